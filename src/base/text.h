@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace brivv {
+
+// Letter-case helpers that touch only the ASCII letters a to z / A to Z, as the program's
+// case-insensitive tests of tag names, schemes, file types and search texts require.
+inline char AsciiUpper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
+inline char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
+
+std::string AsciiUpperCopy(std::string_view s);
+bool AsciiEqualNoCase(std::string_view a, std::string_view b);
+bool AsciiStartsWithNoCase(std::string_view s, std::string_view prefix);
+// Position of the first occurrence of needle in hay, ignoring ASCII letter case; npos if none.
+std::size_t AsciiFindNoCase(std::string_view hay, std::string_view needle, std::size_t from = 0);
+
+}  // namespace brivv

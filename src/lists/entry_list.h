@@ -1,0 +1,90 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace brivv {
+
+// File states; the value is also the picture index of a file row. Link entries are always 0.
+enum TFileState : int { fsPresent = 0, fsUnchecked = 1, fsNew = 2 };
+
+// One row of the link list or the file list.
+struct TListEntry {
+  std::string Caption;
+  std::string Description;
+  std::string URL;
+  int State = 0;
+  bool Selected = false;
+};
+
+// Told what changed, so a view over the list can follow without a widget per row.
+class TListObserver {
+ public:
+  virtual ~TListObserver() = default;
+  virtual void ListReset() = 0;                                       // rows replaced or re-sorted
+  virtual void RowsChanged(std::size_t first, std::size_t last) = 0;  // data of rows changed
+};
+
+// The entries of one list, in display order. An entry keeps a stable id from its addition until
+// the list is cleared; a row index is its place in the current order and stays valid until the
+// list is cleared or re-sorted. Finding an entry by caption and URL is a hash look-up.
+class TEntryList {
+ public:
+  using EntryId = std::uint32_t;
+
+  std::size_t Count() const { return m_order.size(); }
+  const TListEntry& operator[](std::size_t row) const { return m_entries[m_order[row]]; }
+  TListEntry& operator[](std::size_t row) { return m_entries[m_order[row]]; }
+  TListEntry& Entry(EntryId id) { return m_entries[id]; }
+  const TListEntry& Entry(EntryId id) const { return m_entries[id]; }
+  EntryId IdAt(std::size_t row) const { return m_order[row]; }
+
+  // An open update holds back notices and sorting; the outermost EndUpdate sorts once (when
+  // anything was added since the last sort) and sends one ListReset.
+  void BeginUpdate();
+  void EndUpdate();
+  bool Updating() const { return m_updateDepth > 0; }
+
+  // The entry with exactly this Caption and URL, updated (State set, Description replaced when
+  // longer), or a new unselected one appended. Returns its id.
+  EntryId FindOrAddEntry(std::string_view caption, std::string_view url,
+                         std::string_view description, int state);
+  void ClearEntries();
+
+  // The first selected row behind `after` (below -1 counts as -1), or -1.
+  long NextSelected(long after) const;
+  void DeselectAll();
+  void SetSelected(std::size_t row, bool selected);
+  std::size_t SelectedCount() const;
+  // Rows changed by a caller that wrote through operator[]: notify observers (or defer).
+  void NotifyRowsChanged(std::size_t first, std::size_t last);
+
+  // Sorts by LinkViewCompare now (stable); indices handed out before refer to the old order.
+  void Sort();
+
+  void SetObserver(TListObserver* observer) { m_observer = observer; }
+
+ private:
+  void NotifyReset();
+
+  std::vector<TListEntry> m_entries;  // by id, append-only until cleared
+  std::vector<EntryId> m_order;       // row -> id
+  std::vector<std::string> m_sortKeys;  // by id: collation key of the URL
+  std::unordered_map<std::string, EntryId> m_index;  // Caption + '\0' + URL -> id
+  int m_updateDepth = 0;
+  bool m_dirtyOrder = false;
+  bool m_pendingReset = false;
+  TListObserver* m_observer = nullptr;
+};
+
+// Row order of both lists: URLs compared without regard to case by the user's locale collation.
+// Returns <0, 0, >0.
+int LinkViewCompare(const TListEntry& a, const TListEntry& b);
+// The collation key LinkViewCompare orders by; keys compare with plain byte order.
+std::string LinkViewSortKey(std::string_view url);
+
+}  // namespace brivv

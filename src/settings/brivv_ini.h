@@ -1,0 +1,93 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "base/status.h"
+
+namespace brivv {
+
+// A file type of the user's list: selected for downloading or not.
+struct TExtInfo {
+  bool Checked = true;
+};
+
+// Credentials of one realm. Both texts are cut to their capacity wherever they enter a record.
+struct TRealmInfo {
+  static constexpr std::size_t kUserNameCapacity = 50;
+  static constexpr std::size_t kPasswordCapacity = 30;
+  std::string UserName;
+  std::string Password;
+};
+
+// Where the store and the password key live. Empty members mean the XDG defaults:
+// $XDG_CONFIG_HOME/brivv (else ~/.config/brivv) and $XDG_DATA_HOME/brivv (else
+// ~/.local/share/brivv).
+struct TSettingsPaths {
+  std::string ConfigDir;
+  std::string DataDir;
+  static TSettingsPaths Defaults();
+  std::string IniFile() const;  // ConfigDir + "/brivv.ini"
+  std::string KeyFile() const;  // DataDir + "/password.key"
+};
+
+// The settings store: every option as a field named by its store key, the address list, the
+// file types and the realm credentials. Load reads brivv.ini; Save writes it whole, atomically.
+class TBrivvIni {
+ public:
+  static constexpr const char* kMakerHomePage = "https://brivv.example.org/";
+  static constexpr const char* kNotSet = "(NOT SET)";
+  static constexpr const char* ProtectedPasswordMark = "{brivv-protected}";
+
+  explicit TBrivvIni(TSettingsPaths paths = TSettingsPaths::Defaults());
+
+  std::string SaveLocation;
+  std::vector<std::string> UrlList;
+  std::vector<std::pair<std::string, TRealmInfo>> RealmList;
+  std::vector<std::pair<std::string, TExtInfo>> ExtList;
+  bool ShowTags = false;
+  bool ShowHeaderInfo = false;
+  bool ShowLinkedImages = true;
+  bool ExtendedSelect = false;
+  bool ShowSelectedFileTypesOnly = false;
+  bool ShowDirectoryLinks = true;
+  std::string DoneSoundName;
+  bool PlaySoundWhenDone = false;
+  bool MinimizeWhenBrivving = true;
+  bool BarkWhenDone = true;
+  bool RestoreWhenDone = true;
+  std::string UrlSelected;
+  bool AlwaysShowHTMLPages = true;
+  bool AccumulateLinksAndFiles = false;
+  bool OverwriteFile = false;
+
+  // Reads every value; a missing or unreadable store gives the defaults. The error is only
+  // informative (the defaults are in place either way).
+  Status Load();
+  // Writes every value to a temporary file and renames it over brivv.ini; on failure the old
+  // file is untouched and the error says why.
+  Status Save() const;
+
+  static std::string RealmKey(std::string_view site, std::string_view realm);
+  TRealmInfo* FindRealm(std::string_view site, std::string_view realm);
+  void StoreRealm(std::string_view site, std::string_view realm, std::string_view userName,
+                  std::string_view password);
+  void ForgetRealm(std::string_view site, std::string_view realm);
+
+  void ClearExtensions();
+  int AddExtension(std::string_view ext, bool checked);
+  bool ExtensionChecked(int position) const;
+  // Position of ext in ExtList, letter case ignored, first match; -1 when absent.
+  int FindExtension(std::string_view ext) const;
+
+  std::string HelpFilePath() const;
+  const TSettingsPaths& Paths() const { return m_paths; }
+
+ private:
+  TSettingsPaths m_paths;
+};
+
+}  // namespace brivv
