@@ -1,0 +1,716 @@
+#include "engine/controller.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "base/text.h"
+#include "engine/event_loop.h"
+#include "engine/mime.h"
+#include "lists/file_types.h"
+#include "page/local_name.h"
+#include "page/url.h"
+#include "saveto/save_to_dir.h"
+#include "settings/brivv_ini.h"
+
+namespace brivv {
+namespace {
+
+constexpr const char* kAppTitle = "Brivv!";
+constexpr int kMethodGet = 1;
+constexpr int kMethodHead = 2;
+constexpr int kTimeoutNoAnswer = 2;
+
+std::string Format(const char* format, long long a) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, format, a);
+  return buf;
+}
+
+std::string Format(const char* format, long long a, long long b) {
+  char buf[96];
+  std::snprintf(buf, sizeof buf, format, a, b);
+  return buf;
+}
+
+}  // namespace
+
+TBrivvController::TBrivvController(TEventLoop& loop, TBrivvIni& settings, TSaveToDir& saveTo,
+                                   TBrivvView& view, TControllerLimits limits)
+    : HTTP1(loop),
+      Messages([&loop](std::function<void()> fn) { loop.Post(std::move(fn)); },
+               [this](const TPostedMessage& m) { Dispatch(m); }),
+      m_loop(loop),
+      m_settings(settings),
+      m_saveTo(saveTo),
+      m_view(view),
+      m_limits(limits) {
+  // Every component event runs as a handler: no posted step is dispatched while one runs.
+  HTTP1.OnDocOutput = [this](const TDocOutput& doc) {
+    TMessageQueue::HandlerScope scope(Messages);
+    HTTP1DocOutput(doc);
+  };
+  HTTP1.OnBusy = [this](bool busy) {
+    TMessageQueue::HandlerScope scope(Messages);
+    HTTP1Busy(busy);
+  };
+  HTTP1.OnError = [this](int, const std::string& description) {
+    TMessageQueue::HandlerScope scope(Messages);
+    HTTP1Error(description);
+  };
+  HTTP1.OnTimeout = [this](int event, bool& Continue) {
+    TMessageQueue::HandlerScope scope(Messages);
+    HTTP1Timeout(event, Continue);
+  };
+  HTTP1.OnCancel = [this] {
+    TMessageQueue::HandlerScope scope(Messages);
+    HTTP1Cancel();
+  };
+}
+
+TBrivvController::~TBrivvController() {
+  HTTP1.OnDocOutput = nullptr;
+  HTTP1.OnBusy = nullptr;
+  HTTP1.OnError = nullptr;
+  HTTP1.OnTimeout = nullptr;
+  HTTP1.OnCancel = nullptr;
+  if (m_outputFd >= 0) ::close(m_outputFd);
+}
+
+void TBrivvController::FormCreate() {
+  UrlList = m_settings.UrlList;
+  m_view.UrlListCleared();
+  for (const std::string& url : UrlList) m_view.UrlListAppended(url);
+  QueueIndex = -1;
+  FileDownload = false;
+  PartialFilePath.clear();
+  CurrentHost.clear();
+  FollowingLinks = false;
+  Extract.Clear();
+  History.ClearHistory();
+  HTTP1.SetEventTimeout(kTimeoutNoAnswer, 2);
+  HTTP1.SetEventTimerEnabled(kTimeoutNoAnswer, true);
+  m_view.EnableHistoryCommands(false, false);
+  m_view.EnableGetSelectedFiles(false);
+  m_view.EnableGetAllFiles(false);
+  m_view.EnableGetNewFiles(false);
+  m_view.EnableDeselectFiles(false);
+  m_view.EnableFollowAllLinks(false);
+  m_view.EnableFollowSelectedLinks(false);
+}
+
+void TBrivvController::StoreUrlsInSettings() {
+  m_settings.UrlList = UrlList;
+  m_settings.UrlSelected = m_view.AddressText();
+}
+
+bool TBrivvController::Idle() const { return !HTTP1.BusyFlag() && Messages.Pending() == 0; }
+
+// ---------------------------------------------------------------------------------------------
+// Go and the two passes
+
+void TBrivvController::GoButtonClick() {
+  TMessageQueue::HandlerScope scope(Messages);
+  if (HTTP1.BusyFlag()) HTTP1.AbortTransfer();
+  m_view.SetDogRunning(true);
+  m_view.EnableCancel(true);
+  FileDownload = false;
+  Extract.InLink = false;
+
+  const std::string address = CompleteURL(m_view.AddressText());
+  m_view.SetAddressText(address);
+  const std::string host = SplitURL(address).Host;
+  if (!AsciiEqualNoCase(host, CurrentHost) ||
+      (!m_settings.AccumulateLinksAndFiles && !FollowingLinks)) {
+    CurrentHost = host;
+    Lists.ClearEntries();
+    Extract.AnchorEntries.clear();
+    RefreshLists();
+  }
+  m_view.ClearMemo();
+  m_view.EnableGetAllFiles(false);
+  m_view.EnableGetSelectedFiles(false);
+  m_view.EnableGetNewFiles(false);
+  m_view.EnableDeselectFiles(false);
+  m_view.EnableFollowAllLinks(false);
+  m_view.EnableFollowSelectedLinks(false);
+
+  int position = -1;
+  for (std::size_t i = 0; i < UrlList.size(); ++i) {
+    if (AsciiEqualNoCase(UrlList[i], address)) {
+      position = static_cast<int>(i);
+      break;
+    }
+  }
+  if (position < 0) {
+    UrlList.push_back(address);
+    m_view.UrlListAppended(address);
+    position = static_cast<int>(UrlList.size()) - 1;
+  }
+  History.RecordHistory(position);
+  UpdateHistoryCommands();
+  m_view.HistoryChanged();
+
+  HTTP1.SetMethod(kMethodHead);
+  TargetAddress = address;
+  HTTP1.RequestDocument(address, "", "");
+  m_view.SetStatusText(2, HTTP1.URL());
+}
+
+void TBrivvController::DocumentPass() {
+  if (HTTP1.BusyFlag()) HTTP1.AbortTransfer();
+  if (m_outputFd >= 0) {
+    ::close(m_outputFd);
+    m_outputFd = -1;
+  }
+  m_bodyTooLarge = false;
+  if (!FileDownload) {
+    HTTP1.RequestDocument(TargetAddress, "", "");
+    return;
+  }
+  // The file is created here, exclusively unless overwriting is allowed: a file that another
+  // program created under this name since the name was chosen is never replaced.
+  std::string error;
+  m_outputFd = CreateDownloadFile(PartialFilePath, m_settings.OverwriteFile, error);
+  if (m_outputFd < 0) {
+    StopWithError(error);
+    return;
+  }
+  m_saveTo.NoteFileAdded(FileNameInSaveTo(PartialFilePath));
+  HTTP1.RequestDocumentToFd(TargetAddress, m_outputFd, PartialFilePath);
+}
+
+void TBrivvController::HTTP1Busy(bool isBusy) {
+  m_view.EnableCancel(isBusy && HTTP1.Method() == kMethodGet);
+  m_view.EnableGo(!isBusy);
+  m_view.SetDogRunning(isBusy);
+}
+
+void TBrivvController::HTTP1DocOutput(const TDocOutput& doc) {
+  if (HTTP1.Method() == kMethodGet) {
+    m_view.SetStatusText(1, doc.BytesTotal != 0
+                                ? Format("Bytes: %lld/%lld", doc.BytesDone, doc.BytesTotal)
+                                : Format("Bytes: %lld", doc.BytesDone));
+  } else {
+    m_view.SetStatusText(1, "Bytes: 0");
+  }
+  if (doc.DocState == 1) {
+    m_view.EnableHistoryCommands(false, false);
+  } else {
+    UpdateHistoryCommands();
+  }
+
+  switch (doc.DocState) {
+    case 0:
+      m_view.SetStatusText(0, "");
+      break;
+    case 1:
+      m_view.SetStatusText(0, "Beginning Transfer...");
+      if (!FileDownload) m_view.ClearMemo();
+      PageBody.clear();
+      break;
+    case 2: {
+      m_view.SetStatusText(0, "Receiving Header...");
+      if (m_settings.ShowHeaderInfo && HTTP1.Method() == kMethodGet) {
+        m_view.ShowMessage(TMessageKind::Information, doc.HeaderList.AllText(),
+                           TMessageButtons::Ok);
+      }
+      for (int i = 1; i <= doc.HeaderList.HeaderCount(); ++i) {
+        const THeader& header = doc.HeaderList.Item(i);
+        if (AsciiEqualNoCase(header.Name, "Location")) {
+          TargetAddress = RedirectURL(TargetAddress, header.Value);
+        } else if (AsciiEqualNoCase(header.Name, "WWW-Authenticate")) {
+          AnswerChallenge(header.Value);
+        }
+      }
+      break;
+    }
+    case 3:
+      m_view.SetStatusText(0, "Receiving Data...");
+      if (!FileDownload) {
+        const std::string_view block = doc.ReadData();
+        if (PageBody.size() + block.size() > m_limits.PageBodyCap) {
+          // Refuse the page rather than exhaust memory; files stream to disk and have no cap.
+          m_bodyTooLarge = true;
+          const std::string address = TargetAddress;
+          HTTP1.AbortTransfer();
+          PageBody.clear();
+          PageBody.shrink_to_fit();
+          HTTP1Error("The page " + address + " is larger than " +
+                     std::to_string(m_limits.PageBodyCap >> 20) + " MiB and was not read");
+          return;
+        }
+        PageBody.append(block);
+      }
+      break;
+    case 5:
+      EndOfTransfer();
+      break;
+    default:
+      break;
+  }
+}
+
+void TBrivvController::EndOfTransfer() {
+  if (HTTP1.Method() == kMethodHead) {
+    HTTP1.SetMethod(kMethodGet);
+    PostMessage(WM_DOCUMENTPASS);
+    return;
+  }
+  if (m_outputFd >= 0) {
+    ::close(m_outputFd);
+    m_outputFd = -1;
+  }
+  const int code = HTTP1.StatusCode();
+  if (!FileDownload) Report.LastPageCode = code;
+  if (code != 200 && code != 302) {
+    if (FileDownload) {
+      Report.FailedDownloads.push_back(TargetAddress);
+    } else {
+      ++Report.PagesFailed;
+    }
+    if (!HTTP1.StatusText().empty()) {
+      m_view.ShowMessage(TMessageKind::Information, HTTP1.StatusText(), TMessageButtons::Ok);
+    }
+    FollowingLinks = false;
+    FileDownload = false;
+    if (code == 401) m_settings.ForgetRealm(ChallengeHost, ChallengeRealm);
+  }
+  if (code == 302) {
+    if (FileDownload) {
+      if (++m_redirectRetries > m_limits.RedirectRetryCap) {
+        Report.FailedDownloads.push_back(TargetAddress);
+        StopWithError("The redirects of this file did not end after " +
+                      std::to_string(m_limits.RedirectRetryCap) + " tries");
+        return;
+      }
+      PostMessage(WM_REMOVEFILE, PartialFilePath);
+      PostMessage(WM_RETRYFILE);
+    }
+    return;
+  }
+  if (FileDownload) {
+    m_view.SetStatusText(0, "Reading File...");
+    Report.Downloaded.push_back(PartialFilePath);
+    PostMessage(WM_NEXTFILE);
+    return;
+  }
+  ExtractPage(PageBody);
+}
+
+// A file that cannot be fetched stops its queue as a failed reply does, with the reason shown.
+void TBrivvController::StopWithError(const std::string& description) {
+  FollowingLinks = false;
+  FileDownload = false;
+  m_view.ShowMessage(TMessageKind::Error, ErrorMessageText(description), TMessageButtons::Ok);
+  QueueIndex = -1;
+  RefreshLists();
+  m_view.SetDogRunning(false);
+  m_view.EnableCancel(false);
+}
+
+void TBrivvController::ExtractPage(const std::string& body) {
+  m_view.SetStatusText(0, "Processing HTML...");
+  Lists.FileView.BeginUpdate();
+  Lists.LinkView.BeginUpdate();
+  TPageExtractor extractor(m_settings, m_saveTo, Lists.FileView, Lists.LinkView, Extract);
+  const TExtractResult result = extractor.ExtractPage(body, m_view.AddressText());
+  if (result.EnableGetNew) m_view.EnableGetNewFiles(true);
+  if (result.EnableGetAll) m_view.EnableGetAllFiles(true);
+  if (result.EnableFollowAll) m_view.EnableFollowAllLinks(true);
+  m_view.AppendMemoText(result.MemoText);
+  m_view.SetStatusText(0, "Done.");
+  RefreshLists();
+  Lists.FileView.EndUpdate();
+  Lists.LinkView.EndUpdate();
+  if (FollowingLinks) {
+    m_view.SetStatusText(0, "Following Link...");
+    PostMessage(WM_NEXTLINK);
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Authentication
+
+std::string TBrivvController::ParseRealm(const std::string& value) {
+  const std::size_t p = value.find("realm=");
+  if (p == std::string::npos) return "(Unknown Realm)";
+  return value.substr(p + 6);
+}
+
+void TBrivvController::AnswerChallenge(const std::string& value) {
+  const std::string realm = ParseRealm(value);
+  ChallengeRealm = realm;
+  // Credentials are kept and sent per host that asked for them, never another host's.
+  ChallengeHost = SplitURL(HTTP1.URL()).Host;
+  std::string userName;
+  std::string password;
+  if (const TRealmInfo* info = m_settings.FindRealm(ChallengeHost, realm)) {
+    userName = info->UserName;
+    password = info->Password;
+  } else {
+    if (m_view.ShowLoginDialog(realm, ChallengeHost, userName, password) != mrOk) {
+      m_settings.ForgetRealm(ChallengeHost, realm);
+      return;
+    }
+    userName.resize(std::min(userName.size(), TRealmInfo::kUserNameCapacity));
+    password.resize(std::min(password.size(), TRealmInfo::kPasswordCapacity));
+    m_settings.StoreRealm(ChallengeHost, realm, userName, password);
+  }
+  const std::string credential = EncodeBasicCredential(userName + ":" + password);
+  HTTP1.GetDocInput()->HeaderList.Add("Authorization", "Basic " + credential);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Lists, counts and commands
+
+void TBrivvController::RefreshLists() {
+  const TFileCommands files = Lists.UpdateFileCommands();
+  m_view.EnableGetSelectedFiles(files.GetSelected);
+  m_view.EnableDeselectFiles(files.Deselect);
+  m_view.EnableGetNewFiles(files.GetNew);
+  m_view.EnableGetAllFiles(files.GetAll);
+  const TLinkCommands links = Lists.UpdateLinkCommands();
+  m_view.EnableFollowAllLinks(links.FollowAll);
+  m_view.EnableFollowSelectedLinks(links.FollowSelected);
+  ShowFileCounts(true);
+  ShowLinkCounts();
+}
+
+void TBrivvController::ShowFileCounts(bool recount) {
+  m_view.SetFileCountsCaption(Lists.FileCountsText(recount));
+}
+
+void TBrivvController::ShowLinkCounts() { m_view.SetLinkCountsCaption(Lists.LinkCountsText()); }
+
+void TBrivvController::FileViewClick() {
+  const bool any = Lists.FileView.SelectedCount() > 0;
+  m_view.EnableGetSelectedFiles(any);
+  m_view.EnableDeselectFiles(any);
+  ShowFileCounts(false);
+}
+
+void TBrivvController::LinkViewClick() {
+  m_view.EnableFollowSelectedLinks(Lists.LinkView.SelectedCount() > 0);
+  ShowLinkCounts();
+}
+
+void TBrivvController::DirectoryListBoxChange() {
+  Lists.RemarkFiles(m_settings, m_saveTo);
+  RefreshLists();
+}
+
+// ---------------------------------------------------------------------------------------------
+// History
+
+void TBrivvController::UpdateHistoryCommands() {
+  m_view.EnableHistoryCommands(History.CanGoBack(), History.CanGoForward());
+}
+
+void TBrivvController::HistoryBackSBClick() {
+  if (HTTP1.ConnectState() == 1 || History.Empty()) return;
+  const int p = History.HistoryStepBack();
+  UpdateHistoryCommands();
+  if (p >= 0 && static_cast<std::size_t>(p) < UrlList.size()) m_view.SetAddressText(UrlList[p]);
+  m_view.HistoryChanged();
+  GoButtonClick();
+}
+
+void TBrivvController::HistoryForwardSBClick() {
+  if (HTTP1.ConnectState() == 1 || History.Empty()) return;
+  const int p = History.HistoryStepForward();
+  UpdateHistoryCommands();
+  if (p >= 0 && static_cast<std::size_t>(p) < UrlList.size()) m_view.SetAddressText(UrlList[p]);
+  m_view.HistoryChanged();
+  GoButtonClick();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Download queue and link-following chain
+
+std::string TBrivvController::FileNameInSaveTo(const std::string& path) const {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+void TBrivvController::DownloadFile(const std::string& address) {
+  if (HTTP1.BusyFlag()) HTTP1.AbortTransfer();
+  TargetAddress = address;
+  PartialFilePath = LocalPathFor(m_saveTo.Path(), address);
+  FileDownload = true;
+  MakeUniqueName(PartialFilePath, m_settings.OverwriteFile);
+  HTTP1.SetMethod(kMethodHead);
+  HTTP1.RequestDocument(address, "", "");
+  m_view.SetStatusText(2, HTTP1.URL());
+}
+
+void TBrivvController::GetSelectedFilesSBClick() {
+  TMessageQueue::HandlerScope scope(Messages);
+  m_view.EnableGetSelectedFiles(false);
+  m_view.EnableGetAllFiles(false);
+  m_view.EnableGetNewFiles(false);
+  m_view.EnableDeselectFiles(false);
+  QueueIndex = Lists.FileView.NextSelected(-1);
+  if (QueueIndex < 0) return;
+  m_redirectRetries = 0;
+  StartProgress(Lists.FileView);
+  DownloadFile(Lists.FileView[static_cast<std::size_t>(QueueIndex)].URL);
+  ShowProgress(Lists.FileView);
+  MinimizeForWork();
+}
+
+void TBrivvController::GetAllFilesSBClick() {
+  TMessageQueue::HandlerScope scope(Messages);
+  if (Lists.SelectFilesOfType(tmChecked, m_settings, m_saveTo)) GetSelectedFilesSBClick();
+}
+
+void TBrivvController::GetNewFilesSBClick() {
+  TMessageQueue::HandlerScope scope(Messages);
+  if (Lists.SelectFilesOfType(tmCheckedNew, m_settings, m_saveTo)) GetSelectedFilesSBClick();
+}
+
+void TBrivvController::FileViewDblClick() {
+  TMessageQueue::HandlerScope scope(Messages);
+  const long first = Lists.FileView.NextSelected(-1);
+  if (first < 0) {
+    FileDownload = false;
+    return;
+  }
+  QueueIndex = -1;
+  m_redirectRetries = 0;
+  DownloadFile(Lists.FileView[static_cast<std::size_t>(first)].URL);
+}
+
+void TBrivvController::NextFile() {
+  m_view.RereadFilePane();
+  m_redirectRetries = 0;
+  if (QueueIndex != -1) {
+    if (static_cast<std::size_t>(QueueIndex) < Lists.FileView.Count()) {
+      Lists.MarkDownloaded(static_cast<std::size_t>(QueueIndex));
+      ShowFileCounts(false);
+    }
+    QueueIndex = Lists.FileView.NextSelected(QueueIndex);
+    ShowProgress(Lists.FileView);
+  }
+  if (QueueIndex == -1) {
+    DoneActions();
+  } else {
+    DownloadFile(Lists.FileView[static_cast<std::size_t>(QueueIndex)].URL);
+  }
+}
+
+void TBrivvController::RetryFile() {
+  if (!TargetAddress.empty()) DownloadFile(TargetAddress);
+}
+
+void TBrivvController::RemoveFile(const std::string& path) {
+  if (path.empty()) return;
+  if (::unlink(path.c_str()) == 0) {
+    const std::size_t slash = path.rfind('/');
+    if (slash != std::string::npos && path.substr(0, slash) == m_saveTo.Path()) {
+      m_saveTo.NoteFileRemoved(path.substr(slash + 1));
+    }
+  }
+  m_view.RereadFilePane();
+}
+
+void TBrivvController::FollowSelectedLinksSBClick() {
+  TMessageQueue::HandlerScope scope(Messages);
+  QueueIndex = Lists.LinkView.NextSelected(-1);
+  if (QueueIndex == -1) return;
+  FollowingLinks = true;
+  StartProgress(Lists.LinkView);
+  m_view.SetAddressText(Lists.LinkView[static_cast<std::size_t>(QueueIndex)].URL);
+  ShowProgress(Lists.LinkView);
+  GoButtonClick();
+  MinimizeForWork();
+}
+
+void TBrivvController::FollowAllLinksSBClick() {
+  TMessageQueue::HandlerScope scope(Messages);
+  TEntryList& links = Lists.LinkView;
+  for (std::size_t row = 0; row < links.Count(); ++row) {
+    links.SetSelected(row, AsciiEqualNoCase(SplitURL(links[row].URL).Host, CurrentHost));
+  }
+  FollowSelectedLinksSBClick();
+}
+
+void TBrivvController::LinkViewDblClick() {
+  TMessageQueue::HandlerScope scope(Messages);
+  const long first = Lists.LinkView.NextSelected(-1);
+  if (first < 0) return;
+  m_view.SetAddressText(Lists.LinkView[static_cast<std::size_t>(first)].URL);
+  GoButtonClick();
+}
+
+void TBrivvController::NextLink() {
+  if (QueueIndex == -1) return;
+  TEntryList& links = Lists.LinkView;
+  if (static_cast<std::size_t>(QueueIndex) < links.Count()) {
+    links.SetSelected(static_cast<std::size_t>(QueueIndex), false);
+  }
+  QueueIndex = links.NextSelected(QueueIndex);
+  if (FollowingLinks && QueueIndex != -1) {
+    m_view.SetAddressText(links[static_cast<std::size_t>(QueueIndex)].URL);
+    GoButtonClick();
+  } else {
+    DoneActions();
+    FollowingLinks = false;
+  }
+  ShowProgress(links);
+}
+
+void TBrivvController::StartProgress(const TEntryList& list) {
+  ProgressMin = 1;
+  ProgressMax = static_cast<int>(list.SelectedCount());
+  ProgressPosition = 1;
+  m_view.SetProgress(ProgressMin, ProgressMax, ProgressPosition);
+}
+
+void TBrivvController::SetProgressPosition(int position) {
+  ProgressPosition = std::max(ProgressMin, std::min(position, ProgressMax));
+  m_view.SetProgress(ProgressMin, ProgressMax, ProgressPosition);
+}
+
+void TBrivvController::ShowProgress(const TEntryList& list) {
+  SetProgressPosition(ProgressMax - static_cast<int>(list.SelectedCount()));
+  // Rounded to the nearest whole number, halves to even (the default rounding mode).
+  const double ratio = ProgressMax > 0 ? static_cast<double>(ProgressPosition) / ProgressMax : 0;
+  const long percent = std::lrint(ratio * 100.0);
+  m_view.SetApplicationTitle(std::string(kAppTitle) + " - [" + std::to_string(percent) + "%]");
+  if (QueueIndex == -1 || static_cast<std::size_t>(QueueIndex) >= list.Count()) {
+    m_view.SetFileLabel("(Done)");
+  } else {
+    m_view.SetFileLabel(list[static_cast<std::size_t>(QueueIndex)].Caption);
+  }
+}
+
+void TBrivvController::MinimizeForWork() {
+  if (m_settings.MinimizeWhenBrivving) m_view.MinimizeApplication();
+}
+
+void TBrivvController::DoneActions() {
+  RefreshLists();
+  m_view.SetStatusText(0, "Done.");
+  SetProgressPosition(ProgressMin);
+  m_view.SetApplicationTitle(kAppTitle);
+  if (m_settings.BarkWhenDone) {
+    m_view.PlayBark();
+  } else if (m_settings.PlaySoundWhenDone) {
+    m_view.PlayWaveFile(m_settings.DoneSoundName);
+  }
+  if (m_settings.RestoreWhenDone) m_view.RestoreApplication();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Messages
+
+void TBrivvController::PostMessage(int msg, std::string param) {
+  Messages.Post(msg, std::move(param));
+}
+
+void TBrivvController::Dispatch(const TPostedMessage& message) {
+  switch (message.Msg) {
+    case WM_NEXTFILE:
+      NextFile();
+      break;
+    case WM_NEXTLINK:
+      NextLink();
+      break;
+    case WM_DOCUMENTPASS:
+      DocumentPass();
+      break;
+    case WM_GO:
+      GoButtonClick();
+      break;
+    case WM_RETRYFILE:
+      RetryFile();
+      break;
+    case WM_REMOVEFILE:
+      RemoveFile(message.Param);
+      break;
+    default:
+      break;
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Cancel, errors and time-outs
+
+void TBrivvController::CancelBtnClick() {
+  TMessageQueue::HandlerScope scope(Messages);
+  Messages.RemoveFirstInRange(WM_NEXTFILE, WM_RETRYFILE);
+  m_view.SetStatusText(0, "Brivv Cancelled.");
+  SetProgressPosition(ProgressMin);
+  m_view.SetApplicationTitle(kAppTitle);
+  m_view.SetFileLabel("(Cancelled)");
+  Report.Cancelled = true;
+  HTTP1.AbortTransfer();
+}
+
+void TBrivvController::HTTP1Cancel() {
+  if (m_outputFd >= 0) {
+    ::close(m_outputFd);
+    m_outputFd = -1;
+  }
+  if (FileDownload && !PartialFilePath.empty()) {
+    const std::string question = "Remove Partial File: \"" + PartialFilePath + "\"?";
+    if (m_view.ShowMessage(TMessageKind::Confirmation, question, TMessageButtons::YesNo) ==
+        mrYes) {
+      PostMessage(WM_REMOVEFILE, PartialFilePath);
+    }
+  }
+  FileDownload = false;
+  Extract.InLink = false;
+  FollowingLinks = false;
+  m_view.SetDogRunning(false);
+  m_view.EnableCancel(false);
+  RefreshLists();
+  m_view.SetStatusText(0, "Canceled.");
+}
+
+std::string TBrivvController::ErrorMessageText(const std::string& description) {
+  return "The following Error has occured:\r\r\"" + description +
+         "\"\r\rFile(s) may be missing or damaged.\rCorrect problem and press \"Selected\" to "
+         "Resume.";
+}
+
+void TBrivvController::HTTP1Error(const std::string& description) {
+  ++Report.Errors;
+  if (m_outputFd >= 0) {
+    ::close(m_outputFd);
+    m_outputFd = -1;
+  }
+  if (FileDownload) Report.FailedDownloads.push_back(TargetAddress);
+  m_view.RestoreApplication();
+  if (m_view.ShowMessage(TMessageKind::Error, ErrorMessageText(description),
+                         TMessageButtons::Ok) == mrOk) {
+    RefreshLists();
+    QueueIndex = -1;
+    m_view.SetDogRunning(false);
+  }
+}
+
+void TBrivvController::HTTP1Timeout(int event, bool& Continue) {
+  if (event != kTimeoutNoAnswer) return;
+  switch (m_view.ShowTimeoutDlg(15)) {
+    case mrAbort:
+      CancelBtnClick();
+      Continue = false;
+      break;
+    case mrRetry:
+      Continue = true;
+      break;
+    case mrIgnore:
+      PostMessage(FollowingLinks ? WM_NEXTLINK : WM_NEXTFILE);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace brivv

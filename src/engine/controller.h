@@ -1,0 +1,145 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/http.h"
+#include "engine/message_queue.h"
+#include "engine/view.h"
+#include "lists/lists_model.h"
+#include "lists/page_extract.h"
+#include "settings/history_ring.h"
+
+namespace brivv {
+
+class TBrivvIni;
+class TEventLoop;
+class TSaveToDir;
+
+// Limits that keep outside input from exhausting the machine or looping forever.
+struct TControllerLimits {
+  std::size_t PageBodyCap = std::size_t{256} << 20;  // a page body larger than this is refused
+  int RedirectRetryCap = 20;  // document-pass redirects of one file in a row before giving up
+};
+
+// What a run did, for front ends that report an outcome (the terminal's exit status) and tests.
+struct TRunReport {
+  std::vector<std::string> Downloaded;       // local paths of files that arrived with 200
+  std::vector<std::string> FailedDownloads;  // addresses of files that did not
+  int PagesFailed = 0;                       // pages that ended with a code other than 200
+  int LastPageCode = 0;
+  int Errors = 0;                            // transfers ended by a component error
+  bool Cancelled = false;
+};
+
+// The retrieval engine: owns what the main window owns in the original design (the HTTP
+// component, the engine state, the two lists, the URL list and the history ring) and carries
+// its handlers by their names. A window, the terminal front end and tests drive it through
+// these methods and see it through TBrivvView.
+class TBrivvController {
+ public:
+  TBrivvController(TEventLoop& loop, TBrivvIni& settings, TSaveToDir& saveTo, TBrivvView& view,
+                   TControllerLimits limits = {});
+  ~TBrivvController();
+  TBrivvController(const TBrivvController&) = delete;
+  TBrivvController& operator=(const TBrivvController&) = delete;
+
+  // Start-up: address list from the settings, initial engine state, time-out reports, and
+  // every list command disabled.
+  void FormCreate();
+  // Exit: the address list and the address box's text go back into the settings.
+  void StoreUrlsInSettings();
+
+  // Commands.
+  void GoButtonClick();
+  void GetNewFilesSBClick();
+  void GetSelectedFilesSBClick();
+  void GetAllFilesSBClick();
+  void FileViewDblClick();
+  void FollowSelectedLinksSBClick();
+  void FollowAllLinksSBClick();
+  void LinkViewDblClick();
+  void CancelBtnClick();
+  void FileViewClick();
+  void LinkViewClick();
+  void HistoryBackSBClick();
+  void HistoryForwardSBClick();
+  // The save-to directory changed (another directory, or files in it): re-mark the files.
+  void DirectoryListBoxChange();
+
+  // Component events.
+  void HTTP1DocOutput(const TDocOutput& doc);
+  void HTTP1Busy(bool isBusy);
+  void HTTP1Error(const std::string& description);
+  void HTTP1Timeout(int event, bool& Continue);
+  void HTTP1Cancel();
+
+  // Routines.
+  void DownloadFile(const std::string& address);
+  void ExtractPage(const std::string& body);
+  void RefreshLists();
+  void ShowFileCounts(bool recount);
+  void ShowLinkCounts();
+  void StartProgress(const TEntryList& list);
+  void ShowProgress(const TEntryList& list);
+  void MinimizeForWork();
+  void DoneActions();
+  void AnswerChallenge(const std::string& value);
+  void UpdateHistoryCommands();
+  void PostMessage(int msg, std::string param = {});
+
+  // True when no transfer is in flight and no posted step is waiting.
+  bool Idle() const;
+
+  static std::string ParseRealm(const std::string& value);
+  static std::string ErrorMessageText(const std::string& description);
+
+  // State, public as the window's fields were, so views and tests can read it.
+  THTTP HTTP1;
+  TListsModel Lists;
+  TExtractState Extract;
+  std::vector<std::string> UrlList;
+  THistoryRing History;
+  std::string CurrentHost;
+  std::string TargetAddress;
+  bool FileDownload = false;
+  std::string PartialFilePath;
+  bool FollowingLinks = false;
+  std::string ChallengeRealm;
+  std::string ChallengeHost;
+  long QueueIndex = -1;
+  std::string PageBody;
+  int ProgressMin = 0;
+  int ProgressMax = 100;
+  int ProgressPosition = 0;
+  TRunReport Report;
+  TMessageQueue Messages;
+
+  TBrivvIni& Settings() { return m_settings; }
+  TSaveToDir& SaveTo() { return m_saveTo; }
+
+ private:
+  void Dispatch(const TPostedMessage& message);
+  void DocumentPass();
+  void NextFile();
+  void NextLink();
+  void RetryFile();
+  void RemoveFile(const std::string& path);
+  void EndOfTransfer();
+  void SetProgressPosition(int position);
+  void StopWithError(const std::string& description);
+  std::string FileNameInSaveTo(const std::string& path) const;
+
+  TEventLoop& m_loop;
+  TBrivvIni& m_settings;
+  TSaveToDir& m_saveTo;
+  TBrivvView& m_view;
+  TControllerLimits m_limits;
+  int m_redirectRetries = 0;
+  bool m_bodyTooLarge = false;
+  int m_outputFd = -1;
+};
+
+}  // namespace brivv

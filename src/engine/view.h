@@ -1,0 +1,83 @@
+#pragma once
+
+#include <string>
+
+namespace brivv {
+
+// Modal results, numbered as the window toolkit numbers them.
+enum TModalResult : int {
+  mrNone = 0,
+  mrOk = 1,
+  mrCancel = 2,
+  mrAbort = 3,
+  mrRetry = 4,
+  mrIgnore = 5,
+  mrYes = 6,
+  mrNo = 7,
+};
+
+enum class TMessageKind { Information, Warning, Error, Confirmation };
+enum class TMessageButtons { Ok, OkCancel, YesNo };
+
+// Everything the controller asks of a window. The window implements it with widgets, the
+// terminal front end with a terminal, tests with a recorder. Questions are synchronous: they
+// return when the user has answered (a window runs a nested event loop meanwhile).
+class TBrivvView {
+ public:
+  virtual ~TBrivvView() = default;
+
+  // Status bar: panel 0 activity text, panel 1 byte count, panel 2 requested address.
+  virtual void SetStatusText(int panel, const std::string& text) = 0;
+
+  // The address box: its text, and its drop-down list, which mirrors the controller's UrlList.
+  virtual std::string AddressText() = 0;
+  virtual void SetAddressText(const std::string& text) = 0;
+  virtual void UrlListAppended(const std::string& address) = 0;
+  virtual void UrlListCleared() = 0;
+
+  // The page text pane.
+  virtual void ClearMemo() = 0;
+  // Appends a page's text in one piece (CR LF pairs separate its lines) and shows its start.
+  virtual void AppendMemoText(const std::string& text) = 0;
+
+  // Command groups: each switches a toolbar button and its menu items together.
+  virtual void EnableGetNewFiles(bool on) = 0;
+  virtual void EnableGetSelectedFiles(bool on) = 0;
+  virtual void EnableGetAllFiles(bool on) = 0;
+  virtual void EnableDeselectFiles(bool on) = 0;
+  virtual void EnableFollowAllLinks(bool on) = 0;
+  virtual void EnableFollowSelectedLinks(bool on) = 0;
+  virtual void EnableHistoryCommands(bool back, bool forward) = 0;
+  // The history menu and Clear History follow the ring; the controller says when it changed.
+  virtual void HistoryChanged() = 0;
+  virtual void EnableCancel(bool on) = 0;
+  virtual void EnableGo(bool on) = 0;
+
+  // Count captions of the two list group boxes.
+  virtual void SetFileCountsCaption(const std::string& text) = 0;
+  virtual void SetLinkCountsCaption(const std::string& text) = 0;
+
+  // Progress display and the running program's look.
+  virtual void SetProgress(int minimum, int maximum, int position) = 0;
+  virtual void SetApplicationTitle(const std::string& title) = 0;
+  virtual void SetFileLabel(const std::string& text) = 0;
+  virtual void SetDogRunning(bool running) = 0;
+  virtual void MinimizeApplication() = 0;
+  virtual void RestoreApplication() = 0;
+  // Done sounds, played to their end; failures are silent.
+  virtual void PlayBark() = 0;
+  virtual void PlayWaveFile(const std::string& path) = 0;
+
+  // The file pane of the save-to directory shows what is on disk now.
+  virtual void RereadFilePane() = 0;
+
+  // Questions. Texts use single CR as line break, as the program writes them.
+  virtual TModalResult ShowMessage(TMessageKind kind, const std::string& text,
+                                   TMessageButtons buttons) = 0;
+  // userName and password fill the fields and receive the entered texts on OK.
+  virtual TModalResult ShowLoginDialog(const std::string& realm, const std::string& site,
+                                       std::string& userName, std::string& password) = 0;
+  virtual TModalResult ShowTimeoutDlg(int seconds) = 0;
+};
+
+}  // namespace brivv

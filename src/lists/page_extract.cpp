@@ -1,0 +1,99 @@
+#include "lists/page_extract.h"
+
+#include "base/text.h"
+#include "lists/file_types.h"
+#include "page/html_parser.h"
+#include "page/url.h"
+#include "settings/brivv_ini.h"
+
+namespace brivv {
+
+bool IsMailto(std::string_view ref) { return AsciiStartsWithNoCase(ref, "MAILTO:"); }
+
+bool IsHTMLPage(std::string_view name) {
+  static constexpr std::string_view kHTMLPageExts[] = {"HTML", "HTM", "SHTML"};
+  std::string type = FileTypeOf(name);
+  if (type.size() > 5) type.resize(5);
+  for (std::string_view ext : kHTMLPageExts) {
+    if (type == ext) return true;
+  }
+  return false;
+}
+
+TPageExtractor::TPageExtractor(const TBrivvIni& settings, const TSaveToDir& saveTo,
+                               TEntryList& fileView, TEntryList& linkView, TExtractState& state)
+    : m_settings(settings),
+      m_saveTo(saveTo),
+      m_fileView(fileView),
+      m_linkView(linkView),
+      m_state(state) {}
+
+TExtractResult TPageExtractor::ExtractPage(std::string_view body, const std::string& base) {
+  m_base = base;
+  m_result = TExtractResult{};
+  std::string& memo = m_result.MemoText;
+  std::string url;
+  std::string desc;
+  std::string anchorText;
+
+  TSimpleHTMLParser parser(body);
+  while (parser.Kind != tkEnd) {
+    const std::string& token = parser.Token;
+    if (parser.Kind == tkText) {
+      if (m_state.InLink) anchorText += token;
+      memo += ' ';
+      memo += token;
+    } else {
+      if (parser.IsTag("BR")) memo += "\r\n";
+      if (parser.IsTag("P")) memo += "\r\n\r\n";
+      url.clear();
+      if ((!m_state.InLink || m_settings.ShowLinkedImages) && parser.IsTag("IMG")) {
+        url = parser.GetSrc();
+        desc = parser.GetAlt();
+      }
+      if (parser.IsTag("A")) {
+        m_state.InLink = true;
+        url = parser.GetHref();
+        m_state.AnchorEntries.clear();
+        desc.clear();
+        anchorText = parser.GetAlt();
+      }
+      if (parser.IsTag("/A")) {
+        m_state.InLink = false;
+        if (anchorText.empty()) anchorText = desc;
+        for (const TAnchorEntry& e : m_state.AnchorEntries) {
+          TListEntry& entry = e.List->Entry(e.Id);
+          if (entry.Description.empty()) entry.Description = anchorText;
+        }
+        m_state.AnchorEntries.clear();
+      }
+      if (parser.IsTag("FRAME")) {
+        url = parser.GetSrc();
+        desc = parser.GetName();
+      }
+      if (IsMailto(url)) url.clear();
+      if (!url.empty()) AddTarget(url, desc);
+      if (m_settings.ShowTags) memo += token;
+    }
+    parser.NextToken();
+  }
+  return std::move(m_result);
+}
+
+void TPageExtractor::AddTarget(std::string_view ref, std::string_view desc) {
+  const std::string full = ResolveURL(m_base, ref);
+  std::string name = URLFileName(full);
+  const TFileClass cls = ClassifyFile(name, m_settings, m_saveTo);
+  m_result.EnableGetNew |= cls.EnablesGetNew;
+  m_result.EnableGetAll |= cls.EnablesGetAll;
+  if (cls.State >= 0) {
+    m_state.AnchorEntries.push_back(
+        {&m_fileView, m_fileView.FindOrAddEntry(name, full, desc, cls.State)});
+  }
+  if (cls.IsListedType && !IsHTMLPage(name)) return;
+  if (name.empty()) name = URLLastSegment(full);
+  m_state.AnchorEntries.push_back({&m_linkView, m_linkView.FindOrAddEntry(name, full, desc, 0)});
+  m_result.EnableFollowAll = true;
+}
+
+}  // namespace brivv
