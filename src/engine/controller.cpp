@@ -174,10 +174,11 @@ void TBrivvController::DocumentPass() {
   }
   // The file is created here, exclusively unless overwriting is allowed: a file that another
   // program created under this name since the name was chosen is never replaced.
-  std::string error;
-  m_outputFd = CreateDownloadFile(PartialFilePath, m_settings.OverwriteFile, error);
-  if (m_outputFd < 0) {
-    StopWithError(error);
+  const Status created = CreateExclusive(PartialFilePath, m_settings.OverwriteFile, m_outputFd);
+  if (!created.ok()) {
+    m_outputFd = -1;
+    Report.FailedDownloads.push_back(TargetAddress);
+    StopWithError(created.error());
     return;
   }
   m_saveTo.NoteFileAdded(FileNameInSaveTo(PartialFilePath));

@@ -1,0 +1,210 @@
+#include "cli/cli_options.h"
+
+#include "base/text.h"
+
+namespace brivv {
+namespace {
+
+bool ParseTypes(const std::string& list, std::vector<std::pair<std::string, bool>>& types) {
+  std::size_t start = 0;
+  while (start <= list.size()) {
+    std::size_t comma = list.find(',', start);
+    if (comma == std::string::npos) comma = list.size();
+    std::string item = list.substr(start, comma - start);
+    bool checked = true;
+    if (!item.empty() && item[0] == '-') {
+      checked = false;
+      item.erase(0, 1);
+    }
+    if (item.empty() || item.find_first_of(";\r\n") != std::string::npos) return false;
+    types.emplace_back(AsciiUpperCopy(item), checked);
+    start = comma + 1;
+  }
+  return !types.empty();
+}
+
+}  // namespace
+
+const char* CliUsage() {
+  return R"(Usage: brivv-cli COMMAND [options] ADDRESS
+Lists a web page's links and files, downloads its files, or follows its links.
+
+Commands:
+  list     retrieve the page; print its file list, then its link list
+  text     retrieve the page; print its page text
+  get      retrieve the page; download its new files (files of checked types not yet
+           in the save-to directory)
+  follow   retrieve the page; follow the links of its own host page by page; then print
+           the gathered lists, or download the gathered files with --get
+  --help, --version
+
+Options (for this run only; nothing given here is saved):
+  -d, --save-to DIR        the save-to directory (default: the one last used by Brivv,
+                           else your download directory)
+      --all                get: download all files of checked types, also present ones;
+                           an existing file is kept and the new one gets a numbered name
+                           ("a-0001.zip") unless --overwrite is given
+      --select TEXT        get: download only the files whose name, address or description
+                           contains TEXT (letter case ignored); follow: follow only the
+                           links that match
+      --get new|all        follow: afterwards download the gathered files (new or all)
+      --types LIST         the file types, comma-separated; a leading "-" lists a type
+                           unchecked: ZIP,JPG,-GIF (default: Brivv's file types)
+      --overwrite          a download may replace a local file of the same name
+      --accumulate         keep the lists when a new page of the same site is shown
+      --show-tags          the page text shows the tags too
+      --no-linked-images   images inside a link are not taken as targets
+      --selected-types-only  files of unchecked types are left out of the file list
+      --user NAME          answer a login question with this user name; the password comes
+                           from --password-file FILE, else $BRIVV_PASSWORD, else a prompt
+      --password-file FILE the file whose first line is the password
+      --on-timeout retry|skip|abort   the answer when a server stops answering (default skip)
+      --config-dir DIR     the settings directory (default $XDG_CONFIG_HOME/brivv)
+      --format tsv|json    the list format (default tsv)
+  -q, --quiet              no progress display
+
+Output: list and follow print one line per entry:
+  file TAB new|present|unchecked TAB name TAB description TAB address
+  link TAB - TAB name TAB description TAB address
+(a backslash is written \\, a TAB \t, a line feed \n, a carriage return \r).
+get and follow --get print the full local path of every downloaded file.
+Credentials entered for a login are kept, encrypted, for the next run.
+
+Exit status: 0 done; 2 wrong usage; 3 the page, or a followed page, could not be retrieved
+or ended with a code other than 200; 4 a download failed (the files are named on standard
+error); 5 cancelled (Ctrl+C).
+
+Example: download the ZIP files of a directory listing into ~/zips:
+  brivv-cli get --types ZIP -d ~/zips http://example.org/files/
+)";
+}
+
+std::optional<TCliOptions> ParseCliOptions(const std::vector<std::string>& args,
+                                           std::string& error) {
+  TCliOptions o;
+  std::vector<std::string> positional;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    const auto value = [&](std::string& out) {
+      if (i + 1 >= args.size()) {
+        error = "option " + a + " needs a value";
+        return false;
+      }
+      out = args[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--help" || a == "-h") {
+      o.Command = TCliCommand::Help;
+      return o;
+    } else if (a == "--version") {
+      o.Command = TCliCommand::Version;
+      return o;
+    } else if (a == "-d" || a == "--save-to") {
+      if (!value(o.SaveTo)) return std::nullopt;
+    } else if (a == "--all") {
+      o.All = true;
+    } else if (a == "--select") {
+      if (!value(v)) return std::nullopt;
+      o.Select = v;
+    } else if (a == "--get") {
+      if (!value(v)) return std::nullopt;
+      if (v != "new" && v != "all") {
+        error = "--get takes new or all";
+        return std::nullopt;
+      }
+      o.GetAfterFollow = v;
+    } else if (a == "--types") {
+      if (!value(v)) return std::nullopt;
+      std::vector<std::pair<std::string, bool>> types;
+      if (!ParseTypes(v, types)) {
+        error = "--types takes a comma-separated list such as ZIP,JPG,-GIF";
+        return std::nullopt;
+      }
+      o.Types = std::move(types);
+    } else if (a == "--overwrite") {
+      o.Overwrite = true;
+    } else if (a == "--accumulate") {
+      o.Accumulate = true;
+    } else if (a == "--show-tags") {
+      o.ShowTags = true;
+    } else if (a == "--no-linked-images") {
+      o.NoLinkedImages = true;
+    } else if (a == "--selected-types-only") {
+      o.SelectedTypesOnly = true;
+    } else if (a == "--user") {
+      if (!value(v)) return std::nullopt;
+      o.User = v;
+    } else if (a == "--password-file") {
+      if (!value(o.PasswordFile)) return std::nullopt;
+    } else if (a == "--on-timeout") {
+      if (!value(v)) return std::nullopt;
+      if (v == "retry") {
+        o.OnTimeout = TTimeoutAnswer::Retry;
+      } else if (v == "skip") {
+        o.OnTimeout = TTimeoutAnswer::Skip;
+      } else if (v == "abort") {
+        o.OnTimeout = TTimeoutAnswer::Abort;
+      } else {
+        error = "--on-timeout takes retry, skip or abort";
+        return std::nullopt;
+      }
+    } else if (a == "--config-dir") {
+      if (!value(o.ConfigDir)) return std::nullopt;
+    } else if (a == "--format") {
+      if (!value(v)) return std::nullopt;
+      if (v != "tsv" && v != "json") {
+        error = "--format takes tsv or json";
+        return std::nullopt;
+      }
+      o.Json = v == "json";
+    } else if (a == "-q" || a == "--quiet") {
+      o.Quiet = true;
+    } else if (a == "--") {
+      positional.insert(positional.end(), args.begin() + static_cast<long>(i) + 1, args.end());
+      break;
+    } else if (a.size() > 1 && a[0] == '-') {
+      error = "unknown option " + a;
+      return std::nullopt;
+    } else {
+      positional.push_back(a);
+    }
+  }
+  if (positional.empty()) {
+    error = "a command is missing";
+    return std::nullopt;
+  }
+  const std::string& command = positional[0];
+  if (command == "list") {
+    o.Command = TCliCommand::List;
+  } else if (command == "text") {
+    o.Command = TCliCommand::Text;
+  } else if (command == "get") {
+    o.Command = TCliCommand::Get;
+  } else if (command == "follow") {
+    o.Command = TCliCommand::Follow;
+  } else {
+    error = "unknown command " + command;
+    return std::nullopt;
+  }
+  if (positional.size() != 2) {
+    error = positional.size() < 2 ? "the ADDRESS is missing" : "only one ADDRESS is taken";
+    return std::nullopt;
+  }
+  o.Address = positional[1];
+  if (o.All && o.Command != TCliCommand::Get) {
+    error = "--all belongs to get";
+    return std::nullopt;
+  }
+  if (o.GetAfterFollow && o.Command != TCliCommand::Follow) {
+    error = "--get belongs to follow";
+    return std::nullopt;
+  }
+  if (o.Select && o.Command != TCliCommand::Get && o.Command != TCliCommand::Follow) {
+    error = "--select belongs to get and follow";
+    return std::nullopt;
+  }
+  return o;
+}
+
+}  // namespace brivv

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace brivv {
+
+enum class TCliCommand { None, List, Text, Get, Follow, Help, Version };
+enum class TTimeoutAnswer { Retry, Skip, Abort };
+
+// Everything the command line says. Options apply to this run only; nothing is saved.
+struct TCliOptions {
+  TCliCommand Command = TCliCommand::None;
+  std::string Address;
+  std::string SaveTo;
+  bool All = false;
+  std::optional<std::string> Select;
+  std::optional<std::string> GetAfterFollow;  // "new" or "all"
+  std::optional<std::vector<std::pair<std::string, bool>>> Types;  // type, checked
+  bool Overwrite = false;
+  bool Accumulate = false;
+  bool ShowTags = false;
+  bool NoLinkedImages = false;
+  bool SelectedTypesOnly = false;
+  std::optional<std::string> User;
+  std::string PasswordFile;
+  TTimeoutAnswer OnTimeout = TTimeoutAnswer::Skip;
+  std::string ConfigDir;
+  bool Json = false;
+  bool Quiet = false;
+};
+
+// Parses argv[1..]; on a usage error returns nothing and sets error to a one-line reason.
+std::optional<TCliOptions> ParseCliOptions(const std::vector<std::string>& args,
+                                           std::string& error);
+
+const char* CliUsage();
+
+}  // namespace brivv

@@ -1,0 +1,270 @@
+// brivv-cli: the retrieval engine in a terminal.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <clocale>
+#include <csignal>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "cli/cli_options.h"
+#include "cli/list_format.h"
+#include "cli/terminal_view.h"
+#include "engine/controller.h"
+#include "engine/poll_event_loop.h"
+#include "lists/lists_model.h"
+#include "saveto/save_to_dir.h"
+#include "settings/brivv_ini.h"
+
+namespace brivv {
+namespace {
+
+enum ExitStatus { kExitOk = 0, kExitUsage = 2, kExitPage = 3, kExitDownload = 4, kExitCancel = 5 };
+
+int g_signalPipe[2] = {-1, -1};
+
+extern "C" void OnSignal(int) {
+  const char c = 1;
+  (void)!::write(g_signalPipe[1], &c, 1);
+}
+
+void InstallSignalHandlers() {
+  if (::pipe2(g_signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
+  struct sigaction sa {};
+  sa.sa_handler = OnSignal;
+  sigemptyset(&sa.sa_mask);
+  sa.sa_flags = 0;  // no SA_RESTART: a prompt waiting on the terminal gives up
+  ::sigaction(SIGINT, &sa, nullptr);
+  ::sigaction(SIGTERM, &sa, nullptr);
+}
+
+bool IsDirectory(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool SameRealms(const TBrivvIni& a, const TBrivvIni& b) {
+  if (a.RealmList.size() != b.RealmList.size()) return false;
+  for (std::size_t i = 0; i < a.RealmList.size(); ++i) {
+    const auto& x = a.RealmList[i];
+    const auto& y = b.RealmList[i];
+    if (x.first != y.first || x.second.UserName != y.second.UserName ||
+        x.second.Password != y.second.Password) {
+      return false;
+    }
+  }
+  return true;
+}
+
+void ApplyOptions(const TCliOptions& o, TBrivvIni& settings) {
+  if (o.Types) {
+    settings.ClearExtensions();
+    for (const auto& [type, checked] : *o.Types) settings.AddExtension(type, checked);
+  }
+  if (o.Overwrite) settings.OverwriteFile = true;
+  if (o.Accumulate) settings.AccumulateLinksAndFiles = true;
+  if (o.ShowTags) settings.ShowTags = true;
+  if (o.NoLinkedImages) settings.ShowLinkedImages = false;
+  if (o.SelectedTypesOnly) settings.ShowSelectedFileTypesOnly = true;
+  // A terminal run never minimises, restores or plays sounds.
+  settings.MinimizeWhenBrivving = false;
+  settings.RestoreWhenDone = false;
+  settings.BarkWhenDone = false;
+  settings.PlaySoundWhenDone = false;
+}
+
+class TCliRun {
+ public:
+  TCliRun(const TCliOptions& options, TBrivvIni& settings, const std::string& saveTo)
+      : m_options(options),
+        m_settings(settings),
+        m_saveTo(saveTo),
+        m_view(options),
+        m_controller(m_loop, settings, m_saveTo, m_view) {}
+
+  int Run() {
+    if (g_signalPipe[0] >= 0) {
+      m_loop.AddWatch(g_signalPipe[0], TEventLoop::kWatchRead, [this](int fd, unsigned) {
+        char buf[16];
+        while (::read(fd, buf, sizeof buf) > 0) {
+        }
+        if (!m_cancelled) {
+          m_cancelled = true;
+          m_view.ClearProgress();
+          m_controller.CancelBtnClick();
+        }
+      });
+    }
+    m_controller.FormCreate();
+    m_view.SetAddressText(m_options.Address);
+
+    m_controller.GoButtonClick();
+    Wait();
+    if (m_cancelled) return kExitCancel;
+    const bool pageOk = PageOk();
+
+    switch (m_options.Command) {
+      case TCliCommand::List:
+        PrintLists();
+        return pageOk ? kExitOk : kExitPage;
+      case TCliCommand::Text:
+        std::fwrite(m_view.Memo().data(), 1, m_view.Memo().size(), stdout);
+        std::fputc('\n', stdout);
+        return pageOk ? kExitOk : kExitPage;
+      case TCliCommand::Get:
+        if (!pageOk) return kExitPage;
+        if (m_options.Select) {
+          SelectMatching(m_controller.Lists.FileView, *m_options.Select, true, true, true, true);
+          m_controller.GetSelectedFilesSBClick();
+        } else if (m_options.All) {
+          m_controller.GetAllFilesSBClick();
+        } else {
+          m_controller.GetNewFilesSBClick();
+        }
+        Wait();
+        return DownloadOutcome();
+      case TCliCommand::Follow: {
+        if (!pageOk) return kExitPage;
+        if (m_options.Select) {
+          SelectMatching(m_controller.Lists.LinkView, *m_options.Select, true, true, true, true);
+          m_controller.FollowSelectedLinksSBClick();
+        } else {
+          m_controller.FollowAllLinksSBClick();
+        }
+        Wait();
+        if (m_cancelled) return kExitCancel;
+        const bool followOk =
+            m_controller.Report.PagesFailed == 0 && m_controller.Report.Errors == 0;
+        if (!m_options.GetAfterFollow) {
+          PrintLists();
+          return followOk ? kExitOk : kExitPage;
+        }
+        if (*m_options.GetAfterFollow == "all") {
+          m_controller.GetAllFilesSBClick();
+        } else {
+          m_controller.GetNewFilesSBClick();
+        }
+        Wait();
+        const int outcome = DownloadOutcome();
+        return outcome == kExitOk && !followOk ? kExitPage : outcome;
+      }
+      default:
+        return kExitUsage;
+    }
+  }
+
+  bool CredentialsChanged(const TBrivvIni& loaded) const { return !SameRealms(loaded, m_settings); }
+
+ private:
+  void Wait() {
+    m_loop.RunUntil([this] { return m_controller.Idle(); });
+    m_view.ClearProgress();
+  }
+
+  bool PageOk() const {
+    return m_controller.Report.Errors == 0 && m_controller.Report.LastPageCode == 200;
+  }
+
+  void PrintLists() {
+    const std::string out = m_options.Json
+                                ? ListsAsJson(m_controller.Lists.FileView, m_controller.Lists.LinkView)
+                                : ListsAsTsv(m_controller.Lists.FileView, m_controller.Lists.LinkView);
+    std::fwrite(out.data(), 1, out.size(), stdout);
+  }
+
+  int DownloadOutcome() {
+    for (const std::string& path : m_controller.Report.Downloaded) {
+      std::fprintf(stdout, "%s\n", path.c_str());
+    }
+    std::fflush(stdout);
+    if (m_cancelled) return kExitCancel;
+    // Files still selected were not downloaded: the queue stopped before them.
+    std::vector<std::string> missing = m_controller.Report.FailedDownloads;
+    const TEntryList& files = m_controller.Lists.FileView;
+    for (long row = files.NextSelected(-1); row != -1; row = files.NextSelected(row)) {
+      const std::string& url = files[static_cast<std::size_t>(row)].URL;
+      bool listed = false;
+      for (const std::string& m : missing) listed = listed || m == url;
+      if (!listed) missing.push_back(url);
+    }
+    if (missing.empty()) return kExitOk;
+    std::fprintf(stderr, "brivv-cli: %zu file(s) not downloaded:\n", missing.size());
+    for (const std::string& url : missing) std::fprintf(stderr, "  %s\n", url.c_str());
+    return kExitDownload;
+  }
+
+  const TCliOptions& m_options;
+  TBrivvIni& m_settings;
+  TPollEventLoop m_loop;
+  TDirectorySnapshot m_saveTo;
+  TTerminalView m_view;
+  TBrivvController m_controller;
+  bool m_cancelled = false;
+};
+
+int Main(int argc, char** argv) {
+  std::setlocale(LC_ALL, "");
+  std::setlocale(LC_NUMERIC, "C");
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  std::string error;
+  const auto options = ParseCliOptions(args, error);
+  if (!options) {
+    std::fprintf(stderr, "brivv-cli: %s\nTry 'brivv-cli --help' for more information.\n",
+                 error.c_str());
+    return kExitUsage;
+  }
+  if (options->Command == TCliCommand::Help) {
+    std::fputs(CliUsage(), stdout);
+    return kExitOk;
+  }
+  if (options->Command == TCliCommand::Version) {
+    std::printf("brivv-cli %s\n", BRIVV_VERSION);
+    return kExitOk;
+  }
+
+  TSettingsPaths paths = TSettingsPaths::Defaults();
+  if (!options->ConfigDir.empty()) paths.ConfigDir = options->ConfigDir;
+  TBrivvIni settings(paths);
+  if (const Status loaded = settings.Load(); !loaded.ok()) {
+    std::fprintf(stderr, "brivv-cli: %s (using defaults)\n", loaded.error().c_str());
+  }
+  const TBrivvIni atStart = settings;
+  ApplyOptions(*options, settings);
+
+  const std::string saveTo = options->SaveTo.empty() ? settings.SaveLocation : options->SaveTo;
+  const bool downloads =
+      options->Command == TCliCommand::Get || options->GetAfterFollow.has_value();
+  if (downloads && !IsDirectory(saveTo)) {
+    std::fprintf(stderr, "brivv-cli: the save-to directory \"%s\" does not exist\n",
+                 saveTo.c_str());
+    return kExitUsage;
+  }
+
+  InstallSignalHandlers();
+  int status;
+  bool credentialsChanged;
+  {
+    TCliRun run(*options, settings, saveTo);
+    status = run.Run();
+    credentialsChanged = run.CredentialsChanged(atStart);
+  }
+  if (credentialsChanged) {
+    // Only the credentials go back into the store; options of this run are not saved.
+    TBrivvIni store(paths);
+    store.Load();
+    store.RealmList = settings.RealmList;
+    if (const Status saved = store.Save(); !saved.ok()) {
+      std::fprintf(stderr, "brivv-cli: the credentials were not saved: %s\n",
+                   saved.error().c_str());
+    }
+  }
+  std::fflush(stdout);
+  return status;
+}
+
+}  // namespace
+}  // namespace brivv
+
+int main(int argc, char** argv) { return brivv::Main(argc, argv); }

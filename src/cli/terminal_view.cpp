@@ -1,0 +1,203 @@
+#include "cli/terminal_view.h"
+
+#include <fcntl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+
+namespace brivv {
+namespace {
+
+std::string WithLineBreaks(std::string text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r') {
+      if (i + 1 < text.size() && text[i + 1] == '\n') {
+        text.erase(i, 1);
+      } else {
+        text[i] = '\n';
+      }
+    }
+  }
+  return text;
+}
+
+std::string HumanBytes(long long n) {
+  char buf[32];
+  if (n < 1024) {
+    std::snprintf(buf, sizeof buf, "%lld B", n);
+  } else if (n < 1024 * 1024) {
+    std::snprintf(buf, sizeof buf, "%.1f KiB", static_cast<double>(n) / 1024);
+  } else if (n < 1024LL * 1024 * 1024) {
+    std::snprintf(buf, sizeof buf, "%.1f MiB", static_cast<double>(n) / (1024 * 1024));
+  } else {
+    std::snprintf(buf, sizeof buf, "%.2f GiB", static_cast<double>(n) / (1024.0 * 1024 * 1024));
+  }
+  return buf;
+}
+
+}  // namespace
+
+std::optional<std::string> PromptOnTerminal(const std::string& prompt, bool echo) {
+  const int fd = ::open("/dev/tty", O_RDWR | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  (void)!::write(fd, prompt.data(), prompt.size());
+  termios saved{};
+  const bool haveAttrs = ::tcgetattr(fd, &saved) == 0;
+  if (!echo && haveAttrs) {
+    termios quiet = saved;
+    quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+    ::tcsetattr(fd, TCSAFLUSH, &quiet);
+  }
+  std::string line;
+  char c;
+  bool gotAny = false;
+  while (line.size() < 4096) {
+    const ssize_t n = ::read(fd, &c, 1);
+    if (n <= 0) break;
+    gotAny = true;
+    if (c == '\n' || c == '\r') break;
+    line += c;
+  }
+  if (!echo && haveAttrs) {
+    ::tcsetattr(fd, TCSAFLUSH, &saved);
+    (void)!::write(fd, "\n", 1);
+  }
+  ::close(fd);
+  if (!gotAny) return std::nullopt;
+  return line;
+}
+
+TTerminalView::TTerminalView(const TCliOptions& options)
+    : m_options(options),
+      m_progressOn(!options.Quiet && ::isatty(STDERR_FILENO)),
+      m_interactive(::isatty(STDIN_FILENO) != 0) {}
+
+TTerminalView::~TTerminalView() { ClearProgress(); }
+
+void TTerminalView::ClearProgress() {
+  if (!m_progressShown) return;
+  std::fputs("\r\033[K", stderr);
+  std::fflush(stderr);
+  m_progressShown = false;
+}
+
+void TTerminalView::NoteBytes(long long done, long long total) {
+  if (done < m_bytesDone || m_bytesDone == 0) {
+    m_rateStart = std::chrono::steady_clock::now();
+    m_rateBase = done;
+  }
+  m_bytesDone = done;
+  m_bytesTotal = total;
+  DrawProgress();
+}
+
+void TTerminalView::SetStatusText(int panel, const std::string& text) {
+  if (panel == 0) m_status = text;
+  if (panel == 1) {
+    long long done = 0;
+    long long total = 0;
+    if (std::sscanf(text.c_str(), "Bytes: %lld/%lld", &done, &total) >= 1) NoteBytes(done, total);
+  }
+  if (panel == 2) {
+    m_bytesDone = 0;
+    m_bytesTotal = 0;
+  }
+}
+
+void TTerminalView::SetProgress(int, int, int) {}
+
+void TTerminalView::SetApplicationTitle(const std::string& title) {
+  const std::size_t open = title.find('[');
+  m_percent = open == std::string::npos ? std::string() : title.substr(open);
+}
+
+void TTerminalView::SetFileLabel(const std::string& text) { m_label = text; }
+
+void TTerminalView::DrawProgress() {
+  if (!m_progressOn) return;
+  const auto now = std::chrono::steady_clock::now();
+  if (m_progressShown && now - m_lastDraw < std::chrono::milliseconds(100)) return;
+  m_lastDraw = now;
+  const double seconds = std::chrono::duration<double>(now - m_rateStart).count();
+  const double rate = seconds > 0.2 ? static_cast<double>(m_bytesDone - m_rateBase) / seconds : 0;
+  std::string line = m_percent.empty() ? std::string() : m_percent + " ";
+  line += m_label.empty() || m_label == "(Done)" ? m_address : m_label;
+  line += "  " + HumanBytes(m_bytesDone);
+  if (m_bytesTotal > 0) line += " / " + HumanBytes(m_bytesTotal);
+  if (rate > 0) line += "  " + HumanBytes(static_cast<long long>(rate)) + "/s";
+  if (line.size() > 110) line = line.substr(0, 50) + "..." + line.substr(line.size() - 57);
+  std::fprintf(stderr, "\r\033[K%s", line.c_str());
+  std::fflush(stderr);
+  m_progressShown = true;
+}
+
+TModalResult TTerminalView::ShowMessage(TMessageKind, const std::string& text,
+                                        TMessageButtons buttons) {
+  ClearProgress();
+  if (buttons == TMessageButtons::YesNo) {
+    // The partial-file question: only a person at a terminal may say yes.
+    if (!m_interactive) return mrNo;
+    const auto answer = PromptOnTerminal(WithLineBreaks(text) + " [y/N] ", true);
+    return answer && !answer->empty() && (answer->at(0) == 'y' || answer->at(0) == 'Y') ? mrYes
+                                                                                      : mrNo;
+  }
+  std::fprintf(stderr, "%s\n", WithLineBreaks(text).c_str());
+  std::fflush(stderr);
+  return mrOk;
+}
+
+std::optional<std::string> TTerminalView::PasswordFromOptions() {
+  if (!m_options.PasswordFile.empty()) {
+    std::ifstream in(m_options.PasswordFile, std::ios::binary);
+    std::string line;
+    if (!in || !std::getline(in, line)) return std::nullopt;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return line;
+  }
+  if (const char* env = std::getenv("BRIVV_PASSWORD")) return std::string(env);
+  return std::nullopt;
+}
+
+TModalResult TTerminalView::ShowLoginDialog(const std::string& realm, const std::string& site,
+                                            std::string& userName, std::string& password) {
+  ClearProgress();
+  std::string user;
+  if (m_options.User) {
+    user = *m_options.User;
+  } else {
+    if (!m_interactive) return mrCancel;
+    const auto typed =
+        PromptOnTerminal("Login for host " + site + ", realm " + realm + "\nUsername: ", true);
+    if (!typed) return mrCancel;
+    user = *typed;
+  }
+  std::optional<std::string> pass = PasswordFromOptions();
+  if (!pass) {
+    if (!m_interactive) return mrCancel;
+    pass = PromptOnTerminal("Password for " + user + "@" + site + ": ", false);
+    if (!pass) return mrCancel;
+  }
+  userName = user.substr(0, 50);
+  password = pass->substr(0, 30);
+  m_credentialsEntered = true;
+  return mrOk;
+}
+
+TModalResult TTerminalView::ShowTimeoutDlg(int) {
+  ClearProgress();
+  std::fputs("Brivv! has timeout waiting for the server to respond.\n", stderr);
+  switch (m_options.OnTimeout) {
+    case TTimeoutAnswer::Retry:
+      return mrRetry;
+    case TTimeoutAnswer::Abort:
+      return mrAbort;
+    case TTimeoutAnswer::Skip:
+      break;
+  }
+  return mrIgnore;
+}
+
+}  // namespace brivv
