@@ -1,4 +1,6 @@
 // Load and Save of the settings store, and the defaults that depend on the machine.
+#include "settings/brivv_ini.h"
+
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,7 +11,6 @@
 #include <string>
 
 #include "settings/atomic_file.h"
-#include "settings/brivv_ini.h"
 #include "settings/ini_file.h"
 #include "settings/password_protect.h"
 
@@ -200,11 +201,11 @@ Status TBrivvIni::Load() {
     if (user == std::string_view::npos) continue;
     const std::size_t userStart = user + kUsernameTag.size();
     const std::size_t pass = entry.find(kPasswordTag, userStart);
-    const std::string_view userName = entry.substr(userStart, pass == std::string_view::npos
-                                                                  ? std::string_view::npos
-                                                                  : pass - userStart);
-    std::string_view field =
-        pass == std::string_view::npos ? std::string_view() : entry.substr(pass + kPasswordTag.size());
+    const std::string_view userName = entry.substr(
+        userStart, pass == std::string_view::npos ? std::string_view::npos : pass - userStart);
+    std::string_view field = pass == std::string_view::npos
+                                 ? std::string_view()
+                                 : entry.substr(pass + kPasswordTag.size());
     std::string password;
     if (field.substr(0, kMark.size()) == kMark) {
       field.remove_prefix(kMark.size());

@@ -47,10 +47,18 @@ std::string IniFile::EncodeValue(std::string_view value) {
   for (char c : value) {
     const auto u = static_cast<unsigned char>(c);
     switch (c) {
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
       default:
         if (IsControl(u)) {
           out += "\\x";
@@ -80,11 +88,26 @@ std::string IniFile::DecodeValue(std::string_view text) {
     }
     const char next = inner[i + 1];
     switch (next) {
-      case '\\': out += '\\'; ++i; break;
-      case 'n': out += '\n'; ++i; break;
-      case 'r': out += '\r'; ++i; break;
-      case 't': out += '\t'; ++i; break;
-      case '"': out += '"'; ++i; break;
+      case '\\':
+        out += '\\';
+        ++i;
+        break;
+      case 'n':
+        out += '\n';
+        ++i;
+        break;
+      case 'r':
+        out += '\r';
+        ++i;
+        break;
+      case 't':
+        out += '\t';
+        ++i;
+        break;
+      case '"':
+        out += '"';
+        ++i;
+        break;
       case 'x': {
         const int high = i + 2 < inner.size() ? HexDigit(inner[i + 2]) : -1;
         const int low = i + 3 < inner.size() ? HexDigit(inner[i + 3]) : -1;
@@ -96,7 +119,8 @@ std::string IniFile::DecodeValue(std::string_view text) {
         i += 3;
         break;
       }
-      default: out += c;
+      default:
+        out += c;
     }
   }
   return out;
@@ -119,9 +143,8 @@ IniFile IniFile::Parse(std::string_view text) {
     if (line.empty() || line.front() == ';' || line.front() == '#') continue;
     if (line.front() == '[') {
       const std::size_t close = line.find(']');
-      current = &ini.sectionFor(TrimBlanks(line.substr(1, close == std::string_view::npos
-                                                              ? std::string_view::npos
-                                                              : close - 1)));
+      current = &ini.sectionFor(TrimBlanks(
+          line.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1)));
       continue;
     }
     const std::size_t equals = line.find('=');

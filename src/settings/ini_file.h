@@ -71,8 +71,7 @@ class IniFile {
   };
   const Section* findSection(std::string_view name) const;
   Section& sectionFor(std::string_view name);
-  static void setIn(Section& section, std::string_view key, std::string_view value,
-                    bool overwrite);
+  static void setIn(Section& section, std::string_view key, std::string_view value, bool overwrite);
 
   std::vector<Section> m_sections;
   std::unordered_map<std::string, std::size_t> m_sectionIndex;  // upper-case name -> section

@@ -46,8 +46,8 @@ KeyRead ReadKey(const std::string& path, unsigned char* key, Status* status) {
   } else if ((st.st_mode & 077) != 0) {
     char mode[8];
     std::snprintf(mode, sizeof mode, "%04o", static_cast<unsigned>(st.st_mode & 07777));
-    *status = Status::Error("the password key " + Quoted(path) +
-                            " is open to other users (mode " + mode + ", must be 0600)");
+    *status = Status::Error("the password key " + Quoted(path) + " is open to other users (mode " +
+                            mode + ", must be 0600)");
   } else if (st.st_size != static_cast<off_t>(PasswordProtector::kKeySize)) {
     *status = Status::Error("the password key " + Quoted(path) + " has the wrong size");
   } else {
@@ -110,8 +110,8 @@ bool PublishKey(const std::string& path, const unsigned char* key, bool* publish
   if (linkError == EEXIST) return true;
 
   // File systems without hard links: exclusive creation, written in place.
-  const int direct = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                            0600);
+  const int direct =
+      ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (direct < 0) {
     if (errno == EEXIST) return true;
     *status = Failure("cannot create the password key", path, errno);
@@ -138,9 +138,13 @@ Status PasswordProtector::Open(const std::string& keyFile, bool create) {
   if (!SodiumReady()) return Status::Error("the encryption library cannot be initialised");
   Status status;
   switch (ReadKey(keyFile, m_key.data(), &status)) {
-    case KeyRead::kOk: m_usable = true; return Status::Ok();
-    case KeyRead::kUnusable: return status;
-    case KeyRead::kMissing: break;
+    case KeyRead::kOk:
+      m_usable = true;
+      return Status::Ok();
+    case KeyRead::kUnusable:
+      return status;
+    case KeyRead::kMissing:
+      break;
   }
   if (!create) return Status::Error("there is no password key " + Quoted(keyFile));
 

@@ -15,8 +15,13 @@ TEST(EncodeBasicCredential, Rfc4648Vectors) {
     const char* text;
     const char* base64;
   } cases[] = {
-      {"", ""},           {"f", "Zg=="},         {"fo", "Zm8="},         {"foo", "Zm9v"},
-      {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"},
+      {"", ""},
+      {"f", "Zg=="},
+      {"fo", "Zm8="},
+      {"foo", "Zm9v"},
+      {"foob", "Zm9vYg=="},
+      {"fooba", "Zm9vYmE="},
+      {"foobar", "Zm9vYmFy"},
   };
   for (const auto& c : cases) EXPECT_EQ(EncodeBasicCredential(c.text), c.base64) << c.text;
 }
@@ -53,8 +58,8 @@ TEST(TMIME, SplitsIntoLinesOf57BytesAndEmptiesTheDestination) {
     std::size_t length;
     std::vector<std::size_t> lineLengths;
   } cases[] = {
-      {0, {0}},        {1, {4}},         {56, {76}},          {57, {76, 0}},
-      {58, {76, 4}},   {114, {76, 76, 0}}, {115, {76, 76, 4}},
+      {0, {0}},      {1, {4}},           {56, {76}},         {57, {76, 0}},
+      {58, {76, 4}}, {114, {76, 76, 0}}, {115, {76, 76, 4}},
   };
   for (const auto& c : cases) {
     const std::vector<std::string> lines = EncodeLines(std::string(c.length, 'x'));
