@@ -184,7 +184,10 @@ Status PasswordProtector::Protect(std::string_view password, std::string* text) 
 }
 
 std::optional<std::string> PasswordProtector::Unprotect(std::string_view text) const {
-  if (!m_usable || text.size() > kMaxProtectedText) return std::nullopt;
+  // Shorter than a nonce and a tag (also the empty text) cannot be a protected password.
+  constexpr std::size_t kMinText =
+      (crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES) / 3 * 4;
+  if (!m_usable || text.size() < kMinText || text.size() > kMaxProtectedText) return std::nullopt;
   std::vector<unsigned char> sealed(text.size());
   std::size_t length = 0;
   const char* end = nullptr;
