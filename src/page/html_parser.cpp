@@ -5,6 +5,10 @@
 #include <cstring>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "base/text.h"
 
 namespace brivv {
@@ -18,22 +22,31 @@ constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
 // zero byte may be flagged falsely (borrow), which the lowest-bit search never looks at.
 constexpr std::uint64_t zeroBytes(std::uint64_t v) { return (v - kOnes) & ~v & kHighs; }
 
-// First character in [p, end) equal to a, b or c; end if none. Reads eight bytes at a time
-// (through memcpy, so unaligned loads stay defined) and never past end.
-const char* findAny3(const char* p, const char* end, char a, char b, char c) {
+// First character in [p, end) that is one of Cs; end if none. Scans sixteen bytes at a time with
+// SSE2, then eight at a time in a 64-bit word (loaded through memcpy, so unaligned reads stay
+// defined), then byte by byte; never reads at or past end.
+template <char... Cs>
+const char* findAny(const char* p, const char* end) {
+#if defined(__SSE2__)
+  while (end - p >= 16) {
+    const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    __m128i hit = _mm_setzero_si128();
+    ((hit = _mm_or_si128(hit, _mm_cmpeq_epi8(w, _mm_set1_epi8(Cs)))), ...);
+    const int mask = _mm_movemask_epi8(hit);
+    if (mask != 0) return p + std::countr_zero(static_cast<unsigned>(mask));
+    p += 16;
+  }
+#endif
   if constexpr (std::endian::native == std::endian::little) {
-    const std::uint64_t wa = kOnes * static_cast<unsigned char>(a);
-    const std::uint64_t wb = kOnes * static_cast<unsigned char>(b);
-    const std::uint64_t wc = kOnes * static_cast<unsigned char>(c);
     while (end - p >= 8) {
       std::uint64_t w;
       std::memcpy(&w, p, 8);
-      const std::uint64_t hit = zeroBytes(w ^ wa) | zeroBytes(w ^ wb) | zeroBytes(w ^ wc);
+      const std::uint64_t hit = (zeroBytes(w ^ (kOnes * static_cast<unsigned char>(Cs))) | ...);
       if (hit != 0) return p + (std::countr_zero(hit) >> 3);
       p += 8;
     }
   }
-  while (p < end && *p != a && *p != b && *p != c) ++p;
+  while (p < end && ((*p != Cs) && ...)) ++p;
   return p;
 }
 
@@ -51,18 +64,27 @@ TSimpleHTMLParser::TSimpleHTMLParser(std::shared_ptr<const std::string> source)
 TSimpleHTMLParser::TSimpleHTMLParser(std::string_view source) : m_source(source) { start(); }
 
 void TSimpleHTMLParser::start() {
-  const void* nul = m_source.empty() ? nullptr : std::memchr(m_source.data(), 0, m_source.size());
-  m_end = nul ? static_cast<std::size_t>(static_cast<const char*>(nul) - m_source.data())
-              : m_source.size();
+  m_end = m_source.size();
   NextToken();
 }
 
 void TSimpleHTMLParser::NextToken() {
   m_token.clear();
   const char* const begin = m_source.data();
-  const char* const end = begin + m_end;
+  const char* end = begin + m_end;
   const char* p = begin + m_position;
-  while (p < end && isBlank(*p)) ++p;
+  // A NUL ends the input; it is found where the scan meets it, so the body is read only once.
+  auto endAt = [&](const char* nul) {
+    m_end = static_cast<std::size_t>(nul - begin);
+    end = nul;
+  };
+  while (p < end && isBlank(*p)) {
+    if (*p == '\0') {
+      endAt(p);
+      break;
+    }
+    ++p;
+  }
   if (p == end) {
     m_position = m_end;
     m_kind = tkEnd;
@@ -70,21 +92,26 @@ void TSimpleHTMLParser::NextToken() {
   }
   if (*p == '<') {
     ++p;
-    const void* close = std::memchr(p, '>', static_cast<std::size_t>(end - p));
-    const char* stop = close ? static_cast<const char*>(close) : end;
+    const char* stop = findAny<'>', '\0'>(p, end);
+    if (stop != end && *stop == '\0') endAt(stop);
     compactInto(std::string_view(p, static_cast<std::size_t>(stop - p)), m_token);
     m_kind = tkTag;
-    m_position = static_cast<std::size_t>((close ? stop + 1 : end) - begin);
+    m_position = static_cast<std::size_t>((stop == end ? end : stop + 1) - begin);
     return;
   }
-  const char* stop = findAny3(p, end, '<', '\r', '\n');
+  const char* stop = findAny<'<', '\r', '\n', '\0'>(p, end);
+  if (stop != end && *stop == '\0') endAt(stop);
   m_token.assign(p, static_cast<std::size_t>(stop - p));
   m_kind = tkText;
   m_position = static_cast<std::size_t>(stop - begin);
 }
 
 bool TSimpleHTMLParser::IsTag(std::string_view name) const {
-  return m_kind == tkTag && AsciiStartsWithNoCase(m_token, name);
+  if (m_kind != tkTag || m_token.size() < name.size()) return false;
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    if (AsciiUpper(m_token[i]) != AsciiUpper(name[i])) return false;
+  }
+  return true;
 }
 
 std::string TSimpleHTMLParser::GetAttribute(std::string_view name) const {
@@ -119,26 +146,42 @@ std::string TSimpleHTMLParser::CompactTagText(std::string_view s) {
 }
 
 void TSimpleHTMLParser::compactInto(std::string_view s, std::string& out) {
-  out.clear();
-  out.reserve(s.size());
+  out.resize(s.size());
   const char* p = s.data();
   const char* const end = p + s.size();
+  char* o = out.data();  // never ahead of p, so the output fits in s.size() bytes
   bool lastWasSpace = false;
-  while (p < end) {
-    const char* stop = findAny3(p, end, ' ', '\r', '\n');
-    if (stop != p) {
-      out.append(p, static_cast<std::size_t>(stop - p));
-      lastWasSpace = false;
-      p = stop;
+  auto takeOver = [&](const char* stop) {
+    for (; p < stop; ++p) {
+      const char c = *p;
+      // A line break is dropped and leaves the flag as it was: it joins the words around it.
+      if (c == '\r' || c == '\n') continue;
+      const bool space = c == ' ';
+      *o = c;
+      o += !(space && lastWasSpace);
+      lastWasSpace = space;
+    }
+  };
+#if defined(__SSE2__)
+  // Sixteen bytes with no line break and no space after a space are taken over whole.
+  while (end - p >= 16) {
+    const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const unsigned breaks = static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(
+        _mm_cmpeq_epi8(w, _mm_set1_epi8('\r')), _mm_cmpeq_epi8(w, _mm_set1_epi8('\n')))));
+    const unsigned spaces =
+        static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(w, _mm_set1_epi8(' '))));
+    if (breaks != 0 || (spaces & ((spaces << 1) | (lastWasSpace ? 1u : 0u))) != 0) {
+      takeOver(p + 16);
       continue;
     }
-    // A line break is dropped and leaves the flag as it was, so it joins the words around it.
-    if (*p == ' ' && !lastWasSpace) {
-      out.push_back(' ');
-      lastWasSpace = true;
-    }
-    ++p;
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(o), w);
+    o += 16;
+    p += 16;
+    lastWasSpace = (spaces >> 15) != 0;
   }
+#endif
+  takeOver(end);
+  out.resize(static_cast<std::size_t>(o - out.data()));
 }
 
 }  // namespace brivv

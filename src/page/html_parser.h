@@ -56,7 +56,7 @@ class TSimpleHTMLParser {
 
   std::shared_ptr<const std::string> m_owner;
   std::string_view m_source;
-  std::size_t m_end = 0;  // end of the scanned input: size of the body or its first NUL
+  std::size_t m_end = 0;  // end of the input: the size of the body, or its first NUL once met
   std::size_t m_position = 0;
   std::string m_token;  // reused between tokens so its capacity is allocated once
   TTokenKind m_kind = tkEnd;

@@ -15,13 +15,23 @@ std::string concat(std::string_view a, std::string_view b, std::string_view c = 
   return out;
 }
 
+bool hasKnownScheme(std::string_view address) {
+  return address.find("http:") != npos || address.find("ftp:") != npos ||
+         address.find("https:") != npos;
+}
+
+// Site of SplitURL without building its other parts.
+std::string siteOf(std::string_view address) {
+  const std::size_t slashes = address.find("//");
+  if (slashes == npos) return concat("http://", address.substr(0, address.find('/')));
+  const std::size_t hostEnd = address.find('/', slashes + 2);
+  return std::string(address.substr(0, hostEnd));
+}
+
 }  // namespace
 
 std::string CompleteURL(std::string_view address) {
-  if (address.find("http:") != npos || address.find("ftp:") != npos ||
-      address.find("https:") != npos) {
-    return std::string(address);
-  }
+  if (hasKnownScheme(address)) return std::string(address);
   return concat("http://", address);
 }
 
@@ -46,7 +56,7 @@ std::string ResolveURL(std::string_view base, std::string_view ref) {
       AsciiStartsWithNoCase(ref, "ftp:")) {
     return std::string(ref);
   }
-  if (ref.front() == '/') return concat(SplitURL(base).Site, ref);
+  if (ref.front() == '/') return siteOf(base).append(ref);
 
   // The scheme's "//" is the one that holds the first "/" of Base; the root slash is the first
   // "/" behind it (or the first "/" of a Base without scheme) and ends the host. A "//" inside
@@ -89,7 +99,8 @@ std::string ResolveURL(std::string_view base, std::string_view ref) {
     result = concat(base.substr(0, n + 1), ref);
     break;
   }
-  return CompleteURL(result);
+  if (!hasKnownScheme(result)) result.insert(0, "http://");
+  return result;
 }
 
 std::string RedirectURL(std::string_view current, std::string_view location) {

@@ -173,7 +173,7 @@ TEST(HtmlParserTokens, RandomMarkupMatchesTheReference) {
   static const char kAlphabet[] = "<<>> \r\n\t\"=aAbB/\x01\x80\xff";
   std::mt19937 rng(20260101);
   for (int round = 0; round < 3000; ++round) {
-    std::string body(rng() % 80, ' ');
+    std::string body(rng() % 200, ' ');
     for (char& ch : body) {
       ch = rng() % 8 == 0 ? static_cast<char>(rng() % 256)
                           : kAlphabet[rng() % (sizeof(kAlphabet) - 1)];
@@ -225,6 +225,10 @@ TEST(HtmlParserCompact, LineBreaksAndSpaces) {
       {"", ""},
       {"\r\n", ""},
       {"a=\"x   y\"", "a=\"x y\""},
+      {std::string(15, 'a') + "  b" + std::string(20, 'c'), std::string(15, 'a') + " b" + std::string(20, 'c')},
+      {std::string(15, 'a') + " \r\n" + std::string(16, ' ') + "b", std::string(15, 'a') + " b"},
+      {std::string(16, 'a') + "\r\n" + std::string(16, 'b'), std::string(16, 'a') + std::string(16, 'b')},
+      {std::string(40, ' '), " "},
   };
   for (const Case& c : cases) EXPECT_EQ(P::CompactTagText(c.in), c.out) << c.in;
 }

@@ -67,6 +67,8 @@ TEST(ResolveURL, DegenerateInputsEndWithoutFault) {
   EXPECT_EQ(ResolveURL("//", "../../a"), "http://///../../a");
   EXPECT_EQ(ResolveURL("/", "../../a"), "http:///a");
   EXPECT_EQ(ResolveURL("", "/x"), "http:///x");
+  EXPECT_EQ(ResolveURL("host/dir/p.html", "/x"), "http://host/x");
+  EXPECT_EQ(ResolveURL("http://host?q=/y", "/x"), "http://host?q=/x");
   EXPECT_EQ(ResolveURL("http://host/d/", "./././"), "http://host/d/");
 }
 
