@@ -62,16 +62,16 @@ inline std::string MakeMixedPage(std::size_t bytes) {
         break;
       case 2:
         std::snprintf(buf, sizeof buf,
-                      "    <a href=\"/files/dir%zu/file-%06zu.zip\" title=\"File %zu\">", serial % 97,
-                      serial, serial);
+                      "    <a href=\"/files/dir%zu/file-%06zu.zip\" title=\"File %zu\">",
+                      serial % 97, serial, serial);
         page += buf;
         words(1 + rng.below(4));
         page += "</a><br>\r\n";
         break;
       case 3:
         std::snprintf(buf, sizeof buf,
-                      "    <A HREF=\"page%zu.html\"\r\n       TARGET=_top>Page %zu</A> |\r\n", serial,
-                      serial);
+                      "    <A HREF=\"page%zu.html\"\r\n       TARGET=_top>Page %zu</A> |\r\n",
+                      serial, serial);
         page += buf;
         break;
       case 4:

@@ -72,8 +72,7 @@ NameParts SplitForNumbering(std::string_view fileName) {
     return {fileName, {}};
   }
   const std::size_t counted = std::min(fileName.size() - dot, kCountedExtensionLength);
-  return {fileName.substr(0, fileName.size() - counted),
-          fileName.substr(dot, counted)};
+  return {fileName.substr(0, fileName.size() - counted), fileName.substr(dot, counted)};
 }
 
 std::string NumberedName(std::string_view stem, std::uint64_t number, std::string_view extension) {

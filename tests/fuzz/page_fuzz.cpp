@@ -48,7 +48,8 @@ void fuzzTokenizer(std::string_view body) {
 void fuzzAddresses(std::string_view in) {
   const std::size_t cut = in.find('\n');
   const std::string_view base = in.substr(0, cut);
-  const std::string_view ref = cut == std::string_view::npos ? std::string_view() : in.substr(cut + 1);
+  const std::string_view ref =
+      cut == std::string_view::npos ? std::string_view() : in.substr(cut + 1);
 
   (void)brivv::ResolveURL(base, ref);
   (void)brivv::RedirectURL(base, ref);
