@@ -11,7 +11,9 @@
 
 namespace brivv {
 
-TPollEventLoop::TPollEventLoop() { m_wakeFd = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK); }
+TPollEventLoop::TPollEventLoop() : m_owner(std::this_thread::get_id()) {
+  m_wakeFd = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+}
 
 TPollEventLoop::~TPollEventLoop() {
   if (m_wakeFd >= 0) close(m_wakeFd);
@@ -55,7 +57,8 @@ void TPollEventLoop::Post(std::function<void()> callback) {
     std::lock_guard<std::mutex> lock(m_postedMutex);
     m_posted.push_back(std::move(callback));
   }
-  if (m_wakeFd >= 0) {
+  // The loop's own thread is running a callback now, not sleeping: no need to wake it.
+  if (m_wakeFd >= 0 && std::this_thread::get_id() != m_owner) {
     std::uint64_t one = 1;
     // A full counter already means "wake up"; nothing else can fail here.
     [[maybe_unused]] ssize_t n = write(m_wakeFd, &one, sizeof one);

@@ -6,14 +6,15 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <thread>
 
 #include "engine/event_loop.h"
 
 namespace brivv {
 
 // TEventLoop on poll(). An idle loop sleeps in poll() until a descriptor is ready, the nearest
-// timer is due or a call is posted (posting writes to an eventfd). Post may be called from any
-// thread; everything else belongs to the loop's thread.
+// timer is due or a call is posted (posting from another thread writes to an eventfd). Post may
+// be called from any thread; everything else belongs to the thread that made the loop.
 //
 // Run and RunUntil may be nested (a callback may run the loop again, as a modal question does);
 // Quit ends the innermost running one.
@@ -64,6 +65,7 @@ class TPollEventLoop : public TEventLoop {
   void dispatchPosted();
   bool hasPosted();
 
+  std::thread::id m_owner;
   int m_wakeFd = -1;
   std::uint64_t m_nextId = 1;
   std::map<WatchId, Watch> m_watches;
