@@ -103,7 +103,8 @@ void TPollEventLoop::Quit() {
 
 void TPollEventLoop::RunOnce(std::chrono::milliseconds maxWait) {
   // How long poll may sleep: not past the nearest timer, not at all with calls posted.
-  int timeout = maxWait.count() < 0 ? -1 : static_cast<int>(std::min<long long>(maxWait.count(), 1 << 30));
+  int timeout =
+      maxWait.count() < 0 ? -1 : static_cast<int>(std::min<long long>(maxWait.count(), 1 << 30));
   if (hasPosted()) {
     timeout = 0;
   } else {

@@ -73,13 +73,13 @@ TEST_F(PollEventLoopTest, TimersFireOnceAndRestartReplacesStopCancels) {
 TEST_F(PollEventLoopTest, WatchReportsReadinessUntilIdledOrRemoved) {
   int calls = 0;
   unsigned seen = 0;
-  TEventLoop::WatchId watch = m_loop.AddWatch(m_pipe[0], TEventLoop::kWatchRead,
-                                              [&](int fd, unsigned ready) {
-                                                EXPECT_EQ(fd, m_pipe[0]);
-                                                seen = ready;
-                                                ++calls;
-                                                drain();
-                                              });
+  TEventLoop::WatchId watch =
+      m_loop.AddWatch(m_pipe[0], TEventLoop::kWatchRead, [&](int fd, unsigned ready) {
+        EXPECT_EQ(fd, m_pipe[0]);
+        seen = ready;
+        ++calls;
+        drain();
+      });
   makeReadable();
   EXPECT_TRUE(m_loop.RunUntil([&] { return calls == 1; }, 2s));
   EXPECT_EQ(seen, unsigned(TEventLoop::kWatchRead));

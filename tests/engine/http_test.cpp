@@ -131,8 +131,8 @@ class HttpTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     // Requests to 127.0.0.1 must reach the test server, not a proxy of the environment.
-    for (const char* name : {"http_proxy", "HTTP_PROXY", "https_proxy", "HTTPS_PROXY",
-                             "all_proxy", "ALL_PROXY", "ftp_proxy", "FTP_PROXY"}) {
+    for (const char* name : {"http_proxy", "HTTP_PROXY", "https_proxy", "HTTPS_PROXY", "all_proxy",
+                             "ALL_PROXY", "ftp_proxy", "FTP_PROXY"}) {
       unsetenv(name);
     }
   }
@@ -216,8 +216,8 @@ TEST_F(HttpTest, HeadGivesHeadersWithoutBody) {
 TEST_F(HttpTest, HeaderListKeepsOrderCaseAndDuplicates) {
   m_server.On("/h", [](const HttpRequest&) {
     HttpResponse r;
-    r.headers = {{"X-First", "a"}, {"location", "/lower"}, {"X-Dup", "1"}, {"X-DUP", "2"},
-                 {"X-Empty", ""}};
+    r.headers = {
+        {"X-First", "a"}, {"location", "/lower"}, {"X-Dup", "1"}, {"X-DUP", "2"}, {"X-Empty", ""}};
     return r;
   });
   ASSERT_TRUE(fetch(m_server.Url("/h")));
@@ -255,7 +255,8 @@ TEST_F(HttpTest, StatusTextIsTheReasonPhrase) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
-    m_server.On("/s", [&](const HttpRequest&) { return HttpResponse::Text("x", c.code, c.reason); });
+    m_server.On("/s",
+                [&](const HttpRequest&) { return HttpResponse::Text("x", c.code, c.reason); });
     ASSERT_TRUE(fetch(m_server.Url("/s")));
     EXPECT_EQ(m_http.StatusCode(), c.code);
     EXPECT_EQ(m_http.StatusText(), c.expected);
@@ -330,6 +331,26 @@ TEST_F(HttpTest, OutputFileThatCannotBeCreatedIsAnError) {
   EXPECT_NE(m_rec.errorText.find(path.string()), std::string::npos);
   EXPECT_NE(m_rec.errorText.find("No such file or directory"), std::string::npos);
   EXPECT_TRUE(m_server.Requests().empty());
+}
+
+TEST_F(HttpTest, OutputFileWriteFailureIsAnError) {
+  // /dev/full takes the open and refuses every write, at the end or on the way.
+  struct Case {
+    const char* name;
+    std::size_t size;
+  };
+  for (const Case& c : {Case{"small body, written at the end", 1000},
+                        Case{"big body, written on the way", 3 * 1024 * 1024}}) {
+    SCOPED_TRACE(c.name);
+    m_server.On("/f",
+                [&](const HttpRequest&) { return HttpResponse::Text(std::string(c.size, 'f')); });
+    m_rec.Clear();
+    ASSERT_TRUE(fetch(m_server.Url("/f"), THTTP::kMethodGet, "/dev/full"));
+    const std::string sequence = m_rec.Sequence();
+    EXPECT_EQ(sequence.substr(sequence.size() - 10), "error idle");
+    EXPECT_EQ(sequence.find("doc5"), std::string::npos);
+    EXPECT_EQ(m_rec.errorText, "Cannot write \"/dev/full\": No space left on device");
+  }
 }
 
 // ---- connections and request headers ----
@@ -411,6 +432,12 @@ TEST_F(HttpTest, FailuresComeAsErrorsWithLibcurlsText) {
     r.framing = HttpResponse::Framing::kClose;
     return r;
   });
+  m_server.On("/huge-headers", [](const HttpRequest&) {
+    HttpResponse r = HttpResponse::Text("x");
+    for (int i = 0; i < 300; ++i)
+      r.headers.emplace_back("X-Filler-" + std::to_string(i), std::string(1000, 'f'));
+    return r;
+  });
   struct Case {
     const char* name;
     std::string url;
@@ -418,6 +445,8 @@ TEST_F(HttpTest, FailuresComeAsErrorsWithLibcurlsText) {
     const char* textPart;
   };
   const Case cases[] = {
+      {"endless headers", m_server.Url("/huge-headers"), CURLE_WRITE_ERROR, "reply headers"},
+      {"empty address", "", CURLE_URL_MALFORMAT, "URL"},
       {"refused", "http://127.0.0.1:" + std::to_string(closedPort()) + "/", CURLE_COULDNT_CONNECT,
        "onnect"},
       {"reset mid-body", m_server.Url("/reset"), CURLE_RECV_ERROR, "reset"},
@@ -563,6 +592,7 @@ TEST_F(HttpTest, AbortRaisesCancelBeforeReturningAndDropsTheRest) {
   ASSERT_TRUE(m_http.RequestDocument(m_server.Url("/big"), "", "").ok());
   ASSERT_TRUE(m_loop.RunUntil([&] { return m_rec.body.size() >= 100 * 1024; }, 10s));
   ASSERT_TRUE(m_server.WaitStalled(1));
+  EXPECT_EQ(m_http.ConnectState(), THTTP::kConnected);
   m_http.AbortTransfer();
   EXPECT_EQ(m_rec.Sequence(), "busy doc1 doc2 doc3 cancel idle");
   EXPECT_FALSE(m_http.BusyFlag());
@@ -620,6 +650,7 @@ TEST_F(HttpTest, WaitingOnASilentServerUsesNoCpu) {
   });
   ASSERT_TRUE(m_http.RequestDocument(m_server.Url("/silent"), "", "").ok());
   ASSERT_TRUE(m_loop.RunUntil([&] { return m_server.Stalled() == 1; }, 10s));
+  EXPECT_EQ(m_http.ConnectState(), THTTP::kConnecting);
   const double before = cpuMs();
   m_loop.RunUntil([] { return false; }, 1500ms);
   EXPECT_LT(cpuMs() - before, 50.0);
