@@ -585,7 +585,10 @@ std::size_t THTTP::onBody(const char* data, std::size_t size) {
   notice.doc.BytesDone = m_bytesDone;
   notice.doc.BytesTotal = m_bytesTotal;
   notice.doc.HeaderList.m_items = m_replyHeaders;
-  if (toMemory) notice.doc.m_data.assign(data, size);
+  if (toMemory) {
+    notice.doc.m_data = std::move(m_spareBlock);
+    notice.doc.m_data.assign(data, size);
+  }
   notice.bytes = size;
   queue(std::move(notice));
   return size;
@@ -620,7 +623,6 @@ void THTTP::closeOutput() {
   }
   m_outputFd = -1;
   m_outputBuffer.clear();
-  m_outputBuffer.shrink_to_fit();
 }
 
 void THTTP::finishTransfer(int result) {
@@ -721,6 +723,12 @@ void THTTP::deliver(Notice& notice) {
       callHandler([&] {
         if (OnDocOutput) OnDocOutput(notice.doc);
       });
+      // The block's buffer serves the next one: no fresh memory to fault in for every block.
+      if (notice.doc.m_data.capacity() <= 2 * kMaxQueuedBytes &&
+          notice.doc.m_data.capacity() > m_spareBlock.capacity()) {
+        notice.doc.m_data.clear();
+        m_spareBlock = std::move(notice.doc.m_data);
+      }
       break;
     case Notice::Kind::kBusy:
       if (!notice.busy) m_busy = false;

@@ -242,6 +242,7 @@ class THTTP {
   std::string m_outputBuffer;
 
   std::deque<Notice> m_queue;
+  std::string m_spareBlock;
   std::size_t m_queuedBytes = 0;
   bool m_paused = false;
   bool m_deliveryPosted = false;
