@@ -146,17 +146,18 @@ bool isFtpUrl(const std::string& url) {
   return u.size() >= 4 && equalsNoCase(u.substr(0, 4), "ftp:");
 }
 
-bool writeAll(int fd, const char* data, std::size_t size) {
+// 0, or the errno of the failed write.
+int writeAll(int fd, const char* data, std::size_t size) {
   while (size > 0) {
     ssize_t n = write(fd, data, size);
     if (n < 0) {
       if (errno == EINTR) continue;
-      return false;
+      return errno;
     }
     data += n;
     size -= static_cast<std::size_t>(n);
   }
-  return true;
+  return 0;
 }
 
 }  // namespace
@@ -307,8 +308,9 @@ Status THTTP::startRequest(const std::string& url, const std::string& headers, i
   if (m_outputFd < 0 && !m_outputPath.empty()) {
     m_outputFd = open(m_outputPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (m_outputFd < 0) {
+      const int error = errno;
       return fail(CURLE_WRITE_ERROR,
-                  "Cannot create \"" + m_outputPath + "\": " + std::strerror(errno));
+                  "Cannot create \"" + m_outputPath + "\": " + std::strerror(error));
     }
   }
   if (m_outputFd >= 0) m_outputBuffer.reserve(kOutputChunk);
@@ -597,9 +599,11 @@ std::size_t THTTP::onBody(const char* data, std::size_t size) {
 bool THTTP::writeOutput(const char* data, std::size_t size) {
   if (m_outputBuffer.size() + size > kOutputChunk && !flushOutput()) return false;
   if (size >= kOutputChunk) {
-    if (writeAll(m_outputFd, data, size)) return true;
-    m_failure = "Cannot write \"" + m_outputPath + "\": " + std::strerror(errno);
-    return false;
+    if (int error = writeAll(m_outputFd, data, size)) {
+      noteWriteError(error);
+      return false;
+    }
+    return true;
   }
   m_outputBuffer.append(data, size);
   return true;
@@ -607,22 +611,24 @@ bool THTTP::writeOutput(const char* data, std::size_t size) {
 
 bool THTTP::flushOutput() {
   if (m_outputFd < 0 || m_outputBuffer.empty()) return true;
-  const bool ok = writeAll(m_outputFd, m_outputBuffer.data(), m_outputBuffer.size());
+  const int error = writeAll(m_outputFd, m_outputBuffer.data(), m_outputBuffer.size());
   m_outputBuffer.clear();
-  if (!ok && m_failure.empty()) {
-    m_failure = "Cannot write \"" + m_outputPath + "\": " + std::strerror(errno);
-  }
-  return ok;
+  if (error) noteWriteError(error);
+  return error == 0;
 }
 
 void THTTP::closeOutput() {
   if (m_outputFd < 0) return;
   flushOutput();
-  if (close(m_outputFd) != 0 && m_failure.empty()) {
-    m_failure = "Cannot write \"" + m_outputPath + "\": " + std::strerror(errno);
-  }
+  if (close(m_outputFd) != 0) noteWriteError(errno);
   m_outputFd = -1;
   m_outputBuffer.clear();
+}
+
+void THTTP::noteWriteError(int error) {
+  if (!m_failure.empty()) return;
+  const std::string file = m_outputPath.empty() ? "the output file" : "\"" + m_outputPath + "\"";
+  m_failure = "Cannot write " + file + ": " + std::strerror(error);
 }
 
 void THTTP::finishTransfer(int result) {

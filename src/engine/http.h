@@ -200,6 +200,7 @@ class THTTP {
   bool writeOutput(const char* data, std::size_t size);
   bool flushOutput();
   void closeOutput();
+  void noteWriteError(int error);
 
   void queue(Notice notice);
   void scheduleDelivery();
