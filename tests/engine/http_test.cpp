@@ -507,11 +507,15 @@ class HttpTimeoutTest : public HttpTest {
 };
 
 TEST_F(HttpTimeoutTest, ContinueKeepsWaitingUntilTheServerAnswers) {
-  // The first answer waits again; the second lets the server go on, and keeps waiting.
+  // The first answer waits again; the second lets the server go on and keeps waiting, now
+  // long enough for any server.
   m_rec.onTimeout = [&](bool& Continue) {
     EXPECT_FALSE(Continue);
     Continue = true;
-    if (m_rec.timeouts == 2) m_server.Release();
+    if (m_rec.timeouts == 2) {
+      m_http.SetEventTimeout(2, 1000);
+      m_server.Release();
+    }
   };
   ASSERT_TRUE(fetch(m_server.Url("/stall")));
   EXPECT_EQ(m_rec.timeouts, 2);
@@ -546,27 +550,31 @@ TEST_F(HttpTimeoutTest, HandlerThatAbortsGetsCancelAndNothingElse) {
   EXPECT_EQ(m_rec.Sequence(), "busy doc1 timeout cancel idle");
 }
 
-TEST_F(HttpTimeoutTest, SilenceMidBodyCountsAndDataRestartsTheCount) {
-  // The server pauses mid-body for less than the time-out, then sends the rest: no time-out.
-  m_server.On("/pause", [](const HttpRequest&) {
+TEST_F(HttpTimeoutTest, EveryByteRestartsTheCount) {
+  // Two silences, each shorter than the time-out, together longer: no time-out.
+  m_http.SetTimeoutUnit(150ms);
+  m_server.On("/pauses", [](const HttpRequest&) {
     HttpResponse r = HttpResponse::Text(std::string(5000, 'p'));
+    r.delayBeforeHeaders = 180ms;
     r.pauseAfterBodyBytes = 2000;
-    r.pauseFor = 60ms;
+    r.pauseFor = 180ms;
     return r;
   });
-  ASSERT_TRUE(fetch(m_server.Url("/pause")));
+  ASSERT_TRUE(fetch(m_server.Url("/pauses")));
   EXPECT_EQ(m_rec.timeouts, 0);
   EXPECT_EQ(m_rec.body.size(), 5000u);
-  // Held mid-body: the time-out comes.
+}
+
+TEST_F(HttpTimeoutTest, SilenceMidBodyTimesOut) {
   m_server.On("/hold", [](const HttpRequest&) {
     HttpResponse r = HttpResponse::Text(std::string(5000, 'h'));
     r.pauseAfterBodyBytes = 2000;
     r.holdMidBody = true;
     return r;
   });
-  m_rec.Clear();
   ASSERT_TRUE(fetch(m_server.Url("/hold")));
   EXPECT_EQ(m_rec.Sequence(), "busy doc1 doc2 doc3 timeout idle");
+  EXPECT_EQ(m_rec.body.size(), 2000u);
 }
 
 TEST_F(HttpTimeoutTest, SwitchedOffRaisesNothing) {
