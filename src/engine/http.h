@@ -78,7 +78,9 @@ class TDocInput {
 
 // The HTTP client component: one request at a time over libcurl's multi interface, driven by
 // the event loop. Protocols http, https and ftp; certificates verified; proxies from the
-// environment; no redirect followed; keep-alive connections reused between requests.
+// environment; no redirect followed; keep-alive connections reused between requests. An FTP
+// reply has no status line or headers: a complete one reads as 200 "OK", with its size (when
+// known) as the one header "Content-Length".
 //
 // Notifications are queued and delivered from the loop, one at a time, never from inside
 // libcurl and never while another handler of this component is running (a handler may run a
