@@ -37,9 +37,9 @@ TExtractResult TPageExtractor::ExtractPage(std::string_view body, const std::str
   std::string anchorText;
 
   TSimpleHTMLParser parser(body);
-  while (parser.Kind() != tkEnd) {
+  while (parser.Kind() != TSimpleHTMLParser::tkEnd) {
     const std::string& token = parser.Token();
-    if (parser.Kind() == tkText) {
+    if (parser.Kind() == TSimpleHTMLParser::tkText) {
       if (m_state.InLink) anchorText += token;
       memo += ' ';
       memo += token;
