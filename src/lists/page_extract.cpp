@@ -32,6 +32,7 @@ TExtractResult TPageExtractor::ExtractPage(std::string_view body, const std::str
   m_base = base;
   m_result = TExtractResult{};
   std::string& memo = m_result.MemoText;
+  memo.reserve(body.size());
   std::string url;
   std::string desc;
   std::string anchorText;
