@@ -163,6 +163,22 @@ TEST_F(CliTest, FollowGathersTheFilesOfTheLinkedPagesAndDownloadsThem) {
   EXPECT_EQ(r.out, Save("y.zip") + "\n");
 }
 
+TEST_F(CliTest, FollowGoesOnPastAPageRedirectedAtItsDocumentPass) {
+  server.On("/s/index.html", [](const HttpRequest&) {
+    return HttpResponse::Text("<a href=\"a.html\">1</a><a href=\"b.html\">2</a>");
+  });
+  server.On("/s/a.html", [](const HttpRequest& req) {
+    if (req.method == "HEAD") return HttpResponse::Text("");
+    HttpResponse r = HttpResponse::Text("", 302, "Found");
+    r.headers.push_back({"Location", "/s/elsewhere.html"});
+    return r;
+  });
+  server.On("/s/b.html", [](const HttpRequest&) { return HttpResponse::Text("<a href=b.zip>b</a>"); });
+  const ProcessResult r = Run({"follow", "--types", "ZIP", server.Url("/s/index.html")});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_THAT(r.out, HasSubstr("file\tnew\tb.zip\tb\t"));
+}
+
 TEST_F(CliTest, ALoginFromTheCommandLineIsStoredProtectedAndUsedNextTime) {
   server.On("/secret.html", [](const HttpRequest& req) {
     if (req.Header("Authorization") == std::optional<std::string>("Basic YW5uYTpzM2NyZXQ=")) {
