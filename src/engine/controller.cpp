@@ -409,18 +409,13 @@ void TBrivvController::UpdateHistoryCommands() {
   m_view.EnableHistoryCommands(History.CanGoBack(), History.CanGoForward());
 }
 
-void TBrivvController::HistoryBackSBClick() {
-  if (HTTP1.ConnectState() == 1 || History.Empty()) return;
-  const int p = History.HistoryStepBack();
-  UpdateHistoryCommands();
-  if (p >= 0 && static_cast<std::size_t>(p) < UrlList.size()) m_view.SetAddressText(UrlList[p]);
-  m_view.HistoryChanged();
-  GoButtonClick();
-}
+void TBrivvController::HistoryBackSBClick() { HistoryStep(false); }
 
-void TBrivvController::HistoryForwardSBClick() {
+void TBrivvController::HistoryForwardSBClick() { HistoryStep(true); }
+
+void TBrivvController::HistoryStep(bool forward) {
   if (HTTP1.ConnectState() == 1 || History.Empty()) return;
-  const int p = History.HistoryStepForward();
+  const int p = forward ? History.HistoryStepForward() : History.HistoryStepBack();
   UpdateHistoryCommands();
   if (p >= 0 && static_cast<std::size_t>(p) < UrlList.size()) m_view.SetAddressText(UrlList[p]);
   m_view.HistoryChanged();
