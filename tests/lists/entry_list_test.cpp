@@ -47,50 +47,38 @@ TEST_P(FindOrAddEntryTest, KeepsOneEntryPerCaptionAndUrl) {
   EXPECT_FALSE(list.Entry(firstId).Selected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, FindOrAddEntryTest,
-    ::testing::Values(
-        FindOrAddCase{"ImageWithoutThenWithAlt",
-                      {{"a.gif", "http://h/a.gif", "", fsNew},
-                       {"a.gif", "http://h/a.gif", "A picture", fsNew}},
-                      1,
-                      "A picture",
-                      fsNew},
-        FindOrAddCase{"ShorterAltKeepsLonger",
-                      {{"a.gif", "http://h/a.gif", "A picture", fsNew},
-                       {"a.gif", "http://h/a.gif", "Pic", fsNew}},
-                      1,
-                      "A picture",
-                      fsNew},
-        FindOrAddCase{"EqualLengthAltKeepsFirst",
-                      {{"a.gif", "http://h/a.gif", "one", fsNew},
-                       {"a.gif", "http://h/a.gif", "two", fsNew}},
-                      1,
-                      "one",
-                      fsNew},
-        FindOrAddCase{"LaterStateWins",
-                      {{"a.gif", "http://h/a.gif", "", fsNew},
-                       {"a.gif", "http://h/a.gif", "", fsPresent}},
-                      1,
-                      "",
-                      fsPresent},
-        FindOrAddCase{"AddressCaseMakesTwoEntries",
-                      {{"A.GIF", "http://h/A.GIF", "", fsNew},
-                       {"a.gif", "http://h/a.gif", "", fsNew}},
-                      2,
-                      "",
-                      fsNew},
-        FindOrAddCase{"SameUrlOtherCaptionMakesTwoEntries",
-                      {{"dir", "http://h/dir/", "", 0}, {"dir/", "http://h/dir/", "", 0}},
-                      2,
-                      "",
-                      0},
-        FindOrAddCase{"CaptionUrlSplitIsNotAmbiguous",
-                      {{"a", "bc", "", 0}, {"ab", "c", "", 0}},
-                      2,
-                      "",
-                      0}),
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Table, FindOrAddEntryTest, ::testing::Values(
+    FindOrAddCase{"ImageWithoutThenWithAlt",
+                  {{"a.gif", "http://h/a.gif", "", fsNew},
+                   {"a.gif", "http://h/a.gif", "A picture", fsNew}},
+                  1, "A picture", fsNew},
+    FindOrAddCase{"ShorterAltKeepsLonger",
+                  {{"a.gif", "http://h/a.gif", "A picture", fsNew},
+                   {"a.gif", "http://h/a.gif", "Pic", fsNew}},
+                  1, "A picture", fsNew},
+    FindOrAddCase{"EqualLengthAltKeepsFirst",
+                  {{"a.gif", "http://h/a.gif", "one", fsNew},
+                   {"a.gif", "http://h/a.gif", "two", fsNew}},
+                  1, "one", fsNew},
+    FindOrAddCase{"LaterStateWins",
+                  {{"a.gif", "http://h/a.gif", "", fsNew},
+                   {"a.gif", "http://h/a.gif", "", fsPresent}},
+                  1, "", fsPresent},
+    FindOrAddCase{"AddressCaseMakesTwoEntries",
+                  {{"A.GIF", "http://h/A.GIF", "", fsNew},
+                   {"a.gif", "http://h/a.gif", "", fsNew}},
+                  2, "", fsNew},
+    FindOrAddCase{"SameUrlOtherCaptionMakesTwoEntries",
+                  {{"dir", "http://h/dir/", "", 0},
+                   {"dir/", "http://h/dir/", "", 0}},
+                  2, "", 0},
+    FindOrAddCase{"CaptionUrlSplitIsNotAmbiguous",
+                  {{"a", "bc", "", 0},
+                   {"ab", "c", "", 0}},
+                  2, "", 0}),
     [](const auto& tc) { return std::string(tc.param.name); });
+// clang-format on
 
 TEST(EntryListTest, MatchKeepsSelectionAndId) {
   TEntryList list;
@@ -201,7 +189,7 @@ TEST(EntryListTest, UpdateCoalescesNotices) {
   EXPECT_EQ(list.SelectedCount(), 0u);
 
   observer.Clear();
-  list.EndUpdate();  // unmatched: ignored
+  list.EndUpdate();     // unmatched: ignored
   list.ClearEntries();  // already empty: nothing to tell
   EXPECT_EQ(observer.Resets, 0);
 }
