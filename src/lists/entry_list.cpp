@@ -56,20 +56,21 @@ std::uint64_t KeyWord(std::string_view key, std::size_t at) {
   return word;
 }
 
-// A row being sorted: the 16 key bytes behind the prefix all keys share, then the rest of the
-// key, then the id. Most comparisons end at the two numbers without touching the key bytes.
+// A row being sorted: the 16 key bytes behind the prefix all keys share as two numbers, the key
+// from that prefix on, and the id. Most comparisons end at the numbers without touching the key
+// bytes; on a tie the whole remainder decides, since zero padding can make a shorter key tie.
 struct SortItem {
   std::uint64_t hi;
   std::uint64_t lo;
-  const char* rest;
-  std::size_t restSize;
+  const char* tail;
+  std::size_t tailSize;
   std::uint32_t id;
 };
 
 bool operator<(const SortItem& a, const SortItem& b) {
   if (a.hi != b.hi) return a.hi < b.hi;
   if (a.lo != b.lo) return a.lo < b.lo;
-  const int c = std::string_view(a.rest, a.restSize).compare(std::string_view(b.rest, b.restSize));
+  const int c = std::string_view(a.tail, a.tailSize).compare(std::string_view(b.tail, b.tailSize));
   if (c != 0) return c < 0;
   return a.id < b.id;
 }
@@ -288,9 +289,8 @@ void TEntryList::sortUnsortedRows() {
   for (std::size_t row = first; row < n; ++row) {
     const EntryId id = m_order[row];
     const std::string_view key = keyOf(id);
-    const std::size_t restAt = std::min(key.size(), shared + 16);
-    items.push_back(SortItem{KeyWord(key, shared), KeyWord(key, shared + 8), key.data() + restAt,
-                             key.size() - restAt, id});
+    items.push_back(SortItem{KeyWord(key, shared), KeyWord(key, shared + 8), key.data() + shared,
+                             key.size() - shared, id});
   }
   std::sort(items.begin(), items.end());
 

@@ -33,7 +33,8 @@ class TListObserver {
 
 // The entries of one list, in display order. An entry keeps a stable id from its addition until
 // the list is cleared; a row index is its place in the current order and stays valid until the
-// list is cleared or re-sorted. Finding an entry by caption and URL is a hash look-up.
+// list is cleared or re-sorted; a reference to an entry stays valid until the list is cleared.
+// Finding an entry by caption and URL is a hash look-up.
 //
 // Caption and URL identify an entry (the look-up and the sort key depend on them) and must not
 // be changed through operator[] or Entry(). Other fields may be; the writer then calls

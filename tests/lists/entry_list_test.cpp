@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -136,6 +138,45 @@ TEST(EntryListTest, LaterBatchMergesIntoSortedRows) {
   list.EndUpdate();
   EXPECT_EQ(UrlsOf(list), (std::vector<std::string>{"a", "b", "B", "c", "d", "e", "f"}));
   for (std::size_t row = 0; row < list.Count(); ++row) EXPECT_EQ(list.RowOf(list.IdAt(row)), row);
+}
+
+// Random addresses from a few letters of both cases, "/", "." and NUL, behind shared prefixes
+// of several lengths, added in batches and one by one: the rows must always stand as a stable
+// sort of the adding order by key, and every entry must be found again.
+TEST(EntryListTest, OrderIsAStableSortOfTheAddingOrder) {
+  std::mt19937 rng(7);
+  const std::string letters("aAbB/.\0", 7);
+  const std::string prefixes[] = {"", "http://h/dir/", "http://h/dir/sub/common-part-of-names-"};
+  TEntryList list;
+  std::vector<std::string> added;
+  for (int round = 0; round < 40; ++round) {
+    if (round == 20) {
+      list.ClearEntries();
+      added.clear();
+    }
+    const bool batch = round % 4 != 3;
+    if (batch) list.BeginUpdate();
+    const unsigned count = batch ? rng() % 300 : 1 + rng() % 3;
+    for (unsigned i = 0; i < count; ++i) {
+      std::string url = prefixes[rng() % 3];
+      for (unsigned n = rng() % 24; n > 0; --n) url += letters[rng() % letters.size()];
+      const std::size_t before = list.Count();
+      list.FindOrAddEntry(url, url, "", 0);
+      if (list.Count() > before) added.push_back(url);
+    }
+    if (batch) list.EndUpdate();
+
+    std::vector<std::string> expected = added;
+    std::stable_sort(expected.begin(), expected.end(), [](const auto& a, const auto& b) {
+      return LinkViewSortKey(a) < LinkViewSortKey(b);
+    });
+    ASSERT_EQ(UrlsOf(list), expected) << "round " << round;
+  }
+  for (std::size_t row = 0; row < list.Count(); ++row) {
+    const TListEntry& e = list[row];
+    EXPECT_EQ(list.RowOf(list.FindOrAddEntry(e.Caption, e.URL, "", 0)), row);
+  }
+  EXPECT_EQ(list.Count(), added.size());
 }
 
 TEST(EntryListTest, AddingOutsideAnUpdatePlacesTheRowAndResets) {
