@@ -43,6 +43,10 @@ void AppendSortKey(std::string_view url, std::string& key, std::string& lowered,
     key.push_back('\0');
     start = end + 1;
   }
+  // One very long address must not leave its working space behind for the list's lifetime.
+  constexpr std::size_t kKeepScratch = 64 * 1024;
+  if (out.size() > kKeepScratch) std::string().swap(out);
+  if (lowered.capacity() > kKeepScratch) std::string().swap(lowered);
 }
 
 // Eight key bytes from `at` as a big-endian number, zeros past the end: numbers compare as
