@@ -1,6 +1,7 @@
 #include "lists/entry_list.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 
@@ -9,45 +10,82 @@
 namespace brivv {
 namespace {
 
-std::size_t HashOf(std::string_view caption, std::string_view url) {
-  const std::size_t h1 = std::hash<std::string_view>{}(caption);
-  const std::size_t h2 = std::hash<std::string_view>{}(url);
+std::uint64_t HashOf(std::string_view caption, std::string_view url) {
+  const std::uint64_t h1 = std::hash<std::string_view>{}(caption);
+  const std::uint64_t h2 = std::hash<std::string_view>{}(url);
   return h1 ^ (h2 + 0x9e3779b97f4a7c15ULL + (h1 << 6) + (h1 >> 2));
 }
 
-// Appends the strxfrm form of the NUL-terminated text at `piece` (of length `len`) to `key`.
-void AppendCollationKey(std::string& key, const char* piece, std::size_t len, std::string& buf) {
-  // Locale keys run to several bytes per character; one retry covers any longer result.
-  std::size_t room = len * 8 + 16;
-  buf.resize(room);
-  std::size_t n = std::strxfrm(buf.data(), piece, room);
-  if (n >= room) {
-    room = n + 1;
-    buf.resize(room);
-    n = std::strxfrm(buf.data(), piece, room);
+constexpr std::uint64_t kSlotIdMask = 0xffffffffULL;
+
+// Appends the sort key of url to key. lowered and out are working space, kept by the caller
+// so that adding many entries neither allocates nor clears them each time.
+void AppendSortKey(std::string_view url, std::string& key, std::string& lowered, std::string& out) {
+  lowered.assign(url.data(), url.size());
+  for (char& c : lowered) c = AsciiLower(c);
+  // strxfrm stops at a NUL, so a text holding NULs is keyed piece by piece. Its keys never hold
+  // a NUL themselves, which keeps the joined key ordered as the pieces are.
+  std::size_t start = 0;
+  for (;;) {
+    std::size_t end = lowered.find('\0', start);
+    if (end == std::string::npos) end = lowered.size();
+    const char* piece = lowered.c_str() + start;
+    // Locale keys run to several bytes per character; one retry covers any longer result.
+    std::size_t room = (end - start) * 8 + 16;
+    if (out.size() < room) out.resize(room);
+    std::size_t n = std::strxfrm(out.data(), piece, out.size());
+    if (n >= out.size()) {
+      out.resize(n + 1);
+      n = std::strxfrm(out.data(), piece, out.size());
+    }
+    key.append(out.data(), std::min(n, out.size() - 1));
+    if (end == lowered.size()) break;
+    key.push_back('\0');
+    start = end + 1;
   }
-  key.append(buf.data(), std::min(n, room - 1));
+  // One very long address must not leave its working space behind for the list's lifetime.
+  constexpr std::size_t kKeepScratch = 64 * 1024;
+  if (out.size() > kKeepScratch) std::string().swap(out);
+  if (lowered.capacity() > kKeepScratch) std::string().swap(lowered);
+}
+
+// Eight key bytes from `at` as a big-endian number, zeros past the end: numbers compare as
+// the bytes do, except that a shorter key can tie with a longer one.
+std::uint64_t KeyWord(std::string_view key, std::size_t at) {
+  std::uint64_t word = 0;
+  for (std::size_t i = 0; i < 8; ++i) {
+    const std::size_t pos = at + i;
+    word = (word << 8) | (pos < key.size() ? static_cast<unsigned char>(key[pos]) : 0u);
+  }
+  return word;
+}
+
+// A row being sorted: the 16 key bytes behind the prefix all keys share as two numbers, the key
+// from that prefix on, and the id. Most comparisons end at the numbers without touching the key
+// bytes; on a tie the whole remainder decides, since zero padding can make a shorter key tie.
+struct SortItem {
+  std::uint64_t hi;
+  std::uint64_t lo;
+  const char* tail;
+  std::size_t tailSize;
+  std::uint32_t id;
+};
+
+bool operator<(const SortItem& a, const SortItem& b) {
+  if (a.hi != b.hi) return a.hi < b.hi;
+  if (a.lo != b.lo) return a.lo < b.lo;
+  const int c = std::string_view(a.tail, a.tailSize).compare(std::string_view(b.tail, b.tailSize));
+  if (c != 0) return c < 0;
+  return a.id < b.id;
 }
 
 }  // namespace
 
 std::string LinkViewSortKey(std::string_view url) {
-  std::string lowered(url);
-  for (char& c : lowered) c = AsciiLower(c);
-  // strxfrm stops at a NUL, so a text holding NULs is keyed piece by piece. Its keys never hold
-  // a NUL themselves, which keeps the joined key ordered as the pieces are.
   std::string key;
-  key.reserve(lowered.size());
-  std::string buf;
-  std::size_t start = 0;
-  for (;;) {
-    std::size_t end = lowered.find('\0', start);
-    if (end == std::string::npos) end = lowered.size();
-    AppendCollationKey(key, lowered.c_str() + start, end - start, buf);
-    if (end == lowered.size()) break;
-    key.push_back('\0');
-    start = end + 1;
-  }
+  std::string lowered;
+  std::string out;
+  AppendSortKey(url, key, lowered, out);
   return key;
 }
 
@@ -80,35 +118,54 @@ void TEntryList::EndUpdate() {
 
 TEntryList::EntryId TEntryList::FindOrAddEntry(std::string_view caption, std::string_view url,
                                                std::string_view description, int state) {
-  const std::size_t hash = HashOf(caption, url);
-  const auto [from, to] = m_index.equal_range(hash);
-  for (auto it = from; it != to; ++it) {
-    TListEntry& e = m_entries[it->second];
-    if (e.Caption != caption || e.URL != url) continue;
-    bool changed = false;
-    if (e.State != state) {
-      e.State = state;
-      changed = true;
+  const std::uint64_t hash = HashOf(caption, url);
+  const std::uint64_t tag = hash >> 32;
+  if (!m_index.empty()) {
+    const std::size_t mask = m_index.size() - 1;
+    for (std::size_t i = hash & mask; m_index[i] != 0; i = (i + 1) & mask) {
+      if ((m_index[i] >> 32) != tag) continue;
+      const auto id = static_cast<EntryId>((m_index[i] & kSlotIdMask) - 1);
+      TListEntry& e = Entry(id);
+      if (e.Caption != caption || e.URL != url) continue;
+      bool changed = false;
+      if (e.State != state) {
+        e.State = state;
+        changed = true;
+      }
+      if (e.Description.size() < description.size()) {
+        e.Description.assign(description);
+        changed = true;
+      }
+      if (changed) touchRows(m_rowOf[id], m_rowOf[id]);
+      return id;
     }
-    if (e.Description.size() < description.size()) {
-      e.Description.assign(description);
-      changed = true;
-    }
-    if (changed) {
-      const std::size_t row = m_rowOf[it->second];
-      touchRows(row, row);
-    }
-    return it->second;
   }
 
-  const auto id = static_cast<EntryId>(m_entries.size());
-  m_entries.push_back(
-      TListEntry{std::string(caption), std::string(description), std::string(url), state, false});
-  m_sortKeys.push_back(LinkViewSortKey(url));
+  const auto id = static_cast<EntryId>(m_entryCount);
+  if ((id >> kChunkBits) == m_chunks.size()) {
+    m_chunks.push_back(std::make_unique<TListEntry[]>(std::size_t{1} << kChunkBits));
+  }
+  ++m_entryCount;
+  TListEntry& added = Entry(id);
+  added.Caption.assign(caption);
+  added.Description.assign(description);
+  added.URL.assign(url);
+  added.State = state;
+  added.Selected = false;
+  AppendSortKey(url, m_keyBytes, m_lowerScratch, m_xfrmScratch);
+  m_keyEnd.push_back(m_keyBytes.size());
+  m_hashes.push_back(hash);
   m_countedSelected.push_back(0);
   m_rowOf.push_back(m_order.size());
   m_order.push_back(id);
-  m_index.emplace(hash, id);
+  if (m_entryCount * 2 > m_index.size()) {
+    growIndex();
+  } else {
+    const std::size_t mask = m_index.size() - 1;
+    std::size_t i = hash & mask;
+    while (m_index[i] != 0) i = (i + 1) & mask;
+    m_index[i] = (tag << 32) | (static_cast<std::uint64_t>(id) + 1);
+  }
   if (!Updating()) {
     placeLastRow();
     NotifyReset();
@@ -117,13 +174,16 @@ TEntryList::EntryId TEntryList::FindOrAddEntry(std::string_view caption, std::st
 }
 
 void TEntryList::ClearEntries() {
-  if (m_entries.empty()) return;
-  m_entries.clear();
+  if (m_entryCount == 0) return;
+  for (std::size_t id = 0; id < m_entryCount; ++id) Entry(static_cast<EntryId>(id)) = TListEntry{};
+  m_entryCount = 0;
   m_order.clear();
   m_rowOf.clear();
-  m_sortKeys.clear();
+  m_keyBytes.clear();
+  m_keyEnd.clear();
   m_countedSelected.clear();
   m_index.clear();
+  m_hashes.clear();
   m_selectedCount = 0;
   m_sortedRows = 0;
   NotifyReset();
@@ -133,7 +193,7 @@ long TEntryList::NextSelected(long after) const {
   if (after < -1) after = -1;
   if (after >= static_cast<long>(m_order.size())) return -1;
   for (std::size_t row = static_cast<std::size_t>(after + 1); row < m_order.size(); ++row) {
-    if (m_entries[m_order[row]].Selected) return static_cast<long>(row);
+    if (Entry(m_order[row]).Selected) return static_cast<long>(row);
   }
   return -1;
 }
@@ -143,8 +203,8 @@ void TEntryList::DeselectAll() {
   std::size_t last = 0;
   for (std::size_t row = 0; row < m_order.size(); ++row) {
     const EntryId id = m_order[row];
-    if (!m_entries[id].Selected && !m_countedSelected[id]) continue;
-    m_entries[id].Selected = false;
+    if (!Entry(id).Selected && !m_countedSelected[id]) continue;
+    Entry(id).Selected = false;
     m_countedSelected[id] = 0;
     first = std::min(first, row);
     last = row;
@@ -155,7 +215,7 @@ void TEntryList::DeselectAll() {
 
 void TEntryList::SetSelected(std::size_t row, bool selected) {
   if (row >= m_order.size()) return;
-  TListEntry& e = m_entries[m_order[row]];
+  TListEntry& e = (*this)[row];
   const bool was = e.Selected;
   e.Selected = selected;
   syncSelection(row);
@@ -202,7 +262,7 @@ void TEntryList::touchRows(std::size_t first, std::size_t last) {
 
 void TEntryList::syncSelection(std::size_t row) {
   const EntryId id = m_order[row];
-  const char now = m_entries[id].Selected ? 1 : 0;
+  const char now = Entry(id).Selected ? 1 : 0;
   if (now == m_countedSelected[id]) return;
   m_countedSelected[id] = now;
   if (now) {
@@ -212,15 +272,51 @@ void TEntryList::syncSelection(std::size_t row) {
   }
 }
 
-// Rows past m_sortedRows were appended in id order, so a stable sort of them followed by a
-// stable merge with the sorted rows orders the whole list by (key, id): ties keep the order in
+// Rows past m_sortedRows were appended in id order. They are sorted by (key, id) and then
+// merged into the sorted rows, each finding its place by binary search, so that a small batch
+// added to a long list costs little more than one pass over the order. Ties keep the order in
 // which the entries were added.
 void TEntryList::sortUnsortedRows() {
-  const auto less = [this](EntryId a, EntryId b) { return m_sortKeys[a] < m_sortKeys[b]; };
-  const auto mid = m_order.begin() + static_cast<std::ptrdiff_t>(m_sortedRows);
-  std::stable_sort(mid, m_order.end(), less);
-  std::inplace_merge(m_order.begin(), mid, m_order.end(), less);
-  m_sortedRows = m_order.size();
+  const std::size_t first = m_sortedRows;
+  const std::size_t n = m_order.size();
+  if (first == n) return;
+
+  std::size_t shared = keyOf(m_order[first]).size();
+  for (std::size_t row = first + 1; row < n && shared > 0; ++row) {
+    const std::string_view a = keyOf(m_order[first]).substr(0, shared);
+    const std::string_view b = keyOf(m_order[row]);
+    const auto mismatch = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
+    shared = static_cast<std::size_t>(mismatch.first - a.begin());
+  }
+  std::vector<SortItem> items;
+  items.reserve(n - first);
+  for (std::size_t row = first; row < n; ++row) {
+    const EntryId id = m_order[row];
+    const std::string_view key = keyOf(id);
+    items.push_back(SortItem{KeyWord(key, shared), KeyWord(key, shared + 8), key.data() + shared,
+                             key.size() - shared, id});
+  }
+  std::sort(items.begin(), items.end());
+
+  if (first == 0) {
+    for (std::size_t i = 0; i < items.size(); ++i) m_order[i] = items[i].id;
+  } else {
+    std::vector<EntryId> merged;
+    merged.reserve(n);
+    const auto headEnd = m_order.begin() + static_cast<std::ptrdiff_t>(first);
+    auto head = m_order.begin();
+    for (const SortItem& item : items) {
+      const auto place = std::upper_bound(
+          head, headEnd, keyOf(item.id),
+          [this](std::string_view key, EntryId other) { return key < keyOf(other); });
+      merged.insert(merged.end(), head, place);
+      merged.push_back(item.id);
+      head = place;
+    }
+    merged.insert(merged.end(), head, headEnd);
+    m_order.swap(merged);
+  }
+  m_sortedRows = n;
   renumberRows(0);
 }
 
@@ -231,12 +327,31 @@ void TEntryList::placeLastRow() {
   }
   const EntryId id = m_order.back();
   const auto end = m_order.end() - 1;
-  const auto pos = std::upper_bound(
-      m_order.begin(), end, id, [this](EntryId a, EntryId b) { return m_sortKeys[a] < m_sortKeys[b]; });
+  const auto pos =
+      std::upper_bound(m_order.begin(), end, keyOf(id),
+                       [this](std::string_view key, EntryId other) { return key < keyOf(other); });
   const auto from = static_cast<std::size_t>(pos - m_order.begin());
   std::rotate(pos, end, m_order.end());
   m_sortedRows = m_order.size();
   renumberRows(from);
+}
+
+std::string_view TEntryList::keyOf(EntryId id) const {
+  const std::size_t start = id == 0 ? 0 : m_keyEnd[id - 1];
+  return std::string_view(m_keyBytes.data() + start, m_keyEnd[id] - start);
+}
+
+// Doubles the table (at least 64 slots) so that it is at most half full, and fills it again.
+void TEntryList::growIndex() {
+  std::size_t size = m_index.empty() ? 64 : m_index.size();
+  while (size < m_entryCount * 2) size *= 2;
+  m_index.assign(size, 0);
+  const std::size_t mask = size - 1;
+  for (std::size_t id = 0; id < m_hashes.size(); ++id) {
+    std::size_t i = m_hashes[id] & mask;
+    while (m_index[i] != 0) i = (i + 1) & mask;
+    m_index[i] = ((m_hashes[id] >> 32) << 32) | (static_cast<std::uint64_t>(id) + 1);
+  }
 }
 
 void TEntryList::renumberRows(std::size_t from) {

@@ -2,9 +2,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace brivv {
@@ -33,7 +33,8 @@ class TListObserver {
 
 // The entries of one list, in display order. An entry keeps a stable id from its addition until
 // the list is cleared; a row index is its place in the current order and stays valid until the
-// list is cleared or re-sorted. Finding an entry by caption and URL is a hash look-up.
+// list is cleared or re-sorted; a reference to an entry stays valid until the list is cleared.
+// Finding an entry by caption and URL is a hash look-up.
 //
 // Caption and URL identify an entry (the look-up and the sort key depend on them) and must not
 // be changed through operator[] or Entry(). Other fields may be; the writer then calls
@@ -43,10 +44,10 @@ class TEntryList {
   using EntryId = std::uint32_t;
 
   std::size_t Count() const { return m_order.size(); }
-  const TListEntry& operator[](std::size_t row) const { return m_entries[m_order[row]]; }
-  TListEntry& operator[](std::size_t row) { return m_entries[m_order[row]]; }
-  TListEntry& Entry(EntryId id) { return m_entries[id]; }
-  const TListEntry& Entry(EntryId id) const { return m_entries[id]; }
+  const TListEntry& operator[](std::size_t row) const { return Entry(m_order[row]); }
+  TListEntry& operator[](std::size_t row) { return Entry(m_order[row]); }
+  TListEntry& Entry(EntryId id) { return m_chunks[id >> kChunkBits][id & kChunkMask]; }
+  const TListEntry& Entry(EntryId id) const { return m_chunks[id >> kChunkBits][id & kChunkMask]; }
   EntryId IdAt(std::size_t row) const { return m_order[row]; }
   // Current row of an entry (valid ids only).
   std::size_t RowOf(EntryId id) const { return m_rowOf[id]; }
@@ -86,14 +87,28 @@ class TEntryList {
   void sortUnsortedRows();
   void placeLastRow();
   void renumberRows(std::size_t from);
+  std::string_view keyOf(EntryId id) const;
+  void growIndex();
 
-  std::vector<TListEntry> m_entries;    // by id, append-only until cleared
+  // Entries by id, append-only until cleared, in fixed-size chunks: growing never moves an
+  // entry, and a cleared list keeps its chunks for the next page.
+  static constexpr unsigned kChunkBits = 12;
+  static constexpr EntryId kChunkMask = (EntryId{1} << kChunkBits) - 1;
+  std::vector<std::unique_ptr<TListEntry[]>> m_chunks;
+  std::size_t m_entryCount = 0;
   std::vector<EntryId> m_order;         // row -> id
   std::vector<std::size_t> m_rowOf;     // id -> row
-  std::vector<std::string> m_sortKeys;  // by id: LinkViewSortKey of the URL
   std::vector<char> m_countedSelected;  // by id: Selected as last counted in m_selectedCount
-  // Hash of Caption and URL -> ids carrying that hash; the entries themselves settle equality.
-  std::unordered_multimap<std::size_t, EntryId> m_index;
+  // Sort keys (LinkViewSortKey of the URL) of all entries, one after the other; the key of id
+  // ends at m_keyEnd[id] and starts where the key of id - 1 ends.
+  std::string m_keyBytes;
+  std::vector<std::size_t> m_keyEnd;
+  std::string m_lowerScratch;  // working space of the key making, kept between entries
+  std::string m_xfrmScratch;
+  // Open-addressing hash table over Caption and URL: each slot holds the upper half of the
+  // hash and id + 1 (0 marks a free slot); m_hashes keeps every entry's full hash for growing.
+  std::vector<std::uint64_t> m_index;
+  std::vector<std::uint64_t> m_hashes;
   std::size_t m_selectedCount = 0;
   std::size_t m_sortedRows = 0;  // rows [0, m_sortedRows) are in order; later ones were appended
   int m_updateDepth = 0;

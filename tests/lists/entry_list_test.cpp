@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -47,50 +49,38 @@ TEST_P(FindOrAddEntryTest, KeepsOneEntryPerCaptionAndUrl) {
   EXPECT_FALSE(list.Entry(firstId).Selected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, FindOrAddEntryTest,
-    ::testing::Values(
-        FindOrAddCase{"ImageWithoutThenWithAlt",
-                      {{"a.gif", "http://h/a.gif", "", fsNew},
-                       {"a.gif", "http://h/a.gif", "A picture", fsNew}},
-                      1,
-                      "A picture",
-                      fsNew},
-        FindOrAddCase{"ShorterAltKeepsLonger",
-                      {{"a.gif", "http://h/a.gif", "A picture", fsNew},
-                       {"a.gif", "http://h/a.gif", "Pic", fsNew}},
-                      1,
-                      "A picture",
-                      fsNew},
-        FindOrAddCase{"EqualLengthAltKeepsFirst",
-                      {{"a.gif", "http://h/a.gif", "one", fsNew},
-                       {"a.gif", "http://h/a.gif", "two", fsNew}},
-                      1,
-                      "one",
-                      fsNew},
-        FindOrAddCase{"LaterStateWins",
-                      {{"a.gif", "http://h/a.gif", "", fsNew},
-                       {"a.gif", "http://h/a.gif", "", fsPresent}},
-                      1,
-                      "",
-                      fsPresent},
-        FindOrAddCase{"AddressCaseMakesTwoEntries",
-                      {{"A.GIF", "http://h/A.GIF", "", fsNew},
-                       {"a.gif", "http://h/a.gif", "", fsNew}},
-                      2,
-                      "",
-                      fsNew},
-        FindOrAddCase{"SameUrlOtherCaptionMakesTwoEntries",
-                      {{"dir", "http://h/dir/", "", 0}, {"dir/", "http://h/dir/", "", 0}},
-                      2,
-                      "",
-                      0},
-        FindOrAddCase{"CaptionUrlSplitIsNotAmbiguous",
-                      {{"a", "bc", "", 0}, {"ab", "c", "", 0}},
-                      2,
-                      "",
-                      0}),
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Table, FindOrAddEntryTest, ::testing::Values(
+    FindOrAddCase{"ImageWithoutThenWithAlt",
+                  {{"a.gif", "http://h/a.gif", "", fsNew},
+                   {"a.gif", "http://h/a.gif", "A picture", fsNew}},
+                  1, "A picture", fsNew},
+    FindOrAddCase{"ShorterAltKeepsLonger",
+                  {{"a.gif", "http://h/a.gif", "A picture", fsNew},
+                   {"a.gif", "http://h/a.gif", "Pic", fsNew}},
+                  1, "A picture", fsNew},
+    FindOrAddCase{"EqualLengthAltKeepsFirst",
+                  {{"a.gif", "http://h/a.gif", "one", fsNew},
+                   {"a.gif", "http://h/a.gif", "two", fsNew}},
+                  1, "one", fsNew},
+    FindOrAddCase{"LaterStateWins",
+                  {{"a.gif", "http://h/a.gif", "", fsNew},
+                   {"a.gif", "http://h/a.gif", "", fsPresent}},
+                  1, "", fsPresent},
+    FindOrAddCase{"AddressCaseMakesTwoEntries",
+                  {{"A.GIF", "http://h/A.GIF", "", fsNew},
+                   {"a.gif", "http://h/a.gif", "", fsNew}},
+                  2, "", fsNew},
+    FindOrAddCase{"SameUrlOtherCaptionMakesTwoEntries",
+                  {{"dir", "http://h/dir/", "", 0},
+                   {"dir/", "http://h/dir/", "", 0}},
+                  2, "", 0},
+    FindOrAddCase{"CaptionUrlSplitIsNotAmbiguous",
+                  {{"a", "bc", "", 0},
+                   {"ab", "c", "", 0}},
+                  2, "", 0}),
     [](const auto& tc) { return std::string(tc.param.name); });
+// clang-format on
 
 TEST(EntryListTest, MatchKeepsSelectionAndId) {
   TEntryList list;
@@ -150,6 +140,45 @@ TEST(EntryListTest, LaterBatchMergesIntoSortedRows) {
   for (std::size_t row = 0; row < list.Count(); ++row) EXPECT_EQ(list.RowOf(list.IdAt(row)), row);
 }
 
+// Random addresses from a few letters of both cases, "/", "." and NUL, behind shared prefixes
+// of several lengths, added in batches and one by one: the rows must always stand as a stable
+// sort of the adding order by key, and every entry must be found again.
+TEST(EntryListTest, OrderIsAStableSortOfTheAddingOrder) {
+  std::mt19937 rng(7);
+  const std::string letters("aAbB/.\0", 7);
+  const std::string prefixes[] = {"", "http://h/dir/", "http://h/dir/sub/common-part-of-names-"};
+  TEntryList list;
+  std::vector<std::string> added;
+  for (int round = 0; round < 40; ++round) {
+    if (round == 20) {
+      list.ClearEntries();
+      added.clear();
+    }
+    const bool batch = round % 4 != 3;
+    if (batch) list.BeginUpdate();
+    const unsigned count = batch ? rng() % 300 : 1 + rng() % 3;
+    for (unsigned i = 0; i < count; ++i) {
+      std::string url = prefixes[rng() % 3];
+      for (unsigned n = rng() % 24; n > 0; --n) url += letters[rng() % letters.size()];
+      const std::size_t before = list.Count();
+      list.FindOrAddEntry(url, url, "", 0);
+      if (list.Count() > before) added.push_back(url);
+    }
+    if (batch) list.EndUpdate();
+
+    std::vector<std::string> expected = added;
+    std::stable_sort(expected.begin(), expected.end(), [](const auto& a, const auto& b) {
+      return LinkViewSortKey(a) < LinkViewSortKey(b);
+    });
+    ASSERT_EQ(UrlsOf(list), expected) << "round " << round;
+  }
+  for (std::size_t row = 0; row < list.Count(); ++row) {
+    const TListEntry& e = list[row];
+    EXPECT_EQ(list.RowOf(list.FindOrAddEntry(e.Caption, e.URL, "", 0)), row);
+  }
+  EXPECT_EQ(list.Count(), added.size());
+}
+
 TEST(EntryListTest, AddingOutsideAnUpdatePlacesTheRowAndResets) {
   TEntryList list;
   RecordingObserver observer;
@@ -201,7 +230,7 @@ TEST(EntryListTest, UpdateCoalescesNotices) {
   EXPECT_EQ(list.SelectedCount(), 0u);
 
   observer.Clear();
-  list.EndUpdate();  // unmatched: ignored
+  list.EndUpdate();     // unmatched: ignored
   list.ClearEntries();  // already empty: nothing to tell
   EXPECT_EQ(observer.Resets, 0);
 }

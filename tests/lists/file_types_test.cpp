@@ -20,6 +20,7 @@ struct FileTypeCase {
 };
 
 TEST(FileTypeOfTest, TakesTheTextBehindTheLastDot) {
+  // clang-format off
   const FileTypeCase cases[] = {
       {"a.tar.gz", "GZ"},
       {"README", ""},
@@ -36,6 +37,7 @@ TEST(FileTypeOfTest, TakesTheTextBehindTheLastDot) {
       {"a/b.c/d", "C/D"},    // only backslash and colon stop a type
       {"a.z\xe9", "Z\xe9"},  // letters beyond ASCII stay as they are
   };
+  // clang-format on
   for (const auto& c : cases) EXPECT_EQ(FileTypeOf(c.name), c.expected) << c.name;
 }
 
@@ -59,6 +61,7 @@ TEST_F(FileTypeTest, TestFileTypeByMode) {
     const char* name;
     bool checked, checkedNew, unchecked;
   };
+  // clang-format off
   const Case cases[] = {
       {"new.zip", true, true, false},
       {"have.zip", true, false, false},
@@ -71,6 +74,7 @@ TEST_F(FileTypeTest, TestFileTypeByMode) {
       {"README", false, false, false},
       {"x.zip\\y", false, false, false},
   };
+  // clang-format on
   const TBrivvIni& ini = m_settings.Ini();
   for (const Case& c : cases) {
     EXPECT_EQ(TestFileType(c.name, tmChecked, ini, m_saveTo), c.checked) << c.name;

@@ -255,7 +255,8 @@ TEST_F(ListsModelTest, LinkCommandsAndCaption) {
 struct SelectMatchingCase {
   const char* name;
   const char* text;
-  bool inCaption, inURL, inDescription, unselectFirst;
+  const char* places;  // where to look: C caption, U URL, D description
+  bool unselectFirst;
   Names before;
   Names after;
 };
@@ -278,7 +279,10 @@ TEST_P(SelectMatchingTest, SelectsEntriesContainingTheText) {
   RecordingObserver observer;
   list.SetObserver(&observer);
 
-  SelectMatching(list, c.text, c.inCaption, c.inURL, c.inDescription, c.unselectFirst);
+  const std::string places = c.places;
+  SelectMatching(list, c.text, places.find('C') != std::string::npos,
+                 places.find('U') != std::string::npos, places.find('D') != std::string::npos,
+                 c.unselectFirst);
 
   EXPECT_EQ(SelectedFiles(), c.after);
   EXPECT_EQ(list.SelectedCount(), c.after.size());
@@ -286,32 +290,25 @@ TEST_P(SelectMatchingTest, SelectsEntriesContainingTheText) {
   EXPECT_EQ(observer.Resets, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, SelectMatchingTest,
-    ::testing::Values(
-        SelectMatchingCase{"ZipInUrlKeepsEarlierSelection", "zip", false, true, false, false,
-                           {"e.txt"}, {"a.zip", "b.gif", "d.ZIP", "e.txt"}},
-        SelectMatchingCase{"ZipInUrlUnselectFirst", "zip", false, true, false, true, {"e.txt"},
-                           {"a.zip", "b.gif", "d.ZIP"}},
-        SelectMatchingCase{"CaptionOnly", "ZIP", true, false, false, false, {},
-                           {"a.zip", "d.ZIP"}},
-        SelectMatchingCase{"DescriptionOnly", "zip", false, false, true, false, {}, {"c.txt"}},
-        SelectMatchingCase{"AllPlaces", "Zip", true, true, true, false, {},
-                           {"a.zip", "b.gif", "c.txt", "d.ZIP"}},
-        SelectMatchingCase{"NoPlaceKeepsSelection", "zip", false, false, false, false,
-                           {"e.txt"}, {"e.txt"}},
-        SelectMatchingCase{"NoPlaceUnselectFirst", "zip", false, false, false, true, {"e.txt"},
-                           {}},
-        SelectMatchingCase{"EmptyTextUnselectFirst", "", true, true, true, true,
-                           {"a.zip", "e.txt"}, {}},
-        SelectMatchingCase{"EmptyTextSelectsNothing", "", true, true, true, false, {"e.txt"},
-                           {"e.txt"}},
-        SelectMatchingCase{"OnlyAsciiLettersFold", "caf\xe9", true, true, true, false, {}, {}},
-        SelectMatchingCase{"OtherBytesMatchExactly", "caf\xc9", true, true, true, false, {},
-                           {"f.txt"}},
-        SelectMatchingCase{"LongerThanEveryText", "http://h/zipfiles/b.gif.more", true, true,
-                           true, false, {}, {}}),
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Table, SelectMatchingTest, ::testing::Values(
+    SelectMatchingCase{"ZipInUrlKeepsEarlierSelection", "zip", "U", false, {"e.txt"},
+                       {"a.zip", "b.gif", "d.ZIP", "e.txt"}},
+    SelectMatchingCase{"ZipInUrlUnselectFirst", "zip", "U", true, {"e.txt"},
+                       {"a.zip", "b.gif", "d.ZIP"}},
+    SelectMatchingCase{"CaptionOnly", "ZIP", "C", false, {}, {"a.zip", "d.ZIP"}},
+    SelectMatchingCase{"DescriptionOnly", "zip", "D", false, {}, {"c.txt"}},
+    SelectMatchingCase{"AllPlaces", "Zip", "CUD", false, {}, {"a.zip", "b.gif", "c.txt", "d.ZIP"}},
+    SelectMatchingCase{"NoPlaceKeepsSelection", "zip", "", false, {"e.txt"}, {"e.txt"}},
+    SelectMatchingCase{"NoPlaceUnselectFirst", "zip", "", true, {"e.txt"}, {}},
+    SelectMatchingCase{"EmptyTextUnselectFirst", "", "CUD", true, {"a.zip", "e.txt"}, {}},
+    SelectMatchingCase{"EmptyTextSelectsNothing", "", "CUD", false, {"e.txt"}, {"e.txt"}},
+    SelectMatchingCase{"OnlyAsciiLettersFold", "caf\xe9", "CUD", false, {}, {}},
+    SelectMatchingCase{"OtherBytesMatchExactly", "caf\xc9", "CUD", false, {}, {"f.txt"}},
+    SelectMatchingCase{"LongerThanEveryText", "http://h/zipfiles/b.gif.more", "CUD", false, {},
+                       {}}),
     [](const auto& tc) { return std::string(tc.param.name); });
+// clang-format on
 
 }  // namespace
 }  // namespace brivv
