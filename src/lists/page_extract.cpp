@@ -45,21 +45,24 @@ TExtractResult TPageExtractor::ExtractPage(std::string_view body, const std::str
       memo += ' ';
       memo += token;
     } else {
-      if (parser.IsTag("BR")) memo += "\r\n";
-      if (parser.IsTag("P")) memo += "\r\n\r\n";
+      // Every tag test below is a prefix test, so the first letter rules most of them out.
+      const char first = token.empty() ? '\0' : AsciiUpper(token[0]);
+      if (first == 'B' && parser.IsTag("BR")) memo += "\r\n";
+      if (first == 'P' && parser.IsTag("P")) memo += "\r\n\r\n";
       url.clear();
-      if ((!m_state.InLink || m_settings.ShowLinkedImages) && parser.IsTag("IMG")) {
+      if (first == 'I' && (!m_state.InLink || m_settings.ShowLinkedImages) &&
+          parser.IsTag("IMG")) {
         url = parser.GetSrc();
         desc = parser.GetAlt();
       }
-      if (parser.IsTag("A")) {
+      if (first == 'A' && parser.IsTag("A")) {
         m_state.InLink = true;
         url = parser.GetHref();
         m_state.AnchorEntries.clear();
         desc.clear();
         anchorText = parser.GetAlt();
       }
-      if (parser.IsTag("/A")) {
+      if (first == '/' && parser.IsTag("/A")) {
         m_state.InLink = false;
         if (anchorText.empty()) anchorText = desc;
         for (const TAnchorEntry& e : m_state.AnchorEntries) {
@@ -68,7 +71,7 @@ TExtractResult TPageExtractor::ExtractPage(std::string_view body, const std::str
         }
         m_state.AnchorEntries.clear();
       }
-      if (parser.IsTag("FRAME")) {
+      if (first == 'F' && parser.IsTag("FRAME")) {
         url = parser.GetSrc();
         desc = parser.GetName();
       }
