@@ -64,11 +64,17 @@ class TBrivvIni {
   bool AccumulateLinksAndFiles = false;
   bool OverwriteFile = false;
 
-  // Reads every value; a missing or unreadable store gives the defaults. The error is only
-  // informative (the defaults are in place either way).
+  // Reads every value; whatever is missing or unreadable takes its default, so the fields are
+  // always usable. A missing store is no error. The error of an unreadable store or password
+  // key is only informative. A protected password that cannot be opened (damaged, or protected
+  // under another user's key) reads as empty.
   Status Load();
-  // Writes every value to a temporary file and renames it over brivv.ini; on failure the old
-  // file is untouched and the error says why.
+  // Writes every value into the keys of the existing brivv.ini, keeping every key it does not
+  // write, to a temporary file that replaces brivv.ini by a rename; on failure the old file is
+  // untouched and the error says why. Passwords are always written protected; when no password
+  // key can be had, each password field is written empty, the rest is saved and the error says
+  // that the passwords were not saved. An existing brivv.ini that cannot be read is not
+  // replaced (its keys would be lost): Save fails.
   Status Save() const;
 
   static std::string RealmKey(std::string_view site, std::string_view realm);
@@ -82,6 +88,16 @@ class TBrivvIni {
   bool ExtensionChecked(int position) const;
   // Position of ext in ExtList, letter case ignored, first match; -1 when absent.
   int FindExtension(std::string_view ext) const;
+
+  // The value forms of the store. An integer is decimal with an optional sign, or hexadecimal
+  // after "$", or after "0x"/"0X" when the text is longer than two characters; hexadecimal
+  // takes up to 32 bits, read as a signed number. Empty text, anything else or a number out of
+  // range gives fallback.
+  static int ParseInteger(std::string_view text, int fallback);
+  // The user's download directory: XDG_DOWNLOAD_DIR from the environment or from
+  // $XDG_CONFIG_HOME/user-dirs.dirs, else ~/Downloads, else the home directory; a named
+  // directory that does not exist is passed over.
+  static std::string DefaultSaveLocation();
 
   std::string HelpFilePath() const;
   const TSettingsPaths& Paths() const { return m_paths; }

@@ -1,0 +1,627 @@
+#include "settings/brivv_ini.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "settings/ini_file.h"
+#include "settings_fixture.h"
+
+namespace brivv {
+namespace {
+
+using testing::FileMode;
+using testing::ReadBytes;
+using testing::SettingsTest;
+using testing::WriteBytes;
+
+const std::vector<std::string> kBuiltIn = {"JPG", "JPEG", "MPEG", "GIF", "BMP", "AVI",
+                                           "ZIP", "ARG",  "RAR",  "TXT", "RA"};
+
+std::vector<std::string> ExtNames(const TBrivvIni& ini) {
+  std::vector<std::string> names;
+  for (const auto& [name, info] : ini.ExtList) names.push_back(name + (info.Checked ? "+" : "-"));
+  return names;
+}
+
+const std::string* Value(const IniFile& file, const char* section, const std::string& key) {
+  return file.Find(section, key);
+}
+
+class BrivvIniTest : public SettingsTest {
+ protected:
+  IniFile savedFile() const { return IniFile::Parse(iniBytes()); }
+  std::string saved(const char* section, const std::string& key) const {
+    const IniFile file = savedFile();
+    const std::string* value = Value(file, section, key);
+    return value ? *value : "<absent>";
+  }
+};
+
+TEST_F(BrivvIniTest, NoStoreGivesTheDefaultsAndSaveWritesThemAll) {
+  TBrivvIni ini(paths());
+  EXPECT_TRUE(ini.Load());
+  EXPECT_EQ(ini.SaveLocation, home());
+  EXPECT_EQ(ini.UrlList, std::vector<std::string>{TBrivvIni::kMakerHomePage});
+  EXPECT_EQ(ini.UrlSelected, TBrivvIni::kMakerHomePage);
+  EXPECT_TRUE(ini.RealmList.empty());
+  std::vector<std::string> allChecked;
+  for (const std::string& ext : kBuiltIn) allChecked.push_back(ext + "+");
+  EXPECT_EQ(ExtNames(ini), allChecked);
+  EXPECT_FALSE(ini.ShowTags);
+  EXPECT_FALSE(ini.ShowHeaderInfo);
+  EXPECT_FALSE(ini.ExtendedSelect);
+  EXPECT_TRUE(ini.ShowLinkedImages);
+  EXPECT_FALSE(ini.ShowSelectedFileTypesOnly);
+  EXPECT_TRUE(ini.ShowDirectoryLinks);
+  EXPECT_FALSE(ini.AccumulateLinksAndFiles);
+  EXPECT_TRUE(ini.AlwaysShowHTMLPages);
+  EXPECT_FALSE(ini.OverwriteFile);
+  EXPECT_EQ(ini.DoneSoundName, "");
+  EXPECT_FALSE(ini.PlaySoundWhenDone);
+  EXPECT_TRUE(ini.MinimizeWhenBrivving);
+  EXPECT_TRUE(ini.RestoreWhenDone);
+  EXPECT_TRUE(ini.BarkWhenDone);
+
+  ASSERT_TRUE(ini.Save());
+  EXPECT_EQ(saved("Extensions", "ExtCount"), "11");
+  EXPECT_EQ(saved("Extensions", "EXT0"), "JPG;T");
+  EXPECT_EQ(saved("Extensions", "EXT10"), "RA;T");
+  EXPECT_EQ(saved("URLS", "UrlCount"), "1");
+  EXPECT_EQ(saved("URLS", "URL0"), TBrivvIni::kMakerHomePage);
+  EXPECT_EQ(saved("Authenticate", "Count"), "0");
+  EXPECT_EQ(saved("Setup", "ShowLinkedImages"), "1");
+  EXPECT_EQ(saved("Brivv", "DoneSoundName"), "");
+  EXPECT_FALSE(std::filesystem::exists(keyPath())) << "no password, no key";
+  EXPECT_EQ(FileMode(iniPath()), 0600u);
+  EXPECT_EQ(FileMode(paths().ConfigDir), 0700u);
+}
+
+TEST_F(BrivvIniTest, SaveWritesSectionsAndKeysInTheirOrder) {
+  TBrivvIni ini(paths());
+  ini.Load();
+  ini.SaveLocation = "/data";
+  ini.ClearExtensions();
+  ini.AddExtension("ZIP", false);
+  ASSERT_TRUE(ini.Save());
+  EXPECT_EQ(iniBytes(),
+            "[Setup]\nSaveLocation=/data\nShowTags=0\nShowHeaderInfo=0\nExtendedSelect=0\n"
+            "ShowLinkedImages=1\nShowSelectedFileTypesOnly=0\nShowDirectoryLinks=1\n"
+            "AccumulateLinksAndFiles=0\n\n"
+            "[URLS]\nUrlSelected=https://brivv.example.org/\nUrlCount=1\n"
+            "URL0=https://brivv.example.org/\n\n"
+            "[Authenticate]\nCount=0\n\n"
+            "[Extensions]\nExtCount=1\nEXT0=ZIP;F\nAlwaysShowHTMLPages=1\nOverwriteFile=0\n\n"
+            "[Brivv]\nDoneSoundName=\nPlaySoundWhenDone=0\nMinimizeWhenBrivving=1\n"
+            "RestoreWhenDone=1\nBarkWhenDone=1\n");
+}
+
+TEST_F(BrivvIniTest, SaveLocationDefaultIsTheDownloadDirectory) {
+  const std::string downloads = home() + "/Downloads";
+  const std::string xdg = home() + "/Fetched";
+  const std::string fromFile = home() + "/Téléchargements";
+  const std::string userDirs = root() + "/config/user-dirs.dirs";
+
+  EXPECT_EQ(TBrivvIni::DefaultSaveLocation(), home()) << "nothing else exists";
+  std::filesystem::create_directories(downloads);
+  EXPECT_EQ(TBrivvIni::DefaultSaveLocation(), downloads);
+  std::filesystem::create_directories(fromFile);
+  WriteBytes(userDirs,
+             "# written by xdg-user-dirs-update\nXDG_DESKTOP_DIR=\"$HOME/Desktop\"\n"
+             "XDG_DOWNLOAD_DIR=\"$HOME/Téléchargements\"\n");
+  EXPECT_EQ(TBrivvIni::DefaultSaveLocation(), fromFile);
+  setEnv("XDG_DOWNLOAD_DIR", xdg);
+  EXPECT_EQ(TBrivvIni::DefaultSaveLocation(), fromFile) << "a missing directory is passed over";
+  std::filesystem::create_directories(xdg);
+  EXPECT_EQ(TBrivvIni::DefaultSaveLocation(), xdg);
+  setEnv("XDG_DOWNLOAD_DIR", "$HOME/Downloads");
+  EXPECT_EQ(TBrivvIni::DefaultSaveLocation(), downloads);
+
+  writeIni("[Setup]\nSaveLocation=\n");
+  EXPECT_EQ(loaded().SaveLocation, "") << "a present empty value is not the default";
+}
+
+TEST(BrivvIniValues, IntegerForms) {
+  const struct {
+    const char* text;
+    int value;
+  } cases[] = {
+      {"0", 0},
+      {"17", 17},
+      {"-3", -3},
+      {"+4", 4},
+      {"$1F", 31},
+      {"$1f", 31},
+      {"0x1", 1},
+      {"0X1a", 26},
+      {"$FFFFFFFF", -1},
+      {"$7FFFFFFF", 2147483647},
+      {"2147483647", 2147483647},
+      {"-2147483648", -2147483647 - 1},
+      {"0X", 99},
+      {"0x", 99},
+      {"$", 99},
+      {"", 99},
+      {"true", 99},
+      {"1.5", 99},
+      {" 1", 99},
+      {"1 ", 99},
+      {"-", 99},
+      {"--1", 99},
+      {"$1G", 99},
+      {"0x-1", 99},
+      {"$100000000", 99},
+      {"2147483648", 99},
+      {"-2147483649", 99},
+      {"99999999999999999999", 99},
+  };
+  for (const auto& c : cases) EXPECT_EQ(TBrivvIni::ParseInteger(c.text, 99), c.value) << c.text;
+}
+
+TEST_F(BrivvIniTest, BooleanValuesAgainstBothDefaults) {
+  const struct {
+    const char* stored;
+    bool whenDefaultFalse;  // ShowTags
+    bool whenDefaultTrue;   // BarkWhenDone
+  } cases[] = {
+      {"1", true, true},    {"0", false, false},   {"2", true, true},
+      {"-1", true, true},   {"0x1", true, true},   {"0x0", false, false},
+      {"$0", false, false}, {"true", false, true}, {"false", false, true},
+      {"", false, true},    {"0X", false, true},   {"99999999999999999999", false, true},
+  };
+  for (const auto& c : cases) {
+    writeIni(std::string("[Setup]\nShowTags=") + c.stored + "\n[Brivv]\nBarkWhenDone=" + c.stored);
+    const TBrivvIni ini = loaded();
+    EXPECT_EQ(ini.ShowTags, c.whenDefaultFalse) << c.stored;
+    EXPECT_EQ(ini.BarkWhenDone, c.whenDefaultTrue) << c.stored;
+  }
+}
+
+TEST_F(BrivvIniTest, EveryOptionSurvivesARestart) {
+  TBrivvIni ini(paths());
+  ini.Load();
+  ini.ShowTags = !ini.ShowTags;
+  ini.ShowHeaderInfo = !ini.ShowHeaderInfo;
+  ini.ExtendedSelect = !ini.ExtendedSelect;
+  ini.ShowLinkedImages = !ini.ShowLinkedImages;
+  ini.ShowSelectedFileTypesOnly = !ini.ShowSelectedFileTypesOnly;
+  ini.ShowDirectoryLinks = !ini.ShowDirectoryLinks;
+  ini.AccumulateLinksAndFiles = !ini.AccumulateLinksAndFiles;
+  ini.AlwaysShowHTMLPages = !ini.AlwaysShowHTMLPages;
+  ini.OverwriteFile = !ini.OverwriteFile;
+  ini.PlaySoundWhenDone = !ini.PlaySoundWhenDone;
+  ini.MinimizeWhenBrivving = !ini.MinimizeWhenBrivving;
+  ini.RestoreWhenDone = !ini.RestoreWhenDone;
+  ini.BarkWhenDone = !ini.BarkWhenDone;
+  ini.DoneSoundName = "/usr/share/sounds/done.wav";
+  ini.UrlSelected = "http://b/";
+  ini.UrlList = {"http://a/", "http://b/"};
+  ASSERT_TRUE(ini.Save());
+
+  const TBrivvIni again = loaded();
+  EXPECT_EQ(again.ShowTags, ini.ShowTags);
+  EXPECT_EQ(again.ShowHeaderInfo, ini.ShowHeaderInfo);
+  EXPECT_EQ(again.ExtendedSelect, ini.ExtendedSelect);
+  EXPECT_EQ(again.ShowLinkedImages, ini.ShowLinkedImages);
+  EXPECT_EQ(again.ShowSelectedFileTypesOnly, ini.ShowSelectedFileTypesOnly);
+  EXPECT_EQ(again.ShowDirectoryLinks, ini.ShowDirectoryLinks);
+  EXPECT_EQ(again.AccumulateLinksAndFiles, ini.AccumulateLinksAndFiles);
+  EXPECT_EQ(again.AlwaysShowHTMLPages, ini.AlwaysShowHTMLPages);
+  EXPECT_EQ(again.OverwriteFile, ini.OverwriteFile);
+  EXPECT_EQ(again.PlaySoundWhenDone, ini.PlaySoundWhenDone);
+  EXPECT_EQ(again.MinimizeWhenBrivving, ini.MinimizeWhenBrivving);
+  EXPECT_EQ(again.RestoreWhenDone, ini.RestoreWhenDone);
+  EXPECT_EQ(again.BarkWhenDone, ini.BarkWhenDone);
+  EXPECT_EQ(again.DoneSoundName, ini.DoneSoundName);
+  EXPECT_EQ(again.UrlSelected, ini.UrlSelected);
+  EXPECT_EQ(again.UrlList, ini.UrlList);
+}
+
+TEST_F(BrivvIniTest, TextValuesKeepEveryByte) {
+  const std::string odd[] = {
+      "C:\\",           " two leading spaces and one trailing ", "line\nbreak\r\nand cr\r",
+      "back\\slash\\n", std::string("\xe9t\xe9\0\xff", 5),       "\"quoted\"",
+  };
+  for (const std::string& text : odd) {
+    TBrivvIni ini(paths());
+    ini.Load();
+    ini.SaveLocation = text;
+    ini.UrlSelected = text;
+    ini.DoneSoundName = text;
+    ini.UrlList = {text, "next"};
+    ASSERT_TRUE(ini.Save());
+    const TBrivvIni again = loaded();
+    EXPECT_EQ(again.SaveLocation, text);
+    EXPECT_EQ(again.UrlSelected, text);
+    EXPECT_EQ(again.DoneSoundName, text);
+    EXPECT_EQ(again.UrlList, (std::vector<std::string>{text, "next"})) << "the list kept its shape";
+  }
+}
+
+TEST_F(BrivvIniTest, AddressList) {
+  const struct {
+    const char* name;
+    const char* urls;
+    std::vector<std::string> list;
+  } cases[] = {
+      {"count absent: the maker's page", "", {TBrivvIni::kMakerHomePage}},
+      {"count 0: the maker's page", "UrlCount=0\nURL0=x\n", {TBrivvIni::kMakerHomePage}},
+      {"count unreadable: as 0", "UrlCount=many\nURL0=x\n", {TBrivvIni::kMakerHomePage}},
+      {"count negative: empty", "UrlCount=-1\nURL0=x\n", {}},
+      {"all entries missing: empty", "UrlCount=2\n", {}},
+      {"missing, empty and NOT SET skipped",
+       "UrlCount=5\nURL0=a\nURL2=\nURL3=(NOT SET)\nURL4=e\n",
+       {"a", "e"}},
+      {"entries past the count unread", "UrlCount=1\nURL0=a\nURL1=b\n", {"a"}},
+      {"enormous count", "UrlCount=2000000000\nURL0=a\nURL1999999999=z\n", {"a", "z"}},
+      {"overflowing count: as 0",
+       "UrlCount=99999999999999999999\nURL0=a\n",
+       {TBrivvIni::kMakerHomePage}},
+  };
+  for (const auto& c : cases) {
+    writeIni(std::string("[URLS]\n") + c.urls);
+    EXPECT_EQ(loaded().UrlList, c.list) << c.name;
+  }
+}
+
+TEST_F(BrivvIniTest, ShorterListIsWrittenFromPositionZeroAndLeftoversStay) {
+  writeIni("[URLS]\nUrlCount=3\nURL0=http://a/\nURL2=http://c/\n[Other]\nKeep=me\n");
+  TBrivvIni ini = loaded();
+  EXPECT_EQ(ini.UrlList, (std::vector<std::string>{"http://a/", "http://c/"}));
+  ASSERT_TRUE(ini.Save());
+  EXPECT_EQ(saved("URLS", "UrlCount"), "2");
+  EXPECT_EQ(saved("URLS", "URL0"), "http://a/");
+  EXPECT_EQ(saved("URLS", "URL1"), "http://c/");
+  EXPECT_EQ(saved("URLS", "URL2"), "http://c/") << "left in place, past the count";
+  EXPECT_EQ(saved("Other", "Keep"), "me") << "keys Save does not write are kept";
+  EXPECT_EQ(loaded().UrlList, ini.UrlList);
+}
+
+TEST_F(BrivvIniTest, FileTypes) {
+  std::vector<std::string> builtIn;
+  for (const std::string& ext : kBuiltIn) builtIn.push_back(ext + "+");
+  const struct {
+    const char* name;
+    const char* extensions;
+    std::vector<std::string> list;
+  } cases[] = {
+      {"count absent: built in", "EXT0=ZIP;T\n", builtIn},
+      {"count -1: built in", "ExtCount=-1\nEXT0=ZIP;T\n", builtIn},
+      {"count $FFFFFFFF is -1: built in", "ExtCount=$FFFFFFFF\n", builtIn},
+      {"count unreadable: built in", "ExtCount=x\n", builtIn},
+      {"count 0: empty", "ExtCount=0\n", {}},
+      {"count -2: empty", "ExtCount=-2\nEXT0=ZIP;T\n", {}},
+      {"check letter",
+       "ExtCount=5\nEXT0=ZIP;F\nEXT1=ZIP;t\nEXT2=ZIP;T\nEXT3=ZIP;TRUE\nEXT4=gif;T\n",
+       {"ZIP-", "ZIP-", "ZIP+", "ZIP+", "gif+"}},
+      {"split at the first ;", "ExtCount=1\nEXT0=A;B;T\n", {"A-"}},
+      {"no separator: unchecked", "ExtCount=2\nEXT0=ZIP\nEXT1=RAR;\n", {"ZIP-", "RAR-"}},
+      {"empty name and NOT SET skipped",
+       "ExtCount=4\nEXT0=;T\nEXT1=\nEXT2=(NOT SET)\nEXT3=TXT;T\n",
+       {"TXT+"}},
+      {"enormous count", "ExtCount=$7FFFFFFF\nEXT0=ZIP;T\nEXT2147483646=RAR;F\n", {"ZIP+", "RAR-"}},
+  };
+  for (const auto& c : cases) {
+    writeIni(std::string("[Extensions]\n") + c.extensions);
+    EXPECT_EQ(ExtNames(loaded()), c.list) << c.name;
+  }
+}
+
+TEST_F(BrivvIniTest, LoadingTwiceReplacesTheLists) {
+  writeIni("[URLS]\nUrlCount=1\nURL0=a\n[Authenticate]\nCount=1\nRealm0=K,Username=u,Password=p\n");
+  TBrivvIni ini(paths());
+  ini.Load();
+  ini.Load();
+  EXPECT_EQ(ini.UrlList.size(), 1u);
+  EXPECT_EQ(ini.RealmList.size(), 1u);
+  EXPECT_EQ(ini.ExtList.size(), kBuiltIn.size());
+}
+
+TEST(BrivvIniRealms, RealmKeyAndStoreRealmMatchIgnoringCaseAndBlanks) {
+  EXPECT_EQ(TBrivvIni::RealmKey("Intranet", " Members "), "INTRANET:MEMBERS");
+  EXPECT_EQ(TBrivvIni::RealmKey("\thost\r\n", "\"Zone\xe9\""), "HOST:\"ZONE\xe9\"");
+  TBrivvIni ini(TSettingsPaths{"/nonexistent/config", "/nonexistent/data"});
+  ini.StoreRealm("Intranet", "Members", "anna", "one");
+  ini.StoreRealm(" INTRANET ", "members\t", "bert", "two");
+  ASSERT_EQ(ini.RealmList.size(), 1u);
+  EXPECT_EQ(ini.RealmList[0].second.UserName, "bert");
+  EXPECT_EQ(ini.RealmList[0].second.Password, "two");
+  ini.StoreRealm("Intranet", "Other", "anna", "three");
+  ini.StoreRealm("Extranet", "Members", "anna", "four");
+  EXPECT_EQ(ini.RealmList.size(), 3u);
+  ASSERT_NE(ini.FindRealm("intranet", "MEMBERS"), nullptr);
+  EXPECT_EQ(ini.FindRealm("intranet", "MEMBERS")->Password, "two");
+  EXPECT_EQ(ini.FindRealm("Intranet", "Nobody"), nullptr);
+
+  ini.StoreRealm("h", "r", std::string(60, 'u'), std::string(40, 'p'));
+  EXPECT_EQ(ini.FindRealm("h", "r")->UserName, std::string(50, 'u'));
+  EXPECT_EQ(ini.FindRealm("h", "r")->Password, std::string(30, 'p'));
+
+  ini.ForgetRealm(" intranet", "MEMBERS ");
+  EXPECT_EQ(ini.FindRealm("Intranet", "Members"), nullptr);
+  EXPECT_EQ(ini.RealmList.size(), 3u);
+}
+
+TEST_F(BrivvIniTest, RealmEntriesAsStored) {
+  const std::string mark = TBrivvIni::ProtectedPasswordMark;
+  const struct {
+    const char* name;
+    std::string entry;
+    bool skipped;
+    std::string key, user, password;
+  } cases[] = {
+      {"clear password used as is", "INTRANET:MEMBERS,Username=anna,Password=secret", false,
+       "INTRANET:MEMBERS", "anna", "secret"},
+      {"key taken as stored", "intranet : members,Username=anna,Password=", false,
+       "intranet : members", "anna", ""},
+      {"user name holding ,Password= splits at the first", "K,Username=a,Password=b,Password=c",
+       false, "K", "a", "b,Password=c"},
+      {"user name cut to 50, password to 30",
+       "K,Username=" + std::string(60, 'u') + ",Password=" + std::string(40, 'p'), false, "K",
+       std::string(50, 'u'), std::string(30, 'p')},
+      {"no password part: empty password", "K,Username=anna", false, "K", "anna", ""},
+      {",Password= before ,Username= is part of the key", "K,Password=x,Username=anna", false,
+       "K,Password=x", "anna", ""},
+      {"damaged protected field: empty password", "K,Username=anna,Password=" + mark + "%%%", false,
+       "K", "anna", ""},
+      {"mark alone: empty password", "K,Username=anna,Password=" + mark, false, "K", "anna", ""},
+      {"mark in other letter case is a clear password",
+       "K,Username=anna,Password={BRIVV-PROTECTED}x", false, "K", "anna", "{BRIVV-PROTECTED}x"},
+      {"no ,Username=: skipped", "K,Password=x", true, "", "", ""},
+      {"empty: skipped", "", true, "", "", ""},
+      {"NOT SET: skipped", "(NOT SET)", true, "", "", ""},
+  };
+  for (const auto& c : cases) {
+    writeIni("[Authenticate]\nCount=1\nRealm0=" + IniFile::EncodeValue(c.entry) + "\n");
+    const TBrivvIni ini = loaded();
+    if (c.skipped) {
+      EXPECT_TRUE(ini.RealmList.empty()) << c.name;
+      continue;
+    }
+    ASSERT_EQ(ini.RealmList.size(), 1u) << c.name;
+    EXPECT_EQ(ini.RealmList[0].first, c.key) << c.name;
+    EXPECT_EQ(ini.RealmList[0].second.UserName, c.user) << c.name;
+    EXPECT_EQ(ini.RealmList[0].second.Password, c.password) << c.name;
+  }
+}
+
+TEST_F(BrivvIniTest, RealmCountsAndPositions) {
+  writeIni(
+      "[Authenticate]\nCount=2000000000\nRealm0=A,Username=a,Password=1\n"
+      "Realm7=B,Username=b,Password=2\nRealm1999999999=C,Username=c,Password=3\n"
+      "Realm2000000000=D,Username=d,Password=4\n");
+  const TBrivvIni ini = loaded();
+  ASSERT_EQ(ini.RealmList.size(), 3u);
+  EXPECT_EQ(ini.RealmList[2].first, "C");
+
+  writeIni("[Authenticate]\nCount=99999999999999999999\nRealm0=A,Username=a,Password=1\n");
+  EXPECT_TRUE(loaded().RealmList.empty()) << "an overflowing count reads as 0";
+}
+
+TEST_F(BrivvIniTest, PasswordsAreStoredProtectedUnderAPrivateKey) {
+  TBrivvIni ini(paths());
+  ini.Load();
+  const std::string password = "Sesame-9f3b2c";
+  ini.StoreRealm("Intranet", " Members ", "anna", password);
+  ini.StoreRealm("Other", "Realm", "bert", "");
+  ASSERT_TRUE(ini.Save());
+
+  const std::string entry = saved("Authenticate", "Realm0");
+  const std::string prefix =
+      std::string("INTRANET:MEMBERS,Username=anna,Password=") + TBrivvIni::ProtectedPasswordMark;
+  EXPECT_EQ(entry.substr(0, prefix.size()), prefix);
+  EXPECT_EQ(entry.find(',', prefix.size()), std::string::npos) << "no comma in the field";
+  EXPECT_EQ(saved("Authenticate", "Realm1")
+                .rfind(std::string("OTHER:REALM,Username=bert,Password=") +
+                           TBrivvIni::ProtectedPasswordMark,
+                       0),
+            0u)
+      << "an empty password is protected too";
+  EXPECT_EQ(iniBytes().find(password), std::string::npos) << "never in the clear";
+  EXPECT_EQ(iniBytes().find("Sesame"), std::string::npos);
+
+  EXPECT_EQ(FileMode(keyPath()), 0600u);
+  EXPECT_EQ(FileMode(paths().DataDir), 0700u);
+  EXPECT_EQ(std::filesystem::file_size(keyPath()), 32u);
+
+  const TBrivvIni again = loaded();
+  ASSERT_NE(again.RealmList.empty(), true);
+  EXPECT_EQ(again.RealmList[0].second.Password, password);
+  EXPECT_EQ(again.RealmList[1].second.Password, "");
+
+  const std::string firstText = entry;
+  ASSERT_TRUE(again.Save());
+  EXPECT_NE(saved("Authenticate", "Realm0"), firstText) << "a fresh nonce each time";
+  EXPECT_EQ(loaded().RealmList[0].second.Password, password) << "the key is reused";
+}
+
+TEST_F(BrivvIniTest, PasswordUnderAnotherKeyReadsAsEmpty) {
+  TBrivvIni ini(paths());
+  ini.Load();
+  ini.StoreRealm("Intranet", "Members", "anna", "secret");
+  ASSERT_TRUE(ini.Save());
+  std::string otherKey(32, '\x5a');
+  WriteBytes(keyPath(), otherKey);  // keeps mode 0600
+  TBrivvIni other(paths());
+  EXPECT_TRUE(other.Load()) << "a password that cannot be opened does not stop loading";
+  ASSERT_EQ(other.RealmList.size(), 1u);
+  EXPECT_EQ(other.RealmList[0].second.UserName, "anna");
+  EXPECT_EQ(other.RealmList[0].second.Password, "");
+
+  std::filesystem::remove(keyPath());
+  TBrivvIni noKey(paths());
+  EXPECT_FALSE(noKey.Load()) << "says that the key is missing";
+  ASSERT_EQ(noKey.RealmList.size(), 1u);
+  EXPECT_EQ(noKey.RealmList[0].second.Password, "");
+}
+
+TEST_F(BrivvIniTest, UnusableKeyFileIsNeitherUsedNorReplaced) {
+  enum Fault { kOpenToOthers, kWrongSize, kOtherOwner, kDirectory };
+  for (Fault fault : {kOpenToOthers, kWrongSize, kOtherOwner, kDirectory}) {
+    std::filesystem::remove_all(paths().DataDir);
+    std::filesystem::remove_all(paths().ConfigDir);
+    std::filesystem::create_directories(paths().DataDir);
+    switch (fault) {
+      case kOpenToOthers:
+        WriteBytes(keyPath(), std::string(32, 'k'));
+        std::filesystem::permissions(keyPath(), std::filesystem::perms(0644));
+        break;
+      case kWrongSize:
+        WriteBytes(keyPath(), std::string(31, 'k'));
+        break;
+      case kOtherOwner:
+        if (::geteuid() != 0) continue;  // only root can give a file away
+        WriteBytes(keyPath(), std::string(32, 'k'));
+        ASSERT_EQ(::chown(keyPath().c_str(), 12345, 12345), 0);
+        break;
+      case kDirectory:
+        std::filesystem::create_directories(keyPath());
+        break;
+    }
+    const std::string keyBefore = fault == kDirectory ? "" : ReadBytes(keyPath());
+
+    TBrivvIni ini(paths());
+    ini.Load();
+    ini.StoreRealm("Intranet", "Members", "anna", "secret-pw");
+    const Status saved = ini.Save();
+    EXPECT_FALSE(saved) << fault;
+    EXPECT_NE(saved.error().find("without the realm passwords"), std::string::npos)
+        << saved.error();
+    EXPECT_EQ(this->saved("Authenticate", "Realm0"), "INTRANET:MEMBERS,Username=anna,Password=")
+        << "written empty, never in the clear";
+    EXPECT_EQ(iniBytes().find("secret-pw"), std::string::npos);
+    EXPECT_EQ(this->saved("Setup", "ShowLinkedImages"), "1") << "the rest is saved";
+    if (fault != kDirectory) {
+      EXPECT_EQ(ReadBytes(keyPath()), keyBefore);
+    }
+  }
+}
+
+TEST_F(BrivvIniTest, FailedSaveKeepsTheOldFile) {
+  const std::string old = "[URLS]\nUrlCount=1\nURL0=http://old/\n";
+  auto entries = [this]() {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(paths().ConfigDir)) {
+      names.push_back(e.path().filename());
+    }
+    return names;
+  };
+
+  // The file cannot be written: larger than the size limit of this process allows.
+  writeIni(old);
+  {
+    TBrivvIni ini = loaded();
+    ini.UrlList.assign(200, std::string(100, 'u'));
+    struct sigaction ignore {
+    }, previous{};
+    ignore.sa_handler = SIG_IGN;
+    ::sigaction(SIGXFSZ, &ignore, &previous);
+    rlimit limit{}, saved{};
+    ::getrlimit(RLIMIT_FSIZE, &saved);
+    limit = saved;
+    limit.rlim_cur = 4096;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    const Status status = ini.Save();
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    ::sigaction(SIGXFSZ, &previous, nullptr);
+    EXPECT_FALSE(status);
+    EXPECT_NE(status.error().find("cannot write"), std::string::npos) << status.error();
+    EXPECT_EQ(iniBytes(), old);
+    EXPECT_EQ(entries(), std::vector<std::string>{"brivv.ini"}) << "temporary file removed";
+  }
+
+  // The existing file cannot be read: replacing it would lose its keys.
+  std::filesystem::remove(iniPath());
+  std::filesystem::create_directories(iniPath());
+  {
+    TBrivvIni ini(paths());
+    EXPECT_FALSE(ini.Load()) << "informative";
+    EXPECT_EQ(ini.UrlList, std::vector<std::string>{TBrivvIni::kMakerHomePage});
+    const Status status = ini.Save();
+    EXPECT_FALSE(status);
+    EXPECT_NE(status.error().find("not saved"), std::string::npos) << status.error();
+    EXPECT_TRUE(std::filesystem::is_directory(iniPath()));
+  }
+  std::filesystem::remove(iniPath());
+
+  // Larger than 64 MiB.
+  writeIni(old);
+  ASSERT_EQ(::truncate(iniPath().c_str(), IniFile::kMaxFileSize + 1), 0);
+  {
+    TBrivvIni ini(paths());
+    const Status load = ini.Load();
+    EXPECT_NE(load.error().find("larger than 64 MiB"), std::string::npos) << load.error();
+    EXPECT_EQ(ini.UrlList, std::vector<std::string>{TBrivvIni::kMakerHomePage});
+    EXPECT_FALSE(ini.Save());
+    EXPECT_EQ(std::filesystem::file_size(iniPath()), IniFile::kMaxFileSize + 1);
+  }
+  std::filesystem::remove(iniPath());
+
+  // The configuration directory is a file.
+  std::filesystem::remove_all(paths().ConfigDir);
+  WriteBytes(paths().ConfigDir, "not a directory");
+  EXPECT_FALSE(TBrivvIni(paths()).Save());
+  EXPECT_EQ(ReadBytes(paths().ConfigDir), "not a directory");
+}
+
+TEST_F(BrivvIniTest, ReadOnlyDirectoryFailsSave) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only directories";
+  writeIni("[URLS]\nUrlCount=0\n");
+  std::filesystem::permissions(paths().ConfigDir, std::filesystem::perms(0500));
+  const Status status = loaded().Save();
+  std::filesystem::permissions(paths().ConfigDir, std::filesystem::perms(0700));
+  EXPECT_FALSE(status);
+  EXPECT_EQ(iniBytes(), "[URLS]\nUrlCount=0\n");
+}
+
+// Random and cut-off stores load without harm and can be saved over.
+TEST_F(BrivvIniTest, GarbageStoresLoadAndSave) {
+  std::mt19937 random(7);
+  TBrivvIni good(paths());
+  good.Load();
+  good.StoreRealm("h", "r", "u", "p");
+  ASSERT_TRUE(good.Save());
+  const std::string valid = iniBytes();
+  std::vector<std::string> inputs;
+  for (std::size_t cut = 0; cut < valid.size(); cut += 7) inputs.push_back(valid.substr(0, cut));
+  for (int i = 0; i < 30; ++i) {
+    std::string bytes(random() % 2000, '\0');
+    for (char& c : bytes) c = static_cast<char>(random());
+    inputs.push_back(bytes);
+    // Valid lines with random bytes thrown in.
+    std::string mixed = valid;
+    for (int j = 0; j < 20; ++j) mixed[random() % mixed.size()] = static_cast<char>(random());
+    inputs.push_back(mixed);
+  }
+  for (const std::string& input : inputs) {
+    writeIni(input);
+    TBrivvIni ini(paths());
+    ini.Load();
+    EXPECT_TRUE(ini.Save());
+    const TBrivvIni again = loaded();
+    // An empty address list is saved as count 0, which loads as the maker's page.
+    if (!ini.UrlList.empty()) {
+      EXPECT_EQ(again.UrlList, ini.UrlList);
+    }
+    EXPECT_EQ(again.SaveLocation, ini.SaveLocation);
+    EXPECT_EQ(ExtNames(again), ExtNames(ini));
+  }
+}
+
+TEST(BrivvIniPaths, XdgDirectories) {
+  const TSettingsPaths paths{"/c/brivv", "/d/brivv"};
+  EXPECT_EQ(paths.IniFile(), "/c/brivv/brivv.ini");
+  EXPECT_EQ(paths.KeyFile(), "/d/brivv/password.key");
+  const TBrivvIni ini(TSettingsPaths{});
+  EXPECT_FALSE(ini.Paths().ConfigDir.empty()) << "empty members take the defaults";
+  EXPECT_EQ(ini.HelpFilePath().substr(ini.HelpFilePath().size() - 10), "/brivv.hlp");
+}
+
+}  // namespace
+}  // namespace brivv
