@@ -1,0 +1,814 @@
+#include "engine/http.h"
+
+#include <curl/curl.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <mutex>
+#include <unordered_map>
+#include <utility>
+
+namespace brivv {
+
+namespace {
+
+constexpr const char* kProtocols = "http,https,ftp";
+constexpr const char* kUserAgent = "Brivv/" BRIVV_VERSION;
+// Reply headers beyond this are refused: a server must not make us hold any amount of them.
+constexpr std::size_t kMaxHeaderBytes = 256 * 1024;
+// An output file is written in pieces of this size.
+constexpr std::size_t kOutputChunk = 1 << 20;
+constexpr long kReceiveBufferSize = 64 * 1024;
+// Stands for an invalid descriptor handed to RequestDocumentToFd.
+constexpr int kBadFd = -2;
+
+void initCurlOnce() {
+  static std::once_flag once;
+  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+char asciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+std::string asciiLower(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) c = asciiLower(c);
+  return out;
+}
+
+bool equalsNoCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return asciiLower(x) == asciiLower(y);
+         });
+}
+
+std::string_view trim(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+  return text;
+}
+
+// RFC 9110 5.6.2: token characters.
+bool isToken(std::string_view name) {
+  if (name.empty()) return false;
+  for (unsigned char c : name) {
+    if (c >= '0' && c <= '9') continue;
+    if ((c | 0x20) >= 'a' && (c | 0x20) <= 'z') continue;
+    if (!std::strchr("!#$%&'*+-.^_`|~", c) || c == 0) return false;
+  }
+  return true;
+}
+
+// RFC 9110 15: reason phrases for replies that carry none (HTTP/2 and later).
+constexpr std::pair<int, const char*> kStandardReasons[] = {
+    {100, "Continue"},
+    {101, "Switching Protocols"},
+    {200, "OK"},
+    {201, "Created"},
+    {202, "Accepted"},
+    {203, "Non-Authoritative Information"},
+    {204, "No Content"},
+    {205, "Reset Content"},
+    {206, "Partial Content"},
+    {300, "Multiple Choices"},
+    {301, "Moved Permanently"},
+    {302, "Found"},
+    {303, "See Other"},
+    {304, "Not Modified"},
+    {305, "Use Proxy"},
+    {307, "Temporary Redirect"},
+    {308, "Permanent Redirect"},
+    {400, "Bad Request"},
+    {401, "Unauthorized"},
+    {402, "Payment Required"},
+    {403, "Forbidden"},
+    {404, "Not Found"},
+    {405, "Method Not Allowed"},
+    {406, "Not Acceptable"},
+    {407, "Proxy Authentication Required"},
+    {408, "Request Timeout"},
+    {409, "Conflict"},
+    {410, "Gone"},
+    {411, "Length Required"},
+    {412, "Precondition Failed"},
+    {413, "Content Too Large"},
+    {414, "URI Too Long"},
+    {415, "Unsupported Media Type"},
+    {416, "Range Not Satisfiable"},
+    {417, "Expectation Failed"},
+    {421, "Misdirected Request"},
+    {422, "Unprocessable Content"},
+    {426, "Upgrade Required"},
+    {429, "Too Many Requests"},
+    {500, "Internal Server Error"},
+    {501, "Not Implemented"},
+    {502, "Bad Gateway"},
+    {503, "Service Unavailable"},
+    {504, "Gateway Timeout"},
+    {505, "HTTP Version Not Supported"},
+};
+
+const char* standardReason(int code) {
+  for (const auto& [number, text] : kStandardReasons) {
+    if (number == code) return text;
+  }
+  return "";
+}
+
+// The key that binds a request header to a host: the host in small letters, with ":port" when
+// the address names a port other than its scheme's default. Parsed by libcurl, the way the
+// request itself will be. Empty when the address has no host.
+std::string hostKey(const std::string& url) {
+  std::string key;
+  CURLU* parsed = curl_url();
+  if (!parsed) return key;
+  if (curl_url_set(parsed, CURLUPART_URL, url.c_str(), CURLU_GUESS_SCHEME) == CURLUE_OK) {
+    char* host = nullptr;
+    if (curl_url_get(parsed, CURLUPART_HOST, &host, 0) == CURLUE_OK && host && *host) {
+      key = asciiLower(host);
+      char* port = nullptr;
+      if (curl_url_get(parsed, CURLUPART_PORT, &port, CURLU_NO_DEFAULT_PORT) == CURLUE_OK && port) {
+        key += ':';
+        key += port;
+      }
+      curl_free(port);
+    }
+    curl_free(host);
+  }
+  curl_url_cleanup(parsed);
+  return key;
+}
+
+bool isFtpUrl(const std::string& url) {
+  std::string_view u(url);
+  return u.size() >= 4 && equalsNoCase(u.substr(0, 4), "ftp:");
+}
+
+// 0, or the errno of the failed write.
+int writeAll(int fd, const char* data, std::size_t size) {
+  while (size > 0) {
+    ssize_t n = write(fd, data, size);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    data += n;
+    size -= static_cast<std::size_t>(n);
+  }
+  return 0;
+}
+
+}  // namespace
+
+struct THTTP::CurlState {
+  CURLM* multi = nullptr;
+  CURL* easy = nullptr;
+  curl_slist* headers = nullptr;
+  char errorBuffer[CURL_ERROR_SIZE] = {};
+  std::unordered_map<curl_socket_t, TEventLoop::WatchId> watches;
+  TEventLoop::TimerId timer = 0;
+};
+
+// ---- header lists ----
+
+int THeaderList::HeaderCount() const { return m_items ? static_cast<int>(m_items->size()) : 0; }
+
+const THeader& THeaderList::Item(int i) const {
+  static const THeader kNone;
+  if (!m_items || i < 1 || i > static_cast<int>(m_items->size())) return kNone;
+  return (*m_items)[static_cast<std::size_t>(i - 1)];
+}
+
+std::string THeaderList::AllText() const {
+  std::string text;
+  if (!m_items) return text;
+  for (const THeader& h : *m_items) {
+    text += h.Name;
+    text += ": ";
+    text += h.Value;
+    text += "\r\n";
+  }
+  return text;
+}
+
+bool TDocInputHeaderList::Add(const std::string& Name, const std::string& Value) {
+  if (!isToken(Name) || Value.find_first_of(std::string_view("\r\n\0", 3)) != std::string::npos) {
+    return false;
+  }
+  m_owner.addHeader(Name, Value);
+  return true;
+}
+
+void THTTP::addHeader(const std::string& name, const std::string& value) {
+  std::string host = hostKey(m_url);
+  for (BoundHeader& h : m_requestHeaders) {
+    if (h.host == host && equalsNoCase(h.name, name)) {
+      h.name = name;
+      h.value = value;
+      return;
+    }
+  }
+  m_requestHeaders.push_back({std::move(host), name, value});
+}
+
+// ---- life ----
+
+THTTP::THTTP(TEventLoop& loop) : m_loop(loop), m_curl(new CurlState), m_docInput(*this) {
+  initCurlOnce();
+  m_curl->multi = curl_multi_init();
+  m_curl->easy = curl_easy_init();
+  if (m_curl->multi) {
+    curl_multi_setopt(m_curl->multi, CURLMOPT_SOCKETFUNCTION, &THTTP::socketCallback);
+    curl_multi_setopt(m_curl->multi, CURLMOPT_SOCKETDATA, this);
+    curl_multi_setopt(m_curl->multi, CURLMOPT_TIMERFUNCTION, &THTTP::timerCallback);
+    curl_multi_setopt(m_curl->multi, CURLMOPT_TIMERDATA, this);
+  }
+  m_curl->timer = m_loop.AddTimer([this] { onCurlTimer(); });
+  m_noAnswerTimer = m_loop.AddTimer([this] { onNoAnswerTimer(); });
+}
+
+THTTP::~THTTP() {
+  if (m_active) stopTransfer();
+  closeOutput();
+  if (m_curl->easy) curl_easy_cleanup(m_curl->easy);
+  if (m_curl->multi) curl_multi_cleanup(m_curl->multi);
+  curl_slist_free_all(m_curl->headers);
+  for (const auto& [fd, watch] : m_curl->watches) m_loop.RemoveWatch(watch);
+  m_loop.RemoveTimer(m_curl->timer);
+  m_loop.RemoveTimer(m_noAnswerTimer);
+}
+
+// ---- starting and stopping ----
+
+Status THTTP::RequestDocument(const std::string& url, const std::string& headers,
+                              const std::string& outputFile) {
+  return startRequest(url, headers, -1, outputFile);
+}
+
+Status THTTP::RequestDocumentToFd(const std::string& url, const std::string& headers,
+                                  int outputFd) {
+  return startRequest(url, headers, outputFd < 0 ? kBadFd : outputFd, {});
+}
+
+Status THTTP::startRequest(const std::string& url, const std::string& headers, int outputFd,
+                           const std::string& outputFile) {
+  if (m_busy) {
+    if (outputFd >= 0) close(outputFd);
+    return Status::Error("A request is still in progress.");
+  }
+  ++m_request;
+  m_url = url;
+  m_busy = true;
+  m_connectState = kConnecting;
+  m_statusCode = 0;
+  m_statusText.clear();
+  m_ftp = isFtpUrl(url);
+  m_headersDone = false;
+  m_headerBytes = 0;
+  m_headers.clear();
+  m_replyHeaders = std::make_shared<const std::vector<THeader>>();
+  m_bytesDone = 0;
+  m_bytesTotal = 0;
+  m_failure.clear();
+  m_paused = false;
+  m_timeoutPending = false;
+  m_outputFd = outputFd;
+  m_outputPath = outputFile;
+  m_outputBuffer.clear();
+
+  Notice busy;
+  busy.kind = Notice::Kind::kBusy;
+  busy.busy = true;
+  queue(std::move(busy));
+  Notice begin;
+  begin.doc.DocState = kDocBegin;
+  queue(std::move(begin));
+
+  auto fail = [this](int number, std::string description) {
+    m_connectState = kConnectIdle;
+    closeOutput();
+    Notice error;
+    error.kind = Notice::Kind::kError;
+    error.number = number;
+    error.text = std::move(description);
+    queue(std::move(error));
+    Notice idle;
+    idle.kind = Notice::Kind::kBusy;
+    queue(std::move(idle));
+    return Status::Ok();
+  };
+
+  if (!m_curl->multi || !m_curl->easy) return fail(CURLE_OUT_OF_MEMORY, "libcurl is not usable.");
+  if (m_outputFd == kBadFd) {
+    m_outputFd = -1;
+    return fail(CURLE_WRITE_ERROR, "No output file was given.");
+  }
+  if (m_outputFd < 0 && !m_outputPath.empty()) {
+    m_outputFd = open(m_outputPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (m_outputFd < 0) {
+      const int error = errno;
+      return fail(CURLE_WRITE_ERROR,
+                  "Cannot create \"" + m_outputPath + "\": " + std::strerror(error));
+    }
+  }
+  if (m_outputFd >= 0) m_outputBuffer.reserve(kOutputChunk);
+
+  CURL* easy = m_curl->easy;
+  curl_easy_reset(easy);
+  curl_slist_free_all(m_curl->headers);
+  m_curl->headers = nullptr;
+  const std::string host = hostKey(url);
+  if (!host.empty()) {
+    for (const BoundHeader& h : m_requestHeaders) {
+      if (h.host != host) continue;
+      // "Name:" alone would tell libcurl to drop the header; "Name;" sends it empty.
+      std::string line = h.value.empty() ? h.name + ";" : h.name + ": " + h.value;
+      m_curl->headers = curl_slist_append(m_curl->headers, line.c_str());
+    }
+  }
+  std::string_view extra(headers);
+  while (!extra.empty()) {
+    std::size_t end = extra.find_first_of("\r\n");
+    std::string_view line = extra.substr(0, end);
+    extra.remove_prefix(end == std::string_view::npos ? extra.size() : end + 1);
+    std::size_t colon = line.find(':');
+    if (colon == std::string_view::npos || !isToken(line.substr(0, colon))) continue;
+    if (line.find('\0') != std::string_view::npos) continue;
+    m_curl->headers = curl_slist_append(m_curl->headers, std::string(line).c_str());
+  }
+
+  m_curl->errorBuffer[0] = '\0';
+  curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, kProtocols);
+  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+  curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, m_curl->errorBuffer);
+  curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &THTTP::headerCallback);
+  curl_easy_setopt(easy, CURLOPT_HEADERDATA, this);
+  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &THTTP::writeCallback);
+  curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+  if (Method == kMethodHead) {
+    curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
+  } else {
+    curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+  }
+  curl_easy_setopt(easy, CURLOPT_HTTPHEADER, m_curl->headers);
+  // Our headers go to the server only, never to a proxy.
+  curl_easy_setopt(easy, CURLOPT_HEADEROPT, CURLHEADER_SEPARATE);
+  curl_easy_setopt(easy, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
+  curl_easy_setopt(easy, CURLOPT_USERAGENT, kUserAgent);
+  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+  curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, kReceiveBufferSize);
+
+  if (curl_multi_add_handle(m_curl->multi, easy) != CURLM_OK) {
+    return fail(CURLE_FAILED_INIT, "The transfer could not be started.");
+  }
+  m_active = true;
+  m_lastReceived = Clock::now();
+  armNoAnswerTimer();
+  return Status::Ok();
+}
+
+void THTTP::stopTransfer() {
+  if (!m_active) return;
+  m_active = false;
+  m_paused = false;
+  m_loop.StopTimer(m_noAnswerTimer);
+  curl_multi_remove_handle(m_curl->multi, m_curl->easy);
+  m_connectState = kConnectIdle;
+}
+
+void THTTP::AbortTransfer() {
+  const bool wasBusy = m_busy;
+  const std::uint64_t request = m_request;
+  stopTransfer();
+  closeOutput();
+  m_queue.clear();
+  m_queuedBytes = 0;
+  m_timeoutPending = false;
+  m_busy = false;
+  m_connectState = kConnectIdle;
+  callHandler([this] {
+    if (OnCancel) OnCancel();
+  });
+  // The cancel handler may have started the next request already.
+  if (wasBusy && request == m_request && !m_busy) {
+    callHandler([this] {
+      if (OnBusy) OnBusy(false);
+    });
+  }
+}
+
+void THTTP::giveUp() {
+  const std::uint64_t request = m_request;
+  stopTransfer();
+  closeOutput();
+  m_queue.clear();
+  m_queuedBytes = 0;
+  m_busy = false;
+  m_connectState = kConnectIdle;
+  if (request == m_request) {
+    callHandler([this] {
+      if (OnBusy) OnBusy(false);
+    });
+  }
+}
+
+// ---- libcurl's side ----
+
+std::size_t THTTP::headerCallback(char* data, std::size_t size, std::size_t count, void* self) {
+  const std::size_t n = size * count;
+  return static_cast<THTTP*>(self)->onHeaderLine(std::string_view(data, n)) ? n : 0;
+}
+
+std::size_t THTTP::writeCallback(char* data, std::size_t size, std::size_t count, void* self) {
+  return static_cast<THTTP*>(self)->onBody(data, size * count);
+}
+
+int THTTP::socketCallback(void*, int fd, int what, void* selfPtr, void*) {
+  auto* self = static_cast<THTTP*>(selfPtr);
+  auto& watches = self->m_curl->watches;
+  auto it = watches.find(fd);
+  if (what == CURL_POLL_REMOVE) {
+    if (it != watches.end()) {
+      self->m_loop.RemoveWatch(it->second);
+      watches.erase(it);
+    }
+    return 0;
+  }
+  unsigned events = 0;
+  if (what & CURL_POLL_IN) events |= TEventLoop::kWatchRead;
+  if (what & CURL_POLL_OUT) events |= TEventLoop::kWatchWrite;
+  if (it != watches.end()) {
+    self->m_loop.ModifyWatch(it->second, events);
+  } else {
+    watches.emplace(fd, self->m_loop.AddWatch(fd, events, [self](int readyFd, unsigned ready) {
+      self->onSocket(readyFd, ready);
+    }));
+  }
+  return 0;
+}
+
+int THTTP::timerCallback(void*, long timeoutMs, void* selfPtr) {
+  auto* self = static_cast<THTTP*>(selfPtr);
+  if (timeoutMs < 0) {
+    self->m_loop.StopTimer(self->m_curl->timer);
+  } else {
+    self->m_loop.StartTimer(self->m_curl->timer, std::chrono::milliseconds(timeoutMs));
+  }
+  return 0;
+}
+
+void THTTP::onSocket(int fd, unsigned ready) {
+  int flags = 0;
+  if (ready & TEventLoop::kWatchRead) flags |= CURL_CSELECT_IN;
+  if (ready & TEventLoop::kWatchWrite) flags |= CURL_CSELECT_OUT;
+  int running = 0;
+  curl_multi_socket_action(m_curl->multi, fd, flags, &running);
+  checkDone();
+}
+
+void THTTP::onCurlTimer() {
+  int running = 0;
+  curl_multi_socket_action(m_curl->multi, CURL_SOCKET_TIMEOUT, 0, &running);
+  checkDone();
+}
+
+void THTTP::checkDone() {
+  int left = 0;
+  while (CURLMsg* msg = curl_multi_info_read(m_curl->multi, &left)) {
+    if (msg->msg == CURLMSG_DONE && msg->easy_handle == m_curl->easy && m_active) {
+      finishTransfer(msg->data.result);
+    }
+  }
+}
+
+void THTTP::received() {
+  m_lastReceived = Clock::now();
+  m_connectState = kConnected;
+}
+
+bool THTTP::onHeaderLine(std::string_view line) {
+  received();
+  // FTP hands its server's replies here; they are no reply headers. Lines after the final
+  // header block are trailers of a chunked body, which nobody reads.
+  if (m_ftp || m_headersDone) return true;
+  m_headerBytes += line.size();
+  if (m_headerBytes > kMaxHeaderBytes) {
+    m_failure = "The server sent more than " + std::to_string(kMaxHeaderBytes / 1024) +
+                " KB of reply headers.";
+    return false;
+  }
+  while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.remove_suffix(1);
+
+  if (line.substr(0, 5) == "HTTP/") {
+    // A new status line begins a header block; an informational (1xx) one went before.
+    m_headers.clear();
+    std::size_t space = line.find(' ');
+    std::string_view rest = space == std::string_view::npos ? "" : line.substr(space + 1);
+    int code = 0;
+    std::size_t digits = 0;
+    while (digits < rest.size() && digits < 3 && rest[digits] >= '0' && rest[digits] <= '9') {
+      code = code * 10 + (rest[digits] - '0');
+      ++digits;
+    }
+    m_statusCode = code;
+    std::string_view reason = digits < rest.size() ? trim(rest.substr(digits)) : "";
+    m_statusText = reason.empty() ? standardReason(code) : std::string(reason);
+    return true;
+  }
+  if (line.empty()) {
+    if (m_statusCode >= 100 && m_statusCode < 200) return true;
+    emitHeaders();
+    return true;
+  }
+  if ((line.front() == ' ' || line.front() == '\t') && !m_headers.empty()) {
+    // obs-fold (RFC 9112 5.2): a continuation of the previous header's value.
+    std::string_view more = trim(line);
+    if (!more.empty()) {
+      if (!m_headers.back().Value.empty()) m_headers.back().Value += ' ';
+      m_headers.back().Value += more;
+    }
+    return true;
+  }
+  std::size_t colon = line.find(':');
+  if (colon == std::string_view::npos) return true;
+  m_headers.push_back(
+      {std::string(trim(line.substr(0, colon))), std::string(trim(line.substr(colon + 1)))});
+  return true;
+}
+
+void THTTP::emitHeaders() {
+  if (m_headersDone) return;
+  m_headersDone = true;
+  curl_off_t length = -1;
+  if (curl_easy_getinfo(m_curl->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK &&
+      length > 0) {
+    m_bytesTotal = length;
+  }
+  if (m_ftp && m_bytesTotal > 0) {
+    m_headers.push_back({"Content-Length", std::to_string(m_bytesTotal)});
+  }
+  m_replyHeaders = std::make_shared<const std::vector<THeader>>(std::move(m_headers));
+  m_headers.clear();
+  Notice notice;
+  notice.doc.DocState = kDocHeaders;
+  notice.doc.BytesTotal = m_bytesTotal;
+  notice.doc.HeaderList.m_items = m_replyHeaders;
+  queue(std::move(notice));
+}
+
+std::size_t THTTP::onBody(const char* data, std::size_t size) {
+  if (m_queuedBytes >= kMaxQueuedBytes) {
+    // Held by a handler that runs long; libcurl keeps the data until resumed.
+    m_paused = true;
+    m_loop.StopTimer(m_noAnswerTimer);
+    return CURL_WRITEFUNC_PAUSE;
+  }
+  received();
+  if (!m_headersDone) emitHeaders();
+  if (m_outputFd >= 0 && !writeOutput(data, size)) return 0;
+  m_bytesDone += static_cast<std::int64_t>(size);
+  m_queuedBytes += size;
+  const bool toMemory = m_outputFd < 0;
+  if (!m_queue.empty() && m_queue.back().kind == Notice::Kind::kDocOutput &&
+      m_queue.back().doc.DocState == kDocData) {
+    Notice& last = m_queue.back();
+    if (toMemory) last.doc.m_data.append(data, size);
+    last.doc.BytesDone = m_bytesDone;
+    last.bytes += size;
+    return size;
+  }
+  Notice notice;
+  notice.doc.DocState = kDocData;
+  notice.doc.BytesDone = m_bytesDone;
+  notice.doc.BytesTotal = m_bytesTotal;
+  notice.doc.HeaderList.m_items = m_replyHeaders;
+  if (toMemory) {
+    notice.doc.m_data = std::move(m_spareBlock);
+    notice.doc.m_data.assign(data, size);
+  }
+  notice.bytes = size;
+  queue(std::move(notice));
+  return size;
+}
+
+bool THTTP::writeOutput(const char* data, std::size_t size) {
+  if (m_outputBuffer.size() + size > kOutputChunk && !flushOutput()) return false;
+  if (size >= kOutputChunk) {
+    if (int error = writeAll(m_outputFd, data, size)) {
+      noteWriteError(error);
+      return false;
+    }
+    return true;
+  }
+  m_outputBuffer.append(data, size);
+  return true;
+}
+
+bool THTTP::flushOutput() {
+  if (m_outputFd < 0 || m_outputBuffer.empty()) return true;
+  const int error = writeAll(m_outputFd, m_outputBuffer.data(), m_outputBuffer.size());
+  m_outputBuffer.clear();
+  if (error) noteWriteError(error);
+  return error == 0;
+}
+
+void THTTP::closeOutput() {
+  if (m_outputFd < 0) return;
+  flushOutput();
+  if (close(m_outputFd) != 0) noteWriteError(errno);
+  m_outputFd = -1;
+  m_outputBuffer.clear();
+}
+
+void THTTP::noteWriteError(int error) {
+  if (!m_failure.empty()) return;
+  const std::string file = m_outputPath.empty() ? "the output file" : "\"" + m_outputPath + "\"";
+  m_failure = "Cannot write " + file + ": " + std::strerror(error);
+}
+
+void THTTP::finishTransfer(int result) {
+  stopTransfer();
+  closeOutput();
+  if (result == CURLE_OK && m_failure.empty()) {
+    if (m_ftp) {
+      // An FTP transfer has no status line; a complete one reads like an HTTP success.
+      m_statusCode = 200;
+      m_statusText = standardReason(200);
+    }
+    emitHeaders();
+    Notice end;
+    end.doc.DocState = kDocEnd;
+    end.doc.BytesDone = m_bytesDone;
+    end.doc.BytesTotal = m_bytesTotal;
+    end.doc.HeaderList.m_items = m_replyHeaders;
+    queue(std::move(end));
+  } else {
+    Notice error;
+    error.kind = Notice::Kind::kError;
+    error.number = result == CURLE_OK ? CURLE_WRITE_ERROR : result;
+    if (!m_failure.empty()) {
+      error.text = m_failure;
+    } else if (m_curl->errorBuffer[0]) {
+      error.text = m_curl->errorBuffer;
+    } else {
+      error.text = curl_easy_strerror(static_cast<CURLcode>(result));
+    }
+    queue(std::move(error));
+  }
+  Notice idle;
+  idle.kind = Notice::Kind::kBusy;
+  queue(std::move(idle));
+}
+
+// ---- delivery ----
+
+void THTTP::queue(Notice notice) {
+  notice.request = m_request;
+  m_queue.push_back(std::move(notice));
+  scheduleDelivery();
+}
+
+void THTTP::scheduleDelivery() {
+  if (m_deliveryPosted || m_queue.empty() || m_handlerDepth > 0) return;
+  m_deliveryPosted = true;
+  m_loop.Post([this, alive = std::weak_ptr<int>(m_alive)] {
+    if (!alive.expired()) deliverQueued();
+  });
+}
+
+template <typename F>
+void THTTP::callHandler(F&& call) {
+  struct Depth {
+    THTTP& http;
+    explicit Depth(THTTP& h) : http(h) { ++http.m_handlerDepth; }
+    ~Depth() {
+      if (--http.m_handlerDepth == 0) http.scheduleDelivery();
+    }
+  } depth(*this);
+  call();
+}
+
+void THTTP::deliverQueued() {
+  m_deliveryPosted = false;
+  // A handler of ours is running a nested loop: it gets nothing until it returns.
+  if (m_handlerDepth > 0) return;
+  while (!m_queue.empty()) {
+    Notice notice = std::move(m_queue.front());
+    m_queue.pop_front();
+    const bool data = notice.kind == Notice::Kind::kDocOutput && notice.doc.DocState == kDocData;
+    deliver(notice);
+    // Data that came in while a handler ran waits for the next turn, so the loop serves its
+    // sockets and timers in between; the end of a request follows its last data at once.
+    if (data && !m_queue.empty() && m_queue.front().kind == Notice::Kind::kDocOutput &&
+        m_queue.front().doc.DocState == kDocData) {
+      break;
+    }
+  }
+  scheduleDelivery();
+}
+
+void THTTP::resumeIfDrained() {
+  if (!m_paused || !m_active || m_queuedBytes >= kMaxQueuedBytes) return;
+  m_paused = false;
+  m_lastReceived = Clock::now();
+  armNoAnswerTimer();
+  curl_easy_pause(m_curl->easy, CURLPAUSE_CONT);
+  checkDone();
+}
+
+void THTTP::deliver(Notice& notice) {
+  switch (notice.kind) {
+    case Notice::Kind::kDocOutput:
+      m_queuedBytes -= std::min(m_queuedBytes, notice.bytes);
+      resumeIfDrained();
+      callHandler([&] {
+        if (OnDocOutput) OnDocOutput(notice.doc);
+      });
+      // The block's buffer serves the next one: no fresh memory to fault in for every block.
+      if (notice.doc.m_data.capacity() <= 2 * kMaxQueuedBytes &&
+          notice.doc.m_data.capacity() > m_spareBlock.capacity()) {
+        notice.doc.m_data.clear();
+        m_spareBlock = std::move(notice.doc.m_data);
+      }
+      break;
+    case Notice::Kind::kBusy:
+      if (!notice.busy) m_busy = false;
+      callHandler([&] {
+        if (OnBusy) OnBusy(notice.busy);
+      });
+      break;
+    case Notice::Kind::kError:
+      callHandler([&] {
+        if (OnError) OnError(notice.number, notice.text);
+      });
+      break;
+    case Notice::Kind::kTimeout: {
+      bool keepWaiting = false;
+      callHandler([&] {
+        if (OnTimeout) OnTimeout(kTimeoutNoAnswer, keepWaiting);
+      });
+      // Aborted by the handler, or already another request: the answer has nothing to act on.
+      if (notice.request != m_request || !m_busy) break;
+      m_timeoutPending = false;
+      if (!keepWaiting) {
+        giveUp();
+      } else if (m_active) {
+        m_lastReceived = Clock::now();
+        armNoAnswerTimer();
+      }
+      break;
+    }
+  }
+}
+
+// ---- time-outs ----
+
+void THTTP::SetEventTimeout(int event, int value) {
+  m_eventTimeout[event] = value;
+  if (event == kTimeoutNoAnswer) armNoAnswerTimer();
+}
+
+void THTTP::SetEventTimerEnabled(int event, bool enabled) {
+  m_eventTimerEnabled[event] = enabled;
+  if (event == kTimeoutNoAnswer) armNoAnswerTimer();
+}
+
+void THTTP::SetTimeoutUnit(std::chrono::milliseconds unit) {
+  m_timeoutUnit = std::max(unit, std::chrono::milliseconds(1));
+  armNoAnswerTimer();
+}
+
+void THTTP::armNoAnswerTimer() {
+  auto value = m_eventTimeout.find(kTimeoutNoAnswer);
+  auto enabled = m_eventTimerEnabled.find(kTimeoutNoAnswer);
+  if (!m_active || m_paused || m_timeoutPending || value == m_eventTimeout.end() ||
+      value->second <= 0 || enabled == m_eventTimerEnabled.end() || !enabled->second) {
+    m_loop.StopTimer(m_noAnswerTimer);
+    return;
+  }
+  const auto limit = m_timeoutUnit * value->second;
+  const auto left =
+      limit - std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - m_lastReceived);
+  m_loop.StartTimer(m_noAnswerTimer, std::max(left, std::chrono::milliseconds(0)));
+}
+
+void THTTP::onNoAnswerTimer() {
+  if (!m_active || m_paused || m_timeoutPending) return;
+  auto value = m_eventTimeout.find(kTimeoutNoAnswer);
+  if (value == m_eventTimeout.end() || value->second <= 0) return;
+  if (Clock::now() - m_lastReceived < m_timeoutUnit * value->second) {
+    armNoAnswerTimer();
+    return;
+  }
+  m_timeoutPending = true;
+  Notice notice;
+  notice.kind = Notice::Kind::kTimeout;
+  queue(std::move(notice));
+}
+
+}  // namespace brivv

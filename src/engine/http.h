@@ -1,0 +1,262 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/status.h"
+#include "engine/event_loop.h"
+
+namespace brivv {
+
+struct THeader {
+  std::string Name;
+  std::string Value;
+};
+
+// The reply headers of a transfer, in the order and letter case the server sent them.
+class THeaderList {
+ public:
+  int HeaderCount() const;
+  // 1-based; an index out of range gives an empty header.
+  const THeader& Item(int i) const;
+  // Every header as "Name: Value" followed by CR LF.
+  std::string AllText() const;
+
+ private:
+  friend class THTTP;
+  std::shared_ptr<const std::vector<THeader>> m_items;
+};
+
+// One notification of a transfer's progress.
+class TDocOutput {
+ public:
+  int DocState = 0;             // THTTP::kDocBegin .. kDocEnd
+  std::int64_t BytesDone = 0;   // body bytes received so far
+  std::int64_t BytesTotal = 0;  // announced body size, 0 when not announced
+  THeaderList HeaderList;       // the reply headers, from DocState 2 on
+  // The body bytes of a DocState 3 notification (several blocks may arrive as one), when the
+  // transfer has no output file; empty otherwise.
+  const std::string& ReadData() const { return m_data; }
+
+ private:
+  friend class THTTP;
+  std::string m_data;
+};
+
+class THTTP;
+
+// Request headers set through the document-input object. Each is bound to the host of the
+// request in flight when it is added (or of the last request when none is): it is sent to
+// that host only, never to another, also not to the target of a redirect. Adding a name again
+// for the same host replaces its value. Headers stay for the component's life.
+class TDocInputHeaderList {
+ public:
+  // False (nothing added) when the name is not an HTTP token or the value holds CR, LF or NUL.
+  bool Add(const std::string& Name, const std::string& Value);
+
+ private:
+  friend class TDocInput;
+  explicit TDocInputHeaderList(THTTP& owner) : m_owner(owner) {}
+  THTTP& m_owner;
+};
+
+class TDocInput {
+ public:
+  TDocInputHeaderList HeaderList;
+
+ private:
+  friend class THTTP;
+  explicit TDocInput(THTTP& owner) : HeaderList(owner) {}
+};
+
+// The HTTP client component: one request at a time over libcurl's multi interface, driven by
+// the event loop. Protocols http, https and ftp; certificates verified; proxies from the
+// environment; no redirect followed; keep-alive connections reused between requests. An FTP
+// reply has no status line or headers: a complete one reads as 200 "OK", with its size (when
+// known) as the one header "Content-Length".
+//
+// Notifications are queued and delivered from the loop, one at a time, never from inside
+// libcurl and never while another handler of this component is running (a handler may run a
+// nested loop: the component then holds its notifications, and pauses the transfer once more
+// than kMaxQueuedBytes are waiting). Data blocks waiting together are delivered as one.
+//
+// What a request reports, in order:
+//   OnBusy(true); DocState 1; DocState 2 (reply headers); DocState 3 per data block; then
+//   either DocState 5 (the reply is complete: StatusCode and StatusText are those of the reply,
+//   an output file is complete and closed) or OnError (no reply, or an incomplete one: refused,
+//   reset, name not found, TLS failure, file not writable; no DocState 5 follows, so nothing
+//   treats a failed transfer as ended); and last OnBusy(false).
+// BusyFlag stays set until OnBusy(false) is delivered, so a step posted by the DocState 5
+// handler finds the component idle and a request is never cut short unseen.
+//
+// AbortTransfer stops the request, drops its undelivered notifications, and raises OnCancel
+// and then (when a request was busy) OnBusy(false) before it returns. OnCancel comes even when
+// nothing was busy, so a cancel command always runs its clean-up.
+//
+// Time-out kind 2 ("no answer from the server") is raised after SetEventTimeout(2, n) units
+// with no byte received while the transfer runs (a transfer paused for a held handler does not
+// count). Continue comes in false. Left false, the component gives the request up quietly:
+// the transfer stops, whatever is still undelivered is dropped and only OnBusy(false) follows,
+// no OnCancel, no OnError; this lets a "skip" answer post its next step, which finds the
+// component idle. Set true, the component waits n units more. A handler that aborts the
+// transfer itself (AbortTransfer inside OnTimeout) gets the usual OnCancel and OnBusy(false),
+// and its answer is then ignored.
+class THTTP {
+ public:
+  enum { kMethodGet = 1, kMethodHead = 2 };
+  enum { kDocBegin = 1, kDocHeaders = 2, kDocData = 3, kDocEnd = 5 };
+  // kConnecting lasts from the start of a request to the first byte of the answer.
+  enum { kConnectIdle = 0, kConnecting = 1, kConnected = 2 };
+  enum { kTimeoutNoAnswer = 2 };
+  static constexpr std::size_t kMaxQueuedBytes = 1 << 20;
+
+  explicit THTTP(TEventLoop& loop);
+  // Stops a request in flight without notifications. Not to be called from a handler.
+  ~THTTP();
+  THTTP(const THTTP&) = delete;
+  THTTP& operator=(const THTTP&) = delete;
+
+  // 1: GET; 2: HEAD. Read when a request starts.
+  int Method = kMethodGet;
+
+  const std::string& URL() const { return m_url; }
+  int ConnectState() const { return m_connectState; }
+  // The reason phrase of the reply's status line (a standard phrase when the reply had none,
+  // as in HTTP/2); empty before a reply.
+  const std::string& StatusText() const { return m_statusText; }
+  int StatusCode() const { return m_statusCode; }
+  bool BusyFlag() const { return m_busy; }
+
+  // Starts a request of the current Method. headers: extra "Name: value" lines for this
+  // request only (normally empty). With an outputFile the body is written there (created or
+  // truncated); otherwise DocState 3 notifications carry it. Every failure of the transfer
+  // itself comes as OnError; the returned status fails only when a request is still busy.
+  Status RequestDocument(const std::string& url, const std::string& headers,
+                         const std::string& outputFile);
+  // The same with an output file the caller has opened for writing; the component takes the
+  // descriptor and closes it when the transfer ends.
+  Status RequestDocumentToFd(const std::string& url, const std::string& headers, int outputFd);
+  void AbortTransfer();
+
+  // Only kind 2 is implemented; value in units, 0 or less switches it off.
+  void SetEventTimeout(int event, int value);
+  void SetEventTimerEnabled(int event, bool enabled);
+  // The length of one time-out unit, 10 s unless set.
+  void SetTimeoutUnit(std::chrono::milliseconds unit);
+
+  TDocInput* GetDocInput() { return &m_docInput; }
+
+  std::function<void(const TDocOutput&)> OnDocOutput;
+  std::function<void(bool isBusy)> OnBusy;
+  // number: libcurl's error code; description: libcurl's own text for the failure.
+  std::function<void(int number, const std::string& description)> OnError;
+  std::function<void(int event, bool& Continue)> OnTimeout;
+  std::function<void()> OnCancel;
+
+ private:
+  friend class TDocInputHeaderList;
+  struct CurlState;
+  struct Notice {
+    enum class Kind { kDocOutput, kBusy, kError, kTimeout };
+    Kind kind = Kind::kDocOutput;
+    TDocOutput doc;
+    bool busy = false;
+    int number = 0;
+    std::string text;
+    std::size_t bytes = 0;  // body bytes this notice accounts for in m_queuedBytes
+    std::uint64_t request = 0;
+  };
+  struct BoundHeader {
+    std::string host;
+    std::string name;
+    std::string value;
+  };
+  using Clock = std::chrono::steady_clock;
+
+  Status startRequest(const std::string& url, const std::string& headers, int outputFd,
+                      const std::string& outputFile);
+  void addHeader(const std::string& name, const std::string& value);
+
+  // libcurl callbacks (CURL and CURLM are void in libcurl's C interface).
+  static std::size_t headerCallback(char* data, std::size_t size, std::size_t count, void* self);
+  static std::size_t writeCallback(char* data, std::size_t size, std::size_t count, void* self);
+  static int socketCallback(void* easy, int fd, int what, void* self, void* socketData);
+  static int timerCallback(void* multi, long timeoutMs, void* self);
+
+  bool onHeaderLine(std::string_view line);
+  std::size_t onBody(const char* data, std::size_t size);
+  void onSocket(int fd, unsigned ready);
+  void onCurlTimer();
+  void checkDone();
+  void finishTransfer(int result);
+  void stopTransfer();
+  void received();
+  void emitHeaders();
+  bool writeOutput(const char* data, std::size_t size);
+  bool flushOutput();
+  void closeOutput();
+  void noteWriteError(int error);
+
+  void queue(Notice notice);
+  void scheduleDelivery();
+  void deliverQueued();
+  void deliver(Notice& notice);
+  void resumeIfDrained();
+  template <typename F>
+  void callHandler(F&& call);
+
+  void armNoAnswerTimer();
+  void onNoAnswerTimer();
+  void giveUp();
+
+  TEventLoop& m_loop;
+  std::unique_ptr<CurlState> m_curl;
+  TDocInput m_docInput;
+  std::vector<BoundHeader> m_requestHeaders;
+  std::shared_ptr<int> m_alive = std::make_shared<int>(0);
+
+  std::string m_url;
+  int m_connectState = kConnectIdle;
+  std::string m_statusText;
+  int m_statusCode = 0;
+  bool m_busy = false;
+
+  // The request: m_request counts requests, so that late answers to an old one are ignored.
+  std::uint64_t m_request = 0;
+  bool m_active = false;  // the transfer is in libcurl
+  bool m_ftp = false;
+  bool m_headersDone = false;
+  std::size_t m_headerBytes = 0;
+  std::vector<THeader> m_headers;
+  std::shared_ptr<const std::vector<THeader>> m_replyHeaders;
+  std::int64_t m_bytesDone = 0;
+  std::int64_t m_bytesTotal = 0;
+  std::string m_failure;  // our own description of a failure, ahead of libcurl's
+
+  int m_outputFd = -1;
+  std::string m_outputPath;
+  std::string m_outputBuffer;
+
+  std::deque<Notice> m_queue;
+  std::string m_spareBlock;
+  std::size_t m_queuedBytes = 0;
+  bool m_paused = false;
+  bool m_deliveryPosted = false;
+  int m_handlerDepth = 0;
+
+  std::map<int, int> m_eventTimeout;
+  std::map<int, bool> m_eventTimerEnabled;
+  std::chrono::milliseconds m_timeoutUnit{10000};
+  TEventLoop::TimerId m_noAnswerTimer = 0;
+  Clock::time_point m_lastReceived;
+  bool m_timeoutPending = false;
+};
+
+}  // namespace brivv

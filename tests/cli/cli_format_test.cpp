@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include "cli/cli_options.h"
+#include "cli/list_format.h"
+#include "lists/entry_list.h"
+
+namespace brivv {
+namespace {
+
+TEST(TsvEscape, EscapesOnlyBackslashTabAndLineBreaks) {
+  struct Case {
+    const char* name;
+    std::string in;
+    std::string out;
+  } cases[] = {
+      {"plain", "a.zip", "a.zip"},
+      {"backslash", "a\\b", "a\\\\b"},
+      {"tab", "a\tb", "a\\tb"},
+      {"line feed", "a\nb", "a\\nb"},
+      {"carriage return", "a\rb", "a\\rb"},
+      {"8-bit and quotes kept", "\xe9\"x'", "\xe9\"x'"},
+      {"NUL kept", std::string("a\0b", 3), std::string("a\0b", 3)},
+  };
+  for (const Case& c : cases) EXPECT_EQ(TsvEscape(c.in), c.out) << c.name;
+}
+
+TEST(JsonString, KeepsValidUtf8AndMapsOtherBytesToLatin1CodePoints) {
+  struct Case {
+    const char* name;
+    std::string in;
+    std::string out;
+  } cases[] = {
+      {"ascii", "abc", "\"abc\""},
+      {"quote and backslash", "a\"b\\", "\"a\\\"b\\\\\""},
+      {"controls", "\t\n\r\x01", "\"\\t\\n\\r\\u0001\""},
+      {"valid two-byte utf-8", "caf\xc3\xa9", "\"caf\xc3\xa9\""},
+      {"valid four-byte utf-8", "\xf0\x9f\x98\x80", "\"\xf0\x9f\x98\x80\""},
+      {"lone latin-1 byte", "caf\xe9", "\"caf\xc3\xa9\""},
+      {"overlong form is not utf-8", "\xc0\xaf", "\"\xc3\x80\xc2\xaf\""},
+      {"truncated sequence", "\xe2\x82", "\"\xc3\xa2\xc2\x82\""},
+      {"surrogate is not utf-8", "\xed\xa0\x80", "\"\xc3\xad\xc2\xa0\xc2\x80\""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(JsonString(c.in), c.out) << c.name;
+}
+
+TEST(ListsAsTsv, WritesFilesThenLinksInListOrder) {
+  TEntryList files;
+  TEntryList links;
+  files.FindOrAddEntry("b.zip", "http://h/b.zip", "B\tfile", fsPresent);
+  files.FindOrAddEntry("a.zip", "http://h/a.zip", "", fsNew);
+  files.FindOrAddEntry("c.gif", "http://h/c.gif", "x", fsUnchecked);
+  links.FindOrAddEntry("next.html", "http://h/next.html", "Next\npage", 0);
+  EXPECT_EQ(ListsAsTsv(files, links),
+            "file\tnew\ta.zip\t\thttp://h/a.zip\n"
+            "file\tpresent\tb.zip\tB\\tfile\thttp://h/b.zip\n"
+            "file\tunchecked\tc.gif\tx\thttp://h/c.gif\n"
+            "link\t-\tnext.html\tNext\\npage\thttp://h/next.html\n");
+  EXPECT_EQ(ListsAsJson(files, TEntryList()),
+            "{\"files\": [\n"
+            "  {\"state\": \"new\", \"caption\": \"a.zip\", \"description\": \"\", \"url\": "
+            "\"http://h/a.zip\"},\n"
+            "  {\"state\": \"present\", \"caption\": \"b.zip\", \"description\": \"B\\tfile\", "
+            "\"url\": \"http://h/b.zip\"},\n"
+            "  {\"state\": \"unchecked\", \"caption\": \"c.gif\", \"description\": \"x\", "
+            "\"url\": \"http://h/c.gif\"}\n"
+            "], \"links\": []}\n");
+}
+
+TEST(ParseCliOptions, AcceptsTheDocumentedForms) {
+  std::string error;
+  auto o = ParseCliOptions({"get", "-d", "/tmp/x", "--all", "--types", "zip,JPG,-gif",
+                            "--on-timeout", "abort", "-q", "host/page.html"},
+                           error);
+  ASSERT_TRUE(o) << error;
+  EXPECT_EQ(o->Command, TCliCommand::Get);
+  EXPECT_EQ(o->SaveTo, "/tmp/x");
+  EXPECT_TRUE(o->All);
+  EXPECT_TRUE(o->Quiet);
+  EXPECT_EQ(o->OnTimeout, TTimeoutAnswer::Abort);
+  EXPECT_EQ(o->Address, "host/page.html");
+  ASSERT_TRUE(o->Types);
+  const std::vector<std::pair<std::string, bool>> types = {
+      {"ZIP", true}, {"JPG", true}, {"GIF", false}};
+  EXPECT_EQ(*o->Types, types);
+
+  o = ParseCliOptions({"follow", "--get", "new", "--select", "docs", "http://h/"}, error);
+  ASSERT_TRUE(o) << error;
+  EXPECT_EQ(*o->GetAfterFollow, "new");
+  EXPECT_EQ(*o->Select, "docs");
+  EXPECT_EQ(ParseCliOptions({"--help"}, error)->Command, TCliCommand::Help);
+}
+
+TEST(ParseCliOptions, RefusesWrongUsageWithAReason) {
+  const std::vector<std::vector<std::string>> bad = {
+      {},
+      {"list"},
+      {"fetch", "http://h/"},
+      {"list", "a", "b"},
+      {"list", "--format", "xml", "http://h/"},
+      {"list", "--all", "http://h/"},
+      {"get", "--get", "new", "http://h/"},
+      {"follow", "--get", "some", "http://h/"},
+      {"get", "--types", ",", "http://h/"},
+      {"get", "--on-timeout", "later", "http://h/"},
+      {"get", "--bogus", "http://h/"},
+      {"get", "http://h/", "-d"},
+  };
+  for (const auto& args : bad) {
+    std::string error;
+    EXPECT_FALSE(ParseCliOptions(args, error)) << testing::PrintToString(args);
+    EXPECT_FALSE(error.empty());
+  }
+}
+
+}  // namespace
+}  // namespace brivv
