@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <clocale>
 
+#include "app/screenshot_tour.h"
 #include "app/startup.h"
 
 int main(int argc, char** argv) {
@@ -15,5 +16,8 @@ int main(int argc, char** argv) {
   // Only the first argument counts: the address shown at start.
   if (args.size() > 1) args = args.mid(0, 1);
   auto run = brivv::StartBrivv(args, brivv::TSettingsPaths::Defaults());
+  if (const QString shots = qEnvironmentVariable("BRIVV_SCREENSHOT_DIR"); !shots.isEmpty()) {
+    brivv::StartScreenshotTour(*run, shots);
+  }
   return app.exec();
 }
