@@ -567,6 +567,8 @@ void TMainForm::FormDestroy() {
   }
 }
 
+void TMainForm::SetAboutBox(TAboutBox* about) { m_aboutBox = about; }
+
 void TMainForm::Exit1Click() { close(); }
 
 void TMainForm::Refresh1Click() { m_panes->Refresh(); }

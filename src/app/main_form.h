@@ -52,7 +52,7 @@ class TMainForm : public QMainWindow, public TBrivvView {
   void About1Click();
   void DeselectAllFilesSBClick();
   void SpeedButton1Click();
-  void SetAboutBox(TAboutBox* about) { m_aboutBox = about; }
+  void SetAboutBox(TAboutBox* about);
 
   TBrivvController& Controller() { return *m_controller; }
   TBrivvIni& Settings() { return m_settings; }

@@ -56,9 +56,7 @@ bool enabledOf(QObject* o) {
 
 QString hintOf(QObject* o) {
   if (auto* w = qobject_cast<QWidget*>(o)) return w->toolTip();
-  if (auto* a = qobject_cast<QAction*>(o))
-    return a->toolTip() == a->text() ? QString() : a->toolTip();
-  return {};
+  return {};  // menu items carry no hints
 }
 
 }  // namespace
