@@ -21,9 +21,9 @@ namespace brivv {
 namespace {
 
 constexpr const char* kAppTitle = "Brivv!";
-constexpr int kMethodGet = 1;
-constexpr int kMethodHead = 2;
-constexpr int kTimeoutNoAnswer = 2;
+constexpr int kMethodGet = THTTP::kMethodGet;
+constexpr int kMethodHead = THTTP::kMethodHead;
+constexpr int kTimeoutNoAnswer = THTTP::kTimeoutNoAnswer;
 
 std::string Format(const char* format, long long a) {
   char buf[64];
@@ -78,7 +78,6 @@ TBrivvController::~TBrivvController() {
   HTTP1.OnError = nullptr;
   HTTP1.OnTimeout = nullptr;
   HTTP1.OnCancel = nullptr;
-  if (m_outputFd >= 0) ::close(m_outputFd);
 }
 
 void TBrivvController::FormCreate() {
@@ -155,7 +154,7 @@ void TBrivvController::GoButtonClick() {
   UpdateHistoryCommands();
   m_view.HistoryChanged();
 
-  HTTP1.SetMethod(kMethodHead);
+  HTTP1.Method = kMethodHead;
   TargetAddress = address;
   HTTP1.RequestDocument(address, "", "");
   m_view.SetStatusText(2, HTTP1.URL());
@@ -163,36 +162,31 @@ void TBrivvController::GoButtonClick() {
 
 void TBrivvController::DocumentPass() {
   if (HTTP1.BusyFlag()) HTTP1.AbortTransfer();
-  if (m_outputFd >= 0) {
-    ::close(m_outputFd);
-    m_outputFd = -1;
-  }
-  m_bodyTooLarge = false;
   if (!FileDownload) {
     HTTP1.RequestDocument(TargetAddress, "", "");
     return;
   }
   // The file is created here, exclusively unless overwriting is allowed: a file that another
   // program created under this name since the name was chosen is never replaced.
-  const Status created = CreateExclusive(PartialFilePath, m_settings.OverwriteFile, m_outputFd);
+  int fd = -1;
+  const Status created = CreateExclusive(PartialFilePath, m_settings.OverwriteFile, fd);
   if (!created.ok()) {
-    m_outputFd = -1;
     Report.FailedDownloads.push_back(TargetAddress);
     StopWithError(created.error());
     return;
   }
   m_saveTo.NoteFileAdded(FileNameInSaveTo(PartialFilePath));
-  HTTP1.RequestDocumentToFd(TargetAddress, m_outputFd, PartialFilePath);
+  HTTP1.RequestDocumentToFd(TargetAddress, "", fd);  // the component closes it at the end
 }
 
 void TBrivvController::HTTP1Busy(bool isBusy) {
-  m_view.EnableCancel(isBusy && HTTP1.Method() == kMethodGet);
+  m_view.EnableCancel(isBusy && HTTP1.Method == kMethodGet);
   m_view.EnableGo(!isBusy);
   m_view.SetDogRunning(isBusy);
 }
 
 void TBrivvController::HTTP1DocOutput(const TDocOutput& doc) {
-  if (HTTP1.Method() == kMethodGet) {
+  if (HTTP1.Method == kMethodGet) {
     m_view.SetStatusText(1, doc.BytesTotal != 0
                                 ? Format("Bytes: %lld/%lld", doc.BytesDone, doc.BytesTotal)
                                 : Format("Bytes: %lld", doc.BytesDone));
@@ -216,7 +210,7 @@ void TBrivvController::HTTP1DocOutput(const TDocOutput& doc) {
       break;
     case 2: {
       m_view.SetStatusText(0, "Receiving Header...");
-      if (m_settings.ShowHeaderInfo && HTTP1.Method() == kMethodGet) {
+      if (m_settings.ShowHeaderInfo && HTTP1.Method == kMethodGet) {
         m_view.ShowMessage(TMessageKind::Information, doc.HeaderList.AllText(),
                            TMessageButtons::Ok);
       }
@@ -236,7 +230,6 @@ void TBrivvController::HTTP1DocOutput(const TDocOutput& doc) {
         const std::string_view block = doc.ReadData();
         if (PageBody.size() + block.size() > m_limits.PageBodyCap) {
           // Refuse the page rather than exhaust memory; files stream to disk and have no cap.
-          m_bodyTooLarge = true;
           const std::string address = TargetAddress;
           HTTP1.AbortTransfer();
           PageBody.clear();
@@ -257,14 +250,10 @@ void TBrivvController::HTTP1DocOutput(const TDocOutput& doc) {
 }
 
 void TBrivvController::EndOfTransfer() {
-  if (HTTP1.Method() == kMethodHead) {
-    HTTP1.SetMethod(kMethodGet);
+  if (HTTP1.Method == kMethodHead) {
+    HTTP1.Method = kMethodGet;
     PostMessage(WM_DOCUMENTPASS);
     return;
-  }
-  if (m_outputFd >= 0) {
-    ::close(m_outputFd);
-    m_outputFd = -1;
   }
   const int code = HTTP1.StatusCode();
   if (!FileDownload) Report.LastPageCode = code;
@@ -444,7 +433,7 @@ void TBrivvController::DownloadFile(const std::string& address) {
   PartialFilePath = LocalPathFor(m_saveTo.Path(), address);
   FileDownload = true;
   MakeUniqueName(PartialFilePath, m_settings.OverwriteFile);
-  HTTP1.SetMethod(kMethodHead);
+  HTTP1.Method = kMethodHead;
   HTTP1.RequestDocument(address, "", "");
   m_view.SetStatusText(2, HTTP1.URL());
 }
@@ -654,10 +643,6 @@ void TBrivvController::CancelBtnClick() {
 }
 
 void TBrivvController::HTTP1Cancel() {
-  if (m_outputFd >= 0) {
-    ::close(m_outputFd);
-    m_outputFd = -1;
-  }
   if (FileDownload && !PartialFilePath.empty()) {
     const std::string question = "Remove Partial File: \"" + PartialFilePath + "\"?";
     if (m_view.ShowMessage(TMessageKind::Confirmation, question, TMessageButtons::YesNo) ==
@@ -682,10 +667,6 @@ std::string TBrivvController::ErrorMessageText(const std::string& description) {
 
 void TBrivvController::HTTP1Error(const std::string& description) {
   ++Report.Errors;
-  if (m_outputFd >= 0) {
-    ::close(m_outputFd);
-    m_outputFd = -1;
-  }
   if (FileDownload) Report.FailedDownloads.push_back(TargetAddress);
   m_view.RestoreApplication();
   if (m_view.ShowMessage(TMessageKind::Error, ErrorMessageText(description),

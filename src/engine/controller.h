@@ -138,8 +138,6 @@ class TBrivvController {
   TBrivvView& m_view;
   TControllerLimits m_limits;
   int m_redirectRetries = 0;
-  bool m_bodyTooLarge = false;
-  int m_outputFd = -1;
 };
 
 }  // namespace brivv

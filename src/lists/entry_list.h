@@ -21,7 +21,9 @@ struct TListEntry {
   bool Selected = false;
 };
 
-// Told what changed, so a view over the list can follow without a widget per row.
+// Told what changed, so a view over the list can follow without a widget per row. Rows added
+// inside an update are announced by the ListReset that closes it; a view should report the
+// row count it was last told rather than Count() while an update is open.
 class TListObserver {
  public:
   virtual ~TListObserver() = default;
@@ -32,6 +34,10 @@ class TListObserver {
 // The entries of one list, in display order. An entry keeps a stable id from its addition until
 // the list is cleared; a row index is its place in the current order and stays valid until the
 // list is cleared or re-sorted. Finding an entry by caption and URL is a hash look-up.
+//
+// Caption and URL identify an entry (the look-up and the sort key depend on them) and must not
+// be changed through operator[] or Entry(). Other fields may be; the writer then calls
+// NotifyRowsChanged for those rows, which also brings SelectedCount up to date.
 class TEntryList {
  public:
   using EntryId = std::uint32_t;
@@ -42,15 +48,20 @@ class TEntryList {
   TListEntry& Entry(EntryId id) { return m_entries[id]; }
   const TListEntry& Entry(EntryId id) const { return m_entries[id]; }
   EntryId IdAt(std::size_t row) const { return m_order[row]; }
+  // Current row of an entry (valid ids only).
+  std::size_t RowOf(EntryId id) const { return m_rowOf[id]; }
 
   // An open update holds back notices and sorting; the outermost EndUpdate sorts once (when
-  // anything was added since the last sort) and sends one ListReset.
+  // anything was added since the last sort) and sends one ListReset. When the update only
+  // changed row data, it sends one RowsChanged covering those rows instead; when nothing
+  // changed, nothing. An EndUpdate without a BeginUpdate does nothing.
   void BeginUpdate();
   void EndUpdate();
   bool Updating() const { return m_updateDepth > 0; }
 
   // The entry with exactly this Caption and URL, updated (State set, Description replaced when
-  // longer), or a new unselected one appended. Returns its id.
+  // longer), or a new unselected one. Returns its id. Outside an update a new entry goes
+  // straight to its sorted row (linear cost); add many entries inside an update.
   EntryId FindOrAddEntry(std::string_view caption, std::string_view url,
                          std::string_view description, int state);
   void ClearEntries();
@@ -59,7 +70,7 @@ class TEntryList {
   long NextSelected(long after) const;
   void DeselectAll();
   void SetSelected(std::size_t row, bool selected);
-  std::size_t SelectedCount() const;
+  std::size_t SelectedCount() const { return m_selectedCount; }
   // Rows changed by a caller that wrote through operator[]: notify observers (or defer).
   void NotifyRowsChanged(std::size_t first, std::size_t last);
 
@@ -70,21 +81,34 @@ class TEntryList {
 
  private:
   void NotifyReset();
+  void touchRows(std::size_t first, std::size_t last);
+  void syncSelection(std::size_t row);
+  void sortUnsortedRows();
+  void placeLastRow();
+  void renumberRows(std::size_t from);
 
-  std::vector<TListEntry> m_entries;  // by id, append-only until cleared
-  std::vector<EntryId> m_order;       // row -> id
-  std::vector<std::string> m_sortKeys;  // by id: collation key of the URL
-  std::unordered_map<std::string, EntryId> m_index;  // Caption + '\0' + URL -> id
+  std::vector<TListEntry> m_entries;    // by id, append-only until cleared
+  std::vector<EntryId> m_order;         // row -> id
+  std::vector<std::size_t> m_rowOf;     // id -> row
+  std::vector<std::string> m_sortKeys;  // by id: LinkViewSortKey of the URL
+  std::vector<char> m_countedSelected;  // by id: Selected as last counted in m_selectedCount
+  // Hash of Caption and URL -> ids carrying that hash; the entries themselves settle equality.
+  std::unordered_multimap<std::size_t, EntryId> m_index;
+  std::size_t m_selectedCount = 0;
+  std::size_t m_sortedRows = 0;  // rows [0, m_sortedRows) are in order; later ones were appended
   int m_updateDepth = 0;
-  bool m_dirtyOrder = false;
   bool m_pendingReset = false;
+  bool m_pendingRows = false;
+  std::size_t m_pendingFirst = 0;
+  std::size_t m_pendingLast = 0;
   TListObserver* m_observer = nullptr;
 };
 
 // Row order of both lists: URLs compared without regard to case by the user's locale collation.
 // Returns <0, 0, >0.
 int LinkViewCompare(const TListEntry& a, const TListEntry& b);
-// The collation key LinkViewCompare orders by; keys compare with plain byte order.
+// The collation key LinkViewCompare orders by; keys compare with plain byte order. It depends
+// on the LC_COLLATE locale in force when it is made.
 std::string LinkViewSortKey(std::string_view url);
 
 }  // namespace brivv

@@ -1,0 +1,117 @@
+#include "lists/lists_model.h"
+
+#include <cstdio>
+
+#include "base/text.h"
+#include "saveto/save_to_dir.h"
+#include "settings/brivv_ini.h"
+
+namespace brivv {
+
+bool TListsModel::SelectFilesOfType(TTestMode mode, const TBrivvIni& settings,
+                                    const TSaveToDir& saveTo) {
+  FileView.BeginUpdate();
+  for (std::size_t row = 0; row < FileView.Count(); ++row) {
+    FileView.SetSelected(row, TestFileType(FileView[row].Caption, mode, settings, saveTo));
+  }
+  FileView.EndUpdate();
+  return FileView.SelectedCount() > 0;
+}
+
+void TListsModel::RemarkFiles(const TBrivvIni& settings, const TSaveToDir& saveTo) {
+  std::size_t first = FileView.Count();
+  std::size_t last = 0;
+  for (std::size_t row = 0; row < FileView.Count(); ++row) {
+    TListEntry& e = FileView[row];
+    const TFileClass c = ClassifyFile(e.Caption, settings, saveTo);
+    if (c.State == kNoFileState || c.State == e.State) continue;
+    e.State = c.State;
+    if (row < first) first = row;
+    last = row;
+  }
+  if (first <= last && first < FileView.Count()) FileView.NotifyRowsChanged(first, last);
+}
+
+std::string TListsModel::FileCountsText(bool recount) {
+  if (recount) {
+    NewCount = 0;
+    for (std::size_t row = 0; row < FileView.Count(); ++row) {
+      if (FileView[row].State == fsNew) ++NewCount;
+    }
+  }
+  if (NewCount < 0) NewCount = 0;
+  char text[128];
+  std::snprintf(text, sizeof text, "Files (Total: %zu, Selected: %zu, New: %d):", FileView.Count(),
+                FileView.SelectedCount(), NewCount);
+  return text;
+}
+
+std::string TListsModel::LinkCountsText() const {
+  char text[96];
+  std::snprintf(text, sizeof text, "Links (Total: %zu, Selected: %zu):", LinkView.Count(),
+                LinkView.SelectedCount());
+  return text;
+}
+
+TFileCommands TListsModel::UpdateFileCommands() const {
+  TFileCommands commands;
+  commands.GetSelected = commands.Deselect = FileView.SelectedCount() > 0;
+  for (std::size_t row = 0; row < FileView.Count(); ++row) {
+    const int state = FileView[row].State;
+    if (state == fsNew) commands.GetNew = true;
+    if (state == fsPresent) commands.GetAll = true;
+    if (commands.GetNew && commands.GetAll) break;
+  }
+  return commands;
+}
+
+TLinkCommands TListsModel::UpdateLinkCommands() const {
+  return TLinkCommands{LinkView.Count() > 0, LinkView.SelectedCount() > 0};
+}
+
+TListsRefresh TListsModel::RefreshLists() {
+  TListsRefresh refresh;
+  refresh.File = UpdateFileCommands();
+  refresh.Link = UpdateLinkCommands();
+  refresh.FileCaption = FileCountsText(true);
+  refresh.LinkCaption = LinkCountsText();
+  return refresh;
+}
+
+bool TListsModel::MarkDownloaded(std::size_t row) {
+  if (row >= FileView.Count()) return false;
+  TListEntry& e = FileView[row];
+  if (e.State == fsNew) --NewCount;
+  e.State = fsPresent;
+  e.Selected = false;
+  FileView.NotifyRowsChanged(row, row);
+  return true;
+}
+
+void TListsModel::ClearEntries() {
+  LinkView.ClearEntries();
+  FileView.ClearEntries();
+  NewCount = 0;
+}
+
+void SelectMatching(TEntryList& list, std::string_view text, bool inCaption, bool inURL,
+                    bool inDescription, bool unselectFirst) {
+  list.BeginUpdate();
+  if (unselectFirst) list.DeselectAll();
+  if (!text.empty()) {
+    const auto contains = [text](const std::string& s) {
+      return AsciiFindNoCase(s, text) != std::string_view::npos;
+    };
+    for (std::size_t row = 0; row < list.Count(); ++row) {
+      const TListEntry& e = list[row];
+      if (e.Selected) continue;
+      if ((inCaption && contains(e.Caption)) || (inURL && contains(e.URL)) ||
+          (inDescription && contains(e.Description))) {
+        list.SetSelected(row, true);
+      }
+    }
+  }
+  list.EndUpdate();
+}
+
+}  // namespace brivv
