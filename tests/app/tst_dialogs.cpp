@@ -18,24 +18,7 @@
 
 using namespace brivv;
 
-namespace {
-
-// Runs fn on the modal dialog of type T as soon as it is open.
-template <typename T, typename Fn>
-void whenOpen(Fn fn) {
-  auto* timer = new QTimer;
-  timer->setInterval(5);
-  QObject::connect(timer, &QTimer::timeout, [timer, fn] {
-    if (auto* dlg = qobject_cast<T*>(QApplication::activeModalWidget())) {
-      timer->stop();
-      timer->deleteLater();
-      fn(dlg);
-    }
-  });
-  timer->start();
-}
-
-}  // namespace
+using brivv::test::WhenOpen;
 
 class TstDialogs : public QObject {
   Q_OBJECT
@@ -80,7 +63,7 @@ class TstDialogs : public QObject {
     QFETCH(bool, ok);
     QFETCH(QByteArray, wantUser);
     QFETCH(QByteArray, wantPassword);
-    whenOpen<TAuthenticateDlg>([=](TAuthenticateDlg* dlg) {
+    WhenOpen<TAuthenticateDlg>([=](TAuthenticateDlg* dlg) {
       QCOMPARE(dlg->UsernameEdit->text(), QString("given"));
       dlg->UsernameEdit->setText(user);
       dlg->PasswordEdit->setText(password);
@@ -121,7 +104,7 @@ class TstDialogs : public QObject {
     QElapsedTimer clock;
     clock.start();
     QStringList captions;
-    whenOpen<TTimeoutDlg>([&captions](TTimeoutDlg* dlg) {
+    WhenOpen<TTimeoutDlg>([&captions](TTimeoutDlg* dlg) {
       // Skip has the focus when the dialog opens, so the countdown runs.
       QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dlg->IgnoreBtn));
       QObject::connect(dlg->Timer1, &QTimer::timeout,
@@ -163,7 +146,7 @@ class TstDialogs : public QObject {
   void timeoutDialogButtons() {
     QFETCH(QString, button);
     QFETCH(int, result);
-    whenOpen<TTimeoutDlg>([button](TTimeoutDlg* dlg) {
+    WhenOpen<TTimeoutDlg>([button](TTimeoutDlg* dlg) {
       if (button == "Esc") {
         QTest::keyClick(dlg, Qt::Key_Escape);
       } else if (button == "close") {
@@ -196,7 +179,7 @@ class TstDialogs : public QObject {
     QFETCH(int, press);
     QFETCH(int, result);
     QString shown;
-    whenOpen<QMessageBox>([&shown, press](QMessageBox* box) {
+    WhenOpen<QMessageBox>([&shown, press](QMessageBox* box) {
       shown = box->text();
       QCOMPARE(box->standardButtons().testFlag(QMessageBox::StandardButton(press)), true);
       box->button(QMessageBox::StandardButton(press))->click();
@@ -216,7 +199,7 @@ class TstDialogs : public QObject {
     QVERIFY(shown.contains("Brivv!"));
     QVERIFY(shown.contains("Version 1.02"));
     QCOMPARE(TAboutBox::LinkCaptions().size(), 4);
-    whenOpen<TAboutBox>([](TAboutBox* box) { box->findChild<QPushButton*>("OKButton")->click(); });
+    WhenOpen<TAboutBox>([](TAboutBox* box) { box->findChild<QPushButton*>("OKButton")->click(); });
     QCOMPARE(about.exec(), int{QDialog::Accepted});
   }
 

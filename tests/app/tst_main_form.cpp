@@ -13,26 +13,34 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
 
+#include "app/authenticate_dlg.h"
 #include "app/main_form.h"
 #include "app/splash_form.h"
 #include "app/startup.h"
+#include "app/timeout_dlg.h"
 #include "engine/controller.h"
+#include "fixtures/http_server.h"
 #include "gui_test_support.h"
 #include "lists/qt/entry_list_view.h"
 #include "saveto/qt/save_to_panes.h"
 #include "saveto/qt/save_to_widgets.h"
 
 using namespace brivv;
-using brivv::test::TLocalServer;
+using brivv::test::HttpRequest;
+using brivv::test::HttpResponse;
+using brivv::test::HttpServer;
+using brivv::test::WhenOpen;
+using namespace std::chrono_literals;
 
 namespace {
 
-const QByteArray kPage =
+const char* const kPage =
     "<html><head><title>Files</title></head><body>"
     "<h1>Holiday pictures</h1><p>Some text.</p>"
     "<a href=\"a.zip\">First archive</a> <a href=\"b.zip\">Second</a> <a href=\"c.jpg\">Pic</a>"
@@ -89,6 +97,11 @@ class TstMainForm : public QObject {
     return p;
   }
 
+  void serve(const std::string& path, std::string body) {
+    m_server.On(path, [body](const HttpRequest&) { return HttpResponse::Text(body); });
+  }
+  QString url(const char* path) const { return QString::fromStdString(m_server.Url(path)); }
+
   static QObject* find(TMainForm& form, const QString& name) {
     if (QObject* o = form.findChild<QObject*>(name)) return o;
     return nullptr;
@@ -100,11 +113,10 @@ class TstMainForm : public QObject {
 
  private slots:
   void initTestCase() {
-    m_server.Serve("/index.html", {200, "text/html", kPage});
-    m_server.Serve("/a.zip", {200, "application/zip", QByteArray(3000, 'a')});
-    m_server.Serve("/b.zip", {200, "application/zip", QByteArray(5000, 'b')});
-    m_server.Serve("/c.jpg", {200, "image/jpeg", QByteArray(700, 'c')});
-    QVERIFY(m_server.isListening());
+    serve("/index.html", kPage);
+    serve("/a.zip", std::string(3000, 'a'));
+    serve("/b.zip", std::string(5000, 'b'));
+    serve("/c.jpg", std::string(700, 'c'));
   }
 
   void controlsAtStart_data() {
@@ -264,9 +276,9 @@ class TstMainForm : public QObject {
     QVERIFY(!run->Splash);
     QCOMPARE(run->MainForm->findChild<QComboBox*>("URLs")->currentText(),
              QString("example.org/not-in-the-list.html"));
-    const int served = m_server.Requests();
+    const std::size_t served = m_server.Requests().size();
     QTest::qWait(100);
-    QCOMPARE(m_server.Requests(), served);  // nothing is retrieved before Go
+    QCOMPARE(m_server.Requests().size(), served);  // nothing is retrieved before Go
     QVERIFY(run->MainForm->Controller().Idle());
   }
 
@@ -276,7 +288,7 @@ class TstMainForm : public QObject {
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     auto* urls = form.findChild<QComboBox*>("URLs");
-    urls->lineEdit()->setText(m_server.Url("/index.html"));
+    urls->lineEdit()->setText(url("/index.html"));
     QTest::keyClick(urls->lineEdit(), Qt::Key_Return);
     waitIdle(form);
     QVERIFY(form.findChild<QPlainTextEdit*>("Memo1")->toPlainText().contains("Holiday pictures"));
@@ -324,7 +336,7 @@ class TstMainForm : public QObject {
 
   void getNewDownloadsIntoTheOpenDirectory() {
     const Place p = place();
-    TMainForm form({m_server.Url("/index.html")}, p.Paths);
+    TMainForm form({url("/index.html")}, p.Paths);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     const QString target = p.SaveTo + "/inner";
@@ -361,7 +373,7 @@ class TstMainForm : public QObject {
       TMainForm form({}, p.Paths);
       QVERIFY(form.SaveToPanes().OpenDirectory(other));
       auto* urls = form.findChild<QComboBox*>("URLs");
-      urls->lineEdit()->setText(m_server.Url("/index.html"));
+      urls->lineEdit()->setText(url("/index.html"));
       QTest::keyClick(urls->lineEdit(), Qt::Key_Return);
       waitIdle(form);
       urls->lineEdit()->setText("typed but not retrieved");
@@ -371,7 +383,7 @@ class TstMainForm : public QObject {
     QCOMPARE(QString::fromStdString(ini.SaveLocation), other);
     QCOMPARE(QString::fromStdString(ini.UrlSelected), QString("typed but not retrieved"));
     QCOMPARE(ini.UrlList.size(), std::size_t{2});
-    QCOMPARE(QString::fromStdString(ini.UrlList[1]), m_server.Url("/index.html"));
+    QCOMPARE(QString::fromStdString(ini.UrlList[1]), url("/index.html"));
   }
 
   void missingSaveLocationLeavesThePanesWhereTheyStarted() {
@@ -398,8 +410,64 @@ class TstMainForm : public QObject {
     QVERIFY(form.SaveToPanes().HasFile("new.txt"));
   }
 
+  void loginDialogAnswersAChallenge() {
+    m_server.On("/secret.html", [](const HttpRequest& r) {
+      if (r.Header("Authorization") == "Basic YW5uOnB3") {  // ann:pw
+        return HttpResponse::Text("<html><body>Members only</body></html>");
+      }
+      HttpResponse denied = HttpResponse::Text("no", 401, "Unauthorized");
+      denied.headers.push_back({"WWW-Authenticate", "Basic realm=\"Members\""});
+      return denied;
+    });
+    const Place p = place();
+    TMainForm form({url("/secret.html")}, p.Paths);
+    form.show();
+    QString host;
+    QString realm;
+    WhenOpen<TAuthenticateDlg>([&](TAuthenticateDlg* dlg) {
+      host = dlg->HostLabel->text();
+      realm = dlg->RealmLabel->text();
+      dlg->UsernameEdit->setText("ann");
+      dlg->PasswordEdit->setText("pw");
+      dlg->findChild<QPushButton*>("OKBtn")->click();
+    });
+    form.findChild<QToolButton*>("GoButton")->click();
+    waitIdle(form);
+    const std::string site = "127.0.0.1:" + std::to_string(m_server.Port());
+    QCOMPARE(host, QString::fromStdString("Host: " + site));
+    QCOMPARE(realm, QString("Realm: \"Members\""));
+    QVERIFY(form.findChild<QPlainTextEdit*>("Memo1")->toPlainText().contains("Members only"));
+    QVERIFY(form.Settings().FindRealm(site, "\"Members\"") != nullptr);
+  }
+
+  void timeoutDialogAbortCancelsTheTransfer() {
+    m_server.Rearm();
+    m_server.On("/slow.html", [](const HttpRequest&) {
+      HttpResponse r = HttpResponse::Text("<html>late</html>");
+      r.holdBeforeHeaders = true;
+      return r;
+    });
+    const Place p = place();
+    TMainForm form({url("/slow.html")}, p.Paths);
+    form.show();
+    form.Controller().HTTP1.SetTimeoutUnit(100ms);
+    QString skipCaption;
+    WhenOpen<TTimeoutDlg>([&](TTimeoutDlg* dlg) {
+      skipCaption = dlg->IgnoreBtn->text();
+      dlg->Button3->click();
+    });
+    form.findChild<QToolButton*>("GoButton")->click();
+    QTRY_COMPARE_WITH_TIMEOUT(form.findChild<QLabel*>("StatusPanel0")->text(), QString("Canceled."),
+                              10000);
+    m_server.Release();
+    QCOMPARE(skipCaption, QString("&Skip"));
+    QCOMPARE(form.findChild<QLabel*>("FileLabel")->text(), QString("(Cancelled)"));
+    QVERIFY(!form.findChild<QToolButton*>("CancelBtn")->isEnabled());
+    waitIdle(form);
+  }
+
  private:
-  TLocalServer m_server;
+  HttpServer m_server;
 };
 
 int main(int argc, char** argv) {
