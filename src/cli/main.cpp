@@ -134,6 +134,12 @@ class TCliRun {
           m_controller.FollowAllLinksSBClick();
         }
         Wait();
+        // A followed page redirected at its document pass ends quietly and leaves the chain
+        // waiting for the next page that ends normally; with no person to start one, go on.
+        while (!m_cancelled && m_controller.FollowingLinks && m_controller.QueueIndex != -1) {
+          m_controller.PostMessage(WM_NEXTLINK);
+          Wait();
+        }
         if (m_cancelled) return kExitCancel;
         const bool followOk =
             m_controller.Report.PagesFailed == 0 && m_controller.Report.Errors == 0;

@@ -305,6 +305,13 @@ void TBrivvController::StopWithError(const std::string& description) {
 
 void TBrivvController::ExtractPage(const std::string& body) {
   m_view.SetStatusText(0, "Processing HTML...");
+  // The chain's position must keep naming the link being followed when the new entries
+  // re-sort the list; otherwise it would deselect another link and follow this one again.
+  TEntryList& links = Lists.LinkView;
+  const bool keepQueueEntry =
+      FollowingLinks && QueueIndex >= 0 && static_cast<std::size_t>(QueueIndex) < links.Count();
+  const TEntryList::EntryId queueEntry =
+      keepQueueEntry ? links.IdAt(static_cast<std::size_t>(QueueIndex)) : 0;
   Lists.FileView.BeginUpdate();
   Lists.LinkView.BeginUpdate();
   TPageExtractor extractor(m_settings, m_saveTo, Lists.FileView, Lists.LinkView, Extract);
@@ -317,6 +324,7 @@ void TBrivvController::ExtractPage(const std::string& body) {
   RefreshLists();
   Lists.FileView.EndUpdate();
   Lists.LinkView.EndUpdate();
+  if (keepQueueEntry) QueueIndex = static_cast<long>(links.RowOf(queueEntry));
   if (FollowingLinks) {
     m_view.SetStatusText(0, "Following Link...");
     PostMessage(WM_NEXTLINK);
@@ -401,18 +409,13 @@ void TBrivvController::UpdateHistoryCommands() {
   m_view.EnableHistoryCommands(History.CanGoBack(), History.CanGoForward());
 }
 
-void TBrivvController::HistoryBackSBClick() {
-  if (HTTP1.ConnectState() == 1 || History.Empty()) return;
-  const int p = History.HistoryStepBack();
-  UpdateHistoryCommands();
-  if (p >= 0 && static_cast<std::size_t>(p) < UrlList.size()) m_view.SetAddressText(UrlList[p]);
-  m_view.HistoryChanged();
-  GoButtonClick();
-}
+void TBrivvController::HistoryBackSBClick() { HistoryStep(false); }
 
-void TBrivvController::HistoryForwardSBClick() {
+void TBrivvController::HistoryForwardSBClick() { HistoryStep(true); }
+
+void TBrivvController::HistoryStep(bool forward) {
   if (HTTP1.ConnectState() == 1 || History.Empty()) return;
-  const int p = History.HistoryStepForward();
+  const int p = forward ? History.HistoryStepForward() : History.HistoryStepBack();
   UpdateHistoryCommands();
   if (p >= 0 && static_cast<std::size_t>(p) < UrlList.size()) m_view.SetAddressText(UrlList[p]);
   m_view.HistoryChanged();

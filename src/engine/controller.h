@@ -123,6 +123,7 @@ class TBrivvController {
  private:
   void Dispatch(const TPostedMessage& message);
   void DocumentPass();
+  void HistoryStep(bool forward);
   void NextFile();
   void NextLink();
   void RetryFile();

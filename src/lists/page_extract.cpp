@@ -32,14 +32,15 @@ TExtractResult TPageExtractor::ExtractPage(std::string_view body, const std::str
   m_base = base;
   m_result = TExtractResult{};
   std::string& memo = m_result.MemoText;
+  memo.reserve(body.size());
   std::string url;
   std::string desc;
   std::string anchorText;
 
   TSimpleHTMLParser parser(body);
-  while (parser.Kind() != tkEnd) {
+  while (parser.Kind() != TSimpleHTMLParser::tkEnd) {
     const std::string& token = parser.Token();
-    if (parser.Kind() == tkText) {
+    if (parser.Kind() == TSimpleHTMLParser::tkText) {
       if (m_state.InLink) anchorText += token;
       memo += ' ';
       memo += token;

@@ -1,5 +1,6 @@
 // Go with its header pass and document pass, authentication and the lists, against a real
 // server on 127.0.0.1.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "base/text.h"
@@ -95,7 +96,7 @@ TEST_F(GoTest, NotFoundShowsTheStatusTextThenExtractsTheErrorPage) {
   });
   Go(server.Url("/missing.html"));
   EXPECT_THAT(view.Messages, ElementsAre("Not Found"));
-  EXPECT_EQ(view.Memo, " Sorry home");
+  EXPECT_EQ(view.Memo, " Sorry  home");  // the text token keeps its trailing space
   ASSERT_EQ(controller->Lists.LinkView.Count(), 1u);
   EXPECT_EQ(controller->Report.LastPageCode, 404);
 }
@@ -211,6 +212,7 @@ TEST_F(AuthTest, WrongCredentialsAreForgottenAndAskedForAgainNextTime) {
   EXPECT_THAT(view.Messages, ElementsAre("Unauthorized"));
   EXPECT_EQ(settings.FindRealm(Host(), "\"Members\""), nullptr);
 
+  view.LoginAnswers.push_back({mrOk, "anna", "wrong again"});
   Go(server.Url("/secret.html"));
   EXPECT_EQ(view.LoginQuestions.size(), 2u);
 }

@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# Benchmarks brivv-cli against a local nginx, side by side with wget (and curl) fetching the
+# same files in the same run:
+#   1. list of a page with 100,000 file links            (brivv-cli list   vs wget -O /dev/null)
+#   2. a batch of 2,000 small files                       (brivv-cli get --all vs wget -i)
+#   3. one 1 GiB file                                     (brivv-cli get vs curl -o, wget)
+# Prints wall time and peak memory (max RSS) of each. Usage: bench/site_bench.sh [BUILD_DIR]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build/default}
+cli=$PWD/$build/src/cli/brivv-cli
+[ -x "$cli" ] || { echo "build brivv-cli first (cmake --build --preset default)" >&2; exit 1; }
+command -v nginx >/dev/null || [ -x /usr/sbin/nginx ] || { echo "nginx is missing" >&2; exit 1; }
+
+work=$(mktemp -d /tmp/brivv-bench-XXXXXX)
+trap 'kill $(cat "$work/nginx.pid" 2>/dev/null) 2>/dev/null || true; rm -rf "$work"' EXIT
+site=$work/site
+mkdir -p "$site/listing" "$site/small" "$site/big" "$work/out" "$work/home"
+
+echo "generating the site in $site" >&2
+python3 - "$site" <<'PY'
+import os, sys
+site = sys.argv[1]
+with open(os.path.join(site, "listing", "index.html"), "w") as f:
+    f.write("<html><body><h1>Index</h1><pre>\n")
+    for i in range(100000):
+        f.write('<a href="file-%06d.zip">file-%06d.zip</a>   15-Dec-2026 10:00   %d\n' % (i, i, 1000 + i))
+    f.write("</pre></body></html>\n")
+links = []
+for i in range(2000):
+    name = "s-%04d.zip" % i
+    with open(os.path.join(site, "small", name), "wb") as f:
+        f.write(os.urandom(2048))
+    links.append('<a href="%s">%s</a><br>' % (name, name))
+with open(os.path.join(site, "small", "index.html"), "w") as f:
+    f.write("<html><body>%s</body></html>\n" % "\n".join(links))
+PY
+truncate -s 1G "$site/big/big.zip"
+echo '<a href="big.zip">big</a>' > "$site/big/index.html"
+
+port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1])')
+user_line=""; [ "$(id -u)" -eq 0 ] && user_line="user root;"
+for d in client proxy fastcgi uwsgi scgi; do mkdir -p "$work/$d"; done
+cat > "$work/nginx.conf" <<CONF
+daemon on; worker_processes 1; $user_line
+pid $work/nginx.pid; error_log $work/error.log;
+events { worker_connections 256; }
+http {
+  access_log off; sendfile on; keepalive_requests 100000;
+  client_body_temp_path $work/client; proxy_temp_path $work/proxy; fastcgi_temp_path $work/fastcgi;
+  uwsgi_temp_path $work/uwsgi; scgi_temp_path $work/scgi;
+  server { listen 127.0.0.1:$port; root $site; }
+}
+CONF
+/usr/sbin/nginx -c "$work/nginx.conf" -p "$work"
+for _ in $(seq 50); do curl -sf "http://127.0.0.1:$port/big/index.html" >/dev/null && break; sleep 0.1; done
+base=http://127.0.0.1:$port
+
+export HOME=$work/home XDG_CONFIG_HOME=$work/home/config XDG_DATA_HOME=$work/home/data LC_ALL=C
+unset http_proxy https_proxy HTTP_PROXY HTTPS_PROXY
+
+# measure NAME COMMAND...: runs the command, prints seconds and max RSS.
+measure() {
+  local name=$1; shift
+  local stats
+  /usr/bin/time -o "$work/time.txt" -f '%e %M' "$@" >/dev/null 2>&1 || echo "$name failed" >&2
+  stats=$(tail -1 "$work/time.txt")
+  printf '%-34s %8.2f s %10d KiB\n' "$name" "${stats% *}" "${stats#* }"
+}
+fresh() { rm -rf "$work/out" && mkdir -p "$work/out"; }
+
+printf '%-34s %10s %14s\n' "run" "time" "peak memory"
+measure "brivv-cli list (100,000 links)" "$cli" list -q "$base/listing/index.html"
+measure "wget the same page" wget -q -O /dev/null "$base/listing/index.html"
+
+fresh; measure "brivv-cli get --all (2,000 files)" "$cli" get --all -q --types ZIP -d "$work/out" "$base/small/index.html"
+[ "$(ls "$work/out" | wc -l)" -eq 2000 ] || echo "brivv-cli did not fetch 2,000 files" >&2
+fresh; seq -f "$base/small/s-%04g.zip" 0 1999 > "$work/list.txt"
+measure "wget -i the same 2,000 files" wget -q -P "$work/out" -i "$work/list.txt"
+
+fresh; measure "brivv-cli get (1 GiB file)" "$cli" get -q --types ZIP -d "$work/out" "$base/big/index.html"
+fresh; measure "curl -o the same file" curl -s -o "$work/out/big.zip" "$base/big/big.zip"
+fresh; measure "wget the same file" wget -q -P "$work/out" "$base/big/big.zip"

@@ -1,0 +1,257 @@
+// brivv-cli run as a process against the scripted server, as a user would run it.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+
+#include "fixtures/http_server.h"
+#include "fixtures/process.h"
+#include "fixtures/temp_dir.h"
+
+namespace brivv::test {
+namespace {
+
+using ::testing::HasSubstr;
+
+std::string CliPath() {
+  const char* dir = std::getenv("BRIVV_BINARY_DIR");
+  return std::string(dir ? dir : ".") + "/src/cli/brivv-cli";
+}
+
+bool Exists(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0;
+}
+
+class CliTest : public ::testing::Test {
+ protected:
+  CliTest() { std::filesystem::create_directories(home.path() + "/save"); }
+
+  std::map<std::string, std::string> Env() const {
+    return {{"HOME", home.path()},
+            {"XDG_CONFIG_HOME", home.path() + "/config"},
+            {"XDG_DATA_HOME", home.path() + "/data"},
+            {"XDG_DOWNLOAD_DIR", home.path() + "/save"},
+            {"BRIVV_PASSWORD", ""},
+            {"http_proxy", ""},
+            {"LC_ALL", "C"}};
+  }
+  ProcessResult Run(std::vector<std::string> args,
+                    std::map<std::string, std::string> extraEnv = {}) {
+    args.insert(args.begin(), CliPath());
+    std::map<std::string, std::string> env = Env();
+    for (auto& [k, v] : extraEnv) env[k] = v;
+    return RunProcess(args, env);
+  }
+  std::string Save(const std::string& name) const { return home.path() + "/save/" + name; }
+
+  TempDir home;
+  HttpServer server;
+};
+
+const char kCraftedPage[] =
+    "<TITLE>Crafted</TITLE>\r\n"
+    "<A HREF=\"new.zip\">New\tarchive</A>\r\n"
+    "<A HREF=\"have.zip\">Have\r\nit</A>\r\n"
+    "<A HREF=\"pic.gif\"><IMG SRC=\"thumb.jpg\" ALT=\"Thumb\\nail\"></A>\r\n"
+    "<A HREF=\"mailto:me@example.org\">mail</A>\r\n"
+    "<A HREF=\"get.cgi?file=q.zip\">query</A>\r\n"
+    "<A HREF=\"doc.htm\">page</A> <A HREF=\"sub/\">dir</A>\r\n"
+    "<FRAME SRC=\"menu.html\" NAME=\"menu\">\r\n";
+
+TEST_F(CliTest, ListPrintsFilesThenLinksWithStatesAndEscapes) {
+  server.On("/d/page.html", [](const HttpRequest&) { return HttpResponse::Text(kCraftedPage); });
+  WriteBytes(Save("have.zip"), "x");
+  const std::string base = server.Url("/d/");
+  const ProcessResult r =
+      Run({"list", "--types", "ZIP,JPG,-GIF,HTM", server.Url("/d/page.html")});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.out,
+            "file\tnew\tdoc.htm\tpage\t" + base + "doc.htm\n" +
+            "file\tnew\tfile=q.zip\tquery\t" + base + "get.cgi?file=q.zip\n" +
+            // Line breaks never reach a description: anchor text pieces are joined as they stand.
+            "file\tpresent\thave.zip\tHaveit\t" + base + "have.zip\n" +
+            "file\tnew\tnew.zip\tNew\\tarchive\t" + base + "new.zip\n" +
+            "file\tunchecked\tpic.gif\tThumb\\\\nail\t" + base + "pic.gif\n" +
+            "file\tnew\tthumb.jpg\tThumb\\\\nail\t" + base + "thumb.jpg\n" +
+            "link\t-\tdoc.htm\tpage\t" + base + "doc.htm\n" +
+            "link\t-\tmenu.html\tmenu\t" + base + "menu.html\n" +
+            "link\t-\tsub/\tdir\t" + base + "sub/\n");
+  EXPECT_EQ(r.err, "");
+
+  const ProcessResult json =
+      Run({"list", "--format", "json", "--types", "ZIP", server.Url("/d/page.html")});
+  EXPECT_EQ(json.exitCode, 0);
+  EXPECT_THAT(json.out, HasSubstr("{\"state\": \"new\", \"caption\": \"new.zip\", "
+                                  "\"description\": \"New\\tarchive\""));
+}
+
+TEST_F(CliTest, TextPrintsThePageTextWithItsLineBreaks) {
+  server.On("/p.html", [](const HttpRequest&) {
+    return HttpResponse::Text("<P>Hello <B>world</B><BR>bye");
+  });
+  const ProcessResult r = Run({"text", server.Url("/p.html")});
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.out, "\r\n\r\n Hello  world\r\n bye\n");
+}
+
+class CliGetTest : public CliTest {
+ protected:
+  CliGetTest() {
+    server.On("/files/", [](const HttpRequest&) {
+      return HttpResponse::Text(
+          "<a href=\"a.zip\">alpha</a> <a href=\"b.zip\">beta</a> <a href=\"c.txt\">c</a>");
+    });
+    for (const char* n : {"a.zip", "b.zip", "c.txt"}) {
+      server.On(std::string("/files/") + n,
+                [n](const HttpRequest&) { return HttpResponse::Text(std::string("new ") + n); });
+    }
+  }
+};
+
+TEST_F(CliGetTest, GetNewAllSelectAndOverwrite) {
+  WriteBytes(Save("a.zip"), "old a");
+  ProcessResult r = Run({"get", "--types", "ZIP", "-d", home.path() + "/save", server.Url("/files/")});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.out, Save("b.zip") + "\n");
+
+  r = Run({"get", "--all", "--types", "ZIP", server.Url("/files/")});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.out, Save("a-0001.zip") + "\n" + Save("b-0001.zip") + "\n");
+  EXPECT_EQ(ReadBytes(Save("a.zip")), "old a");
+
+  r = Run({"get", "--all", "--overwrite", "--select", "ALPHA", "--types", "ZIP",
+           server.Url("/files/")});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.out, Save("a.zip") + "\n");
+  EXPECT_EQ(ReadBytes(Save("a.zip")), "new a.zip");
+}
+
+TEST_F(CliGetTest, AFailedDownloadNamesTheFilesAndExitsWith4) {
+  server.On("/files/b.zip", [](const HttpRequest&) {
+    return HttpResponse::Text("no", 404, "Not Found");
+  });
+  const ProcessResult r = Run({"get", "--types", "ZIP,TXT", server.Url("/files/")});
+  EXPECT_EQ(r.exitCode, 4);
+  EXPECT_EQ(r.out, Save("a.zip") + "\n");
+  EXPECT_THAT(r.err, HasSubstr("Not Found"));
+  EXPECT_THAT(r.err, HasSubstr(server.Url("/files/b.zip")));
+  EXPECT_THAT(r.err, HasSubstr(server.Url("/files/c.txt")));
+}
+
+TEST_F(CliTest, FollowGathersTheFilesOfTheLinkedPagesAndDownloadsThem) {
+  server.On("/s/index.html", [](const HttpRequest&) {
+    return HttpResponse::Text("<a href=\"one.html\">1</a><a href=\"two.html\">2</a>");
+  });
+  server.On("/s/one.html", [](const HttpRequest&) { return HttpResponse::Text("<a href=x.zip>x</a>"); });
+  server.On("/s/two.html", [](const HttpRequest&) { return HttpResponse::Text("<a href=y.zip>y</a>"); });
+  server.On("/s/x.zip", [](const HttpRequest&) { return HttpResponse::Text("X"); });
+  server.On("/s/y.zip", [](const HttpRequest&) { return HttpResponse::Text("Y"); });
+
+  ProcessResult r = Run({"follow", "--types", "ZIP", server.Url("/s/index.html")});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_THAT(r.out, HasSubstr("file\tnew\tx.zip\tx\t"));
+  EXPECT_THAT(r.out, HasSubstr("file\tnew\ty.zip\ty\t"));
+
+  r = Run({"follow", "--get", "new", "--select", "two", "--types", "ZIP",
+           server.Url("/s/index.html")});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.out, Save("y.zip") + "\n");
+}
+
+TEST_F(CliTest, FollowGoesOnPastAPageRedirectedAtItsDocumentPass) {
+  server.On("/s/index.html", [](const HttpRequest&) {
+    return HttpResponse::Text("<a href=\"a.html\">1</a><a href=\"b.html\">2</a>");
+  });
+  server.On("/s/a.html", [](const HttpRequest& req) {
+    if (req.method == "HEAD") return HttpResponse::Text("");
+    HttpResponse r = HttpResponse::Text("", 302, "Found");
+    r.headers.push_back({"Location", "/s/elsewhere.html"});
+    return r;
+  });
+  server.On("/s/b.html", [](const HttpRequest&) { return HttpResponse::Text("<a href=b.zip>b</a>"); });
+  const ProcessResult r = Run({"follow", "--types", "ZIP", server.Url("/s/index.html")});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_THAT(r.out, HasSubstr("file\tnew\tb.zip\tb\t"));
+}
+
+TEST_F(CliTest, ALoginFromTheCommandLineIsStoredProtectedAndUsedNextTime) {
+  server.On("/secret.html", [](const HttpRequest& req) {
+    if (req.Header("Authorization") == std::optional<std::string>("Basic YW5uYTpzM2NyZXQ=")) {
+      return HttpResponse::Text("inside");
+    }
+    HttpResponse r = HttpResponse::Text("no", 401, "Unauthorized");
+    r.headers.push_back({"WWW-Authenticate", "Basic realm=\"Club\""});
+    return r;
+  });
+  ProcessResult r = Run({"text", server.Url("/secret.html")});
+  EXPECT_EQ(r.exitCode, 3) << "no user name and no terminal: the question is cancelled";
+
+  WriteBytes(home.path() + "/pw", "s3cret\n");
+  r = Run({"text", "--user", "anna", "--password-file", home.path() + "/pw",
+           server.Url("/secret.html")});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.out, " inside\n");
+  const std::string ini = ReadBytes(home.path() + "/config/brivv/brivv.ini");
+  EXPECT_THAT(ini, HasSubstr(",Username=anna,Password={brivv-protected}"));
+  EXPECT_THAT(ini, ::testing::Not(HasSubstr("s3cret")));
+
+  r = Run({"text", server.Url("/secret.html")});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.out, " inside\n");
+
+  r = Run({"text", "--user", "anna", server.Url("/secret.html")}, {{"BRIVV_PASSWORD", "s3cret"}});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+}
+
+TEST_F(CliTest, ExitStatusesForUsagePagesAndCancel) {
+  server.On("/gone.html", [](const HttpRequest&) { return HttpResponse::Text("x", 404, "Not Found"); });
+  ProcessResult r = Run({"list"});
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_THAT(r.err, HasSubstr("--help"));
+  r = Run({"--help"});
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_THAT(r.out, HasSubstr("Exit status"));
+  r = Run({"get", "-d", home.path() + "/missing", server.Url("/gone.html")});
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_THAT(r.err, HasSubstr("does not exist"));
+
+  r = Run({"list", server.Url("/gone.html")});
+  EXPECT_EQ(r.exitCode, 3);
+  EXPECT_THAT(r.err, HasSubstr("Not Found"));
+
+  int port;
+  {
+    HttpServer closed;
+    port = closed.Port();
+  }
+  r = Run({"list", "http://127.0.0.1:" + std::to_string(port) + "/"});
+  EXPECT_EQ(r.exitCode, 3);
+  EXPECT_THAT(r.err, HasSubstr("The following Error has occured:\n\n\""));
+}
+
+TEST_F(CliTest, InterruptDuringADownloadCancelsKeepsThePartialFileAndExitsWith5) {
+  server.On("/files/", [](const HttpRequest&) { return HttpResponse::Text("<a href=big.zip>b</a>"); });
+  server.On("/files/big.zip", [](const HttpRequest& req) {
+    HttpResponse r = HttpResponse::Text(std::string(200000, 'z'));
+    r.holdMidBody = req.method == "GET";
+    r.pauseAfterBodyBytes = 5000;
+    return r;
+  });
+  std::map<std::string, std::string> env = Env();
+  Process p({CliPath(), "get", "--types", "ZIP", server.Url("/files/")}, env);
+  ASSERT_TRUE(server.WaitStalled(1));
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  p.Signal(SIGINT);
+  const ProcessResult r = p.Wait();
+  server.Release();
+  EXPECT_EQ(r.exitCode, 5) << r.err;
+  EXPECT_TRUE(Exists(Save("big.zip"))) << "nothing is deleted that the user did not ask to delete";
+}
+
+}  // namespace
+}  // namespace brivv::test
