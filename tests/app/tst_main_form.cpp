@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSplitter>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -254,6 +255,28 @@ class TstMainForm : public QObject {
     QCOMPARE(form.findChild<QLabel*>("StatusPanel0")->width(), 130);
     QCOMPARE(form.findChild<QLabel*>("StatusPanel1")->width(), 130);
     QVERIFY(form.findChild<QLabel*>("StatusPanel2")->width() > 130);
+  }
+
+  void linkShareSurvivesResizing() {
+    const Place p = place();
+    TMainForm form({}, p.Paths);
+    form.resize(800, 560);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    auto* splitter = form.findChild<QSplitter*>("LinkFileSplitter");
+    auto* links = form.findChild<QGroupBox*>("LinkViewBox");
+    const auto client = [splitter] { return splitter->height() - splitter->handleWidth(); };
+    // The user drags the links down to a third of the panel.
+    const int third = client() / 3;
+    splitter->setSizes({third, client() - third});
+    emit splitter->splitterMoved(third, 1);
+    const double ratio = static_cast<double>(links->height()) / client();
+    form.resize(800, 760);
+    QTRY_VERIFY(client() > third * 3 + 100);
+    QCOMPARE(links->height(), static_cast<int>(client() * ratio));
+    form.resize(700, 450);
+    QTRY_VERIFY(client() < third * 3);
+    QCOMPARE(links->height(), static_cast<int>(client() * ratio));
   }
 
   void startWithoutArgumentShowsTheSplash() {

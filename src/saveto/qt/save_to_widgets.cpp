@@ -11,6 +11,9 @@
 namespace brivv {
 namespace {
 
+// The pane is narrow: one space per level, at most eight, keeps deep names readable.
+QString indent(int depth) { return QString(std::min(depth, 8), ' '); }
+
 // Mounts worth offering: the root, anything under a media or mount folder, and the home
 // directory's own file system; pseudo file systems never.
 bool userMount(const QStorageInfo& s) {
@@ -115,8 +118,9 @@ void TDirectoryListBox::Rebuild() {
   for (const QString& part : parts) {
     path = path == QLatin1String("/") ? path + part : path + '/' + part;
     ++depth;
-    current = new QListWidgetItem(openIcon, QString(depth * 2, ' ') + part, this);
+    current = new QListWidgetItem(openIcon, indent(depth) + part, this);
     current->setData(Qt::UserRole, path);
+    current->setToolTip(path);
   }
   // Subdirectories of the open directory.
   QDir dir(m_directory);
@@ -124,8 +128,9 @@ void TDirectoryListBox::Rebuild() {
   std::sort(subdirs.begin(), subdirs.end(), &TFileNameModel::Less);
   const QString prefix = m_directory == QLatin1String("/") ? m_directory : m_directory + '/';
   for (const QString& name : subdirs) {
-    auto* item = new QListWidgetItem(closedIcon, QString((depth + 1) * 2, ' ') + name, this);
+    auto* item = new QListWidgetItem(closedIcon, indent(depth + 1) + name, this);
     item->setData(Qt::UserRole, prefix + name);
+    item->setToolTip(prefix + name);
   }
   setCurrentItem(current);
   scrollToItem(current);
