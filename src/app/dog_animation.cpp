@@ -103,9 +103,10 @@ TDogAnimation::TDogAnimation(QWidget* parent) : QWidget(parent), m_timer(new QTi
 }
 
 void TDogAnimation::SetRunning(bool running) {
-  if (running == m_timer->isActive()) return;
+  if (running == m_running) return;
+  m_running = running;
   if (running) {
-    m_timer->start();
+    if (isVisible()) m_timer->start();
   } else {
     m_timer->stop();
     m_frame = kStopFrame;
@@ -113,7 +114,17 @@ void TDogAnimation::SetRunning(bool running) {
   }
 }
 
-bool TDogAnimation::Running() const { return m_timer->isActive(); }
+bool TDogAnimation::Running() const { return m_running; }
+
+void TDogAnimation::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (m_running) m_timer->start();
+}
+
+void TDogAnimation::hideEvent(QHideEvent* event) {
+  QWidget::hideEvent(event);
+  m_timer->stop();
+}
 
 void TDogAnimation::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);

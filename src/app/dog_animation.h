@@ -9,7 +9,8 @@ class QTimer;
 namespace brivv {
 
 // The running dog: frames of a dog silhouette with moving legs, drawn by our own code. While
-// it runs the frames follow each other; stopped, it shows the stop frame.
+// it runs the frames follow each other; stopped, it shows the stop frame. A hidden dog does not
+// tick, so a window that is not shown costs no CPU.
 class TDogAnimation : public QWidget {
   Q_OBJECT
 
@@ -28,12 +29,15 @@ class TDogAnimation : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:
   std::vector<QImage> m_frames;
   QTimer* m_timer;
   int m_frame = kStopFrame;
+  bool m_running = false;
 };
 
 }  // namespace brivv

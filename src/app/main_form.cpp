@@ -4,6 +4,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -200,6 +201,9 @@ void TMainForm::buildWidgets() {
   URLs->setMaxVisibleItems(20);
   URLs->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   URLs->setMinimumContentsLength(10);
+  // Completion offers the listed addresses in a popup; it never fills in text by itself, so
+  // Enter retrieves what was typed.
+  URLs->completer()->setCompletionMode(QCompleter::PopupCompletion);
   label1->setBuddy(URLs);
   auto* panel9Layout = new QHBoxLayout(panel9);
   panel9Layout->setContentsMargins(0, 0, 0, 0);

@@ -208,7 +208,16 @@ class TstDialogs : public QObject {
     QCOMPARE(dog.objectName(), QString("DogRun"));
     QCOMPARE(dog.Frame(), TDogAnimation::kStopFrame);
     dog.SetRunning(true);
+    QTest::qWait(200);
+    QCOMPARE(dog.Frame(), TDogAnimation::kStopFrame);  // hidden: no ticking
+    dog.show();
     QTRY_VERIFY(dog.Frame() != TDogAnimation::kStopFrame);
+    dog.hide();
+    const int frame = dog.Frame();
+    QTest::qWait(200);
+    QCOMPARE(dog.Frame(), frame);
+    QVERIFY(dog.Running());
+    dog.show();
     dog.SetRunning(false);
     QCOMPARE(dog.Frame(), TDogAnimation::kStopFrame);
     QVERIFY(TDogAnimation::kFrameCount > TDogAnimation::kStopFrame);
