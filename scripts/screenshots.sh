@@ -6,6 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 brivv=build/default/src/app/brivv
+command -v python3 >/dev/null || { echo "screenshots: python3 serves the test site; install it" >&2; exit 1; }
 if [ ! -x "$brivv" ]; then
   cmake --preset default >/dev/null
   cmake --build --preset default -j 2 --target brivv >/dev/null
