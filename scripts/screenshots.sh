@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Pictures of the window program for a visual check: serves a small generated site on
+# 127.0.0.1, starts brivv on it under Xvfb (offscreen without xvfb-run) with
+# BRIVV_SCREENSHOT_DIR set, and leaves main.png, login.png, timeout.png, about.png and
+# selectdir.png in ./screenshots/. Settings and downloads go to a temporary home.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+brivv=build/default/src/app/brivv
+command -v python3 >/dev/null || { echo "screenshots: python3 serves the test site; install it" >&2; exit 1; }
+if [ ! -x "$brivv" ]; then
+  cmake --preset default >/dev/null
+  cmake --build --preset default -j 2 --target brivv >/dev/null
+fi
+
+work=$(mktemp -d)
+cleanup() {
+  [ -n "${server_pid:-}" ] && kill "$server_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+site="$work/site"
+mkdir -p "$site/pictures" "$work/home/Downloads" "$work/run"
+chmod 700 "$work/run"
+{
+  echo '<html><head><title>Holiday</title></head><body>'
+  echo '<h1>Holiday pictures and programs</h1>'
+  echo '<p>Everything from our trip to the coast, and the tools we used.</p>'
+  for i in $(seq 1 12); do
+    printf '<a href="pictures/beach%02d.jpg"><img src="pictures/thumb%02d.gif" alt="Beach %d"></a>\n' "$i" "$i" "$i"
+  done
+  echo '<a href="tools.zip">All the tools</a> <a href="readme.txt">Read me</a>'
+  echo '<a href="notes.pdf">Notes</a>'
+  for p in index2 about contact archive; do echo "<a href=\"$p.html\">The $p page</a>"; done
+  echo '<a href="http://example.org/elsewhere.html">Somewhere else</a>'
+  echo '</body></html>'
+} > "$site/index.html"
+touch "$work/home/Downloads/beach01.jpg"
+
+port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+python3 -m http.server "$port" --bind 127.0.0.1 --directory "$site" >/dev/null 2>&1 &
+server_pid=$!
+for _ in $(seq 50); do
+  python3 -c "import socket; socket.create_connection(('127.0.0.1', $port), 0.2)" 2>/dev/null && break
+  sleep 0.1
+done
+
+mkdir -p screenshots
+export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share"
+export XDG_RUNTIME_DIR="$work/run" XDG_DOWNLOAD_DIR="$work/home/Downloads"
+export BRIVV_SCREENSHOT_DIR="$PWD/screenshots"
+address="http://127.0.0.1:$port/index.html"
+if command -v xvfb-run >/dev/null; then
+  timeout 120 xvfb-run -a -s "-screen 0 1280x900x24" "$brivv" "$address"
+else
+  QT_QPA_PLATFORM=offscreen timeout 120 "$brivv" "$address"
+fi
+ls -1 screenshots

@@ -1,0 +1,138 @@
+#include "app/about_box.h"
+
+#include <QDesktopServices>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "app/dog_animation.h"
+#include "settings/brivv_ini.h"
+
+namespace brivv {
+namespace {
+
+QLabel* linkLabel(const QString& caption, QWidget* parent) {
+  auto* l = new QLabel(parent);
+  l->setTextFormat(Qt::RichText);
+  l->setText(
+      QStringLiteral("<a href=\"%1\" style=\"color:#000080\">%1</a>").arg(caption.toHtmlEscaped()));
+  l->setCursor(Qt::PointingHandCursor);
+  l->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+  // Label6Click: the caption itself is what the desktop opens (a web or a mail address).
+  QObject::connect(l, &QLabel::linkActivated, l,
+                   [caption] { QDesktopServices::openUrl(QUrl(caption)); });
+  return l;
+}
+
+QLabel* heading(const QString& text, QWidget* parent) {
+  auto* l = new QLabel(text, parent);
+  QFont f = l->font();
+  f.setUnderline(true);
+  l->setFont(f);
+  return l;
+}
+
+QLabel* credit(const QString& text, QWidget* parent) {
+  auto* l = new QLabel(text, parent);
+  QFont f = l->font();
+  f.setBold(true);
+  f.setPointSizeF(f.pointSizeF() * 1.4);
+  l->setFont(f);
+  return l;
+}
+
+}  // namespace
+
+QStringList TAboutBox::LinkCaptions() {
+  return {QString::fromLatin1(TBrivvIni::kMakerHomePage),
+          QStringLiteral("mailto:brivv@brivv.example.org"),
+          QStringLiteral("https://icons.brivv.example.org/"),
+          QStringLiteral("mailto:tester@brivv.example.org")};
+}
+
+TAboutBox::TAboutBox(QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                         Qt::WindowCloseButtonHint) {
+  setObjectName(QStringLiteral("AboutBox"));
+  setWindowTitle(QStringLiteral("About"));
+
+  auto* panel = new QFrame(this);
+  panel->setObjectName(QStringLiteral("Panel1"));
+  panel->setFrameShape(QFrame::Panel);
+  panel->setFrameShadow(QFrame::Sunken);
+
+  auto* dog = new TDogAnimation(panel);
+  dog->setObjectName(QStringLiteral("Animate1"));
+  dog->setFixedSize(73, 65);
+  dog->SetRunning(true);
+
+  auto* product = new QLabel(QStringLiteral("Brivv!"), panel);
+  product->setObjectName(QStringLiteral("ProductName"));
+  QFont big(QStringLiteral("Arial"));
+  big.setPixelSize(40);
+  big.setBold(true);
+  product->setFont(big);
+  auto* tm = new QLabel(QStringLiteral("TM"), panel);
+  QFont small = tm->font();
+  small.setPixelSize(9);
+  tm->setFont(small);
+  tm->setAlignment(Qt::AlignTop);
+  auto* version = new QLabel(QStringLiteral("Version 1.02"), panel);
+  version->setObjectName(QStringLiteral("Version"));
+  auto* notice = new QLabel(QStringLiteral("Free software from the Brivv! makers."), panel);
+  notice->setObjectName(QStringLiteral("Copyright"));
+
+  const QStringList links = LinkCaptions();
+  auto* grid = new QGridLayout;
+  grid->addWidget(heading(QStringLiteral("Written by:"), panel), 0, 0);
+  grid->addWidget(credit(QStringLiteral("The Brivv! Team"), panel), 1, 0);
+  auto* makerLinks = new QVBoxLayout;
+  for (int i = 0; i < 2; ++i) {
+    QLabel* l = linkLabel(links[i], panel);
+    l->setObjectName(QStringLiteral("Label%1").arg(6 + i));
+    makerLinks->addWidget(l);
+  }
+  grid->addLayout(makerLinks, 0, 1, 2, 1);
+  grid->addWidget(heading(QStringLiteral("Pictures by:"), panel), 2, 0);
+  grid->addWidget(credit(QStringLiteral("Dana Drawright"), panel), 3, 0);
+  QLabel* l8 = linkLabel(links[2], panel);
+  l8->setObjectName(QStringLiteral("Label8"));
+  grid->addWidget(l8, 4, 0, 1, 2);
+  grid->addWidget(heading(QStringLiteral("Tested by:"), panel), 5, 0);
+  grid->addWidget(credit(QStringLiteral("Terry Tryall"), panel), 6, 0);
+  QLabel* l9 = linkLabel(links[3], panel);
+  l9->setObjectName(QStringLiteral("Label9"));
+  grid->addWidget(l9, 7, 0, 1, 2);
+
+  auto* titleRow = new QHBoxLayout;
+  titleRow->addWidget(product);
+  titleRow->addWidget(tm);
+  titleRow->addStretch(1);
+  auto* titleColumn = new QVBoxLayout;
+  titleColumn->addLayout(titleRow);
+  titleColumn->addWidget(version);
+  titleColumn->addWidget(notice);
+  auto* top = new QHBoxLayout;
+  top->addWidget(dog, 0, Qt::AlignTop);
+  top->addLayout(titleColumn, 1);
+  auto* panelLayout = new QVBoxLayout(panel);
+  panelLayout->addLayout(top);
+  panelLayout->addSpacing(8);
+  panelLayout->addLayout(grid);
+  panelLayout->addStretch(1);
+
+  auto* ok = new QPushButton(QStringLiteral("OK"), this);
+  ok->setObjectName(QStringLiteral("OKButton"));
+  ok->setDefault(true);
+  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(panel, 1);
+  layout->addWidget(ok, 0, Qt::AlignHCenter);
+  resize(414, 316);
+}
+
+}  // namespace brivv

@@ -1,0 +1,793 @@
+#include "app/main_form.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QComboBox>
+#include <QCompleter>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QStyle>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <QWindow>
+
+#include "app/about_box.h"
+#include "app/authenticate_dlg.h"
+#include "app/dog_animation.h"
+#include "app/message_box.h"
+#include "app/sound_player.h"
+#include "app/splash_form.h"
+#include "app/timeout_dlg.h"
+#include "engine/controller.h"
+#include "lists/qt/entry_list_view.h"
+#include "lists/qt/list_icons.h"
+#include "lists/qt/qt_text.h"
+#include "saveto/qt/save_to_panes.h"
+#include "saveto/qt/select_dir_dlg.h"
+
+namespace brivv {
+namespace {
+
+constexpr const char* kAppTitle = "Brivv!";
+
+QIcon iconOf(const QImage& image) { return QIcon(QPixmap::fromImage(image)); }
+
+QFrame* separator(QWidget* parent) {
+  auto* line = new QFrame(parent);
+  line->setFrameShape(QFrame::VLine);
+  line->setFrameShadow(QFrame::Sunken);
+  return line;
+}
+
+}  // namespace
+
+TMainForm::TMainForm(const QStringList& args, TSettingsPaths paths, QPointer<TSplashFm> splash,
+                     QWidget* parent)
+    : QMainWindow(parent), m_paths(paths), m_settings(paths), m_splash(splash) {
+  setObjectName(QStringLiteral("MainForm"));
+  setWindowTitle(QString::fromLatin1(kAppTitle));
+  m_sound = new TSoundPlayer(this);
+
+  m_hooks.Message = [this](TMessageKind kind, const QString& text, TPaneButtons buttons) {
+    return message(kind, text, buttons);
+  };
+  m_hooks.AskText = [this](const QString& caption, const QString& prompt, QString& text) {
+    bool ok = false;
+    const QString answer =
+        QInputDialog::getText(this, caption, prompt, QLineEdit::Normal, text, &ok);
+    if (ok) text = answer;
+    return ok;
+  };
+  m_hooks.SelectDirectory = [this](const QString& caption, QString& directory) {
+    return ShowSelectDirDlg(m_hooks, this, caption, directory);
+  };
+  m_hooks.Trash = [](const QString& path) { return QFile::moveToTrash(path); };
+  m_hooks.Open = [](const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
+
+  buildWidgets();
+  buildMenus();
+  FormCreate(args);
+  connectCommands();
+}
+
+TMainForm::~TMainForm() {
+  FormDestroy();
+  // The list views observe the controller's lists: they go first, then the controller, then
+  // (with QWidget's destructor) the panes it reads.
+  delete LinkView;
+  delete FileView;
+  LinkView = nullptr;
+  FileView = nullptr;
+  m_controller.reset();
+}
+
+QToolButton* TMainForm::speedButton(const char* name, const QString& caption, const QString& hint,
+                                    QWidget* parent) {
+  auto* b = new QToolButton(parent);
+  b->setObjectName(QString::fromLatin1(name));
+  b->setText(caption);
+  b->setToolTip(hint);
+  b->setStatusTip(hint);
+  b->setAutoRaise(true);
+  b->setToolButtonStyle(caption.isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextUnderIcon);
+  b->setMinimumWidth(caption.isEmpty() ? 0 : 52);
+  return b;
+}
+
+QAction* TMainForm::action(const char* name, const QString& caption) {
+  auto* a = new QAction(caption, this);
+  a->setObjectName(QString::fromLatin1(name));
+  m_actions[name] = a;
+  return a;
+}
+
+void TMainForm::buildWidgets() {
+  auto* central = new QWidget(this);
+  central->setObjectName(QStringLiteral("ClientArea"));
+  setCentralWidget(central);
+  QStyle* st = style();
+
+  // The 2-pixel line along the top.
+  auto* topLine = new QFrame(central);
+  topLine->setFrameShape(QFrame::HLine);
+  topLine->setFrameShadow(QFrame::Sunken);
+  topLine->setFixedHeight(2);
+
+  // The control strip: toolbar row over the address row, the dog at the right end.
+  auto* strip = new QWidget(central);
+  strip->setObjectName(QStringLiteral("ControlStrip"));
+  strip->setFixedHeight(84);
+  auto* toolbar = new QWidget(strip);
+  toolbar->setObjectName(QStringLiteral("ToolbarRow"));
+  toolbar->setFixedHeight(51);
+  HistoryBackSB = speedButton("HistoryBackSB", QStringLiteral("&Back"),
+                              QStringLiteral("Go Back to the Previous URL"), toolbar);
+  HistoryBackSB->setIcon(st->standardIcon(QStyle::SP_ArrowBack));
+  HistoryForwardSB = speedButton("HistoryForwardSB", QStringLiteral("&Foward"),
+                                 QStringLiteral("Go Foward to the Next URL"), toolbar);
+  HistoryForwardSB->setIcon(st->standardIcon(QStyle::SP_ArrowForward));
+  GetNewFilesSB = speedButton("GetNewFilesSB", QStringLiteral("&New"),
+                              QStringLiteral("Get New Files"), toolbar);
+  GetNewFilesSB->setIcon(iconOf(FileStateImage(2)));
+  GetSelectedFilesSB = speedButton("GetSelectedFilesSB", QStringLiteral("&Selected"),
+                                   QStringLiteral("Get Selected Files"), toolbar);
+  GetSelectedFilesSB->setIcon(iconOf(FileStateImage(0)));
+  GetAllFilesSB = speedButton("GetAllFilesSB", QStringLiteral("&All"),
+                              QStringLiteral("Get All Files"), toolbar);
+  GetAllFilesSB->setIcon(st->standardIcon(QStyle::SP_DialogSaveButton));
+  DeselectAllFilesSB = speedButton("DeselectAllFilesSB", QStringLiteral("&Deselect"),
+                                   QStringLiteral("Deselect All Files"), toolbar);
+  DeselectAllFilesSB->setIcon(iconOf(FileStateImage(1)));
+  FollowSelectedLinksSB = speedButton("FollowSelectedLinksSB", QStringLiteral("Selec&ted"),
+                                      QStringLiteral("Follow All Selected Links"), toolbar);
+  FollowSelectedLinksSB->setIcon(iconOf(LinkImage()));
+  FollowAllLinksSB = speedButton("FollowAllLinksSB", QStringLiteral("A&ll"),
+                                 QStringLiteral("Follow All Local Links"), toolbar);
+  FollowAllLinksSB->setIcon(st->standardIcon(QStyle::SP_BrowserReload));
+  SaveToBtn = speedButton("SaveToBtn", QStringLiteral("Sa&ve To"),
+                          QStringLiteral("Save To Location"), toolbar);
+  SaveToBtn->setIcon(st->standardIcon(QStyle::SP_DirOpenIcon));
+  OptionsSB =
+      speedButton("OptionsSB", QStringLiteral("&Options"), QStringLiteral("Edit Options"), toolbar);
+  OptionsSB->setIcon(st->standardIcon(QStyle::SP_FileDialogDetailedView));
+  OptionsSB->setEnabled(false);  // the options dialog is not part of this window yet
+  auto* toolbarLayout = new QHBoxLayout(toolbar);
+  toolbarLayout->setContentsMargins(2, 1, 2, 1);
+  toolbarLayout->setSpacing(1);
+  toolbarLayout->addWidget(HistoryBackSB);
+  toolbarLayout->addWidget(HistoryForwardSB);
+  toolbarLayout->addWidget(separator(toolbar));
+  toolbarLayout->addWidget(GetNewFilesSB);
+  toolbarLayout->addWidget(GetSelectedFilesSB);
+  toolbarLayout->addWidget(GetAllFilesSB);
+  toolbarLayout->addWidget(DeselectAllFilesSB);
+  toolbarLayout->addWidget(separator(toolbar));
+  toolbarLayout->addWidget(FollowSelectedLinksSB);
+  toolbarLayout->addWidget(FollowAllLinksSB);
+  toolbarLayout->addWidget(separator(toolbar));
+  toolbarLayout->addWidget(SaveToBtn);
+  toolbarLayout->addWidget(OptionsSB);
+  toolbarLayout->addStretch(1);
+
+  auto* addressRow = new QWidget(strip);
+  addressRow->setObjectName(QStringLiteral("AddressRow"));
+  addressRow->setFixedHeight(31);
+  auto* label1 = new QLabel(QStringLiteral("&Location (URL):"), addressRow);
+  label1->setObjectName(QStringLiteral("Label1"));
+  label1->setFixedWidth(97);
+  auto* panel9 = new QWidget(addressRow);
+  panel9->setObjectName(QStringLiteral("Panel9"));
+  URLs = new QComboBox(panel9);
+  URLs->setObjectName(QStringLiteral("URLs"));
+  URLs->setEditable(true);
+  URLs->setInsertPolicy(QComboBox::NoInsert);
+  URLs->setToolTip(QStringLiteral("URL"));
+  URLs->setMaxVisibleItems(20);
+  URLs->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  URLs->setMinimumContentsLength(10);
+  // Completion offers the listed addresses in a popup; it never fills in text by itself, so
+  // Enter retrieves what was typed.
+  URLs->completer()->setCompletionMode(QCompleter::PopupCompletion);
+  label1->setBuddy(URLs);
+  auto* panel9Layout = new QHBoxLayout(panel9);
+  panel9Layout->setContentsMargins(0, 0, 0, 0);
+  panel9Layout->addWidget(URLs);  // Panel9Resize: the address box fills the panel
+  auto* goPanel = new QWidget(addressRow);
+  goPanel->setObjectName(QStringLiteral("GoPanel"));
+  goPanel->setFixedWidth(102);
+  GoButton = speedButton("GoButton", QString(), QStringLiteral("Go! to URL"), goPanel);
+  GoButton->setIcon(st->standardIcon(QStyle::SP_MediaPlay));
+  CancelBtn = speedButton("CancelBtn", QString(), QStringLiteral("Cancel"), goPanel);
+  CancelBtn->setIcon(st->standardIcon(QStyle::SP_BrowserStop));
+  CancelBtn->setEnabled(false);
+  SpeedButton1 = speedButton("SpeedButton1", QString(), QStringLiteral("Clear URLs"), goPanel);
+  SpeedButton1->setIcon(st->standardIcon(QStyle::SP_DialogResetButton));
+  auto* goLayout = new QHBoxLayout(goPanel);
+  goLayout->setContentsMargins(2, 0, 2, 0);
+  goLayout->setSpacing(2);
+  for (QToolButton* b : {GoButton, CancelBtn, SpeedButton1}) {
+    b->setFixedSize(30, 26);
+    goLayout->addWidget(b);
+  }
+  auto* addressLayout = new QHBoxLayout(addressRow);
+  addressLayout->setContentsMargins(4, 0, 0, 2);
+  addressLayout->setSpacing(0);
+  addressLayout->addWidget(label1);
+  addressLayout->addWidget(panel9, 1);
+  addressLayout->addWidget(goPanel);
+
+  auto* dogPanel = new QFrame(strip);
+  dogPanel->setObjectName(QStringLiteral("DogPanel"));
+  dogPanel->setFixedWidth(79);
+  dogPanel->setFrameShape(QFrame::Panel);
+  dogPanel->setFrameShadow(QFrame::Sunken);
+  DogRun = new TDogAnimation(dogPanel);
+  auto* dogLayout = new QVBoxLayout(dogPanel);
+  dogLayout->setContentsMargins(1, 1, 1, 1);
+  dogLayout->addWidget(DogRun);
+
+  auto* stripLeft = new QVBoxLayout;
+  stripLeft->setContentsMargins(0, 0, 0, 0);
+  stripLeft->setSpacing(2);
+  stripLeft->addWidget(toolbar);
+  stripLeft->addWidget(addressRow);
+  auto* stripLayout = new QHBoxLayout(strip);
+  stripLayout->setContentsMargins(0, 0, 0, 0);
+  stripLayout->setSpacing(0);
+  stripLayout->addLayout(stripLeft, 1);
+  stripLayout->addWidget(dogPanel);
+
+  // Left: the page text; middle: links over files; right: the save-to location.
+  auto* memoBox = new QGroupBox(QStringLiteral("HTML Text Only:"), central);
+  memoBox->setObjectName(QStringLiteral("MemoBox"));
+  Memo1 = new QPlainTextEdit(memoBox);
+  Memo1->setObjectName(QStringLiteral("Memo1"));
+  Memo1->setReadOnly(true);
+  Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  auto* memoLayout = new QVBoxLayout(memoBox);
+  memoLayout->setContentsMargins(2, 2, 2, 2);
+  memoLayout->addWidget(Memo1);
+
+  auto* saveToBox = new QGroupBox(QStringLiteral("Save To Location:"), central);
+  saveToBox->setObjectName(QStringLiteral("SaveToBox"));
+  saveToBox->setFixedWidth(144);
+  m_panes = new TSaveToPanes(m_hooks, saveToBox);
+  m_panes->setObjectName(QStringLiteral("SaveToPanes"));
+  auto* saveToLayout = new QVBoxLayout(saveToBox);
+  saveToLayout->setContentsMargins(2, 2, 2, 2);
+  saveToLayout->addWidget(m_panes);
+
+  // The engine: it reads the save-to directory through the panes and talks to this window.
+  m_controller = std::make_unique<TBrivvController>(m_loop, m_settings, *m_panes, *this);
+
+  LinkFilePanel = new QWidget(central);
+  LinkFilePanel->setObjectName(QStringLiteral("LinkFilePanel"));
+  LinkViewBox = new QGroupBox(QStringLiteral("Links:"), LinkFilePanel);
+  LinkViewBox->setObjectName(QStringLiteral("LinkViewBox"));
+  LinkView =
+      new TEntryListView(m_controller->Lists.LinkView, TEntryListModel::Kind::Links, LinkViewBox);
+  LinkView->setObjectName(QStringLiteral("LinkView"));
+  auto* linkLayout = new QVBoxLayout(LinkViewBox);
+  linkLayout->setContentsMargins(2, 2, 2, 2);
+  linkLayout->addWidget(LinkView);
+  FileViewBox = new QGroupBox(QStringLiteral("Files:"), LinkFilePanel);
+  FileViewBox->setObjectName(QStringLiteral("FileViewBox"));
+  FileView =
+      new TEntryListView(m_controller->Lists.FileView, TEntryListModel::Kind::Files, FileViewBox);
+  FileView->setObjectName(QStringLiteral("FileView"));
+  auto* fileLayout = new QVBoxLayout(FileViewBox);
+  fileLayout->setContentsMargins(2, 2, 2, 2);
+  fileLayout->addWidget(FileView);
+  LinkFileSplitter = new QSplitter(Qt::Vertical, LinkFilePanel);
+  LinkFileSplitter->setObjectName(QStringLiteral("LinkFileSplitter"));
+  LinkFileSplitter->setHandleWidth(3);
+  LinkFileSplitter->setChildrenCollapsible(false);
+  LinkFileSplitter->addWidget(LinkViewBox);
+  LinkFileSplitter->addWidget(FileViewBox);
+  auto* linkFileLayout = new QVBoxLayout(LinkFilePanel);
+  linkFileLayout->setContentsMargins(0, 0, 0, 0);
+  linkFileLayout->addWidget(LinkFileSplitter);
+  LinkFilePanel->installEventFilter(this);
+
+  Splitter1 = new QSplitter(Qt::Horizontal, central);
+  Splitter1->setObjectName(QStringLiteral("Splitter1"));
+  Splitter1->setHandleWidth(5);
+  Splitter1->setChildrenCollapsible(false);
+  Splitter1->addWidget(memoBox);
+  Splitter1->addWidget(LinkFilePanel);
+  Splitter1->setStretchFactor(0, 0);
+  Splitter1->setStretchFactor(1, 1);
+  Splitter1->setSizes({185, 400});
+
+  auto* middle = new QHBoxLayout;
+  middle->setContentsMargins(0, 0, 0, 0);
+  middle->setSpacing(0);
+  middle->addWidget(Splitter1, 1);
+  middle->addWidget(saveToBox);
+
+  auto* layout = new QVBoxLayout(central);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(topLine);
+  layout->addWidget(strip);
+  layout->addLayout(middle, 1);
+
+  // Status bar: activity text, byte count, requested address.
+  QStatusBar* bar = statusBar();
+  bar->setObjectName(QStringLiteral("StatusBar1"));
+  bar->setSizeGripEnabled(true);
+  for (int i = 0; i < 3; ++i) {
+    m_statusPanels[i] = new QLabel(bar);
+    m_statusPanels[i]->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
+    m_statusPanels[i]->setFrameShape(QFrame::Panel);
+    m_statusPanels[i]->setFrameShadow(QFrame::Sunken);
+    m_statusPanels[i]->setTextFormat(Qt::PlainText);
+    m_statusPanels[i]->setMinimumWidth(0);
+  }
+  m_statusPanels[0]->setFixedWidth(130);
+  m_statusPanels[1]->setFixedWidth(130);
+  bar->addWidget(m_statusPanels[0]);
+  bar->addWidget(m_statusPanels[1]);
+  bar->addWidget(m_statusPanels[2], 1);
+
+  setMinimumSize(640, 400);
+  resize(800, 560);
+}
+
+void TMainForm::buildMenus() {
+  QMenuBar* bar = menuBar();
+  bar->setObjectName(QStringLiteral("MainMenu1"));
+  // File
+  QMenu* file = bar->addMenu(QStringLiteral("&File"));
+  file->setObjectName(QStringLiteral("MIFile"));
+  file->addAction(action("NewBrivv1", QStringLiteral("New Brivv!")));
+  file->addAction(action("StartBrowser1", QStringLiteral("Open Web &Browser...")));
+  file->addSeparator();
+  QAction* refresh = action("Refresh1", QStringLiteral("&Refresh"));
+  refresh->setShortcut(QKeySequence(Qt::Key_F5));
+  file->addAction(refresh);
+  file->addAction(action("Options2", QStringLiteral("&Options...")));
+  file->addSeparator();
+  file->addAction(action("Exit1", QStringLiteral("E&xit")));
+  // Edit
+  QMenu* edit = bar->addMenu(QStringLiteral("&Edit"));
+  edit->setObjectName(QStringLiteral("MIEdit"));
+  QAction* copy = action("MIEditCopy", QStringLiteral("&Copy"));
+  copy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+  QAction* paste = action("MIEditPaste", QStringLiteral("&Paste"));
+  paste->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
+  edit->addAction(copy);
+  edit->addAction(paste);
+  edit->addAction(action("MIEditSelectAll", QStringLiteral("Select &All")));
+  edit->addSeparator();
+  edit->addAction(action("Select1", QStringLiteral("Select &Links...")));
+  edit->addAction(action("SelectFiles1", QStringLiteral("Select &Files...")));
+  // History
+  QMenu* history = bar->addMenu(QStringLiteral("H&istory"));
+  history->setObjectName(QStringLiteral("MIHistory"));
+  history->addAction(action("MIHistoryForward", QStringLiteral("&Foward")));
+  history->addAction(action("MIHistoryBack", QStringLiteral("&Back")));
+  history->addAction(action("MIClearHistory", QStringLiteral("&Clear")));
+  history->addSeparator();
+  auto* numbered = new QActionGroup(this);
+  numbered->setExclusive(true);
+  for (int i = 1; i <= 9; ++i) {
+    const std::string name = i == 1   ? "MIHistoryFirst"
+                             : i == 9 ? "MIHistoryLast"
+                                      : "MIHistory" + std::to_string(i);
+    auto* a = new QAction(QStringLiteral("&%1").arg(i), this);
+    a->setObjectName(QString::fromStdString(name));
+    a->setCheckable(true);
+    a->setVisible(false);
+    a->setEnabled(false);
+    numbered->addAction(a);
+    history->addAction(a);
+    m_actions[name] = a;
+  }
+  QAction* more = action("MIMoreHistory", QStringLiteral("&More..."));
+  more->setVisible(false);
+  history->addAction(more);
+  // Bookmarks
+  QMenu* bookmarks = bar->addMenu(QStringLiteral("Boo&kmarks"));
+  bookmarks->setObjectName(QStringLiteral("MIBookmarks"));
+  bookmarks->addAction(action("MIBookmarksAdd", QStringLiteral("&Add")));
+  bookmarks->addAction(action("Edit1", QStringLiteral("&Edit...")));
+  QAction* spacer = bookmarks->addSeparator();
+  spacer->setObjectName(QStringLiteral("MIBookmarkSpacer"));
+  // Help
+  QMenu* help = bar->addMenu(QStringLiteral("&Help"));
+  help->setObjectName(QStringLiteral("MIHelp"));
+  help->addAction(action("Contents1", QStringLiteral("&Contents")));
+  help->addAction(action("KeywordSearch1", QStringLiteral("&Keyword Search")));
+  help->addSeparator();
+  help->addAction(action("About1", QStringLiteral("&About...")));
+
+  // Popup menu of the address box.
+  auto* urlPM = new QMenu(this);
+  urlPM->setObjectName(QStringLiteral("UrlPM"));
+  urlPM->addAction(action("UrlPMBack", QStringLiteral("&Back")));
+  urlPM->addAction(action("UrlPMForward", QStringLiteral("&Forward")));
+  urlPM->addSeparator();
+  urlPM->addAction(action("UrlPMCopy", QStringLiteral("&Copy")));
+  urlPM->addAction(action("UrlPMPaste", QStringLiteral("&Paste")));
+  urlPM->addAction(action("UrlPMSelectAll", QStringLiteral("Select &All")));
+  URLs->lineEdit()->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(URLs->lineEdit(), &QWidget::customContextMenuRequested, this,
+          [this, urlPM](const QPoint& p) { urlPM->popup(URLs->lineEdit()->mapToGlobal(p)); });
+
+  // Popup menu of the link list.
+  auto* linkPM = new QMenu(this);
+  linkPM->setObjectName(QStringLiteral("LinkPM"));
+  linkPM->addAction(action("LinkPMBack", QStringLiteral("&Back")));
+  linkPM->addAction(action("LinkPMForward", QStringLiteral("&Foward")));
+  linkPM->addSeparator();
+  linkPM->addAction(action("MIFollowSelectedLinks", QStringLiteral("Follow &Selected Links")));
+  linkPM->addAction(action("MIFollowAllLinks", QStringLiteral("Follow &All Links")));
+  linkPM->addSeparator();
+  QAction* linkProps = action("MILinkProperties", QStringLiteral("&Properties..."));
+  linkProps->setData(2);  // the options dialog's page for links
+  linkPM->addAction(linkProps);
+  LinkView->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(LinkView, &QWidget::customContextMenuRequested, this,
+          [this, linkPM](const QPoint& p) { linkPM->popup(LinkView->viewport()->mapToGlobal(p)); });
+
+  // Popup menu of the file list.
+  auto* filePM = new QMenu(this);
+  filePM->setObjectName(QStringLiteral("FilePM"));
+  filePM->addAction(action("FilePMBack", QStringLiteral("&Back")));
+  filePM->addAction(action("FilePMForward", QStringLiteral("&Foward")));
+  filePM->addSeparator();
+  filePM->addAction(action("MIGetNewFiles", QStringLiteral("Get &New Files")));
+  filePM->addAction(action("MIGetSelectedFiles", QStringLiteral("Get &Selected Files")));
+  filePM->addAction(action("MIGetAllFiles", QStringLiteral("Get &All Files")));
+  filePM->addAction(action("MIDeselectAllFiles", QStringLiteral("&Deselect Files")));
+  filePM->addSeparator();
+  QAction* fileProps = action("MIFileProperties", QStringLiteral("&Properties..."));
+  fileProps->setData(1);  // the options dialog's page for files
+  filePM->addAction(fileProps);
+  FileView->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(FileView, &QWidget::customContextMenuRequested, this,
+          [this, filePM](const QPoint& p) { filePM->popup(FileView->viewport()->mapToGlobal(p)); });
+
+  // Commands whose features are not part of this window yet: present, captioned, disabled.
+  for (const char* name :
+       {"NewBrivv1", "StartBrowser1", "Options2", "MIEditCopy", "MIEditPaste", "MIEditSelectAll",
+        "Select1", "SelectFiles1", "MIClearHistory", "MIMoreHistory", "MIBookmarksAdd", "Edit1",
+        "Contents1", "KeywordSearch1", "UrlPMCopy", "UrlPMPaste", "UrlPMSelectAll",
+        "MILinkProperties", "MIFileProperties"}) {
+    m_actions[name]->setEnabled(false);
+  }
+}
+
+void TMainForm::connectCommands() {
+  TBrivvController& c = *m_controller;
+  const auto on = [this](const char* name, std::function<void()> fn) {
+    connect(m_actions.at(name), &QAction::triggered, this, [fn = std::move(fn)] { fn(); });
+  };
+  const auto back = [&c] { c.HistoryBackSBClick(); };
+  const auto forward = [&c] { c.HistoryForwardSBClick(); };
+  connect(HistoryBackSB, &QToolButton::clicked, this, back);
+  connect(HistoryForwardSB, &QToolButton::clicked, this, forward);
+  for (const char* name : {"MIHistoryBack", "UrlPMBack", "LinkPMBack", "FilePMBack"})
+    on(name, back);
+  for (const char* name : {"MIHistoryForward", "UrlPMForward", "LinkPMForward", "FilePMForward"}) {
+    on(name, forward);
+  }
+  const auto getNew = [&c] { c.GetNewFilesSBClick(); };
+  const auto getSelected = [&c] { c.GetSelectedFilesSBClick(); };
+  const auto getAll = [&c] { c.GetAllFilesSBClick(); };
+  const auto deselect = [this] { DeselectAllFilesSBClick(); };
+  const auto followSelected = [&c] { c.FollowSelectedLinksSBClick(); };
+  const auto followAll = [&c] { c.FollowAllLinksSBClick(); };
+  connect(GetNewFilesSB, &QToolButton::clicked, this, getNew);
+  connect(GetSelectedFilesSB, &QToolButton::clicked, this, getSelected);
+  connect(GetAllFilesSB, &QToolButton::clicked, this, getAll);
+  connect(DeselectAllFilesSB, &QToolButton::clicked, this, deselect);
+  connect(FollowSelectedLinksSB, &QToolButton::clicked, this, followSelected);
+  connect(FollowAllLinksSB, &QToolButton::clicked, this, followAll);
+  on("MIGetNewFiles", getNew);
+  on("MIGetSelectedFiles", getSelected);
+  on("MIGetAllFiles", getAll);
+  on("MIDeselectAllFiles", deselect);
+  on("MIFollowSelectedLinks", followSelected);
+  on("MIFollowAllLinks", followAll);
+
+  connect(GoButton, &QToolButton::clicked, this, [&c] { c.GoButtonClick(); });
+  connect(CancelBtn, &QToolButton::clicked, this, [&c] { c.CancelBtnClick(); });
+  connect(SpeedButton1, &QToolButton::clicked, this, &TMainForm::SpeedButton1Click);
+  connect(SaveToBtn, &QToolButton::clicked, m_panes, &TSaveToPanes::SaveToBtnClick);
+  on("Refresh1", [this] { Refresh1Click(); });
+  on("Exit1", [this] { Exit1Click(); });
+  on("About1", [this] { About1Click(); });
+
+  URLs->installEventFilter(this);
+  URLs->lineEdit()->installEventFilter(this);
+
+  connect(LinkView, &TEntryListView::UserSelectionChanged, this, [&c] { c.LinkViewClick(); });
+  connect(FileView, &TEntryListView::UserSelectionChanged, this, [&c] { c.FileViewClick(); });
+  connect(LinkView, &QAbstractItemView::doubleClicked, this, [&c] { c.LinkViewDblClick(); });
+  connect(FileView, &QAbstractItemView::doubleClicked, this, [&c] { c.FileViewDblClick(); });
+
+  connect(m_panes, &TSaveToPanes::DirectoryListBoxChange, this,
+          [&c] { c.DirectoryListBoxChange(); });
+  connect(m_panes, &TSaveToPanes::SaveLocationChosen, this, [&c] { c.RefreshLists(); });
+  connect(LinkFileSplitter, &QSplitter::splitterMoved, this, &TMainForm::LinkFileSplitterMoved);
+}
+
+void TMainForm::FormCreate(const QStringList& args) {
+  if (m_splash) m_splash->SplashStatus(QStringLiteral("Creating Main Form..."));
+  if (m_splash) m_splash->SplashStatus(QStringLiteral("Reading Setup File..."));
+  m_settings.Load();  // a missing or unreadable store leaves the defaults in place
+  // Address list, engine state, time-out reports, history and list commands.
+  m_controller->FormCreate();
+  SetAddressText(args.isEmpty() ? m_settings.UrlSelected : FromQString(args.first()));
+  // A save-to directory that no longer exists leaves the panes where they started.
+  m_panes->OpenDirectory(PathToQString(m_settings.SaveLocation));
+  DogRun->SetRunning(false);
+  m_actions["MIHistoryForward"]->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Right));
+  m_actions["MIHistoryBack"]->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Left));
+  m_panes->EnableFileCommands(false);
+}
+
+void TMainForm::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (!m_shown) {
+    m_shown = true;
+    FormShow();
+  }
+}
+
+void TMainForm::FormShow() {
+  if (m_splash) m_splash->SplashReady();
+  FormResize();
+}
+
+void TMainForm::FormDestroy() {
+  if (m_destroyed) return;
+  m_destroyed = true;
+  m_settings.SaveLocation = PathFromQString(m_panes->Directory());
+  m_controller->StoreUrlsInSettings();
+  if (const Status saved = m_settings.Save(); !saved.ok()) {
+    message(TMessageKind::Error,
+            QStringLiteral("The settings could not be saved:\r") + ToQString(saved.error()),
+            TPaneButtons::Ok);
+  }
+}
+
+void TMainForm::SetAboutBox(TAboutBox* about) { m_aboutBox = about; }
+
+void TMainForm::Exit1Click() { close(); }
+
+void TMainForm::Refresh1Click() { m_panes->Refresh(); }
+
+void TMainForm::About1Click() {
+  if (m_aboutBox) {
+    m_aboutBox->exec();
+  } else {
+    TAboutBox box(this);
+    box.exec();
+  }
+}
+
+void TMainForm::DeselectAllFilesSBClick() {
+  if (message(TMessageKind::Confirmation, QStringLiteral("Deselected Files?"),
+              TPaneButtons::OkCancel) != mrOk) {
+    return;
+  }
+  m_controller->Lists.FileView.DeselectAll();
+  EnableDeselectFiles(false);
+  EnableGetSelectedFiles(false);
+}
+
+void TMainForm::SpeedButton1Click() {
+  if (message(TMessageKind::Confirmation, QStringLiteral("Clear All URLs?"), TPaneButtons::YesNo) !=
+      mrYes) {
+    return;
+  }
+  m_controller->History.ClearHistory();
+  EnableHistoryCommands(false, false);
+  m_controller->UrlList.clear();
+  UrlListCleared();
+}
+
+void TMainForm::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  FormResize();
+}
+
+void TMainForm::FormResize() {
+  m_statusPanels[0]->setFixedWidth(130);
+  m_statusPanels[1]->setFixedWidth(130);
+  m_resizing = true;
+  const int client = LinkFileSplitter->height() - LinkFileSplitter->handleWidth();
+  if (client > 0) {
+    const int links = static_cast<int>(client * m_linkHeightRatio);
+    LinkFileSplitter->setSizes({links, client - links});
+  }
+  m_resizing = false;
+}
+
+void TMainForm::LinkFileSplitterMoved() {
+  if (m_resizing) return;
+  const int client = LinkFileSplitter->height() - LinkFileSplitter->handleWidth();
+  if (client > 0) m_linkHeightRatio = static_cast<double>(LinkViewBox->height()) / client;
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == LinkFilePanel && event->type() == QEvent::Resize) {
+    FormResize();
+  } else if ((watched == URLs || (URLs && watched == URLs->lineEdit())) &&
+             event->type() == QEvent::KeyPress) {
+    // URLsKeyDown: Enter runs Go.
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+      m_controller->GoButtonClick();
+      return true;
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+TModalResult TMainForm::message(TMessageKind kind, const QString& text, TPaneButtons buttons) {
+  MessagesShown.push_back(text);
+  if (MessageOverride) return MessageOverride(kind, text, buttons);
+  return ShowMessageBox(this, kind, text, buttons);
+}
+
+void TMainForm::setGroup(const std::vector<QObject*>& members, bool on) {
+  for (QObject* o : members) {
+    if (auto* w = qobject_cast<QWidget*>(o)) w->setEnabled(on);
+    if (auto* a = qobject_cast<QAction*>(o)) a->setEnabled(on);
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// TBrivvView
+
+void TMainForm::SetStatusText(int panel, const std::string& text) {
+  if (panel >= 0 && panel < 3) m_statusPanels[panel]->setText(ToQString(text));
+}
+
+std::string TMainForm::AddressText() { return FromQString(URLs->currentText()); }
+
+void TMainForm::SetAddressText(const std::string& text) { URLs->setEditText(ToQString(text)); }
+
+void TMainForm::UrlListAppended(const std::string& address) {
+  const QString text = URLs->currentText();
+  URLs->addItem(ToQString(address));
+  URLs->setEditText(text);
+}
+
+void TMainForm::UrlListCleared() {
+  const QString text = URLs->currentText();
+  URLs->clear();
+  URLs->setEditText(text);
+}
+
+void TMainForm::ClearMemo() { Memo1->clear(); }
+
+void TMainForm::AppendMemoText(const std::string& text) {
+  QString t = ToQString(text);
+  t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  t.replace('\r', '\n');
+  QTextCursor cursor(Memo1->document());
+  cursor.movePosition(QTextCursor::End);
+  cursor.insertText(t);
+  Memo1->moveCursor(QTextCursor::Start);
+  Memo1->verticalScrollBar()->setValue(0);
+}
+
+void TMainForm::EnableGetNewFiles(bool on) {
+  setGroup({GetNewFilesSB, m_actions["MIGetNewFiles"]}, on);
+}
+void TMainForm::EnableGetSelectedFiles(bool on) {
+  setGroup({GetSelectedFilesSB, m_actions["MIGetSelectedFiles"]}, on);
+}
+void TMainForm::EnableGetAllFiles(bool on) {
+  setGroup({GetAllFilesSB, m_actions["MIGetAllFiles"]}, on);
+}
+void TMainForm::EnableDeselectFiles(bool on) {
+  setGroup({DeselectAllFilesSB, m_actions["MIDeselectAllFiles"]}, on);
+}
+void TMainForm::EnableFollowAllLinks(bool on) {
+  setGroup({FollowAllLinksSB, m_actions["MIFollowAllLinks"]}, on);
+}
+void TMainForm::EnableFollowSelectedLinks(bool on) {
+  setGroup({FollowSelectedLinksSB, m_actions["MIFollowSelectedLinks"]}, on);
+}
+
+void TMainForm::EnableHistoryCommands(bool back, bool forward) {
+  setGroup({HistoryBackSB, m_actions["MIHistoryBack"], m_actions["UrlPMBack"],
+            m_actions["LinkPMBack"], m_actions["FilePMBack"]},
+           back);
+  setGroup({HistoryForwardSB, m_actions["MIHistoryForward"], m_actions["UrlPMForward"],
+            m_actions["LinkPMForward"], m_actions["FilePMForward"]},
+           forward);
+}
+
+// The numbered History entries and Clear History are not part of this window yet.
+void TMainForm::HistoryChanged() {}
+
+void TMainForm::EnableCancel(bool on) { CancelBtn->setEnabled(on); }
+
+void TMainForm::EnableGo(bool on) { GoButton->setEnabled(on); }
+
+void TMainForm::SetFileCountsCaption(const std::string& text) {
+  FileViewBox->setTitle(ToQString(text));
+}
+
+void TMainForm::SetLinkCountsCaption(const std::string& text) {
+  LinkViewBox->setTitle(ToQString(text));
+}
+
+void TMainForm::SetProgress(int minimum, int maximum, int position) {
+  QProgressBar* bar = m_panes->ProgressBar();
+  bar->setRange(minimum, std::max(minimum, maximum));
+  bar->setValue(position);
+}
+
+void TMainForm::SetApplicationTitle(const std::string& title) {
+  const QString t = ToQString(title);
+  QGuiApplication::setApplicationDisplayName(t);
+  setWindowTitle(t);
+}
+
+void TMainForm::SetFileLabel(const std::string& text) {
+  m_panes->FileLabel()->setText(ToQString(text));
+}
+
+void TMainForm::SetDogRunning(bool running) { DogRun->SetRunning(running); }
+
+void TMainForm::MinimizeApplication() { setWindowState(windowState() | Qt::WindowMinimized); }
+
+void TMainForm::RestoreApplication() {
+  if (windowState() & Qt::WindowMinimized) {
+    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+  }
+  if (isVisible()) {
+    raise();
+    activateWindow();
+  }
+}
+
+void TMainForm::PlayBark() { m_sound->PlayBark(); }
+
+void TMainForm::PlayWaveFile(const std::string& path) {
+  m_sound->PlayWaveFile(PathToQString(path));
+}
+
+void TMainForm::RereadFilePane() { m_panes->RereadFilePane(); }
+
+TModalResult TMainForm::ShowMessage(TMessageKind kind, const std::string& text,
+                                    TMessageButtons buttons) {
+  TPaneButtons b = TPaneButtons::Ok;
+  if (buttons == TMessageButtons::OkCancel) b = TPaneButtons::OkCancel;
+  if (buttons == TMessageButtons::YesNo) b = TPaneButtons::YesNo;
+  return message(kind, ToQString(text), b);
+}
+
+TModalResult TMainForm::ShowLoginDialog(const std::string& realm, const std::string& site,
+                                        std::string& userName, std::string& password) {
+  return brivv::ShowLoginDialog(this, realm, site, userName, password);
+}
+
+TModalResult TMainForm::ShowTimeoutDlg(int seconds) { return brivv::ShowTimeoutDlg(this, seconds); }
+
+}  // namespace brivv

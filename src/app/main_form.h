@@ -1,0 +1,164 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "app/qt_event_loop.h"
+#include "engine/view.h"
+#include "saveto/qt/save_to_hooks.h"
+#include "settings/brivv_ini.h"
+
+class QAction;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QPlainTextEdit;
+class QSplitter;
+class QToolButton;
+
+namespace brivv {
+
+class TBrivvController;
+class TDogAnimation;
+class TEntryListView;
+class TSaveToPanes;
+class TSoundPlayer;
+class TSplashFm;
+class TAboutBox;
+
+// The main window: shows the controller's state and forwards the user's commands to it. It
+// owns the controller (and through it the engine, the lists, the URL list and the history),
+// the settings store and the save-to panes.
+class TMainForm : public QMainWindow, public TBrivvView {
+  Q_OBJECT
+
+ public:
+  // args: the command line after the program name; its first entry, if any, is the address
+  // shown at start. splash receives the start's status texts while it exists.
+  TMainForm(const QStringList& args, TSettingsPaths paths, QPointer<TSplashFm> splash = {},
+            QWidget* parent = nullptr);
+  ~TMainForm() override;
+
+  // Saves the save-to directory, the address list and the typed address with every other
+  // setting; runs once (on destruction at the latest).
+  void FormDestroy();
+  void Exit1Click();
+  void Refresh1Click();
+  void About1Click();
+  void DeselectAllFilesSBClick();
+  void SpeedButton1Click();
+  void SetAboutBox(TAboutBox* about);
+
+  TBrivvController& Controller() { return *m_controller; }
+  TBrivvIni& Settings() { return m_settings; }
+  TSaveToPanes& SaveToPanes() { return *m_panes; }
+  TQtEventLoop& EventLoop() { return m_loop; }
+
+  // Answers message boxes instead of the user when set (tests, screenshots).
+  std::function<TModalResult(TMessageKind, const QString&, TPaneButtons)> MessageOverride;
+  // Every message box text shown, in order (texts as the program writes them).
+  std::vector<QString> MessagesShown;
+
+  // TBrivvView
+  void SetStatusText(int panel, const std::string& text) override;
+  std::string AddressText() override;
+  void SetAddressText(const std::string& text) override;
+  void UrlListAppended(const std::string& address) override;
+  void UrlListCleared() override;
+  void ClearMemo() override;
+  void AppendMemoText(const std::string& text) override;
+  void EnableGetNewFiles(bool on) override;
+  void EnableGetSelectedFiles(bool on) override;
+  void EnableGetAllFiles(bool on) override;
+  void EnableDeselectFiles(bool on) override;
+  void EnableFollowAllLinks(bool on) override;
+  void EnableFollowSelectedLinks(bool on) override;
+  void EnableHistoryCommands(bool back, bool forward) override;
+  void HistoryChanged() override;
+  void EnableCancel(bool on) override;
+  void EnableGo(bool on) override;
+  void SetFileCountsCaption(const std::string& text) override;
+  void SetLinkCountsCaption(const std::string& text) override;
+  void SetProgress(int minimum, int maximum, int position) override;
+  void SetApplicationTitle(const std::string& title) override;
+  void SetFileLabel(const std::string& text) override;
+  void SetDogRunning(bool running) override;
+  void MinimizeApplication() override;
+  void RestoreApplication() override;
+  void PlayBark() override;
+  void PlayWaveFile(const std::string& path) override;
+  void RereadFilePane() override;
+  TModalResult ShowMessage(TMessageKind kind, const std::string& text,
+                           TMessageButtons buttons) override;
+  TModalResult ShowLoginDialog(const std::string& realm, const std::string& site,
+                               std::string& userName, std::string& password) override;
+  TModalResult ShowTimeoutDlg(int seconds) override;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void buildWidgets();
+  void buildMenus();
+  void connectCommands();
+  void FormCreate(const QStringList& args);
+  void FormShow();
+  void FormResize();
+  void LinkFileSplitterMoved();
+  TModalResult message(TMessageKind kind, const QString& text, TPaneButtons buttons);
+  QToolButton* speedButton(const char* name, const QString& caption, const QString& hint,
+                           QWidget* parent);
+  QAction* action(const char* name, const QString& caption);
+  void setGroup(const std::vector<QObject*>& members, bool on);
+
+  TSettingsPaths m_paths;
+  TBrivvIni m_settings;
+  TQtEventLoop m_loop;
+  TSaveToHooks m_hooks;
+  QPointer<TSplashFm> m_splash;
+  QPointer<TAboutBox> m_aboutBox;
+  bool m_shown = false;
+  bool m_destroyed = false;
+  double m_linkHeightRatio = 121.0 / 243.0;
+  bool m_resizing = false;
+
+  // Controls, named as the window's design names them.
+  QToolButton* HistoryBackSB;
+  QToolButton* HistoryForwardSB;
+  QToolButton* GetNewFilesSB;
+  QToolButton* GetSelectedFilesSB;
+  QToolButton* GetAllFilesSB;
+  QToolButton* DeselectAllFilesSB;
+  QToolButton* FollowSelectedLinksSB;
+  QToolButton* FollowAllLinksSB;
+  QToolButton* SaveToBtn;
+  QToolButton* OptionsSB;
+  QComboBox* URLs;
+  QToolButton* GoButton;
+  QToolButton* CancelBtn;
+  QToolButton* SpeedButton1;
+  TDogAnimation* DogRun;
+  QPlainTextEdit* Memo1;
+  QSplitter* Splitter1;
+  QSplitter* LinkFileSplitter;
+  QWidget* LinkFilePanel;
+  QGroupBox* LinkViewBox;
+  QGroupBox* FileViewBox;
+  TEntryListView* LinkView;
+  TEntryListView* FileView;
+  TSaveToPanes* m_panes;
+  QLabel* m_statusPanels[3];
+  std::map<std::string, QAction*> m_actions;
+  TSoundPlayer* m_sound;
+
+  std::unique_ptr<TBrivvController> m_controller;
+};
+
+}  // namespace brivv

@@ -1,0 +1,99 @@
+#include "lists/qt/entry_list_model.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "lists/qt/list_icons.h"
+#include "lists/qt/qt_text.h"
+
+namespace brivv {
+namespace {
+
+int clampRows(std::size_t n) {
+  return static_cast<int>(std::min<std::size_t>(n, std::numeric_limits<int>::max()));
+}
+
+}  // namespace
+
+TEntryListModel::TEntryListModel(TEntryList& list, Kind kind, QObject* parent)
+    : QAbstractTableModel(parent), m_list(list), m_kind(kind), m_rows(clampRows(list.Count())) {
+  m_list.SetObserver(this);
+}
+
+TEntryListModel::~TEntryListModel() { m_list.SetObserver(nullptr); }
+
+int TEntryListModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : m_rows;
+}
+
+int TEntryListModel::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : ColumnCount;
+}
+
+const TListEntry* TEntryListModel::entryAt(int row) const {
+  // Inside an update of the core list the rows may already differ from what we announced.
+  if (row < 0 || row >= m_rows || static_cast<std::size_t>(row) >= m_list.Count()) return nullptr;
+  return &m_list[static_cast<std::size_t>(row)];
+}
+
+QVariant TEntryListModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid() || index.parent().isValid()) return {};
+  const TListEntry* e = entryAt(index.row());
+  if (!e) return {};
+  switch (role) {
+    case Qt::DisplayRole:
+      switch (index.column()) {
+        case ColCaption:
+          return ToQString(e->Caption);
+        case ColDescription:
+          return ToQString(e->Description);
+        case ColURL:
+          return ToQString(e->URL);
+        default:
+          return {};
+      }
+    case Qt::DecorationRole:
+      if (index.column() != ColCaption) return {};
+      return m_kind == Kind::Links ? LinkImage() : FileStateImage(e->State);
+    case Qt::ToolTipRole:
+      return index.column() == ColDescription ? ToQString(e->Description) : ToQString(e->URL);
+    default:
+      return {};
+  }
+}
+
+QVariant TEntryListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (orientation != Qt::Horizontal || role != Qt::DisplayRole) {
+    return QAbstractTableModel::headerData(section, orientation, role);
+  }
+  switch (section) {
+    case ColCaption:
+      return m_kind == Kind::Links ? QStringLiteral("Link") : QStringLiteral("File");
+    case ColDescription:
+      return QStringLiteral("Description");
+    case ColURL:
+      return QStringLiteral("URL");
+    default:
+      return {};
+  }
+}
+
+Qt::ItemFlags TEntryListModel::flags(const QModelIndex& index) const {
+  if (!index.isValid()) return Qt::NoItemFlags;
+  return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
+}
+
+void TEntryListModel::ListReset() {
+  beginResetModel();
+  m_rows = clampRows(m_list.Count());
+  endResetModel();
+}
+
+void TEntryListModel::RowsChanged(std::size_t first, std::size_t last) {
+  if (m_rows == 0 || first > last || first >= static_cast<std::size_t>(m_rows)) return;
+  const int top = static_cast<int>(first);
+  const int bottom = static_cast<int>(std::min<std::size_t>(last, m_rows - 1));
+  emit dataChanged(index(top, 0), index(bottom, ColumnCount - 1));
+}
+
+}  // namespace brivv

@@ -1,0 +1,247 @@
+// The login, time-out and About dialogs, and the message texts' line breaks.
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QtEndian>
+#include <QtTest>
+
+#include "app/about_box.h"
+#include "app/authenticate_dlg.h"
+#include "app/dog_animation.h"
+#include "app/message_box.h"
+#include "app/sound_player.h"
+#include "app/timeout_dlg.h"
+#include "gui_test_support.h"
+
+using namespace brivv;
+
+using brivv::test::WhenOpen;
+
+class TstDialogs : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void loginDialogLooks() {
+    TAuthenticateDlg dlg;
+    dlg.SetQuestion(QStringLiteral("\"Members\""), QStringLiteral("example.org"));
+    QCOMPARE(dlg.windowTitle(), QString("Login"));
+    QCOMPARE(dlg.HostLabel->text(), QString("Host: example.org"));
+    QCOMPARE(dlg.RealmLabel->text(), QString("Realm: \"Members\""));
+    QCOMPARE(dlg.PasswordEdit->echoMode(), QLineEdit::Password);
+    QVERIFY(dlg.findChild<QLabel*>("Label1")->text() == "Enter Username and Password for:");
+    auto* ok = dlg.findChild<QPushButton*>("OKBtn");
+    auto* cancel = dlg.findChild<QPushButton*>("CancelBtn");
+    QCOMPARE(ok->text(), QString("OK"));
+    QVERIFY(ok->isDefault());
+    QCOMPARE(cancel->text(), QString("&Cancel"));
+  }
+
+  void loginCutsTo50And30OnOk_data() {
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QByteArray>("wantUser");
+    QTest::addColumn<QByteArray>("wantPassword");
+    const QString u60 = QString(60, 'u');
+    const QString p40 = QString(40, 'p');
+    QTest::newRow("60 and 40 characters are cut on OK")
+        << u60 << p40 << true << QByteArray(50, 'u') << QByteArray(30, 'p');
+    QTest::newRow("short texts stay") << "ann"
+                                      << "pw" << true << QByteArray("ann") << QByteArray("pw");
+    QTest::newRow("cancel leaves the given texts")
+        << u60 << p40 << false << QByteArray("given") << QByteArray("secret");
+    // 49 ASCII letters and a two-byte letter: the letter does not fit into 50 bytes whole.
+    QTest::newRow("a character is never split") << QString(49, 'a') + QString::fromUtf8("é") << "x"
+                                                << true << QByteArray(49, 'a') << QByteArray("x");
+  }
+  void loginCutsTo50And30OnOk() {
+    QFETCH(QString, user);
+    QFETCH(QString, password);
+    QFETCH(bool, ok);
+    QFETCH(QByteArray, wantUser);
+    QFETCH(QByteArray, wantPassword);
+    WhenOpen<TAuthenticateDlg>([=](TAuthenticateDlg* dlg) {
+      QCOMPARE(dlg->UsernameEdit->text(), QString("given"));
+      dlg->UsernameEdit->setText(user);
+      dlg->PasswordEdit->setText(password);
+      dlg->findChild<QPushButton*>(ok ? "OKBtn" : "CancelBtn")->click();
+    });
+    std::string userName = "given";
+    std::string pass = "secret";
+    const TModalResult r = ShowLoginDialog(nullptr, "\"R\"", "host", userName, pass);
+    QCOMPARE(r, ok ? mrOk : mrCancel);
+    QCOMPARE(QByteArray::fromStdString(userName), wantUser);
+    QCOMPARE(QByteArray::fromStdString(pass), wantPassword);
+  }
+
+  void timeoutDialogCountsDownToSkip() {
+    TTimeoutDlg dlg;
+    QCOMPARE(dlg.windowTitle(), QString("Error"));
+    QCOMPARE(dlg.Label1->text(), QString("Brivv! has timeout waiting for the server to respond."));
+    QCOMPARE(dlg.Button1->text(), QString("&Retry"));
+    QCOMPARE(dlg.Button3->text(), QString("&Abort"));
+    QCOMPARE(dlg.Timer1->interval(), 1000);
+    QVERIFY(dlg.IgnoreBtn->isDefault());
+    QVERIFY(dlg.IgnoreBtn->width() >= 105 || dlg.IgnoreBtn->minimumWidth() >= 105);
+    dlg.Start(15);
+    QCOMPARE(dlg.IgnoreBtn->text(), QString("&Skip"));
+    QSignalSpy finished(&dlg, &QDialog::finished);
+    for (int left = 14; left >= 1; --left) {
+      dlg.Timer1Timer();
+      QCOMPARE(dlg.IgnoreBtn->text(), QString("&Skip (%1 secs)").arg(left));
+      QCOMPARE(finished.count(), 0);
+    }
+    dlg.Timer1Timer();
+    QCOMPARE(dlg.IgnoreBtn->text(), QString("&Skip (0 secs)"));
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(dlg.result(), int{mrIgnore});
+  }
+
+  void timeoutDialogRunsItsOwnClock() {
+    QElapsedTimer clock;
+    clock.start();
+    QStringList captions;
+    WhenOpen<TTimeoutDlg>([&captions](TTimeoutDlg* dlg) {
+      // Skip has the focus when the dialog opens, so the countdown runs.
+      QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dlg->IgnoreBtn));
+      QObject::connect(dlg->Timer1, &QTimer::timeout,
+                       [dlg, &captions] { captions << dlg->IgnoreBtn->text(); });
+    });
+    QCOMPARE(ShowTimeoutDlg(nullptr, 2), mrIgnore);
+    QCOMPARE(captions, (QStringList{"&Skip (1 secs)", "&Skip (0 secs)"}));
+  }
+
+  void focusOnRetryOrAbortStopsTheCountdown_data() {
+    QTest::addColumn<QString>("button");
+    QTest::newRow("Retry") << "Button1";
+    QTest::newRow("Abort") << "Button3";
+  }
+  void focusOnRetryOrAbortStopsTheCountdown() {
+    QFETCH(QString, button);
+    TTimeoutDlg dlg;
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dlg));
+    dlg.Start(15);
+    dlg.Timer1Timer();
+    dlg.Timer1Timer();
+    QCOMPARE(dlg.IgnoreBtn->text(), QString("&Skip (13 secs)"));
+    dlg.findChild<QPushButton*>(button)->setFocus(Qt::TabFocusReason);
+    QCOMPARE(dlg.IgnoreBtn->text(), QString("&Skip"));
+    QVERIFY(!dlg.Timer1->isActive());
+    QVERIFY(dlg.isVisible());
+  }
+
+  void timeoutDialogButtons_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("result");
+    QTest::newRow("Retry") << "Button1" << int{mrRetry};
+    QTest::newRow("Skip") << "IgnoreBtn" << int{mrIgnore};
+    QTest::newRow("Abort") << "Button3" << int{mrAbort};
+    QTest::newRow("Esc is Abort") << "Esc" << int{mrAbort};
+    QTest::newRow("closed from the frame") << "close" << int{mrCancel};
+  }
+  void timeoutDialogButtons() {
+    QFETCH(QString, button);
+    QFETCH(int, result);
+    WhenOpen<TTimeoutDlg>([button](TTimeoutDlg* dlg) {
+      if (button == "Esc") {
+        QTest::keyClick(dlg, Qt::Key_Escape);
+      } else if (button == "close") {
+        dlg->close();
+      } else {
+        dlg->findChild<QPushButton*>(button)->click();
+      }
+    });
+    QCOMPARE(int{ShowTimeoutDlg(nullptr, 15)}, result);
+  }
+
+  void messageTextsBreakAtCarriageReturns() {
+    QCOMPARE(MessageTextForDisplay("a\rb\r\rc\r\nd"), QString("a\nb\n\nc\nd"));
+  }
+
+  void messageBoxKindsAndButtons_data() {
+    QTest::addColumn<int>("buttons");
+    QTest::addColumn<int>("press");
+    QTest::addColumn<int>("result");
+    QTest::newRow("OK") << int(TPaneButtons::Ok) << int(QMessageBox::Ok) << int{mrOk};
+    QTest::newRow("OK/Cancel: Cancel")
+        << int(TPaneButtons::OkCancel) << int(QMessageBox::Cancel) << int{mrCancel};
+    QTest::newRow("Yes/No: Yes") << int(TPaneButtons::YesNo) << int(QMessageBox::Yes) << int{mrYes};
+    QTest::newRow("Yes/No: No") << int(TPaneButtons::YesNo) << int(QMessageBox::No) << int{mrNo};
+    QTest::newRow("Cancel only") << int(TPaneButtons::Cancel) << int(QMessageBox::Cancel)
+                                 << int{mrCancel};
+  }
+  void messageBoxKindsAndButtons() {
+    QFETCH(int, buttons);
+    QFETCH(int, press);
+    QFETCH(int, result);
+    QString shown;
+    WhenOpen<QMessageBox>([&shown, press](QMessageBox* box) {
+      shown = box->text();
+      QCOMPARE(box->standardButtons().testFlag(QMessageBox::StandardButton(press)), true);
+      box->button(QMessageBox::StandardButton(press))->click();
+    });
+    QCOMPARE(int{ShowMessageBox(nullptr, TMessageKind::Confirmation, "One\rTwo",
+                                static_cast<TPaneButtons>(buttons))},
+             result);
+    QCOMPARE(shown, QString("One\nTwo"));
+  }
+
+  void aboutBox() {
+    TAboutBox about;
+    QCOMPARE(about.windowTitle(), QString("About"));
+    QVERIFY(about.findChild<TDogAnimation*>()->Running());
+    QStringList shown;
+    for (QLabel* l : about.findChildren<QLabel*>()) shown << l->text();
+    QVERIFY(shown.contains("Brivv!"));
+    QVERIFY(shown.contains("Version 1.02"));
+    QCOMPARE(TAboutBox::LinkCaptions().size(), 4);
+    WhenOpen<TAboutBox>([](TAboutBox* box) { box->findChild<QPushButton*>("OKButton")->click(); });
+    QCOMPARE(about.exec(), int{QDialog::Accepted});
+  }
+
+  void dogStopsOnItsStopFrame() {
+    TDogAnimation dog;
+    QCOMPARE(dog.objectName(), QString("DogRun"));
+    QCOMPARE(dog.Frame(), TDogAnimation::kStopFrame);
+    dog.SetRunning(true);
+    QTest::qWait(200);
+    QCOMPARE(dog.Frame(), TDogAnimation::kStopFrame);  // hidden: no ticking
+    dog.show();
+    QTRY_VERIFY(dog.Frame() != TDogAnimation::kStopFrame);
+    dog.hide();
+    const int frame = dog.Frame();
+    QTest::qWait(200);
+    QCOMPARE(dog.Frame(), frame);
+    QVERIFY(dog.Running());
+    dog.show();
+    dog.SetRunning(false);
+    QCOMPARE(dog.Frame(), TDogAnimation::kStopFrame);
+    QVERIFY(TDogAnimation::kFrameCount > TDogAnimation::kStopFrame);
+    // Frames differ: the legs move.
+    QVERIFY(TDogAnimation::DrawFrame(0, {73, 65}) != TDogAnimation::DrawFrame(3, {73, 65}));
+  }
+
+  void barkIsAPlayableWave() {
+    const QByteArray wav = DogBarkWav();
+    QVERIFY(wav.startsWith("RIFF"));
+    QCOMPARE(wav.mid(8, 8), QByteArray("WAVEfmt "));
+    QCOMPARE(qFromLittleEndian<quint32>(wav.constData() + 4), quint32(wav.size() - 8));
+    QVERIFY(wav.size() > 10000);
+    TSoundPlayer player;
+    player.PlayBark();  // silent without an audio output, never an error
+    player.PlayWaveFile("/nonexistent.wav");
+  }
+};
+
+int main(int argc, char** argv) {
+  brivv::test::PrepareTestHome();
+  QApplication app(argc, argv);
+  TstDialogs t;
+  return QTest::qExec(&t, argc, argv);
+}
+
+#include "tst_dialogs.moc"

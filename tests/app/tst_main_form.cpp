@@ -1,0 +1,503 @@
+// The main window: its controls at start, the start sequence, Go against a local server, the
+// command groups following the lists, Get New into the save-to directory, and what the
+// window stores when it closes.
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+#include "app/authenticate_dlg.h"
+#include "app/main_form.h"
+#include "app/splash_form.h"
+#include "app/startup.h"
+#include "app/timeout_dlg.h"
+#include "engine/controller.h"
+#include "fixtures/http_server.h"
+#include "gui_test_support.h"
+#include "lists/qt/entry_list_view.h"
+#include "saveto/qt/save_to_panes.h"
+#include "saveto/qt/save_to_widgets.h"
+
+using namespace brivv;
+using brivv::test::HttpRequest;
+using brivv::test::HttpResponse;
+using brivv::test::HttpServer;
+using brivv::test::WhenOpen;
+using namespace std::chrono_literals;
+
+namespace {
+
+const char* const kPage =
+    "<html><head><title>Files</title></head><body>"
+    "<h1>Holiday pictures</h1><p>Some text.</p>"
+    "<a href=\"a.zip\">First archive</a> <a href=\"b.zip\">Second</a> <a href=\"c.jpg\">Pic</a>"
+    "<a href=\"next.html\">Next page</a> <a href=\"other.html\">Other</a>"
+    "</body></html>";
+
+QString widgetText(QObject* o) {
+  if (auto* b = qobject_cast<QAbstractButton*>(o)) return b->text();
+  if (auto* a = qobject_cast<QAction*>(o)) return a->text();
+  if (auto* l = qobject_cast<QLabel*>(o)) return l->text();
+  if (auto* g = qobject_cast<QGroupBox*>(o)) return g->title();
+  if (auto* m = qobject_cast<QMenu*>(o)) return m->title();
+  return {};
+}
+
+bool enabledOf(QObject* o) {
+  if (auto* w = qobject_cast<QWidget*>(o)) return w->isEnabled();
+  if (auto* a = qobject_cast<QAction*>(o)) return a->isEnabled();
+  return false;
+}
+
+QString hintOf(QObject* o) {
+  if (auto* w = qobject_cast<QWidget*>(o)) return w->toolTip();
+  return {};  // menu items carry no hints
+}
+
+}  // namespace
+
+class TstMainForm : public QObject {
+  Q_OBJECT
+
+ private:
+  QTemporaryDir m_tmp;
+  int m_serial = 0;
+
+  // Fresh settings and save-to directories for one window.
+  struct Place {
+    TSettingsPaths Paths;
+    QString SaveTo;
+  };
+  Place place() {
+    const QString base = m_tmp.path() + QStringLiteral("/run%1").arg(++m_serial);
+    Place p;
+    p.Paths.ConfigDir = (base + "/config").toStdString();
+    p.Paths.DataDir = (base + "/data").toStdString();
+    p.SaveTo = base + "/downloads";
+    QDir().mkpath(p.SaveTo);
+    TBrivvIni ini(p.Paths);
+    ini.Load();
+    ini.SaveLocation = p.SaveTo.toStdString();
+    ini.MinimizeWhenBrivving = false;
+    ini.BarkWhenDone = false;
+    ini.Save();
+    return p;
+  }
+
+  void serve(const std::string& path, std::string body) {
+    m_server.On(path, [body](const HttpRequest&) { return HttpResponse::Text(body); });
+  }
+  QString url(const char* path) const { return QString::fromStdString(m_server.Url(path)); }
+
+  static QObject* find(TMainForm& form, const QString& name) {
+    if (QObject* o = form.findChild<QObject*>(name)) return o;
+    return nullptr;
+  }
+
+  static void waitIdle(TMainForm& form) {
+    QVERIFY(QTest::qWaitFor([&form] { return form.Controller().Idle(); }, 20000));
+  }
+
+ private slots:
+  void initTestCase() {
+    serve("/index.html", kPage);
+    serve("/a.zip", std::string(3000, 'a'));
+    serve("/b.zip", std::string(5000, 'b'));
+    serve("/c.jpg", std::string(700, 'c'));
+  }
+
+  void controlsAtStart_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("hint");
+    QTest::addColumn<bool>("enabled");
+    const auto row = [](const char* name, const char* caption, const char* hint, bool enabled) {
+      QTest::newRow(name) << QString(name) << QString(caption) << QString(hint) << enabled;
+    };
+    row("HistoryBackSB", "&Back", "Go Back to the Previous URL", false);
+    row("HistoryForwardSB", "&Foward", "Go Foward to the Next URL", false);
+    row("GetNewFilesSB", "&New", "Get New Files", false);
+    row("GetSelectedFilesSB", "&Selected", "Get Selected Files", false);
+    row("GetAllFilesSB", "&All", "Get All Files", false);
+    row("DeselectAllFilesSB", "&Deselect", "Deselect All Files", false);
+    row("FollowSelectedLinksSB", "Selec&ted", "Follow All Selected Links", false);
+    row("FollowAllLinksSB", "A&ll", "Follow All Local Links", false);
+    row("SaveToBtn", "Sa&ve To", "Save To Location", true);
+    row("OptionsSB", "&Options", "Edit Options", false);
+    row("Label1", "&Location (URL):", "", true);
+    row("GoButton", "", "Go! to URL", true);
+    row("CancelBtn", "", "Cancel", false);
+    row("SpeedButton1", "", "Clear URLs", true);
+    row("LinkViewBox", "Links:", "", true);
+    row("FileViewBox", "Files:", "", true);
+    row("MemoBox", "HTML Text Only:", "", true);
+    row("SaveToBox", "Save To Location:", "", true);
+    row("FileLabel", "(Done)", "", true);
+    row("Label2", "Progress:", "", true);
+    // Menus.
+    row("MIFile", "&File", "", true);
+    row("NewBrivv1", "New Brivv!", "", false);
+    row("StartBrowser1", "Open Web &Browser...", "", false);
+    row("Refresh1", "&Refresh", "", true);
+    row("Options2", "&Options...", "", false);
+    row("Exit1", "E&xit", "", true);
+    row("MIEdit", "&Edit", "", true);
+    row("MIEditCopy", "&Copy", "", false);
+    row("MIEditPaste", "&Paste", "", false);
+    row("MIEditSelectAll", "Select &All", "", false);
+    row("Select1", "Select &Links...", "", false);
+    row("SelectFiles1", "Select &Files...", "", false);
+    row("MIHistory", "H&istory", "", true);
+    row("MIHistoryForward", "&Foward", "", false);
+    row("MIHistoryBack", "&Back", "", false);
+    row("MIClearHistory", "&Clear", "", false);
+    row("MIHistoryFirst", "&1", "", false);
+    row("MIHistoryLast", "&9", "", false);
+    row("MIMoreHistory", "&More...", "", false);
+    row("MIBookmarks", "Boo&kmarks", "", true);
+    row("MIBookmarksAdd", "&Add", "", false);
+    row("Edit1", "&Edit...", "", false);
+    row("MIHelp", "&Help", "", true);
+    row("Contents1", "&Contents", "", false);
+    row("KeywordSearch1", "&Keyword Search", "", false);
+    row("About1", "&About...", "", true);
+    // Popup menus.
+    row("UrlPMBack", "&Back", "", false);
+    row("UrlPMForward", "&Forward", "", false);
+    row("UrlPMCopy", "&Copy", "", false);
+    row("UrlPMPaste", "&Paste", "", false);
+    row("UrlPMSelectAll", "Select &All", "", false);
+    row("LinkPMBack", "&Back", "", false);
+    row("LinkPMForward", "&Foward", "", false);
+    row("MIFollowSelectedLinks", "Follow &Selected Links", "", false);
+    row("MIFollowAllLinks", "Follow &All Links", "", false);
+    row("MILinkProperties", "&Properties...", "", false);
+    row("FilePMBack", "&Back", "", false);
+    row("FilePMForward", "&Foward", "", false);
+    row("MIGetNewFiles", "Get &New Files", "", false);
+    row("MIGetSelectedFiles", "Get &Selected Files", "", false);
+    row("MIGetAllFiles", "Get &All Files", "", false);
+    row("MIDeselectAllFiles", "&Deselect Files", "", false);
+    row("MIFileProperties", "&Properties...", "", false);
+    row("CreateDirectory1", "&Create Directory", "", true);
+    row("MIFilesMove", "&Move To...", "", false);
+    row("MIFilesCopy", "&Copy To...", "", false);
+    row("MIFilesDelete", "&Delete...", "", false);
+    row("Properties1", "&Properties...", "", false);
+    row("CreateDirectory2", "&Create Directory...", "", true);
+    row("DeleteDirectory1", "&Delete Directory...", "", true);
+    row("Preferences1", "&Properties...", "", false);
+  }
+  void controlsAtStart() {
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(QString, hint);
+    QFETCH(bool, enabled);
+    const Place p = place();
+    TMainForm form({}, p.Paths);
+    QObject* o = find(form, name);
+    QVERIFY2(o, qPrintable(name));
+    QCOMPARE(widgetText(o), caption);
+    QCOMPARE(hintOf(o), hint);
+    QCOMPARE(enabledOf(o), enabled);
+  }
+
+  void windowAtStart() {
+    const Place p = place();
+    TMainForm form({}, p.Paths);
+    QCOMPARE(form.windowTitle(), QString("Brivv!"));
+    QVERIFY(form.minimumWidth() >= 640 && form.minimumHeight() >= 400);
+    for (const char* name : {"URLs", "Memo1", "LinkView", "FileView", "StatusBar1", "FProgressBar",
+                             "DogRun", "DirLabel", "DirectoryListBox", "FileListBox",
+                             "DriveComboBox1", "Splitter1", "LinkFileSplitter", "Panel9", "LinkPM",
+                             "FilePM", "UrlPM", "SaveToFilesPM", "SaveToDirPM"}) {
+      QVERIFY2(form.findChild<QObject*>(name), name);
+    }
+    QCOMPARE(form.findChild<QComboBox*>("URLs")->toolTip(), QString("URL"));
+    QVERIFY(form.findChild<QPlainTextEdit*>("Memo1")->isReadOnly());
+    auto* bar = form.findChild<QProgressBar*>("FProgressBar");
+    QCOMPARE(bar->minimum(), 0);
+    QCOMPARE(bar->maximum(), 100);
+    QCOMPARE(form.findChild<QLabel*>("FileLabel")->palette().color(QPalette::WindowText),
+             QColor(0, 0, 128));
+    QCOMPARE(form.findChild<QAction*>("MIHistoryBack")->shortcut(),
+             QKeySequence(Qt::ALT | Qt::Key_Left));
+    QCOMPARE(form.findChild<QAction*>("MIHistoryForward")->shortcut(),
+             QKeySequence(Qt::ALT | Qt::Key_Right));
+    QCOMPARE(form.findChild<QAction*>("Refresh1")->shortcut(), QKeySequence(Qt::Key_F5));
+    QCOMPARE(form.findChild<QAction*>("MILinkProperties")->data().toInt(), 2);
+    QCOMPARE(form.findChild<QAction*>("MIFileProperties")->data().toInt(), 1);
+    QVERIFY(!form.findChild<QAction*>("MIHistoryFirst")->isVisible());
+    QVERIFY(!form.findChild<QAction*>("MIMoreHistory")->isVisible());
+    QCOMPARE(form.SaveToPanes().Directory(), p.SaveTo);
+    // The address list and the shown address come from the settings.
+    auto* urls = form.findChild<QComboBox*>("URLs");
+    QCOMPARE(urls->count(), 1);
+    QCOMPARE(urls->currentText(), QString(TBrivvIni::kMakerHomePage));
+    // Status bar: three panels, the first two 130 wide.
+    form.resize(900, 600);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCOMPARE(form.findChild<QLabel*>("StatusPanel0")->width(), 130);
+    QCOMPARE(form.findChild<QLabel*>("StatusPanel1")->width(), 130);
+    QVERIFY(form.findChild<QLabel*>("StatusPanel2")->width() > 130);
+  }
+
+  void linkShareSurvivesResizing() {
+    const Place p = place();
+    TMainForm form({}, p.Paths);
+    form.resize(800, 560);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    auto* splitter = form.findChild<QSplitter*>("LinkFileSplitter");
+    auto* links = form.findChild<QGroupBox*>("LinkViewBox");
+    const auto client = [splitter] { return splitter->height() - splitter->handleWidth(); };
+    // The user drags the links down to a third of the panel.
+    const int third = client() / 3;
+    splitter->setSizes({third, client() - third});
+    emit splitter->splitterMoved(third, 1);
+    const double ratio = static_cast<double>(links->height()) / client();
+    form.resize(800, 760);
+    QTRY_VERIFY(client() > third * 3 + 100);
+    QCOMPARE(links->height(), static_cast<int>(client() * ratio));
+    form.resize(700, 450);
+    QTRY_VERIFY(client() < third * 3);
+    QCOMPARE(links->height(), static_cast<int>(client() * ratio));
+  }
+
+  void startWithoutArgumentShowsTheSplash() {
+    const Place p = place();
+    auto run = StartBrivv({}, p.Paths);
+    QVERIFY(run->Splash);
+    QCOMPARE(run->Splash->History(),
+             (QStringList{"Loading Brivv...", "Creating Main Form...", "Reading Setup File...",
+                          "Creating About Form...", "Done!  Let's Go Brivv!"}));
+    QCOMPARE(run->Splash->Timer1->interval(), 700);
+    QVERIFY(run->AboutBox);
+    QTRY_VERIFY_WITH_TIMEOUT(!run->Splash, 3000);  // the timer closed and freed it
+    QCOMPARE(run->MainForm->findChild<QComboBox*>("URLs")->currentText(),
+             QString(TBrivvIni::kMakerHomePage));
+  }
+
+  void startWithAnArgumentShowsItAndNoSplash() {
+    const Place p = place();
+    auto run = StartBrivv({"example.org/not-in-the-list.html"}, p.Paths);
+    QVERIFY(!run->Splash);
+    QCOMPARE(run->MainForm->findChild<QComboBox*>("URLs")->currentText(),
+             QString("example.org/not-in-the-list.html"));
+    const std::size_t served = m_server.Requests().size();
+    QTest::qWait(100);
+    QCOMPARE(m_server.Requests().size(), served);  // nothing is retrieved before Go
+    QVERIFY(run->MainForm->Controller().Idle());
+  }
+
+  void goByEnterListsThePageAndCommandsFollow() {
+    const Place p = place();
+    TMainForm form({}, p.Paths);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    auto* urls = form.findChild<QComboBox*>("URLs");
+    urls->lineEdit()->setText(url("/index.html"));
+    QTest::keyClick(urls->lineEdit(), Qt::Key_Return);
+    waitIdle(form);
+    QVERIFY(form.findChild<QPlainTextEdit*>("Memo1")->toPlainText().contains("Holiday pictures"));
+    auto* links = form.findChild<TEntryListView*>("LinkView");
+    auto* files = form.findChild<TEntryListView*>("FileView");
+    QCOMPARE(files->model()->rowCount(), 3);
+    QCOMPARE(links->model()->rowCount(), 2);
+    QCOMPARE(form.findChild<QGroupBox*>("FileViewBox")->title(),
+             QString("Files (Total: 3, Selected: 0, New: 3):"));
+    QCOMPARE(form.findChild<QGroupBox*>("LinkViewBox")->title(),
+             QString("Links (Total: 2, Selected: 0):"));
+    QCOMPARE(form.findChild<QLabel*>("StatusPanel0")->text(), QString("Done."));
+    QCOMPARE(urls->count(), 2);  // the address joined the list
+    const auto on = [&form](const char* name) { return enabledOf(form.findChild<QObject*>(name)); };
+    // Groups switch a button and its menu item together.
+    QVERIFY(on("GetNewFilesSB") && on("MIGetNewFiles"));
+    QVERIFY(on("FollowAllLinksSB") && on("MIFollowAllLinks"));
+    QVERIFY(!on("GetSelectedFilesSB") && !on("MIGetSelectedFiles"));
+    QVERIFY(!on("GetAllFilesSB") && !on("MIGetAllFiles"));  // every file is new
+    QVERIFY(!on("DeselectAllFilesSB") && !on("MIDeselectAllFiles"));
+    QVERIFY(!on("FollowSelectedLinksSB") && !on("MIFollowSelectedLinks"));
+    QVERIFY(!on("CancelBtn"));
+    // A click in a list selects and enables the selection's commands.
+    QTest::mouseClick(files->viewport(), Qt::LeftButton, {},
+                      files->visualRect(files->model()->index(1, 1)).center());
+    QVERIFY(on("GetSelectedFilesSB") && on("MIGetSelectedFiles"));
+    QVERIFY(on("DeselectAllFilesSB") && on("MIDeselectAllFiles"));
+    QCOMPARE(form.findChild<QGroupBox*>("FileViewBox")->title(),
+             QString("Files (Total: 3, Selected: 1, New: 3):"));
+    QTest::mouseClick(links->viewport(), Qt::LeftButton, {},
+                      links->visualRect(links->model()->index(0, 1)).center());
+    QVERIFY(on("FollowSelectedLinksSB") && on("MIFollowSelectedLinks"));
+    QCOMPARE(form.findChild<QGroupBox*>("LinkViewBox")->title(),
+             QString("Links (Total: 2, Selected: 1):"));
+    // Deselect asks first.
+    form.MessageOverride = [](TMessageKind, const QString&, TPaneButtons) { return mrOk; };
+    form.findChild<QToolButton*>("DeselectAllFilesSB")->click();
+    QCOMPARE(form.MessagesShown.back(), QString("Deselected Files?"));
+    QCOMPARE(form.Controller().Lists.FileView.SelectedCount(), std::size_t{0});
+    QVERIFY(files->selectionModel()->selectedRows().isEmpty());
+    QVERIFY(!on("GetSelectedFilesSB") && !on("DeselectAllFilesSB"));
+    // The history has one entry: Back and Forward stay off.
+    QVERIFY(!on("HistoryBackSB") && !on("MIHistoryBack") && !on("UrlPMBack"));
+  }
+
+  void getNewDownloadsIntoTheOpenDirectory() {
+    const Place p = place();
+    TMainForm form({url("/index.html")}, p.Paths);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const QString target = p.SaveTo + "/inner";
+    QDir().mkpath(target);
+    QVERIFY(form.SaveToPanes().OpenDirectory(target));
+    QFile present(target + "/b.zip");
+    QVERIFY(present.open(QIODevice::WriteOnly));
+    present.close();
+    form.SaveToPanes().Refresh();
+    form.findChild<QToolButton*>("GoButton")->click();
+    waitIdle(form);
+    QCOMPARE(form.findChild<QGroupBox*>("FileViewBox")->title(),
+             QString("Files (Total: 3, Selected: 0, New: 2):"));
+    form.findChild<QToolButton*>("GetNewFilesSB")->click();
+    waitIdle(form);
+    QCOMPARE(QFileInfo(target + "/a.zip").size(), qint64{3000});
+    QCOMPARE(QFileInfo(target + "/c.jpg").size(), qint64{700});
+    QCOMPARE(QFileInfo(target + "/b.zip").size(), qint64{0});  // present: not fetched again
+    QVERIFY(!QFileInfo::exists(p.SaveTo + "/a.zip"));
+    const TEntryList& files = form.Controller().Lists.FileView;
+    for (std::size_t r = 0; r < files.Count(); ++r) QCOMPARE(files[r].State, int{fsPresent});
+    QTRY_COMPARE(form.SaveToPanes().FileListBox()->NameModel()->Names(),
+                 (QStringList{"a.zip", "b.zip", "c.jpg"}));
+    QCOMPARE(form.findChild<QLabel*>("FileLabel")->text(), QString("(Done)"));
+    QCOMPARE(form.windowTitle(), QString("Brivv!"));
+    QVERIFY(!form.findChild<QToolButton*>("GetNewFilesSB")->isEnabled());
+  }
+
+  void formDestroyStoresTheRun() {
+    const Place p = place();
+    const QString other = p.SaveTo + "/elsewhere";
+    QDir().mkpath(other);
+    {
+      TMainForm form({}, p.Paths);
+      QVERIFY(form.SaveToPanes().OpenDirectory(other));
+      auto* urls = form.findChild<QComboBox*>("URLs");
+      urls->lineEdit()->setText(url("/index.html"));
+      QTest::keyClick(urls->lineEdit(), Qt::Key_Return);
+      waitIdle(form);
+      urls->lineEdit()->setText("typed but not retrieved");
+    }
+    TBrivvIni ini(p.Paths);
+    QVERIFY(ini.Load().ok());
+    QCOMPARE(QString::fromStdString(ini.SaveLocation), other);
+    QCOMPARE(QString::fromStdString(ini.UrlSelected), QString("typed but not retrieved"));
+    QCOMPARE(ini.UrlList.size(), std::size_t{2});
+    QCOMPARE(QString::fromStdString(ini.UrlList[1]), url("/index.html"));
+  }
+
+  void missingSaveLocationLeavesThePanesWhereTheyStarted() {
+    Place p = place();
+    TBrivvIni ini(p.Paths);
+    ini.Load();
+    ini.SaveLocation = "/nonexistent/brivv/dir";
+    ini.Save();
+    const QString before = QDir::currentPath();
+    TMainForm form({}, p.Paths);
+    QCOMPARE(form.SaveToPanes().Directory(), before);
+  }
+
+  void refreshRereadsThePanes() {
+    const Place p = place();
+    TMainForm form({}, p.Paths);
+    QFile f(p.SaveTo + "/new.txt");
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.close();
+    QVERIFY(!form.SaveToPanes().HasFile("new.txt"));
+    QTest::keyClick(&form, Qt::Key_F5);
+    form.findChild<QAction*>("Refresh1")->trigger();
+    QCOMPARE(form.SaveToPanes().FileListBox()->NameModel()->Names(), QStringList{"new.txt"});
+    QVERIFY(form.SaveToPanes().HasFile("new.txt"));
+  }
+
+  void loginDialogAnswersAChallenge() {
+    m_server.On("/secret.html", [](const HttpRequest& r) {
+      if (r.Header("Authorization") == "Basic YW5uOnB3") {  // ann:pw
+        return HttpResponse::Text("<html><body>Members only</body></html>");
+      }
+      HttpResponse denied = HttpResponse::Text("no", 401, "Unauthorized");
+      denied.headers.push_back({"WWW-Authenticate", "Basic realm=\"Members\""});
+      return denied;
+    });
+    const Place p = place();
+    TMainForm form({url("/secret.html")}, p.Paths);
+    form.show();
+    QString host;
+    QString realm;
+    WhenOpen<TAuthenticateDlg>([&](TAuthenticateDlg* dlg) {
+      host = dlg->HostLabel->text();
+      realm = dlg->RealmLabel->text();
+      dlg->UsernameEdit->setText("ann");
+      dlg->PasswordEdit->setText("pw");
+      dlg->findChild<QPushButton*>("OKBtn")->click();
+    });
+    form.findChild<QToolButton*>("GoButton")->click();
+    waitIdle(form);
+    const std::string site = "127.0.0.1:" + std::to_string(m_server.Port());
+    QCOMPARE(host, QString::fromStdString("Host: " + site));
+    QCOMPARE(realm, QString("Realm: \"Members\""));
+    QVERIFY(form.findChild<QPlainTextEdit*>("Memo1")->toPlainText().contains("Members only"));
+    QVERIFY(form.Settings().FindRealm(site, "\"Members\"") != nullptr);
+  }
+
+  void timeoutDialogAbortCancelsTheTransfer() {
+    m_server.Rearm();
+    m_server.On("/slow.html", [](const HttpRequest&) {
+      HttpResponse r = HttpResponse::Text("<html>late</html>");
+      r.holdBeforeHeaders = true;
+      return r;
+    });
+    const Place p = place();
+    TMainForm form({url("/slow.html")}, p.Paths);
+    form.show();
+    form.Controller().HTTP1.SetTimeoutUnit(100ms);
+    QString skipCaption;
+    WhenOpen<TTimeoutDlg>([&](TTimeoutDlg* dlg) {
+      skipCaption = dlg->IgnoreBtn->text();
+      dlg->Button3->click();
+    });
+    form.findChild<QToolButton*>("GoButton")->click();
+    QTRY_COMPARE_WITH_TIMEOUT(form.findChild<QLabel*>("StatusPanel0")->text(), QString("Canceled."),
+                              10000);
+    m_server.Release();
+    QCOMPARE(skipCaption, QString("&Skip"));
+    QCOMPARE(form.findChild<QLabel*>("FileLabel")->text(), QString("(Cancelled)"));
+    QVERIFY(!form.findChild<QToolButton*>("CancelBtn")->isEnabled());
+    waitIdle(form);
+  }
+
+ private:
+  HttpServer m_server;
+};
+
+int main(int argc, char** argv) {
+  brivv::test::PrepareTestHome();
+  QApplication app(argc, argv);
+  TstMainForm t;
+  return QTest::qExec(&t, argc, argv);
+}
+
+#include "tst_main_form.moc"
