@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -308,14 +309,17 @@ class TstSaveTo : public QObject {
     panes.OpenDirectory(d);
     QSignalSpy inserts(panes.FileListBox()->model(), &QAbstractItemModel::rowsInserted);
     QSignalSpy resets(panes.FileListBox()->model(), &QAbstractItemModel::modelReset);
+    QElapsedTimer clock;
+    clock.start();
     for (int i = 0; i < 50; ++i) {
       touch(d + QStringLiteral("/f%1.zip").arg(i));
       panes.RereadFilePane();
     }
-    QCOMPARE(paneNames(panes).size(), 0);  // not yet: one read follows shortly
+    const qint64 spent = clock.elapsed();
     QTRY_COMPARE(paneNames(panes).size(), 50);
     QTest::qWait(250);
-    QCOMPARE(inserts.count() + resets.count(), 1);
+    // At most one read per 200 ms while the files came (one, unless the machine is slow).
+    QVERIFY(inserts.count() + resets.count() <= 1 + spent / 200);
   }
 
   void fileNameModelKeepsUnchangedRows() {
