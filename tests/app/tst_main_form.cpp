@@ -357,6 +357,38 @@ class TstMainForm : public QObject {
     QVERIFY(!on("HistoryBackSB") && !on("MIHistoryBack") && !on("UrlPMBack"));
   }
 
+  void backAndForwardRunTheHistory() {
+    serve("/second.html", "<html><body>Second page</body></html>");
+    const Place p = place();
+    TMainForm form({url("/index.html")}, p.Paths);
+    form.show();
+    auto* urls = form.findChild<QComboBox*>("URLs");
+    const auto on = [&form](const char* name) { return enabledOf(form.findChild<QObject*>(name)); };
+    QTest::keyClick(urls->lineEdit(), Qt::Key_Return);
+    waitIdle(form);
+    urls->lineEdit()->setText(url("/second.html"));
+    QTest::keyClick(urls->lineEdit(), Qt::Key_Return);
+    waitIdle(form);
+    for (const char* name :
+         {"HistoryBackSB", "MIHistoryBack", "UrlPMBack", "LinkPMBack", "FilePMBack"}) {
+      QVERIFY2(on(name), name);
+    }
+    QVERIFY(!on("HistoryForwardSB") && !on("MIHistoryForward"));
+    form.findChild<QToolButton*>("HistoryBackSB")->click();
+    waitIdle(form);
+    QCOMPARE(urls->currentText(), url("/index.html"));
+    QVERIFY(form.findChild<QPlainTextEdit*>("Memo1")->toPlainText().contains("Holiday"));
+    QVERIFY(!on("HistoryBackSB") && !on("FilePMBack"));
+    for (const char* name : {"HistoryForwardSB", "MIHistoryForward", "UrlPMForward",
+                             "LinkPMForward", "FilePMForward"}) {
+      QVERIFY2(on(name), name);
+    }
+    form.findChild<QAction*>("MIHistoryForward")->trigger();
+    waitIdle(form);
+    QCOMPARE(urls->currentText(), url("/second.html"));
+    QVERIFY(form.findChild<QPlainTextEdit*>("Memo1")->toPlainText().contains("Second page"));
+  }
+
   void getNewDownloadsIntoTheOpenDirectory() {
     const Place p = place();
     TMainForm form({url("/index.html")}, p.Paths);

@@ -340,6 +340,21 @@ class TstSaveTo : public QObject {
     QCOMPARE(model.rowCount(), 0);
   }
 
+  void driveBoxOpensTheDirectoryLastOpenOnADrive() {
+    const QString d = dir("drive");
+    TDriveComboBox drives;
+    QVERIFY(drives.findData(QStringLiteral("/")) >= 0);  // the root is always offered
+    QSignalSpy chosen(&drives, &TDriveComboBox::DirectoryChosen);
+    drives.ShowDirectory(d);
+    const int current = drives.currentIndex();
+    QVERIFY(current >= 0);
+    QVERIFY(d.startsWith(drives.itemData(current).toString()));
+    QCOMPARE(chosen.count(), 0);  // following the pane is not a choice
+    emit drives.activated(current);
+    QCOMPARE(chosen.count(), 1);
+    QCOMPARE(chosen.at(0).at(0).toString(), d);
+  }
+
   void selectDirDialog() {
     const QString d = dir("dlg");
     ScriptedHooks s;
