@@ -1,5 +1,6 @@
 #include "saveto/file_ops.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -103,6 +104,23 @@ std::string BaseName(std::string_view path) {
   const std::string trimmed = trimSlashes(path);
   const std::size_t slash = trimmed.rfind('/');
   return slash == std::string::npos ? trimmed : trimmed.substr(slash + 1);
+}
+
+std::vector<std::string> ListPlainFiles(const std::string& directory) {
+  std::vector<std::string> names;
+  DIR* dir = ::opendir(directory.c_str());
+  if (!dir) return names;
+  const int dirFd = ::dirfd(dir);
+  while (const dirent* e = ::readdir(dir)) {
+    bool plain = e->d_type == DT_REG;
+    if (e->d_type == DT_UNKNOWN || e->d_type == DT_LNK) {
+      struct stat st {};
+      plain = ::fstatat(dirFd, e->d_name, &st, 0) == 0 && S_ISREG(st.st_mode);
+    }
+    if (plain) names.emplace_back(e->d_name);
+  }
+  ::closedir(dir);
+  return names;
 }
 
 Status CreateDirectoryAt(const std::string& path) {

@@ -31,6 +31,10 @@ std::vector<std::string> NamesPresentIn(const std::vector<std::string>& sources,
 Status MoveFileInto(const std::string& source, const std::string& targetDir, bool replace);
 Status CopyFileInto(const std::string& source, const std::string& targetDir, bool replace);
 
+// The names of the plain files in directory (links followed), in no particular order; empty
+// when it cannot be read. One pass of readdir, a stat only where the entry's type is unknown.
+std::vector<std::string> ListPlainFiles(const std::string& directory);
+
 // The last path component of path.
 std::string BaseName(std::string_view path);
 

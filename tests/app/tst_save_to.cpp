@@ -336,6 +336,15 @@ class TstSaveTo : public QObject {
     QCOMPARE(b.data().toString(), QString("b"));
     QCOMPARE(removed.count(), 1);   // "A"
     QCOMPARE(inserted.count(), 2);  // "a0", then "d" and "e" together
+    model.InsertName("B0");
+    model.InsertName("b");  // present: nothing changes
+    model.InsertName("Z");
+    QCOMPARE(model.Names(), (QStringList{"a0", "b", "B0", "c", "d", "e", "Z"}));
+    model.RemoveName("c");
+    model.RemoveName("missing");
+    QCOMPARE(model.Names(), (QStringList{"a0", "b", "B0", "d", "e", "Z"}));
+    model.SetNames({"e", "Z", "a0"});
+    QCOMPARE(model.Names(), (QStringList{"a0", "e", "Z"}));
     model.SetNames({});
     QCOMPARE(model.rowCount(), 0);
   }

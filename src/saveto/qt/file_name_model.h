@@ -15,8 +15,12 @@ class TFileNameModel : public QAbstractListModel {
   using QAbstractListModel::QAbstractListModel;
 
   // Sorts names and replaces the rows with them.
-  void SetNames(QStringList names);
+  void SetNames(const QStringList& names);
   const QStringList& Names() const { return m_names; }
+  // One name more or less, in its place (a file the program itself wrote or removed).
+  void InsertName(const QString& name);
+  void RemoveName(const QString& name);
+  // The order of the rows: letter case folded first, then exactly.
   static bool Less(const QString& a, const QString& b);
 
   int rowCount(const QModelIndex& parent = {}) const override;
@@ -25,6 +29,7 @@ class TFileNameModel : public QAbstractListModel {
 
  private:
   QStringList m_names;
+  QStringList m_keys;  // m_names folded, row by row: sorting and merging compare these
 };
 
 }  // namespace brivv

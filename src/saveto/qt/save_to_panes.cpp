@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
@@ -10,6 +11,7 @@
 #include <QSplitter>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "lists/qt/qt_text.h"
 #include "saveto/file_ops.h"
@@ -194,13 +196,26 @@ void TSaveToPanes::directoryOpened(const QString& directory) {
 }
 
 void TSaveToPanes::RereadFilePane() {
-  if (!m_rereadTimer->isActive()) m_rereadTimer->start(kRereadDelayMs);
+  if (!m_rereadTimer->isActive()) m_rereadTimer->start(m_rereadDelayMs);
 }
 
 void TSaveToPanes::FlushReread() {
   m_rereadTimer->stop();
+  QElapsedTimer clock;
+  clock.start();
   m_files->Reread();
   m_snapshot.Rescan();
+  m_rereadDelayMs = static_cast<int>(std::max<qint64>(kRereadDelayMs, 10 * clock.elapsed()));
+}
+
+void TSaveToPanes::NoteFileAdded(const std::string& name) {
+  m_snapshot.NoteFileAdded(name);
+  m_files->NameModel()->InsertName(PathToQString(name));
+}
+
+void TSaveToPanes::NoteFileRemoved(const std::string& name) {
+  m_snapshot.NoteFileRemoved(name);
+  m_files->NameModel()->RemoveName(PathToQString(name));
 }
 
 void TSaveToPanes::Refresh() {

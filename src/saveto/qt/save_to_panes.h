@@ -35,8 +35,9 @@ class TSaveToPanes : public QWidget, public TSaveToDir {
   bool OpenDirectory(const QString& directory);
   QString Directory() const;
 
-  // Re-reads the file pane soon: requests within 200 ms make one read, so a batch of files
-  // does not re-read the directory once per file.
+  // Re-reads the file pane soon: requests within 200 ms make one read (longer for a directory
+  // that takes long to read: at most a tenth of the time goes into reading), so a batch of
+  // files does not re-read the directory once per file.
   void RereadFilePane();
   // Re-reads both panes from the disk now.
   void Refresh();
@@ -55,8 +56,8 @@ class TSaveToPanes : public QWidget, public TSaveToDir {
   // TSaveToDir
   const std::string& Path() const override { return m_snapshot.Path(); }
   bool HasFile(const std::string& name) const override { return m_snapshot.HasFile(name); }
-  void NoteFileAdded(const std::string& name) override { m_snapshot.NoteFileAdded(name); }
-  void NoteFileRemoved(const std::string& name) override { m_snapshot.NoteFileRemoved(name); }
+  void NoteFileAdded(const std::string& name) override;
+  void NoteFileRemoved(const std::string& name) override;
 
   TDirectoryListBox* DirectoryListBox() const { return m_directories; }
   TFileListBox* FileListBox() const { return m_files; }
@@ -95,6 +96,7 @@ class TSaveToPanes : public QWidget, public TSaveToDir {
   QAction* m_copy;
   QAction* m_delete;
   QTimer* m_rereadTimer;
+  int m_rereadDelayMs;
 };
 
 }  // namespace brivv

@@ -8,6 +8,9 @@
 #include <QStyle>
 #include <algorithm>
 
+#include "lists/qt/qt_text.h"
+#include "saveto/file_ops.h"
+
 namespace brivv {
 namespace {
 
@@ -181,7 +184,11 @@ void TFileListBox::Reread() {
     m_model->SetNames({});
     return;
   }
-  m_model->SetNames(QDir(m_directory).entryList(QDir::Files | QDir::Hidden, QDir::Unsorted));
+  QStringList names;
+  for (const std::string& n : ListPlainFiles(PathFromQString(m_directory))) {
+    names << PathToQString(n);
+  }
+  m_model->SetNames(names);
 }
 
 QStringList TFileListBox::SelectedNames() const {
