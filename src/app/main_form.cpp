@@ -517,8 +517,8 @@ void TMainForm::connectCommands() {
   on("Exit1", [this] { Exit1Click(); });
   on("About1", [this] { About1Click(); });
 
-  URLs->installEventFilter(this);
-  URLs->lineEdit()->installEventFilter(this);
+  // URLsKeyDown: Enter in the address box runs Go (also when it picks a completion).
+  connect(URLs->lineEdit(), &QLineEdit::returnPressed, this, [&c] { c.GoButtonClick(); });
 
   connect(LinkView, &TEntryListView::UserSelectionChanged, this, [&c] { c.LinkViewClick(); });
   connect(FileView, &TEntryListView::UserSelectionChanged, this, [&c] { c.FileViewClick(); });
@@ -633,14 +633,6 @@ void TMainForm::LinkFileSplitterMoved() {
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
   if (watched == LinkFilePanel && event->type() == QEvent::Resize) {
     FormResize();
-  } else if ((watched == URLs || (URLs && watched == URLs->lineEdit())) &&
-             event->type() == QEvent::KeyPress) {
-    // URLsKeyDown: Enter runs Go.
-    const auto* key = static_cast<QKeyEvent*>(event);
-    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-      m_controller->GoButtonClick();
-      return true;
-    }
   }
   return QMainWindow::eventFilter(watched, event);
 }
