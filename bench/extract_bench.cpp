@@ -38,19 +38,24 @@ struct Setup {
 void RunExtraction(benchmark::State& state, const std::string& body, const char* base) {
   Setup setup;
   std::size_t entries = 0;
+  // The lists live as long as the window and are cleared by each Go, as here.
+  TListsModel lists;
+  TExtractState extract;
+  std::string memo;
   for (auto _ : state) {
-    TListsModel lists;
-    TExtractState extract;
+    lists.ClearEntries();
+    extract.Clear();
     lists.FileView.BeginUpdate();
     lists.LinkView.BeginUpdate();
     TPageExtractor extractor(setup.settings, setup.saveTo, lists.FileView, lists.LinkView,
                              extract);
-    TExtractResult result = extractor.ExtractPage(body, base);
+    TExtractResult result = extractor.ExtractPage(body, base, std::move(memo));
     lists.RefreshLists();
     lists.FileView.EndUpdate();  // the one sort of each list
     lists.LinkView.EndUpdate();
     entries = lists.FileView.Count() + lists.LinkView.Count();
     benchmark::DoNotOptimize(result.MemoText.data());
+    memo = std::move(result.MemoText);
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * body.size()));
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * entries));

@@ -315,11 +315,13 @@ void TBrivvController::ExtractPage(const std::string& body) {
   Lists.FileView.BeginUpdate();
   Lists.LinkView.BeginUpdate();
   TPageExtractor extractor(m_settings, m_saveTo, Lists.FileView, Lists.LinkView, Extract);
-  const TExtractResult result = extractor.ExtractPage(body, m_view.AddressText());
+  TExtractResult result =
+      extractor.ExtractPage(body, m_view.AddressText(), std::move(m_memoBuffer));
   if (result.EnableGetNew) m_view.EnableGetNewFiles(true);
   if (result.EnableGetAll) m_view.EnableGetAllFiles(true);
   if (result.EnableFollowAll) m_view.EnableFollowAllLinks(true);
   m_view.AppendMemoText(result.MemoText);
+  m_memoBuffer = std::move(result.MemoText);
   m_view.SetStatusText(0, "Done.");
   RefreshLists();
   Lists.FileView.EndUpdate();

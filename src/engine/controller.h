@@ -139,6 +139,7 @@ class TBrivvController {
   TBrivvView& m_view;
   TControllerLimits m_limits;
   int m_redirectRetries = 0;
+  std::string m_memoBuffer;  // the last page's text, reused for the next one
 };
 
 }  // namespace brivv

@@ -28,11 +28,13 @@ TPageExtractor::TPageExtractor(const TBrivvIni& settings, const TSaveToDir& save
       m_linkView(linkView),
       m_state(state) {}
 
-TExtractResult TPageExtractor::ExtractPage(std::string_view body, const std::string& base) {
+TExtractResult TPageExtractor::ExtractPage(std::string_view body, const std::string& base,
+                                           std::string memoBuffer) {
   m_base = base;
   m_result = TExtractResult{};
   std::string& memo = m_result.MemoText;
-  memo.reserve(body.size());
+  memo = std::move(memoBuffer);
+  memo.clear();
   std::string url;
   std::string desc;
   std::string anchorText;

@@ -45,8 +45,11 @@ class TPageExtractor {
   TPageExtractor(const TBrivvIni& settings, const TSaveToDir& saveTo, TEntryList& fileView,
                  TEntryList& linkView, TExtractState& state);
 
-  // base: the address references are resolved against (the address box's text).
-  TExtractResult ExtractPage(std::string_view body, const std::string& base);
+  // base: the address references are resolved against (the address box's text). memoBuffer
+  // becomes the result's MemoText: handing back the previous page's text reuses its memory,
+  // which spares a large page the cost of fresh memory for its text.
+  TExtractResult ExtractPage(std::string_view body, const std::string& base,
+                             std::string memoBuffer = {});
 
   // Lists one reference found on the page.
   void AddTarget(std::string_view ref, std::string_view desc);
