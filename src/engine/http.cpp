@@ -562,7 +562,10 @@ void THTTP::emitHeaders() {
 }
 
 std::size_t THTTP::onBody(const char* data, std::size_t size) {
-  if (m_queuedBytes >= kMaxQueuedBytes) {
+  const bool toMemory = m_outputFd < 0;
+  // Blocks for memory wait in the queue, up to a bound. Blocks for a file go to disk at once;
+  // only a handler that is running (a question open) holds such a transfer.
+  if (toMemory ? m_queuedBytes >= kMaxQueuedBytes : m_handlerDepth > 0) {
     // Held by a handler that runs long; libcurl keeps the data until resumed.
     m_paused = true;
     m_loop.StopTimer(m_noAnswerTimer);
@@ -572,14 +575,14 @@ std::size_t THTTP::onBody(const char* data, std::size_t size) {
   if (!m_headersDone) emitHeaders();
   if (m_outputFd >= 0 && !writeOutput(data, size)) return 0;
   m_bytesDone += static_cast<std::int64_t>(size);
-  m_queuedBytes += size;
-  const bool toMemory = m_outputFd < 0;
+  const std::size_t queued = toMemory ? size : 0;
+  m_queuedBytes += queued;
   if (!m_queue.empty() && m_queue.back().kind == Notice::Kind::kDocOutput &&
       m_queue.back().doc.DocState == kDocData) {
     Notice& last = m_queue.back();
     if (toMemory) last.doc.m_data.append(data, size);
     last.doc.BytesDone = m_bytesDone;
-    last.bytes += size;
+    last.bytes += queued;
     return size;
   }
   Notice notice;
@@ -591,7 +594,7 @@ std::size_t THTTP::onBody(const char* data, std::size_t size) {
     notice.doc.m_data = std::move(m_spareBlock);
     notice.doc.m_data.assign(data, size);
   }
-  notice.bytes = size;
+  notice.bytes = queued;
   queue(std::move(notice));
   return size;
 }
@@ -709,11 +712,12 @@ void THTTP::deliverQueued() {
       break;
     }
   }
+  resumeIfDrained();
   scheduleDelivery();
 }
 
 void THTTP::resumeIfDrained() {
-  if (!m_paused || !m_active || m_queuedBytes >= kMaxQueuedBytes) return;
+  if (!m_paused || !m_active || m_queuedBytes >= kMaxQueuedBytes || m_handlerDepth > 0) return;
   m_paused = false;
   m_lastReceived = Clock::now();
   armNoAnswerTimer();
