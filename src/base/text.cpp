@@ -34,4 +34,23 @@ std::size_t AsciiFindNoCase(std::string_view hay, std::string_view needle, std::
   return std::string_view::npos;
 }
 
+bool AppendBackslashEscape(std::string& out, char c) {
+  switch (c) {
+    case '\\':
+      out += "\\\\";
+      return true;
+    case '\n':
+      out += "\\n";
+      return true;
+    case '\r':
+      out += "\\r";
+      return true;
+    case '\t':
+      out += "\\t";
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace brivv

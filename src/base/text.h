@@ -17,4 +17,9 @@ bool AsciiStartsWithNoCase(std::string_view s, std::string_view prefix);
 // Position of the first occurrence of needle in hay, ignoring ASCII letter case; npos if none.
 std::size_t AsciiFindNoCase(std::string_view hay, std::string_view needle, std::size_t from = 0);
 
+// Appends the backslash escape of a backslash, LF, CR or TAB (\\ \n \r \t) and returns
+// true; returns false and appends nothing for any other byte. Shared by the program's text
+// formats (TSV lines, JSON strings, INI values), which differ only in what else they escape.
+bool AppendBackslashEscape(std::string& out, char c);
+
 }  // namespace brivv

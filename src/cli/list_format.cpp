@@ -1,5 +1,6 @@
 #include "cli/list_format.h"
 
+#include "base/text.h"
 #include "lists/entry_list.h"
 
 namespace brivv {
@@ -48,22 +49,7 @@ std::string TsvEscape(std::string_view field) {
   std::string out;
   out.reserve(field.size());
   for (char c : field) {
-    switch (c) {
-      case '\\':
-        out += "\\\\";
-        break;
-      case '\t':
-        out += "\\t";
-        break;
-      case '\n':
-        out += "\\n";
-        break;
-      case '\r':
-        out += "\\r";
-        break;
-      default:
-        out += c;
-    }
+    if (!AppendBackslashEscape(out, c)) out += c;
   }
   return out;
 }
@@ -74,30 +60,16 @@ std::string JsonString(std::string_view text) {
   for (std::size_t i = 0; i < text.size();) {
     const unsigned char c = static_cast<unsigned char>(text[i]);
     if (c < 0x80) {
-      switch (c) {
-        case '"':
-          out += "\\\"";
-          break;
-        case '\\':
-          out += "\\\\";
-          break;
-        case '\n':
-          out += "\\n";
-          break;
-        case '\r':
-          out += "\\r";
-          break;
-        case '\t':
-          out += "\\t";
-          break;
-        default:
-          if (c < 0x20 || c == 0x7F) {
-            out += "\\u00";
-            out += kHex[c >> 4];
-            out += kHex[c & 15];
-          } else {
-            out += static_cast<char>(c);
-          }
+      if (c == '"') {
+        out += "\\\"";
+      } else if (!AppendBackslashEscape(out, static_cast<char>(c))) {
+        if (c < 0x20 || c == 0x7F) {
+          out += "\\u00";
+          out += kHex[c >> 4];
+          out += kHex[c & 15];
+        } else {
+          out += static_cast<char>(c);
+        }
       }
       ++i;
       continue;
