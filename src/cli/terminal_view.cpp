@@ -95,7 +95,6 @@ void TTerminalView::NoteBytes(long long done, long long total) {
 }
 
 void TTerminalView::SetStatusText(int panel, const std::string& text) {
-  if (panel == 0) m_status = text;
   if (panel == 1) {
     long long done = 0;
     long long total = 0;

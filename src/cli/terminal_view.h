@@ -74,7 +74,6 @@ class TTerminalView : public TBrivvView {
   std::string m_address;
   std::string m_memo;
   std::string m_label;
-  std::string m_status;
   std::string m_percent;
   long long m_bytesDone = 0;
   long long m_bytesTotal = 0;

@@ -22,11 +22,6 @@ std::string CliPath() {
   return std::string(dir ? dir : ".") + "/src/cli/brivv-cli";
 }
 
-bool Exists(const std::string& path) {
-  struct stat st {};
-  return ::stat(path.c_str(), &st) == 0;
-}
-
 class CliTest : public ::testing::Test {
  protected:
   CliTest() { std::filesystem::create_directories(home.path() + "/save"); }

@@ -19,11 +19,6 @@ std::string Listing(const std::vector<std::string>& names) {
   return body + "</BODY></HTML>";
 }
 
-bool Exists(const std::string& path) {
-  struct stat st {};
-  return ::stat(path.c_str(), &st) == 0;
-}
-
 std::vector<std::string> SaveDirNames(const std::string& dir) {
   std::vector<std::string> names;
   for (const auto& e : std::filesystem::directory_iterator(dir)) {
