@@ -1,5 +1,7 @@
 #include "cli/cli_options.h"
 
+#include <cstdlib>
+
 #include "base/text.h"
 
 namespace brivv {
@@ -59,20 +61,29 @@ Options (for this run only; nothing given here is saved):
                            from --password-file FILE, else $BRIVV_PASSWORD, else a prompt
       --password-file FILE the file whose first line is the password
       --on-timeout retry|skip|abort   the answer when a server stops answering (default skip)
+      --timeout SECONDS    seconds without an answer before --on-timeout applies
+                           (default 20)
       --config-dir DIR     the settings directory (default $XDG_CONFIG_HOME/brivv)
       --format tsv|json    the list format (default tsv)
+      --keep-partial       a download that is cancelled (Ctrl+C) or skipped after a
+                           time-out keeps what arrived as NAME.part (default: on a terminal
+                           you are asked; without one the partial file is removed)
   -q, --quiet              no progress display
 
 Output: list and follow print one line per entry:
   file TAB new|present|unchecked TAB name TAB description TAB address
   link TAB - TAB name TAB description TAB address
 (a backslash is written \\, a TAB \t, a line feed \n, a carriage return \r).
-get and follow --get print the full local path of every downloaded file.
+get and follow --get print the full local path of every downloaded file. A download is
+written as NAME.part and takes its name only when it arrived whole with code 200, so a
+file under its own name is always complete (with --overwrite the old file is replaced only
+then).
 Credentials entered for a login are kept, encrypted, for the next run.
 
-Exit status: 0 done; 2 wrong usage; 3 the page, or a followed page, could not be retrieved
-or ended with a code other than 200; 4 a download failed (the files are named on standard
-error); 5 cancelled (Ctrl+C).
+Exit status: 0 done; 2 wrong usage; 3 the page, or a followed page, could not be retrieved,
+timed out, was redirected at its second request, or ended with a code other than 200 (named
+on standard error); 4 a download failed, timed out or was skipped (the files are named on
+standard error with the reason); 5 cancelled (Ctrl+C).
 
 Example: download the ZIP files of a directory listing into ~/zips:
   brivv-cli get --types ZIP -d ~/zips http://example.org/files/
@@ -149,6 +160,15 @@ std::optional<TCliOptions> ParseCliOptions(const std::vector<std::string>& args,
         error = "--on-timeout takes retry, skip or abort";
         return std::nullopt;
       }
+    } else if (a == "--timeout") {
+      if (!value(v)) return std::nullopt;
+      char* end = nullptr;
+      const long seconds = std::strtol(v.c_str(), &end, 10);
+      if (v.empty() || *end != '\0' || seconds < 1 || seconds > 86400) {
+        error = "--timeout takes a number of seconds from 1 to 86400";
+        return std::nullopt;
+      }
+      o.TimeoutSeconds = static_cast<int>(seconds);
     } else if (a == "--config-dir") {
       if (!value(o.ConfigDir)) return std::nullopt;
     } else if (a == "--format") {
@@ -158,6 +178,8 @@ std::optional<TCliOptions> ParseCliOptions(const std::vector<std::string>& args,
         return std::nullopt;
       }
       o.Json = v == "json";
+    } else if (a == "--keep-partial") {
+      o.KeepPartial = true;
     } else if (a == "-q" || a == "--quiet") {
       o.Quiet = true;
     } else if (a == "--") {

@@ -17,7 +17,7 @@ struct TCliOptions {
   std::string SaveTo;
   bool All = false;
   std::optional<std::string> Select;
-  std::optional<std::string> GetAfterFollow;  // "new" or "all"
+  std::optional<std::string> GetAfterFollow;                       // "new" or "all"
   std::optional<std::vector<std::pair<std::string, bool>>> Types;  // type, checked
   bool Overwrite = false;
   bool Accumulate = false;
@@ -27,9 +27,11 @@ struct TCliOptions {
   std::optional<std::string> User;
   std::string PasswordFile;
   TTimeoutAnswer OnTimeout = TTimeoutAnswer::Skip;
+  int TimeoutSeconds = 0;  // 0: the program's own (20 seconds)
   std::string ConfigDir;
   bool Json = false;
   bool Quiet = false;
+  bool KeepPartial = false;  // a cancelled or skipped download keeps its ".part" file
 };
 
 // Parses argv[1..]; on a usage error returns nothing and sets error to a one-line reason.

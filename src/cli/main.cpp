@@ -98,12 +98,17 @@ class TCliRun {
       });
     }
     m_controller.FormCreate();
+    // The time-out is two units of the component's clock.
+    if (m_options.TimeoutSeconds > 0) {
+      m_controller.HTTP1.SetTimeoutUnit(std::chrono::milliseconds(m_options.TimeoutSeconds * 500));
+    }
     m_view.SetAddressText(m_options.Address);
 
     m_controller.GoButtonClick();
     Wait();
     if (m_cancelled) return kExitCancel;
     const bool pageOk = PageOk();
+    ReportFailedPages();
 
     switch (m_options.Command) {
       case TCliCommand::List:
@@ -141,8 +146,8 @@ class TCliRun {
           Wait();
         }
         if (m_cancelled) return kExitCancel;
-        const bool followOk =
-            m_controller.Report.PagesFailed == 0 && m_controller.Report.Errors == 0;
+        ReportFailedPages();
+        const bool followOk = m_controller.Report.FailedPages.empty();
         if (!m_options.GetAfterFollow) {
           PrintLists();
           return followOk ? kExitOk : kExitPage;
@@ -170,13 +175,24 @@ class TCliRun {
   }
 
   bool PageOk() const {
-    return m_controller.Report.Errors == 0 && m_controller.Report.LastPageCode == 200;
+    return m_controller.Report.FailedPages.empty() && m_controller.Report.Errors == 0 &&
+           m_controller.Report.LastPageCode == 200;
+  }
+
+  // Names every page that failed since the last call, with the reason.
+  void ReportFailedPages() {
+    const std::vector<TFailure>& pages = m_controller.Report.FailedPages;
+    for (; m_pagesReported < pages.size(); ++m_pagesReported) {
+      const TFailure& f = pages[m_pagesReported];
+      std::fprintf(stderr, "brivv-cli: page %s: %s\n", f.Address.c_str(), f.Reason.c_str());
+    }
+    std::fflush(stderr);
   }
 
   void PrintLists() {
-    const std::string out = m_options.Json
-                                ? ListsAsJson(m_controller.Lists.FileView, m_controller.Lists.LinkView)
-                                : ListsAsTsv(m_controller.Lists.FileView, m_controller.Lists.LinkView);
+    const std::string out =
+        m_options.Json ? ListsAsJson(m_controller.Lists.FileView, m_controller.Lists.LinkView)
+                       : ListsAsTsv(m_controller.Lists.FileView, m_controller.Lists.LinkView);
     std::fwrite(out.data(), 1, out.size(), stdout);
   }
 
@@ -185,20 +201,23 @@ class TCliRun {
       std::fprintf(stdout, "%s\n", path.c_str());
     }
     std::fflush(stdout);
-    if (m_cancelled) return kExitCancel;
+    std::vector<TFailure> missing = m_controller.Report.FailedDownloads;
     // Files still selected were not downloaded: the queue stopped before them.
-    std::vector<std::string> missing = m_controller.Report.FailedDownloads;
     const TEntryList& files = m_controller.Lists.FileView;
     for (long row = files.NextSelected(-1); row != -1; row = files.NextSelected(row)) {
       const std::string& url = files[static_cast<std::size_t>(row)].URL;
       bool listed = false;
-      for (const std::string& m : missing) listed = listed || m == url;
-      if (!listed) missing.push_back(url);
+      for (const TFailure& m : missing) listed = listed || m.Address == url;
+      if (!listed) missing.push_back({url, "not tried: the downloads stopped before it"});
     }
-    if (missing.empty()) return kExitOk;
-    std::fprintf(stderr, "brivv-cli: %zu file(s) not downloaded:\n", missing.size());
-    for (const std::string& url : missing) std::fprintf(stderr, "  %s\n", url.c_str());
-    return kExitDownload;
+    if (!missing.empty()) {
+      std::fprintf(stderr, "brivv-cli: %zu file(s) not downloaded:\n", missing.size());
+      for (const TFailure& m : missing) {
+        std::fprintf(stderr, "  %s: %s\n", m.Address.c_str(), m.Reason.c_str());
+      }
+    }
+    if (m_cancelled) return kExitCancel;
+    return missing.empty() ? kExitOk : kExitDownload;
   }
 
   const TCliOptions& m_options;
@@ -208,6 +227,7 @@ class TCliRun {
   TTerminalView m_view;
   TBrivvController m_controller;
   bool m_cancelled = false;
+  std::size_t m_pagesReported = 0;
 };
 
 int Main(int argc, char** argv) {

@@ -137,14 +137,22 @@ TModalResult TTerminalView::ShowMessage(TMessageKind, const std::string& text,
                                         TMessageButtons buttons) {
   ClearProgress();
   if (buttons == TMessageButtons::YesNo) {
-    // The partial-file question: only a person at a terminal may say yes.
-    if (!m_interactive) return mrNo;
+    // The partial-file question: --keep-partial keeps it; a person at a terminal is asked;
+    // without one nobody could use the piece, so it goes.
+    if (m_options.KeepPartial) return mrNo;
+    if (!m_interactive) return mrYes;
     const auto answer = PromptOnTerminal(WithLineBreaks(text) + " [y/N] ", true);
     return answer && !answer->empty() && (answer->at(0) == 'y' || answer->at(0) == 'Y') ? mrYes
-                                                                                      : mrNo;
+                                                                                        : mrNo;
   }
   std::fprintf(stderr, "%s\n", WithLineBreaks(text).c_str());
   std::fflush(stderr);
+  return mrOk;
+}
+
+// Every failed transfer is in the run's report, which brivv-cli prints with the address and
+// the reason; the window's wording ("press "Selected" to Resume") means nothing here.
+TModalResult TTerminalView::ShowErrorMessage(const std::string&, const std::string&) {
   return mrOk;
 }
 

@@ -54,6 +54,7 @@ class TTerminalView : public TBrivvView {
   void RereadFilePane() override {}
   TModalResult ShowMessage(TMessageKind kind, const std::string& text,
                            TMessageButtons buttons) override;
+  TModalResult ShowErrorMessage(const std::string& text, const std::string& description) override;
   TModalResult ShowLoginDialog(const std::string& realm, const std::string& site,
                                std::string& userName, std::string& password) override;
   TModalResult ShowTimeoutDlg(int seconds) override;

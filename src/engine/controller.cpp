@@ -24,6 +24,8 @@ constexpr const char* kAppTitle = "Brivv!";
 constexpr int kMethodGet = THTTP::kMethodGet;
 constexpr int kMethodHead = THTTP::kMethodHead;
 constexpr int kTimeoutNoAnswer = THTTP::kTimeoutNoAnswer;
+// A download is written under its final name plus this until it is complete.
+constexpr const char* kPartialSuffix = ".part";
 
 std::string Format(const char* format, long long a) {
   char buf[64];
@@ -86,7 +88,7 @@ void TBrivvController::FormCreate() {
   for (const std::string& url : UrlList) m_view.UrlListAppended(url);
   QueueIndex = -1;
   FileDownload = false;
-  PartialFilePath.clear();
+  Transfer = {};
   CurrentHost.clear();
   FollowingLinks = false;
   Extract.Clear();
@@ -118,6 +120,7 @@ void TBrivvController::GoButtonClick() {
   m_view.SetDogRunning(true);
   m_view.EnableCancel(true);
   FileDownload = false;
+  Transfer = {};
   Extract.InLink = false;
 
   const std::string address = CompleteURL(m_view.AddressText());
@@ -166,17 +169,19 @@ void TBrivvController::DocumentPass() {
     HTTP1.RequestDocument(TargetAddress, "", "");
     return;
   }
-  // The file is created here, exclusively unless overwriting is allowed: a file that another
-  // program created under this name since the name was chosen is never replaced.
+  // The file is written under a temporary name, created here exclusively: nothing that exists
+  // is ever opened for writing, and the final name is taken only when the file is complete.
+  std::string partial = Transfer.FinalPath + kPartialSuffix;
   int fd = -1;
-  const Status created = CreateExclusive(PartialFilePath, m_settings.OverwriteFile, fd);
+  const Status created = CreateExclusive(partial, fd);
   if (!created.ok()) {
-    Report.FailedDownloads.push_back(TargetAddress);
+    FailDownload(created.error());
     StopWithError(created.error());
     return;
   }
-  m_saveTo.NoteFileAdded(FileNameInSaveTo(PartialFilePath));
-  HTTP1.RequestDocumentToFd(TargetAddress, "", fd);  // the component closes it at the end
+  Transfer.PartialFilePath = partial;
+  m_saveTo.NoteFileAdded(FileNameInSaveTo(partial));
+  HTTP1.RequestDocumentToFd(TargetAddress, "", fd, partial);  // the component closes it
 }
 
 void TBrivvController::HTTP1Busy(bool isBusy) {
@@ -242,26 +247,34 @@ void TBrivvController::HTTP1DocOutput(const TDocOutput& doc) {
       }
       break;
     case 5:
-      EndOfTransfer();
+      EndOfTransfer(doc);
       break;
     default:
       break;
   }
 }
 
-void TBrivvController::EndOfTransfer() {
+void TBrivvController::EndOfTransfer(const TDocOutput& doc) {
   if (HTTP1.Method == kMethodHead) {
     HTTP1.Method = kMethodGet;
     PostMessage(WM_DOCUMENTPASS);
     return;
   }
   const int code = HTTP1.StatusCode();
-  if (!FileDownload) Report.LastPageCode = code;
+  const std::string reason = std::to_string(code) + " " + HTTP1.StatusText();
+  if (!FileDownload) {
+    Report.LastPageCode = code;
+    if (code == 302) {
+      FailPage("redirected to " + TargetAddress);
+    } else if (code != 200) {
+      FailPage(reason);
+    }
+  }
   if (code != 200 && code != 302) {
     if (FileDownload) {
-      Report.FailedDownloads.push_back(TargetAddress);
-    } else {
-      ++Report.PagesFailed;
+      // The body is the server's answer, not the file: it never takes the file's name.
+      FailDownload(reason);
+      DiscardPartialFile();
     }
     if (!HTTP1.StatusText().empty()) {
       m_view.ShowMessage(TMessageKind::Information, HTTP1.StatusText(), TMessageButtons::Ok);
@@ -273,30 +286,92 @@ void TBrivvController::EndOfTransfer() {
   if (code == 302) {
     if (FileDownload) {
       if (++m_redirectRetries > m_limits.RedirectRetryCap) {
-        Report.FailedDownloads.push_back(TargetAddress);
-        StopWithError("The redirects of this file did not end after " +
-                      std::to_string(m_limits.RedirectRetryCap) + " tries");
+        const std::string description = "The redirects of this file did not end after " +
+                                        std::to_string(m_limits.RedirectRetryCap) + " tries";
+        FailDownload(description);
+        DiscardPartialFile();
+        StopWithError(description);
         return;
       }
-      PostMessage(WM_REMOVEFILE, PartialFilePath);
+      PostMessage(WM_REMOVEFILE, Transfer.PartialFilePath);
+      Transfer.PartialFilePath.clear();
       PostMessage(WM_RETRYFILE);
     }
     return;
   }
   if (FileDownload) {
+    if (!CompleteFile(doc)) return;
     m_view.SetStatusText(0, "Reading File...");
-    Report.Downloaded.push_back(PartialFilePath);
     PostMessage(WM_NEXTFILE);
     return;
   }
   ExtractPage(PageBody);
 }
 
+// The reply was 200: the complete file takes its final name. A name taken meanwhile by another
+// program gets the next number; an old file is replaced (only now) when overwriting is on.
+bool TBrivvController::CompleteFile(const TDocOutput& doc) {
+  std::string description;
+  if (doc.BytesTotal > 0 && doc.BytesDone != doc.BytesTotal) {
+    description = "\"" + Transfer.PartialFilePath + "\" ended after " +
+                  std::to_string(doc.BytesDone) + " of " + std::to_string(doc.BytesTotal) +
+                  " bytes";
+  } else {
+    std::string finalPath = Transfer.FinalPath;
+    const Status taken =
+        TakeFinalName(Transfer.PartialFilePath, finalPath, m_settings.OverwriteFile);
+    if (taken.ok()) {
+      m_saveTo.NoteFileRemoved(FileNameInSaveTo(Transfer.PartialFilePath));
+      m_saveTo.NoteFileAdded(FileNameInSaveTo(finalPath));
+      Transfer.FinalPath = finalPath;
+      Transfer.PartialFilePath.clear();
+      Transfer.Completed = true;
+      Report.Downloaded.push_back(finalPath);
+      return true;
+    }
+    description = taken.error();
+  }
+  FailDownload(description);
+  DiscardPartialFile();
+  StopWithError(description);
+  return false;
+}
+
+// Once per transfer: the run's report names the file and the reason.
+void TBrivvController::FailDownload(const std::string& reason) {
+  if (Transfer.Address.empty() || Transfer.Failed || Transfer.Completed) return;
+  Transfer.Failed = true;
+  Report.FailedDownloads.push_back({Transfer.Address, reason});
+}
+
+void TBrivvController::FailPage(const std::string& reason) {
+  Report.FailedPages.push_back({m_view.AddressText(), reason});
+}
+
+void TBrivvController::DiscardPartialFile() {
+  if (Transfer.PartialFilePath.empty()) return;
+  if (::unlink(Transfer.PartialFilePath.c_str()) == 0) {
+    m_saveTo.NoteFileRemoved(FileNameInSaveTo(Transfer.PartialFilePath));
+  }
+  Transfer.PartialFilePath.clear();
+}
+
+// The partial-file question about the temporary file; Yes removes it (posted, so the file is
+// closed first), No keeps it under its temporary name. Either way this transfer is done with it.
+void TBrivvController::AskToRemovePartialFile() {
+  if (Transfer.PartialFilePath.empty()) return;
+  const std::string question = "Remove Partial File: \"" + Transfer.PartialFilePath + "\"?";
+  if (m_view.ShowMessage(TMessageKind::Confirmation, question, TMessageButtons::YesNo) == mrYes) {
+    PostMessage(WM_REMOVEFILE, Transfer.PartialFilePath);
+  }
+  Transfer.PartialFilePath.clear();
+}
+
 // A file that cannot be fetched stops its queue as a failed reply does, with the reason shown.
 void TBrivvController::StopWithError(const std::string& description) {
   FollowingLinks = false;
   FileDownload = false;
-  m_view.ShowMessage(TMessageKind::Error, ErrorMessageText(description), TMessageButtons::Ok);
+  m_view.ShowErrorMessage(ErrorMessageText(description), description);
   QueueIndex = -1;
   RefreshLists();
   m_view.SetDogRunning(false);
@@ -435,9 +510,11 @@ std::string TBrivvController::FileNameInSaveTo(const std::string& path) const {
 void TBrivvController::DownloadFile(const std::string& address) {
   if (HTTP1.BusyFlag()) HTTP1.AbortTransfer();
   TargetAddress = address;
-  PartialFilePath = LocalPathFor(m_saveTo.Path(), address);
+  Transfer = {};
+  Transfer.Address = address;
+  Transfer.FinalPath = LocalPathFor(m_saveTo.Path(), address);
   FileDownload = true;
-  MakeUniqueName(PartialFilePath, m_settings.OverwriteFile);
+  MakeUniqueName(Transfer.FinalPath, m_settings.OverwriteFile);
   HTTP1.Method = kMethodHead;
   HTTP1.RequestDocument(address, "", "");
   m_view.SetStatusText(2, HTTP1.URL());
@@ -484,7 +561,8 @@ void TBrivvController::NextFile() {
   m_view.RereadFilePane();
   m_redirectRetries = 0;
   if (QueueIndex != -1) {
-    if (static_cast<std::size_t>(QueueIndex) < Lists.FileView.Count()) {
+    // A skipped file is not done: it stays selected and keeps its state.
+    if (Transfer.Completed && static_cast<std::size_t>(QueueIndex) < Lists.FileView.Count()) {
       Lists.MarkDownloaded(static_cast<std::size_t>(QueueIndex));
       ShowFileCounts(false);
     }
@@ -499,7 +577,10 @@ void TBrivvController::NextFile() {
 }
 
 void TBrivvController::RetryFile() {
-  if (!TargetAddress.empty()) DownloadFile(TargetAddress);
+  if (TargetAddress.empty()) return;
+  const std::string entryAddress = Transfer.Address;
+  DownloadFile(TargetAddress);
+  if (!entryAddress.empty()) Transfer.Address = entryAddress;
 }
 
 void TBrivvController::RemoveFile(const std::string& path) {
@@ -648,12 +729,9 @@ void TBrivvController::CancelBtnClick() {
 }
 
 void TBrivvController::HTTP1Cancel() {
-  if (FileDownload && !PartialFilePath.empty()) {
-    const std::string question = "Remove Partial File: \"" + PartialFilePath + "\"?";
-    if (m_view.ShowMessage(TMessageKind::Confirmation, question, TMessageButtons::YesNo) ==
-        mrYes) {
-      PostMessage(WM_REMOVEFILE, PartialFilePath);
-    }
+  if (FileDownload) {
+    FailDownload("cancelled");
+    AskToRemovePartialFile();
   }
   FileDownload = false;
   Extract.InLink = false;
@@ -672,10 +750,15 @@ std::string TBrivvController::ErrorMessageText(const std::string& description) {
 
 void TBrivvController::HTTP1Error(const std::string& description) {
   ++Report.Errors;
-  if (FileDownload) Report.FailedDownloads.push_back(TargetAddress);
+  if (FileDownload) {
+    // What arrived is not the file; it never takes the file's name.
+    FailDownload(description);
+    DiscardPartialFile();
+  } else {
+    FailPage(description);
+  }
   m_view.RestoreApplication();
-  if (m_view.ShowMessage(TMessageKind::Error, ErrorMessageText(description),
-                         TMessageButtons::Ok) == mrOk) {
+  if (m_view.ShowErrorMessage(ErrorMessageText(description), description) == mrOk) {
     RefreshLists();
     QueueIndex = -1;
     m_view.SetDogRunning(false);
@@ -693,6 +776,13 @@ void TBrivvController::HTTP1Timeout(int event, bool& Continue) {
       Continue = true;
       break;
     case mrIgnore:
+      // A skipped file counts as failed; its partial file is the user's to keep or remove.
+      if (FileDownload) {
+        FailDownload("no answer from the server (skipped)");
+        AskToRemovePartialFile();
+      } else {
+        FailPage("no answer from the server (skipped)");
+      }
       PostMessage(FollowingLinks ? WM_NEXTLINK : WM_NEXTFILE);
       break;
     default:

@@ -24,14 +24,31 @@ struct TControllerLimits {
   int RedirectRetryCap = 20;  // document-pass redirects of one file in a row before giving up
 };
 
+// A transfer that did not end as asked, and why, in words for a person.
+struct TFailure {
+  std::string Address;
+  std::string Reason;
+};
+
 // What a run did, for front ends that report an outcome (the terminal's exit status) and tests.
 struct TRunReport {
-  std::vector<std::string> Downloaded;       // local paths of files that arrived with 200
-  std::vector<std::string> FailedDownloads;  // addresses of files that did not
-  int PagesFailed = 0;                       // pages that ended with a code other than 200
+  std::vector<std::string> Downloaded;    // local paths of files that arrived complete
+  std::vector<TFailure> FailedDownloads;  // files that did not: failed, skipped or cancelled
+  std::vector<TFailure> FailedPages;      // pages that failed, timed out or ended with another code
   int LastPageCode = 0;
-  int Errors = 0;                            // transfers ended by a component error
+  int Errors = 0;  // transfers ended by a component error
   bool Cancelled = false;
+};
+
+// The file download in flight. It is written under a temporary name beside its final one
+// (PartialFilePath, "name.ext.part", created by the document pass) and takes FinalPath only when
+// the reply was 200 and every byte arrived, so a file under its final name is always complete.
+struct TFileTransfer {
+  std::string Address;  // the entry's address (kept across redirects)
+  std::string FinalPath;
+  std::string PartialFilePath;  // empty until created, and again once removed or given up
+  bool Completed = false;
+  bool Failed = false;  // already in the report
 };
 
 // The retrieval engine: owns what the main window owns in the original design (the HTTP
@@ -105,7 +122,7 @@ class TBrivvController {
   std::string CurrentHost;
   std::string TargetAddress;
   bool FileDownload = false;
-  std::string PartialFilePath;
+  TFileTransfer Transfer;
   bool FollowingLinks = false;
   std::string ChallengeRealm;
   std::string ChallengeHost;
@@ -128,7 +145,12 @@ class TBrivvController {
   void NextLink();
   void RetryFile();
   void RemoveFile(const std::string& path);
-  void EndOfTransfer();
+  void EndOfTransfer(const TDocOutput& doc);
+  bool CompleteFile(const TDocOutput& doc);
+  void FailDownload(const std::string& reason);
+  void FailPage(const std::string& reason);
+  void DiscardPartialFile();
+  void AskToRemovePartialFile();
   void SetProgressPosition(int position);
   void StopWithError(const std::string& description);
   std::string FileNameInSaveTo(const std::string& path) const;

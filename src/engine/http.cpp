@@ -11,6 +11,8 @@
 #include <unordered_map>
 #include <utility>
 
+#include "page/url.h"
+
 namespace brivv {
 
 namespace {
@@ -202,7 +204,7 @@ bool TDocInputHeaderList::Add(const std::string& Name, const std::string& Value)
 }
 
 void THTTP::addHeader(const std::string& name, const std::string& value) {
-  std::string host = hostKey(m_url);
+  std::string host = hostKey(RequestURL(m_url));
   for (BoundHeader& h : m_requestHeaders) {
     if (h.host == host && equalsNoCase(h.name, name)) {
       h.name = name;
@@ -247,9 +249,9 @@ Status THTTP::RequestDocument(const std::string& url, const std::string& headers
   return startRequest(url, headers, -1, outputFile);
 }
 
-Status THTTP::RequestDocumentToFd(const std::string& url, const std::string& headers,
-                                  int outputFd) {
-  return startRequest(url, headers, outputFd < 0 ? kBadFd : outputFd, {});
+Status THTTP::RequestDocumentToFd(const std::string& url, const std::string& headers, int outputFd,
+                                  const std::string& outputName) {
+  return startRequest(url, headers, outputFd < 0 ? kBadFd : outputFd, outputName);
 }
 
 Status THTTP::startRequest(const std::string& url, const std::string& headers, int outputFd,
@@ -319,7 +321,8 @@ Status THTTP::startRequest(const std::string& url, const std::string& headers, i
   curl_easy_reset(easy);
   curl_slist_free_all(m_curl->headers);
   m_curl->headers = nullptr;
-  const std::string host = hostKey(url);
+  const std::string requestUrl = RequestURL(url);
+  const std::string host = hostKey(requestUrl);
   if (!host.empty()) {
     for (const BoundHeader& h : m_requestHeaders) {
       if (h.host != host) continue;
@@ -340,7 +343,7 @@ Status THTTP::startRequest(const std::string& url, const std::string& headers, i
   }
 
   m_curl->errorBuffer[0] = '\0';
-  curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+  curl_easy_setopt(easy, CURLOPT_URL, requestUrl.c_str());
   curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, kProtocols);
   curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
   curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);

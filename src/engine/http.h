@@ -134,15 +134,18 @@ class THTTP {
   int StatusCode() const { return m_statusCode; }
   bool BusyFlag() const { return m_busy; }
 
-  // Starts a request of the current Method. headers: extra "Name: value" lines for this
-  // request only (normally empty). With an outputFile the body is written there (created or
-  // truncated); otherwise DocState 3 notifications carry it. Every failure of the transfer
-  // itself comes as OnError; the returned status fails only when a request is still busy.
+  // Starts a request of the current Method. Bytes of url that a request line cannot carry are
+  // percent-encoded on the way out (RequestURL); URL() keeps the text as given. headers: extra
+  // "Name: value" lines for this request only (normally empty). With an outputFile the body is
+  // written there (created or truncated); otherwise DocState 3 notifications carry it. Every
+  // failure of the transfer itself comes as OnError; the returned status fails only when a request
+  // is still busy.
   Status RequestDocument(const std::string& url, const std::string& headers,
                          const std::string& outputFile);
   // The same with an output file the caller has opened for writing; the component takes the
-  // descriptor and closes it when the transfer ends.
-  Status RequestDocumentToFd(const std::string& url, const std::string& headers, int outputFd);
+  // descriptor and closes it when the transfer ends. outputName names the file in messages.
+  Status RequestDocumentToFd(const std::string& url, const std::string& headers, int outputFd,
+                             const std::string& outputName = {});
   void AbortTransfer();
 
   // Only kind 2 is implemented; value in units, 0 or less switches it off.

@@ -74,6 +74,12 @@ class TBrivvView {
   // Questions. Texts use single CR as line break, as the program writes them.
   virtual TModalResult ShowMessage(TMessageKind kind, const std::string& text,
                                    TMessageButtons buttons) = 0;
+  // The error box of a failed transfer: text is the whole message as a window shows it,
+  // description the failure alone (a terminal words it its own way).
+  virtual TModalResult ShowErrorMessage(const std::string& text, const std::string& description) {
+    (void)description;
+    return ShowMessage(TMessageKind::Error, text, TMessageButtons::Ok);
+  }
   // userName and password fill the fields and receive the entered texts on OK.
   virtual TModalResult ShowLoginDialog(const std::string& realm, const std::string& site,
                                        std::string& userName, std::string& password) = 0;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <unordered_set>
 
@@ -99,10 +100,7 @@ std::uint64_t NextNumberAfter(std::string_view highestName, std::size_t extensio
 void MakeUniqueName(std::string& path, bool overwriteFile) {
   struct stat st {};
   if (lstat(path.c_str(), &st) != 0) return;
-  if (overwriteFile && !S_ISDIR(st.st_mode)) {
-    unlink(path.c_str());  // a failed delete surfaces when the download opens the file
-    return;
-  }
+  if (overwriteFile && !S_ISDIR(st.st_mode)) return;
 
   const std::size_t slash = path.rfind('/');
   const std::string dir = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
@@ -133,7 +131,7 @@ void MakeUniqueName(std::string& path, bool overwriteFile) {
   path = dir + candidate;
 }
 
-Status CreateExclusive(std::string& path, bool overwriteFile, int& fd) {
+Status CreateExclusive(std::string& path, int& fd) {
   fd = -1;
   for (int attempt = 0; attempt < kCreateAttempts; ++attempt) {
     const int f = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
@@ -146,9 +144,41 @@ Status CreateExclusive(std::string& path, bool overwriteFile, int& fd) {
       return Status::Error("Cannot create \"" + path + "\": " + std::strerror(errno));
     }
     // Another program took the name since it was chosen.
-    MakeUniqueName(path, overwriteFile);
+    MakeUniqueName(path, false);
   }
   return Status::Error("Cannot create \"" + path + "\": the name is taken again and again");
+}
+
+Status TakeFinalName(const std::string& from, std::string& to, bool overwriteFile) {
+  for (int attempt = 0; attempt < kCreateAttempts; ++attempt) {
+    struct stat st {};
+    const bool taken = lstat(to.c_str(), &st) == 0;
+    if (overwriteFile && !(taken && S_ISDIR(st.st_mode))) {
+      // rename replaces a file or link atomically: the old file stays whole until then.
+      if (rename(from.c_str(), to.c_str()) == 0) return Status::Ok();
+      if (errno != EISDIR && errno != ENOTEMPTY && errno != EEXIST) break;
+    } else if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
+      return Status::Ok();
+    } else if (errno == EINVAL || errno == ENOSYS) {
+      // The file system cannot rename without replacing: a hard link takes the name just as
+      // exclusively; where there are no links either, the name is checked just before.
+      if (link(from.c_str(), to.c_str()) == 0) {
+        unlink(from.c_str());
+        return Status::Ok();
+      }
+      if (errno != EEXIST && !taken) {
+        if (errno != EPERM && errno != EOPNOTSUPP) break;
+        if (rename(from.c_str(), to.c_str()) == 0) return Status::Ok();
+        break;
+      }
+    } else if (errno != EEXIST) {
+      break;
+    }
+    // The name was taken meanwhile (or is a directory): the next free number.
+    MakeUniqueName(to, false);
+  }
+  const int error = errno;
+  return Status::Error("Cannot rename \"" + from + "\" to \"" + to + "\": " + std::strerror(error));
 }
 
 }  // namespace brivv

@@ -35,17 +35,23 @@ std::string NumberedName(std::string_view stem, std::uint64_t number, std::strin
 // front of the extension read as a decimal number (0 if they are not one), plus 1.
 std::uint64_t NextNumberAfter(std::string_view highestName, std::size_t extensionLength);
 
-// Makes Path usable for a new download. If nothing of that name exists, Path stays. With
-// overwriteFile the old file is deleted and Path stays (a failed delete is not reported; a
-// directory is never deleted but numbered around). Otherwise Path becomes "Stem-NNNN.Ext" with
-// the number after the highest existing one, counted on until the name is free. Directory
-// entries of every kind count as existing; names are compared exactly.
+// Chooses the name a new download is to take. If nothing of that name exists, Path stays; with
+// overwriteFile it stays too (the old file is replaced only by a complete new one, see
+// TakeFinalName), except for a directory, which is numbered around. Otherwise Path becomes
+// "Stem-NNNN.Ext" with the number after the highest existing one, counted on until the name is
+// free. Directory entries of every kind count as existing; names are compared exactly. Nothing
+// is deleted.
 void MakeUniqueName(std::string& path, bool overwriteFile);
 
-// Creates the file at Path for writing without ever opening an existing file: when the name
-// was taken in the meantime, it is deleted (overwriteFile, not for a directory) or Path moves on
-// to the next free number, and the open is retried a bounded number of times. On success `fd`
-// is the open descriptor (close-on-exec) and Path the file's path.
-Status CreateExclusive(std::string& path, bool overwriteFile, int& fd);
+// Creates the file at Path for writing without ever opening an existing file: when the name is
+// taken, Path moves on to the next free number, and the open is retried a bounded number of
+// times. On success `fd` is the open descriptor (close-on-exec) and Path the file's path.
+Status CreateExclusive(std::string& path, int& fd);
+
+// Gives the complete file at `from` its final name `to` in one step. Without overwriteFile an
+// existing entry is never replaced: a name taken meanwhile moves `to` on to the next free
+// number. With overwriteFile a file (or link) at `to` is replaced atomically; a directory there
+// is numbered around. On success `to` is the name the file now has.
+Status TakeFinalName(const std::string& from, std::string& to, bool overwriteFile);
 
 }  // namespace brivv

@@ -125,4 +125,29 @@ std::string URLLastSegment(std::string_view address) {
   return std::string(k == npos ? address : address.substr(k + 1));
 }
 
+std::string RequestURL(std::string_view address) {
+  // The host begins behind "//" (when the scheme has one) and ends at the next "/", "?" or "#".
+  std::size_t hostEnd = 0;
+  const std::size_t slashes = address.find("//");
+  if (slashes != std::string_view::npos) {
+    hostEnd = address.find_first_of("/?#", slashes + 2);
+    if (hostEnd == std::string_view::npos) hostEnd = address.size();
+  }
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  out.reserve(address.size());
+  out.append(address.substr(0, hostEnd));
+  for (std::size_t i = hostEnd; i < address.size(); ++i) {
+    const auto c = static_cast<unsigned char>(address[i]);
+    if (c <= 0x20 || c >= 0x7f) {
+      out += '%';
+      out += kHex[c >> 4];
+      out += kHex[c & 15];
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out;
+}
+
 }  // namespace brivv

@@ -32,4 +32,9 @@ std::string URLFileName(std::string_view address);
 // The last path segment with its final "/" kept ("http://host/dir/" gives "dir/").
 std::string URLLastSegment(std::string_view address);
 
+// The address as a request line can carry it: every space, control byte and 8-bit byte behind
+// the host is written as "%XX" (upper-case hex), as browsers do; everything else, "%" included,
+// stays. The lists and local names keep the address as the page wrote it.
+std::string RequestURL(std::string_view address);
+
 }  // namespace brivv

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <thread>
 
 #include "fixtures/http_server.h"
@@ -62,20 +63,19 @@ TEST_F(CliTest, ListPrintsFilesThenLinksWithStatesAndEscapes) {
   server.On("/d/page.html", [](const HttpRequest&) { return HttpResponse::Text(kCraftedPage); });
   WriteBytes(Save("have.zip"), "x");
   const std::string base = server.Url("/d/");
-  const ProcessResult r =
-      Run({"list", "--types", "ZIP,JPG,-GIF,HTM", server.Url("/d/page.html")});
+  const ProcessResult r = Run({"list", "--types", "ZIP,JPG,-GIF,HTM", server.Url("/d/page.html")});
   EXPECT_EQ(r.exitCode, 0) << r.err;
-  EXPECT_EQ(r.out,
-            "file\tnew\tdoc.htm\tpage\t" + base + "doc.htm\n" +
-            "file\tnew\tfile=q.zip\tquery\t" + base + "get.cgi?file=q.zip\n" +
-            // Line breaks never reach a description: anchor text pieces are joined as they stand.
-            "file\tpresent\thave.zip\tHaveit\t" + base + "have.zip\n" +
-            "file\tnew\tnew.zip\tNew\\tarchive\t" + base + "new.zip\n" +
-            "file\tunchecked\tpic.gif\tThumb\\\\nail\t" + base + "pic.gif\n" +
-            "file\tnew\tthumb.jpg\tThumb\\\\nail\t" + base + "thumb.jpg\n" +
-            "link\t-\tdoc.htm\tpage\t" + base + "doc.htm\n" +
-            "link\t-\tmenu.html\tmenu\t" + base + "menu.html\n" +
-            "link\t-\tsub/\tdir\t" + base + "sub/\n");
+  EXPECT_EQ(
+      r.out,
+      "file\tnew\tdoc.htm\tpage\t" + base + "doc.htm\n" + "file\tnew\tfile=q.zip\tquery\t" + base +
+          "get.cgi?file=q.zip\n" +
+          // Line breaks never reach a description: anchor text pieces are joined as they stand.
+          "file\tpresent\thave.zip\tHaveit\t" + base + "have.zip\n" +
+          "file\tnew\tnew.zip\tNew\\tarchive\t" + base + "new.zip\n" +
+          "file\tunchecked\tpic.gif\tThumb\\\\nail\t" + base + "pic.gif\n" +
+          "file\tnew\tthumb.jpg\tThumb\\\\nail\t" + base + "thumb.jpg\n" +
+          "link\t-\tdoc.htm\tpage\t" + base + "doc.htm\n" + "link\t-\tmenu.html\tmenu\t" + base +
+          "menu.html\n" + "link\t-\tsub/\tdir\t" + base + "sub/\n");
   EXPECT_EQ(r.err, "");
 
   const ProcessResult json =
@@ -86,9 +86,8 @@ TEST_F(CliTest, ListPrintsFilesThenLinksWithStatesAndEscapes) {
 }
 
 TEST_F(CliTest, TextPrintsThePageTextWithItsLineBreaks) {
-  server.On("/p.html", [](const HttpRequest&) {
-    return HttpResponse::Text("<P>Hello <B>world</B><BR>bye");
-  });
+  server.On("/p.html",
+            [](const HttpRequest&) { return HttpResponse::Text("<P>Hello <B>world</B><BR>bye"); });
   const ProcessResult r = Run({"text", server.Url("/p.html")});
   EXPECT_EQ(r.exitCode, 0);
   EXPECT_EQ(r.out, "\r\n\r\n Hello  world\r\n bye\n");
@@ -110,7 +109,8 @@ class CliGetTest : public CliTest {
 
 TEST_F(CliGetTest, GetNewAllSelectAndOverwrite) {
   WriteBytes(Save("a.zip"), "old a");
-  ProcessResult r = Run({"get", "--types", "ZIP", "-d", home.path() + "/save", server.Url("/files/")});
+  ProcessResult r =
+      Run({"get", "--types", "ZIP", "-d", home.path() + "/save", server.Url("/files/")});
   EXPECT_EQ(r.exitCode, 0) << r.err;
   EXPECT_EQ(r.out, Save("b.zip") + "\n");
 
@@ -127,9 +127,8 @@ TEST_F(CliGetTest, GetNewAllSelectAndOverwrite) {
 }
 
 TEST_F(CliGetTest, AFailedDownloadNamesTheFilesAndExitsWith4) {
-  server.On("/files/b.zip", [](const HttpRequest&) {
-    return HttpResponse::Text("no", 404, "Not Found");
-  });
+  server.On("/files/b.zip",
+            [](const HttpRequest&) { return HttpResponse::Text("no", 404, "Not Found"); });
   const ProcessResult r = Run({"get", "--types", "ZIP,TXT", server.Url("/files/")});
   EXPECT_EQ(r.exitCode, 4);
   EXPECT_EQ(r.out, Save("a.zip") + "\n");
@@ -142,8 +141,10 @@ TEST_F(CliTest, FollowGathersTheFilesOfTheLinkedPagesAndDownloadsThem) {
   server.On("/s/index.html", [](const HttpRequest&) {
     return HttpResponse::Text("<a href=\"one.html\">1</a><a href=\"two.html\">2</a>");
   });
-  server.On("/s/one.html", [](const HttpRequest&) { return HttpResponse::Text("<a href=x.zip>x</a>"); });
-  server.On("/s/two.html", [](const HttpRequest&) { return HttpResponse::Text("<a href=y.zip>y</a>"); });
+  server.On("/s/one.html",
+            [](const HttpRequest&) { return HttpResponse::Text("<a href=x.zip>x</a>"); });
+  server.On("/s/two.html",
+            [](const HttpRequest&) { return HttpResponse::Text("<a href=y.zip>y</a>"); });
   server.On("/s/x.zip", [](const HttpRequest&) { return HttpResponse::Text("X"); });
   server.On("/s/y.zip", [](const HttpRequest&) { return HttpResponse::Text("Y"); });
 
@@ -152,8 +153,8 @@ TEST_F(CliTest, FollowGathersTheFilesOfTheLinkedPagesAndDownloadsThem) {
   EXPECT_THAT(r.out, HasSubstr("file\tnew\tx.zip\tx\t"));
   EXPECT_THAT(r.out, HasSubstr("file\tnew\ty.zip\ty\t"));
 
-  r = Run({"follow", "--get", "new", "--select", "two", "--types", "ZIP",
-           server.Url("/s/index.html")});
+  r = Run(
+      {"follow", "--get", "new", "--select", "two", "--types", "ZIP", server.Url("/s/index.html")});
   EXPECT_EQ(r.exitCode, 0) << r.err;
   EXPECT_EQ(r.out, Save("y.zip") + "\n");
 }
@@ -168,9 +169,12 @@ TEST_F(CliTest, FollowGoesOnPastAPageRedirectedAtItsDocumentPass) {
     r.headers.push_back({"Location", "/s/elsewhere.html"});
     return r;
   });
-  server.On("/s/b.html", [](const HttpRequest&) { return HttpResponse::Text("<a href=b.zip>b</a>"); });
+  server.On("/s/b.html",
+            [](const HttpRequest&) { return HttpResponse::Text("<a href=b.zip>b</a>"); });
   const ProcessResult r = Run({"follow", "--types", "ZIP", server.Url("/s/index.html")});
-  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.exitCode, 3) << "a followed page that did not arrive counts";
+  EXPECT_EQ(r.err, "brivv-cli: page " + server.Url("/s/a.html") + ": redirected to " +
+                       server.Url("/s/elsewhere.html") + "\n");
   EXPECT_THAT(r.out, HasSubstr("file\tnew\tb.zip\tb\t"));
 }
 
@@ -204,7 +208,8 @@ TEST_F(CliTest, ALoginFromTheCommandLineIsStoredProtectedAndUsedNextTime) {
 }
 
 TEST_F(CliTest, ExitStatusesForUsagePagesAndCancel) {
-  server.On("/gone.html", [](const HttpRequest&) { return HttpResponse::Text("x", 404, "Not Found"); });
+  server.On("/gone.html",
+            [](const HttpRequest&) { return HttpResponse::Text("x", 404, "Not Found"); });
   ProcessResult r = Run({"list"});
   EXPECT_EQ(r.exitCode, 2);
   EXPECT_THAT(r.err, HasSubstr("--help"));
@@ -224,28 +229,175 @@ TEST_F(CliTest, ExitStatusesForUsagePagesAndCancel) {
     HttpServer closed;
     port = closed.Port();
   }
-  r = Run({"list", "http://127.0.0.1:" + std::to_string(port) + "/"});
+  const std::string closedPage = "http://127.0.0.1:" + std::to_string(port) + "/";
+  r = Run({"list", closedPage});
   EXPECT_EQ(r.exitCode, 3);
-  EXPECT_THAT(r.err, HasSubstr("The following Error has occured:\n\n\""));
+  EXPECT_THAT(r.err, HasSubstr("brivv-cli: page " + closedPage + ": "));
+  EXPECT_THAT(r.err, ::testing::Not(HasSubstr("Selected"))) << "worded for a terminal";
 }
 
-TEST_F(CliTest, InterruptDuringADownloadCancelsKeepsThePartialFileAndExitsWith5) {
-  server.On("/files/", [](const HttpRequest&) { return HttpResponse::Text("<a href=big.zip>b</a>"); });
+TEST_F(CliTest, InterruptWithoutATerminalRemovesThePartialFileUnlessAskedToKeepIt) {
+  server.On("/files/",
+            [](const HttpRequest&) { return HttpResponse::Text("<a href=big.zip>b</a>"); });
   server.On("/files/big.zip", [](const HttpRequest& req) {
     HttpResponse r = HttpResponse::Text(std::string(200000, 'z'));
     r.holdMidBody = req.method == "GET";
     r.pauseAfterBodyBytes = 5000;
     return r;
   });
-  std::map<std::string, std::string> env = Env();
-  Process p({CliPath(), "get", "--types", "ZIP", server.Url("/files/")}, env);
-  ASSERT_TRUE(server.WaitStalled(1));
-  std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  p.Signal(SIGINT);
-  const ProcessResult r = p.Wait();
-  server.Release();
-  EXPECT_EQ(r.exitCode, 5) << r.err;
-  EXPECT_TRUE(Exists(Save("big.zip"))) << "nothing is deleted that the user did not ask to delete";
+  for (bool keep : {false, true}) {
+    SCOPED_TRACE(keep ? "--keep-partial" : "default");
+    std::vector<std::string> args = {CliPath(), "get", "--types", "ZIP", server.Url("/files/")};
+    if (keep) args.push_back("--keep-partial");
+    Process p(args, Env());
+    ASSERT_TRUE(server.WaitStalled(1));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    p.Signal(SIGINT);
+    const ProcessResult r = p.Wait();
+    server.Release();
+    while (server.Stalled() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    server.Rearm();
+    EXPECT_EQ(r.exitCode, 5) << r.err;
+    EXPECT_THAT(r.err, HasSubstr(server.Url("/files/big.zip") + ": cancelled"));
+    EXPECT_FALSE(Exists(Save("big.zip")));
+    EXPECT_EQ(Exists(Save("big.zip.part")), keep);
+    std::filesystem::remove(Save("big.zip.part"));
+  }
+}
+
+// Every way a download goes wrong, as brivv-cli meets it: exit status 4 (5 for Ctrl+C) naming
+// the file and the reason, nothing under the final name unless complete and exact, a good local
+// copy intact under --overwrite, and the file still new for the next run.
+struct CliFault {
+  const char* question;
+  std::function<HttpResponse(const HttpRequest&)> serve;
+  std::vector<std::string> extraArgs;
+  std::string reason;  // part of the stderr line that names the file
+  // "fsize": run with a file size limit; "readonly": a save-to directory nobody may write to.
+  std::string limit = {};
+};
+
+const std::string kBig(100000, 'g');
+
+std::vector<CliFault> CliFaults() {
+  const auto stall = [](const HttpRequest& r) {
+    HttpResponse response = HttpResponse::Text(kBig);
+    if (r.method == "GET") {
+      response.pauseAfterBodyBytes = 50000;
+      response.holdMidBody = true;
+    }
+    return response;
+  };
+  return {
+      {"stalled, then skip",
+       stall,
+       {"--timeout", "1", "--on-timeout", "skip"},
+       "no answer from the server"},
+      {"stalled, then abort", stall, {"--timeout", "1", "--on-timeout", "abort"}, "cancelled"},
+      {"404 with a body",
+       [](const HttpRequest&) { return HttpResponse::Text("<h1>gone</h1>", 404, "Not Found"); },
+       {},
+       "404 Not Found"},
+      {"500",
+       [](const HttpRequest&) { return HttpResponse::Text("x", 500, "Internal Server Error"); },
+       {},
+       "500 Internal Server Error"},
+      {"reset half way",
+       [](const HttpRequest& r) {
+         HttpResponse response = HttpResponse::Text(kBig);
+         if (r.method == "GET") response.resetAfterBodyBytes = 50000;
+         return response;
+       },
+       {},
+       ""},
+      {"short body",
+       [](const HttpRequest&) {
+         HttpResponse response = HttpResponse::Text(kBig.substr(0, 50000));
+         response.framing = HttpResponse::Framing::kClose;
+         response.headers.push_back({"Content-Length", "100000"});
+         return response;
+       },
+       {},
+       ""},
+      {"more than 20 redirects",
+       [](const HttpRequest& r) {
+         if (r.method == "HEAD") return HttpResponse::Text("");
+         HttpResponse moved = HttpResponse::Text("moved", 302, "Found");
+         moved.headers.push_back({"Location", "/files/a.zip"});
+         return moved;
+       },
+       {},
+       "redirects"},
+      {"full disk",
+       [](const HttpRequest&) { return HttpResponse::Text(kBig); },
+       {},
+       "a.zip.part\": File too large",
+       "fsize"},
+      {"read-only directory",
+       [](const HttpRequest&) { return HttpResponse::Text(kBig); },
+       {},
+       "a.zip.part\": Permission denied",
+       "readonly"},
+  };
+}
+
+TEST_F(CliTest, EveryFailedDownloadExitsWith4NamesTheFileAndLeavesNoFileUnderItsName) {
+  server.On("/files/",
+            [](const HttpRequest&) { return HttpResponse::Text("<a href=a.zip>a</a>"); });
+  const std::string save = home.path() + "/save";
+  for (const bool overwrite : {false, true}) {
+    for (const CliFault& c : CliFaults()) {
+      SCOPED_TRACE(std::string(c.question) + (overwrite ? ", --overwrite over a good copy" : ""));
+      std::filesystem::remove_all(save);
+      std::filesystem::create_directories(save);
+      if (overwrite) WriteBytes(Save("a.zip"), "the good copy");
+      server.On("/files/a.zip", c.serve);
+      std::vector<std::string> args = {CliPath(), "get", "--types", "ZIP", "-d", save};
+      if (overwrite) args.insert(args.end(), {"--all", "--overwrite"});
+      args.insert(args.end(), c.extraArgs.begin(), c.extraArgs.end());
+      args.push_back(server.Url("/files/"));
+      std::map<std::string, std::string> env = Env();
+      if (c.limit == "fsize") {
+        // A full disk: writes past 20 KiB fail (EFBIG) instead of killing the process.
+        args.insert(args.begin(),
+                    {"/bin/sh", "-c", "trap '' XFSZ; ulimit -f 40; exec \"$@\"", "sh"});
+      } else if (c.limit == "readonly") {
+        ::chmod(save.c_str(), 0555);
+        // root writes anywhere: it runs without the capabilities that let it.
+        if (::geteuid() == 0) {
+          args.insert(args.begin(),
+                      {"/usr/bin/setpriv", "--bounding-set=-dac_override,-fowner", "--"});
+        }
+      }
+      ProcessResult r;
+      {
+        Process p(args, env);
+        r = p.Wait();
+      }
+      server.Release();
+      while (server.Stalled() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      server.Rearm();
+      ::chmod(save.c_str(), 0755);
+      EXPECT_EQ(r.exitCode, 4) << r.err;
+      EXPECT_EQ(r.out, "");
+      EXPECT_THAT(r.err, HasSubstr("  " + server.Url("/files/a.zip") + ": "));
+      EXPECT_THAT(r.err, HasSubstr(c.reason));
+      if (overwrite) {
+        EXPECT_EQ(ReadBytes(Save("a.zip")), "the good copy");
+      } else {
+        EXPECT_FALSE(Exists(Save("a.zip")));
+      }
+      EXPECT_FALSE(Exists(Save("a.zip.part"))) << "no terminal: the partial file goes";
+
+      server.On("/files/a.zip", [](const HttpRequest&) { return HttpResponse::Text(kBig); });
+      args = {"get", "--types", "ZIP", "-d", save, server.Url("/files/")};
+      if (overwrite) args.insert(args.end(), {"--all", "--overwrite"});
+      r = Run(args);
+      EXPECT_EQ(r.exitCode, 0) << r.err;
+      EXPECT_EQ(r.out, Save("a.zip") + "\n") << "still new: the next run fetches it";
+      EXPECT_EQ(ReadBytes(Save("a.zip")), kBig);
+    }
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "fixtures/engine_fixture.h"
 
@@ -32,11 +33,11 @@ class QueueTest : public EngineFixture {
  protected:
   // Serves /dir/index.html listing the names, and each /dir/<name> with "content of <name>".
   void ServeFiles(const std::vector<std::string>& names) {
-    server.On("/dir/index.html", [names](const HttpRequest&) {
-      return HttpResponse::Text(Listing(names));
-    });
+    server.On("/dir/index.html",
+              [names](const HttpRequest&) { return HttpResponse::Text(Listing(names)); });
     for (const std::string& n : names) {
-      server.On("/dir/" + n, [n](const HttpRequest&) { return HttpResponse::Text("content of " + n); });
+      server.On("/dir/" + n,
+                [n](const HttpRequest&) { return HttpResponse::Text("content of " + n); });
     }
   }
   std::vector<std::string> FileRequests() const {
@@ -184,8 +185,9 @@ TEST_F(QueueTest, AFileRedirectedAtItsDocumentPassIsDeletedAndFetchedFromTheNewA
 }
 
 TEST_F(QueueTest, ARedirectCycleOfAFileStopsAfterTheCap) {
-  server.On("/dir/index.html",
-            [](const HttpRequest&) { return HttpResponse::Text(Listing({"loop.zip", "m.zip"})); });
+  server.On("/dir/index.html", [](const HttpRequest&) {
+    return HttpResponse::Text(Listing({"loop.zip", "m.zip"}));
+  });
   server.On("/dir/m.zip", [](const HttpRequest&) { return HttpResponse::Text("m"); });
   server.On("/dir/loop.zip", [](const HttpRequest& r) {
     if (r.method == "HEAD") return HttpResponse::Text("");
@@ -246,9 +248,8 @@ TEST_F(QueueTest, ANotFoundPageEndsTheChainAndARedirectedOneDoesNot) {
     return moved;
   });
   server.On("/dir/b.html", [](const HttpRequest&) { return HttpResponse::Text("b"); });
-  server.On("/dir/c.html", [](const HttpRequest&) {
-    return HttpResponse::Text("gone", 404, "Not Found");
-  });
+  server.On("/dir/c.html",
+            [](const HttpRequest&) { return HttpResponse::Text("gone", 404, "Not Found"); });
   Go(server.Url("/dir/index.html"));
   const TEntryList& links = controller->Lists.LinkView;
   controller->Lists.LinkView.SetSelected(RowOf(links, "a.html"), true);
@@ -320,8 +321,9 @@ TEST_P(CancelFileTest, TheAnswerDecidesWhetherExactlyThePartialFileGoes) {
   server.Release();
   ASSERT_TRUE(Wait());
   ASSERT_EQ(view.Messages.size(), 1u);
-  EXPECT_EQ(view.Messages[0], "Remove Partial File: \"" + SavePath("big-0001.zip") + "\"?");
-  EXPECT_EQ(Exists(SavePath("big-0001.zip")), GetParam() == mrNo);
+  EXPECT_EQ(view.Messages[0], "Remove Partial File: \"" + SavePath("big-0001.zip.part") + "\"?");
+  EXPECT_EQ(Exists(SavePath("big-0001.zip.part")), GetParam() == mrNo) << "No keeps it as it is";
+  EXPECT_FALSE(Exists(SavePath("big-0001.zip"))) << "a partial file never takes the final name";
   EXPECT_EQ(ReadBytes(SavePath("big.zip")), "an older big.zip");
   EXPECT_EQ(view.Status[0], "Canceled.");
 }
@@ -441,6 +443,171 @@ TEST_F(QueueTest, TimeOutsOfOtherKindsShowNothing) {
   controller->HTTP1Timeout(1, keepWaiting);
   EXPECT_TRUE(keepWaiting);
   EXPECT_EQ(view.TimeoutQuestions, 0);
+}
+
+// -------------------------------------------------------------------------------------------
+// Every way a download goes wrong: nothing under the final name unless it is complete and
+// exact, a good local copy survives overwriting, the report says failed, and the entry stays
+// new so that the next Get New fetches it.
+
+struct FaultCase {
+  const char* question;
+  std::function<HttpResponse(const HttpRequest&)> serve;  // answers /dir/a.zip
+  TModalResult timeoutAnswer = mrNone;                    // mrNone: no time-out expected
+};
+
+const std::string kGood(100000, 'g');
+
+HttpResponse StallHalfWay(const HttpRequest& r) {
+  HttpResponse response = HttpResponse::Text(kGood);
+  if (r.method == "GET") {
+    response.pauseAfterBodyBytes = 50000;
+    response.pauseFor = std::chrono::milliseconds(3000);
+  }
+  return response;
+}
+
+std::vector<FaultCase> FaultCases() {
+  return {
+      {"stalled half way, then Skip", StallHalfWay, mrIgnore},
+      {"stalled half way, then Abort", StallHalfWay, mrAbort},
+      {"404 with a body",
+       [](const HttpRequest&) {
+         return HttpResponse::Text("<h1>no such file</h1>", 404, "Not Found");
+       }},
+      {"500",
+       [](const HttpRequest&) { return HttpResponse::Text("oops", 500, "Internal Server Error"); }},
+      {"reset half way",
+       [](const HttpRequest& r) {
+         HttpResponse response = HttpResponse::Text(kGood);
+         if (r.method == "GET") response.resetAfterBodyBytes = 50000;
+         return response;
+       }},
+      {"body shorter than its Content-Length",
+       [](const HttpRequest&) {
+         HttpResponse response = HttpResponse::Text(kGood.substr(0, 50000));
+         response.framing = HttpResponse::Framing::kClose;
+         response.headers.push_back({"Content-Length", "100000"});
+         return response;
+       }},
+      {"redirected more than 20 times",
+       [](const HttpRequest& r) {
+         if (r.method == "HEAD") return HttpResponse::Text("");
+         HttpResponse moved = HttpResponse::Text("moved", 302, "Found");
+         moved.headers.push_back({"Location", "/dir/a.zip"});
+         return moved;
+       }},
+  };
+}
+
+class FaultTest : public QueueTest, public ::testing::WithParamInterface<bool> {
+ protected:
+  void SetUp() override { controller->HTTP1.SetTimeoutUnit(std::chrono::milliseconds(150)); }
+};
+
+TEST_P(FaultTest, AFailedDownloadLeavesNoFileUnderItsNameAndStaysNew) {
+  const bool overwrite = GetParam();
+  settings.OverwriteFile = overwrite;
+  for (const FaultCase& c : FaultCases()) {
+    SCOPED_TRACE(std::string(c.question) + (overwrite ? ", overwriting a good copy" : ""));
+    std::filesystem::remove_all(root / "save");
+    std::filesystem::create_directories(root / "save");
+    if (overwrite) WriteBytes(SavePath("a.zip"), "the good copy");
+    saveTo.Rescan();
+    controller->Report = {};
+    view.Messages.clear();
+    view.TimeoutQuestions = 0;
+    view.MessageAnswers.clear();
+    view.TimeoutAnswers.clear();
+    if (c.timeoutAnswer != mrNone) view.TimeoutAnswers.push_back(c.timeoutAnswer);
+    server.On("/dir/index.html",
+              [](const HttpRequest&) { return HttpResponse::Text(Listing({"a.zip"})); });
+    server.On("/dir/a.zip", c.serve);
+    Go(server.Url("/dir/index.html"));
+    if (overwrite) {
+      RunCommand(&TBrivvController::GetAllFilesSBClick);
+    } else {
+      RunCommand(&TBrivvController::GetNewFilesSBClick);
+    }
+    if (c.timeoutAnswer != mrNone) {
+      EXPECT_EQ(view.TimeoutQuestions, 1);
+    }
+
+    if (overwrite) {
+      EXPECT_EQ(ReadBytes(SavePath("a.zip")), "the good copy");
+    } else {
+      EXPECT_FALSE(Exists(SavePath("a.zip")));
+    }
+    for (const std::string& name : SaveDirNames(root / "save")) {
+      EXPECT_TRUE(name == "a.zip" || name == "a.zip.part") << name;
+    }
+    EXPECT_TRUE(controller->Report.Downloaded.empty());
+    ASSERT_EQ(controller->Report.FailedDownloads.size(), 1u);
+    EXPECT_EQ(controller->Report.FailedDownloads[0].Address, server.Url("/dir/a.zip"));
+    const TListEntry& entry = controller->Lists.FileView[0];
+    EXPECT_EQ(entry.State, overwrite ? fsPresent : fsNew);
+
+    // The server mends its ways: the next Get New (Get All over the good copy) fetches it whole.
+    server.On("/dir/a.zip", [](const HttpRequest&) { return HttpResponse::Text(kGood); });
+    if (overwrite) {
+      RunCommand(&TBrivvController::GetAllFilesSBClick);
+    } else {
+      RunCommand(&TBrivvController::GetNewFilesSBClick);
+    }
+    EXPECT_EQ(ReadBytes(SavePath("a.zip")), kGood);
+    EXPECT_EQ(controller->Lists.FileView[0].State, fsPresent);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(WithAndWithoutOverwrite, FaultTest, ::testing::Bool());
+
+TEST_F(TimeoutTest, SkipAsksAboutThePartialFileAndNoKeepsItUnderItsTemporaryName) {
+  StallB(std::chrono::milliseconds(3000));
+  view.TimeoutAnswers.assign({mrIgnore});
+  view.MessageAnswers.push_back(mrNo);
+  RunCommand(&TBrivvController::GetNewFilesSBClick);
+  EXPECT_THAT(view.Messages,
+              ElementsAre("Remove Partial File: \"" + SavePath("b.zip.part") + "\"?"));
+  EXPECT_EQ(ReadBytes(SavePath("b.zip.part")), std::string(100, 'b'));
+  EXPECT_FALSE(Exists(SavePath("b.zip")));
+  EXPECT_TRUE(Exists(SavePath("c.zip"))) << "Skip goes on with the next file";
+  const TEntryList& files = controller->Lists.FileView;
+  EXPECT_TRUE(files[RowOf(files, "b.zip")].Selected) << "not done: Get Selected takes it up";
+  EXPECT_EQ(files[RowOf(files, "b.zip")].State, fsNew);
+}
+
+TEST_F(QueueTest, AFileNameTakenWhileDownloadingGetsTheNextNumber) {
+  ServeFiles({"a.zip"});
+  server.On("/dir/a.zip", [](const HttpRequest& r) {
+    HttpResponse response = HttpResponse::Text("downloaded a");
+    response.holdMidBody = r.method == "GET";
+    response.pauseAfterBodyBytes = 3;
+    return response;
+  });
+  Go(server.Url("/dir/index.html"));
+  controller->GetNewFilesSBClick();
+  ASSERT_TRUE(loop.RunUntil([&] { return server.Stalled() >= 1; }, std::chrono::seconds(10)));
+  WriteBytes(SavePath("a.zip"), "another program's a");
+  server.Release();
+  ASSERT_TRUE(Wait());
+  EXPECT_EQ(ReadBytes(SavePath("a.zip")), "another program's a");
+  EXPECT_EQ(ReadBytes(SavePath("a-0001.zip")), "downloaded a");
+  EXPECT_THAT(controller->Report.Downloaded, ElementsAre(SavePath("a-0001.zip")));
+}
+
+TEST_F(QueueTest, AddressesWithSpacesAndEightBitBytesArePercentEncodedWhenRequested) {
+  server.On("/dir/index.html", [](const HttpRequest&) {
+    return HttpResponse::Text("<a href=\"my file.zip\">s</a><a href=\"caf\xc3\xa9.zip\">e</a>");
+  });
+  server.On("/dir/my%20file.zip", [](const HttpRequest&) { return HttpResponse::Text("space"); });
+  server.On("/dir/caf%C3%A9.zip", [](const HttpRequest&) { return HttpResponse::Text("eight"); });
+  Go(server.Url("/dir/index.html"));
+  ASSERT_EQ(RowOf(controller->Lists.FileView, "my file.zip"), 1);
+  EXPECT_EQ(controller->Lists.FileView[1].URL, server.Url("/dir/my file.zip"));
+  RunCommand(&TBrivvController::GetNewFilesSBClick);
+  EXPECT_TRUE(view.Messages.empty()) << view.Messages[0];
+  EXPECT_EQ(ReadBytes(SavePath("my file.zip")), "space");
+  EXPECT_EQ(ReadBytes(SavePath("caf\xc3\xa9.zip")), "eight");
 }
 
 }  // namespace

@@ -173,22 +173,12 @@ TEST_F(MakeUniqueNameTest, ManyCopies) {
   EXPECT_EQ(path, m_dir + "a-0301.zip");
 }
 
-TEST_F(MakeUniqueNameTest, OverwriteDeletesTheFile) {
+TEST_F(MakeUniqueNameTest, OverwriteKeepsTheOldFileUntilTheNewOneIsComplete) {
   touch("a.zip", "old");
   std::string path = m_dir + "a.zip";
   MakeUniqueName(path, true);
   EXPECT_EQ(path, m_dir + "a.zip");
-  EXPECT_FALSE(exists("a.zip"));
-}
-
-TEST_F(MakeUniqueNameTest, OverwriteRemovesALinkNotItsTarget) {
-  touch("target", "keep");
-  ASSERT_EQ(symlink((m_dir + "target").c_str(), (m_dir + "a.zip").c_str()), 0);
-  std::string path = m_dir + "a.zip";
-  MakeUniqueName(path, true);
-  EXPECT_EQ(path, m_dir + "a.zip");
-  EXPECT_FALSE(exists("a.zip"));
-  EXPECT_EQ(read("target"), "keep");
+  EXPECT_EQ(read("a.zip"), "old");
 }
 
 TEST_F(MakeUniqueNameTest, OverwriteNeverDeletesADirectory) {
@@ -204,14 +194,14 @@ TEST_F(MakeUniqueNameTest, MendedNamesStayInTheDirectory) {
     std::string path = LocalPathFor(m_dir, url);
     MakeUniqueName(path, true);
     int fd = -1;
-    ASSERT_TRUE(CreateExclusive(path, false, fd).ok()) << url;
+    ASSERT_TRUE(CreateExclusive(path, fd).ok()) << url;
     close(fd);
     EXPECT_EQ(path.rfind('/'), m_dir.size() - 1) << url;
   }
-  EXPECT_EQ(names(), (std::vector<std::string>{"_", "_.", "_.."}));
+  EXPECT_EQ(names(), (std::vector<std::string>{"_", "_.", "_.-0001.", "_.."}));
   std::string again = LocalPathFor(m_dir, "http://h/..");
   MakeUniqueName(again, false);
-  EXPECT_EQ(again, m_dir + "_.-0001.");
+  EXPECT_EQ(again, m_dir + "_.-0002.");
 }
 
 using CreateExclusiveTest = TempDir;
@@ -219,7 +209,7 @@ using CreateExclusiveTest = TempDir;
 TEST_F(CreateExclusiveTest, CreatesAFreeName) {
   std::string path = m_dir + "a.zip";
   int fd = -1;
-  ASSERT_TRUE(CreateExclusive(path, false, fd).ok());
+  ASSERT_TRUE(CreateExclusive(path, fd).ok());
   EXPECT_GE(fd, 0);
   EXPECT_EQ(write(fd, "new", 3), 3);
   close(fd);
@@ -233,33 +223,20 @@ TEST_F(CreateExclusiveTest, NameTakenAfterTheCheckMovesToTheNextNumber) {
   ASSERT_EQ(path, m_dir + "a.zip");
   touch("a.zip", "theirs");
   int fd = -1;
-  ASSERT_TRUE(CreateExclusive(path, false, fd).ok());
+  ASSERT_TRUE(CreateExclusive(path, fd).ok());
   close(fd);
   EXPECT_EQ(path, m_dir + "a-0001.zip");
   EXPECT_EQ(read("a.zip"), "theirs");
 }
 
-TEST_F(CreateExclusiveTest, OverwriteReplacesAFileTakenAfterTheCheck) {
-  std::string path = m_dir + "a.zip";
-  MakeUniqueName(path, true);
-  touch("a.zip", "theirs");
-  int fd = -1;
-  ASSERT_TRUE(CreateExclusive(path, true, fd).ok());
-  close(fd);
-  EXPECT_EQ(path, m_dir + "a.zip");
-  EXPECT_EQ(read("a.zip"), "");
-}
-
 TEST_F(CreateExclusiveTest, NeverWritesThroughALink) {
   touch("target", "keep");
   ASSERT_EQ(symlink((m_dir + "target").c_str(), (m_dir + "a.zip").c_str()), 0);
-  for (bool overwrite : {false, true}) {
-    std::string path = m_dir + "a.zip";
-    int fd = -1;
-    ASSERT_TRUE(CreateExclusive(path, overwrite, fd).ok());
-    EXPECT_EQ(write(fd, "new", 3), 3);
-    close(fd);
-  }
+  std::string path = m_dir + "a.zip";
+  int fd = -1;
+  ASSERT_TRUE(CreateExclusive(path, fd).ok());
+  EXPECT_EQ(write(fd, "new", 3), 3);
+  close(fd);
   EXPECT_EQ(read("target"), "keep");
   EXPECT_EQ(names(), (std::vector<std::string>{"a-0001.zip", "a.zip", "target"}));
 }
@@ -267,10 +244,52 @@ TEST_F(CreateExclusiveTest, NeverWritesThroughALink) {
 TEST_F(CreateExclusiveTest, MissingDirectoryIsAnError) {
   std::string path = m_dir + "missing/a.zip";
   int fd = -1;
-  const Status s = CreateExclusive(path, false, fd);
+  const Status s = CreateExclusive(path, fd);
   EXPECT_FALSE(s.ok());
   EXPECT_EQ(fd, -1);
   EXPECT_NE(s.error().find(path), std::string::npos) << s.error();
+}
+
+// The complete file takes its final name; what is there already is never harmed unless
+// overwriting is on, and then only replaced whole.
+TEST_F(CreateExclusiveTest, TakeFinalName) {
+  struct Case {
+    const char* question;
+    const char* existing;  // "file", "dir", "link" or "" at "a.zip"
+    bool overwrite;
+    const char* expectedName;
+  };
+  const Case cases[] = {
+      {"free name", "", false, "a.zip"},
+      {"a file there: the next number", "file", false, "a-0001.zip"},
+      {"a file there, overwriting: replaced", "file", true, "a.zip"},
+      {"a directory there, overwriting: numbered around", "dir", true, "a-0001.zip"},
+      {"a link there, overwriting: the link goes, not its target", "link", true, "a.zip"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.question);
+    std::filesystem::remove_all(m_dir);
+    std::filesystem::create_directories(m_dir);
+    touch("target", "keep");
+    const std::string existing = c.existing;
+    if (existing == "file") touch("a.zip", "old");
+    if (existing == "dir") {
+      ASSERT_EQ(mkdir((m_dir + "a.zip").c_str(), 0755), 0);
+    }
+    if (existing == "link") {
+      ASSERT_EQ(symlink((m_dir + "target").c_str(), (m_dir + "a.zip").c_str()), 0);
+    }
+    touch("a.zip.part", "new");
+    std::string to = m_dir + "a.zip";
+    ASSERT_TRUE(TakeFinalName(m_dir + "a.zip.part", to, c.overwrite).ok());
+    EXPECT_EQ(to, m_dir + c.expectedName);
+    EXPECT_EQ(read(c.expectedName), "new");
+    EXPECT_FALSE(exists("a.zip.part"));
+    EXPECT_EQ(read("target"), "keep");
+    if (existing == "file" && !c.overwrite) {
+      EXPECT_EQ(read("a.zip"), "old");
+    }
+  }
 }
 
 }  // namespace

@@ -145,5 +145,17 @@ TEST(URLLastSegment, FinalSlashKept) {
   for (const Pair& c : cases) EXPECT_EQ(URLLastSegment(c.a), c.expected) << c.a;
 }
 
+TEST(RequestURL, EncodesWhatARequestLineCannotCarry) {
+  const Pair cases[] = {
+      {"http://h/my file.zip", "", "http://h/my%20file.zip"},
+      {"http://h/a\tb\x7f", "", "http://h/a%09b%7F"},
+      {"http://h/caf\xc3\xa9.zip?q=\xe9", "", "http://h/caf%C3%A9.zip?q=%E9"},
+      {"http://h/already%20done/", "", "http://h/already%20done/"},
+      {"http://h\xc3\xa9.example/x y", "", "http://h\xc3\xa9.example/x%20y"},
+      {"http://h", "", "http://h"},
+  };
+  for (const Pair& c : cases) EXPECT_EQ(RequestURL(c.a), c.expected) << c.a;
+}
+
 }  // namespace
 }  // namespace brivv
