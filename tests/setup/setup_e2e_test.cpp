@@ -92,8 +92,15 @@ TEST_F(SetupE2eTest, InstalledProgramsRunAndTheInstalledUninstallerRemovesEveryt
   EXPECT_THAT(list.out, HasSubstr("a.zip"));
   EXPECT_THAT(list.out, HasSubstr("next.html"));
 
+  const bool validator = Exists("/usr/bin/desktop-file-validate");
   for (const char* entry : {"brivv.desktop", "brivv-help.desktop", "brivv-uninstall.desktop"}) {
-    EXPECT_TRUE(Exists(home + "/.local/share/applications/" + entry)) << entry;
+    const std::string path = home + "/.local/share/applications/" + entry;
+    EXPECT_TRUE(Exists(path)) << entry;
+    if (validator) {
+      const test::ProcessResult check =
+          test::RunProcess({"/usr/bin/desktop-file-validate", path}, Env());
+      EXPECT_EQ(check.exitCode, 0) << check.out << check.err;
+    }
   }
   for (const char* size : {"16x16", "48x48", "256x256"}) {
     for (const char* icon : {"brivv.png", "brivv-help.png"}) {
