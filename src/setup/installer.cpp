@@ -160,6 +160,7 @@ class TInstallRun {
     const std::string target = m_dest + "/" + item.path;
     if (item.type == PayloadItem::Type::kDirectory) return m_tx.MakeDirs(target);
     if (item.type == PayloadItem::Type::kSymlink) {
+      if (Status s = CheckNotForeign(target); !s) return s;
       if (!IsSafeRelativePath(item.linkTarget)) {
         return Status::Error("the installation archive holds an unsafe link: " + item.path);
       }
@@ -170,6 +171,7 @@ class TInstallRun {
     m_observer.FileStarted(item.path);
     if (item.group == Group::kLibraries) return PlaceLibrary(item, target, read);
 
+    if (Status s = CheckNotForeign(target); !s) return s;
     // Icons go also into the desktop's icon theme folder, so they are kept while written.
     const bool icon = item.path.compare(0, 12, "share/icons/") == 0;
     std::string kept;
@@ -182,6 +184,21 @@ class TInstallRun {
     m_record.Add("file", target);
     if (icon) return PutRecorded(Trimmed(m_targets.dataDir) + "/" + item.path.substr(6), kept);
     return {};
+  }
+
+  // A file in the destination that no earlier installation there put is someone else's: it
+  // is not replaced (the destination may be a folder the user chose, such as /usr/local).
+  Status CheckNotForeign(const std::string& target) const {
+    struct stat st {};
+    if (::lstat(target.c_str(), &st) != 0) return {};
+    const auto& effects = m_record.Effects();
+    const bool ours = std::any_of(effects.begin(), effects.end(), [&](const auto& e) {
+      return e.kind == "file" && e.path == target;
+    });
+    if (ours) return {};
+    return Status::Error(target +
+                         " exists and was not installed by this setup program; "
+                         "choose another destination or remove it");
   }
 
   Status PlaceLibrary(const PayloadItem& item, const std::string& target,

@@ -340,6 +340,14 @@ TEST_F(SetupTest, LinkNameTakenByAnotherFileIsLeftAloneAndNoted) {
   EXPECT_EQ(Read(targets.binDir + "/brivv"), "someone else's brivv");
 }
 
+TEST_F(SetupTest, AFileInTheDestinationThatNoInstallationPutThereIsNotReplaced) {
+  Write(Dest("bin/brivv"), "a program of the user's");
+  const std::set<std::string> before = Tree(root.path());
+  const TSetupResult r = Install(MakePayload(), targets, true, quiet);
+  EXPECT_THAT(r.status.error(), HasSubstr("was not installed by this setup program"));
+  EXPECT_EQ(Tree(root.path()), before);
+}
+
 TEST(DesktopEntries, ExecQuotesTheDestination) {
   EXPECT_THAT(ProgramEntry("/opt/my brivv"), HasSubstr("Exec=\"/opt/my brivv/bin/brivv\" %u\n"));
   EXPECT_THAT(HelpEntry("/a$b\\c"),
