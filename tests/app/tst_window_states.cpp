@@ -603,6 +603,16 @@ class TstWindowStates : public QObject {
 
   // 19. The panes have room in a large window, and a selected row is highlighted to the edge.
   void panesUseTheRoomOfALargeWindow() {
+    const Place p = place();
+    TMainForm form({}, p.Paths);
+    form.resize(1400, 1000);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    auto* dirs = form.findChild<TDirectoryListBox*>("DirectoryListBox");
+    QTRY_VERIFY(dirs->height() >= 8 * dirs->sizeHintForRow(0));
+  }
+
+  void aSelectedRowIsHighlightedToTheRightEdge() {
     m_server.On("/wide.html", [](const HttpRequest&) {
       return HttpResponse::Text("<html><body><a href=\"w.zip\">W</a></body></html>");
     });
@@ -612,8 +622,6 @@ class TstWindowStates : public QObject {
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     go(form, url("/wide.html"));
-    auto* dirs = form.findChild<TDirectoryListBox*>("DirectoryListBox");
-    QTRY_VERIFY(dirs->height() >= 8 * dirs->sizeHintForRow(0));
     auto* files = form.findChild<TEntryListView*>("FileView");
     QVERIFY(files->viewport()->width() > 900);
     selectAllFiles(form);
