@@ -52,6 +52,10 @@ class TMainForm : public QMainWindow, public TBrivvView {
   void About1Click();
   void DeselectAllFilesSBClick();
   void SpeedButton1Click();
+  void MIClearHistoryClick();
+  void MIMoreHistoryClick();
+  void HistoryMenuClick(QAction* entry);
+  void URLsChange();
   void SetAboutBox(TAboutBox* about);
 
   TBrivvController& Controller() { return *m_controller; }
