@@ -483,7 +483,8 @@ void TMainForm::buildMenus() {
   // Commands whose features are not part of this window yet: present, captioned, disabled.
   for (const char* name :
        {"NewBrivv1", "StartBrowser1", "Options2", "MIEditCopy", "MIEditPaste", "MIEditSelectAll",
-        "Select1", "SelectFiles1", "MIClearHistory", "MIBookmarksAdd", "Contents1", "KeywordSearch1", "UrlPMCopy", "UrlPMPaste", "UrlPMSelectAll", "MILinkProperties",
+        "Select1", "SelectFiles1", "MIClearHistory", "MIBookmarksAdd", "Contents1",
+        "KeywordSearch1", "UrlPMCopy", "UrlPMPaste", "UrlPMSelectAll", "MILinkProperties",
         "MIFileProperties"}) {
     m_actions[name]->setEnabled(false);
   }
