@@ -115,8 +115,8 @@ QToolButton* TMainForm::speedButton(const char* name, const QString& caption, co
   auto* b = new QToolButton(parent);
   b->setObjectName(QString::fromLatin1(name));
   b->setText(caption);
+  // The hint is a tool tip only: a status tip would cover the three status panels.
   b->setToolTip(hint);
-  b->setStatusTip(hint);
   b->setAutoRaise(true);
   b->setToolButtonStyle(caption.isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextUnderIcon);
   b->setMinimumWidth(caption.isEmpty() ? 0 : 52);
@@ -480,6 +480,14 @@ void TMainForm::buildMenus() {
   connect(FileView, &QWidget::customContextMenuRequested, this,
           [this, filePM](const QPoint& p) { filePM->popup(FileView->viewport()->mapToGlobal(p)); });
 
+  // The menu bar owns its Alt letters: a toolbar button with the same letter ("&Foward" and
+  // "&File") would make the key ambiguous, and an ambiguous key only moves the focus.
+  QList<QKeySequence> menuKeys;
+  for (QAction* a : bar->actions()) menuKeys << QKeySequence::mnemonic(a->text());
+  for (QToolButton* b : findChildren<QToolButton*>()) {
+    if (!b->shortcut().isEmpty() && menuKeys.contains(b->shortcut())) b->setShortcut({});
+  }
+
   // Commands whose features are not part of this window yet: present, captioned, disabled.
   for (const char* name :
        {"NewBrivv1", "StartBrowser1", "Options2", "MIEditCopy", "MIEditPaste", "MIEditSelectAll",
@@ -552,7 +560,7 @@ void TMainForm::connectCommands() {
 
   connect(m_panes, &TSaveToPanes::DirectoryListBoxChange, this,
           [&c] { c.DirectoryListBoxChange(); });
-  connect(m_panes, &TSaveToPanes::SaveLocationChosen, this, [&c] { c.RefreshLists(); });
+  connect(m_panes, &TSaveToPanes::SaveLocationChosen, this, [&c] { c.SaveLocationChosen(); });
   connect(LinkFileSplitter, &QSplitter::splitterMoved, this, &TMainForm::LinkFileSplitterMoved);
 }
 
@@ -613,15 +621,7 @@ void TMainForm::About1Click() {
   }
 }
 
-void TMainForm::DeselectAllFilesSBClick() {
-  if (message(TMessageKind::Confirmation, QStringLiteral("Deselected Files?"),
-              TPaneButtons::OkCancel) != mrOk) {
-    return;
-  }
-  m_controller->Lists.FileView.DeselectAll();
-  EnableDeselectFiles(false);
-  EnableGetSelectedFiles(false);
-}
+void TMainForm::DeselectAllFilesSBClick() { m_controller->DeselectAllFilesSBClick(); }
 
 void TMainForm::SpeedButton1Click() { m_controller->SpeedButton1Click(); }
 
@@ -746,16 +746,39 @@ void TMainForm::setGroup(const std::vector<QObject*>& members, bool on) {
 // TBrivvView
 
 void TMainForm::SetStatusText(int panel, const std::string& text) {
-  if (panel >= 0 && panel < 3) m_statusPanels[panel]->setText(ToQString(text));
+  if (panel < 0 || panel >= 3) return;
+  QLabel* label = m_statusPanels[panel];
+  const QString t = ToQString(text);
+  label->setText(t);
+  // A narrow panel may cut its text; the tool tip holds all of it.
+  label->setToolTip(t);
+  // Each step's text is seen, also when several notices arrive in one turn of the loop.
+  if (label->isVisible()) label->repaint();
 }
 
-std::string TMainForm::AddressText() { return FromQString(URLs->currentText()); }
+// The engine's texts are 8-bit; one that is not UTF-8 is shown as Latin-1. The box hands back
+// the bytes it was given (or that the chosen list item holds) as long as the user has not
+// edited them, so an address is requested and resolved against exactly its own bytes.
+std::string TMainForm::AddressText() {
+  const QString shown = URLs->currentText();
+  if (shown == m_addressShown) return m_addressBytes;
+  const int item = URLs->findText(shown, Qt::MatchExactly | Qt::MatchCaseSensitive);
+  if (item >= 0) {
+    const QVariant bytes = URLs->itemData(item);
+    if (bytes.isValid()) return bytes.toByteArray().toStdString();
+  }
+  return FromQString(shown);
+}
 
-void TMainForm::SetAddressText(const std::string& text) { URLs->setEditText(ToQString(text)); }
+void TMainForm::SetAddressText(const std::string& text) {
+  m_addressBytes = text;
+  m_addressShown = ToQString(text);
+  URLs->setEditText(m_addressShown);
+}
 
 void TMainForm::UrlListAppended(const std::string& address) {
   const QString text = URLs->currentText();
-  URLs->addItem(ToQString(address));
+  URLs->addItem(ToQString(address), QByteArray::fromStdString(address));
   URLs->setEditText(text);
 }
 
@@ -847,11 +870,9 @@ void TMainForm::SetProgress(int minimum, int maximum, int position) {
   bar->setValue(position);
 }
 
-void TMainForm::SetApplicationTitle(const std::string& title) {
-  const QString t = ToQString(title);
-  QGuiApplication::setApplicationDisplayName(t);
-  setWindowTitle(t);
-}
+// Only the main window carries the title: an application display name would be appended to
+// every dialog's caption by the window system.
+void TMainForm::SetApplicationTitle(const std::string& title) { setWindowTitle(ToQString(title)); }
 
 void TMainForm::SetFileLabel(const std::string& text) {
   m_panes->FileLabel()->setText(ToQString(text));

@@ -139,6 +139,9 @@ class TMainForm : public QMainWindow, public TBrivvView {
   bool m_destroyed = false;
   double m_linkHeightRatio = 121.0 / 243.0;
   bool m_resizing = false;
+  // The address box's text as the engine gave it, and as it is shown.
+  std::string m_addressBytes;
+  QString m_addressShown;
 
   // Controls, named as the window's design names them.
   QToolButton* HistoryBackSB;

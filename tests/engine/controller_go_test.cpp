@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "base/text.h"
 #include "fixtures/engine_fixture.h"
 
@@ -55,7 +57,11 @@ TEST_F(GoTest, AnAddressWithoutSchemeIsCompletedBeforeTheRequest) {
   const std::string typed = "127.0.0.1:" + std::to_string(server.Port()) + "/p.html";
   Go(typed);
   EXPECT_EQ(view.Address, "http://" + typed);
-  EXPECT_EQ(view.Calls.front().rfind("address http://", 0), 0u) << view.Calls.front();
+  const auto firstAddress =
+      std::find_if(view.Calls.begin(), view.Calls.end(),
+                   [](const std::string& c) { return c.rfind("address ", 0) == 0; });
+  ASSERT_NE(firstAddress, view.Calls.end());
+  EXPECT_EQ(*firstAddress, "address http://" + typed);
   EXPECT_THAT(controller->UrlList, ::testing::Contains("http://" + typed));
   EXPECT_EQ(view.Memo, " hi");
 }
