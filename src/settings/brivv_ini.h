@@ -37,6 +37,7 @@ struct TSettingsPaths {
   static TSettingsPaths Defaults();
   std::string IniFile() const;  // ConfigDir + "/brivv.ini"
   std::string KeyFile() const;  // DataDir + "/password.key"
+  std::string BookmarkFile() const;  // DataDir + "/Bookmark.txt"
 };
 
 // The settings store: every option as a field named by its store key, the address list, the
