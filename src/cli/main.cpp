@@ -15,6 +15,7 @@
 #include "engine/controller.h"
 #include "engine/poll_event_loop.h"
 #include "lists/lists_model.h"
+#include "page/url.h"
 #include "saveto/save_to_dir.h"
 #include "settings/brivv_ini.h"
 
@@ -103,10 +104,21 @@ class TCliRun {
       m_controller.HTTP1.SetTimeoutUnit(std::chrono::milliseconds(m_options.TimeoutSeconds * 500));
     }
     m_view.SetAddressText(m_options.Address);
+    const std::string addressOrigin = OriginOf(CompleteURL(m_options.Address));
+    m_view.SetLoginOrigins(addressOrigin, [this] { return m_controller.ChallengeOrigin; });
 
     m_controller.GoButtonClick();
     Wait();
     if (m_cancelled) return kExitCancel;
+    if (m_options.User && m_controller.Report.LastPageCode == 401 && m_view.LoginQuestions() == 0 &&
+        !addressOrigin.empty() && m_controller.ChallengeOrigin == addressOrigin) {
+      // The stored login was refused (and forgotten): the command line's answers this time.
+      std::fputs("brivv-cli: the stored login was refused; trying the one of --user\n", stderr);
+      m_controller.Report = TRunReport();
+      m_controller.GoButtonClick();
+      Wait();
+      if (m_cancelled) return kExitCancel;
+    }
     const bool pageOk = PageOk();
     ReportFailedPages();
 
@@ -184,7 +196,8 @@ class TCliRun {
     const std::vector<TFailure>& pages = m_controller.Report.FailedPages;
     for (; m_pagesReported < pages.size(); ++m_pagesReported) {
       const TFailure& f = pages[m_pagesReported];
-      std::fprintf(stderr, "brivv-cli: page %s: %s\n", f.Address.c_str(), f.Reason.c_str());
+      std::fprintf(stderr, "brivv-cli: page %s: %s\n", EscapeForTerminal(f.Address).c_str(),
+                   EscapeForTerminal(f.Reason).c_str());
     }
     std::fflush(stderr);
   }
@@ -213,7 +226,8 @@ class TCliRun {
     if (!missing.empty()) {
       std::fprintf(stderr, "brivv-cli: %zu file(s) not downloaded:\n", missing.size());
       for (const TFailure& m : missing) {
-        std::fprintf(stderr, "  %s: %s\n", m.Address.c_str(), m.Reason.c_str());
+        std::fprintf(stderr, "  %s: %s\n", EscapeForTerminal(m.Address).c_str(),
+                     EscapeForTerminal(m.Reason).c_str());
       }
     }
     if (m_cancelled) return kExitCancel;
@@ -238,7 +252,7 @@ int Main(int argc, char** argv) {
   const auto options = ParseCliOptions(args, error);
   if (!options) {
     std::fprintf(stderr, "brivv-cli: %s\nTry 'brivv-cli --help' for more information.\n",
-                 error.c_str());
+                 EscapeForTerminal(error).c_str());
     return kExitUsage;
   }
   if (options->Command == TCliCommand::Help) {
@@ -254,7 +268,8 @@ int Main(int argc, char** argv) {
   if (!options->ConfigDir.empty()) paths.ConfigDir = options->ConfigDir;
   TBrivvIni settings(paths);
   if (const Status loaded = settings.Load(); !loaded.ok()) {
-    std::fprintf(stderr, "brivv-cli: %s (using defaults)\n", loaded.error().c_str());
+    std::fprintf(stderr, "brivv-cli: %s (using defaults)\n",
+                 EscapeForTerminal(loaded.error()).c_str());
   }
   const TBrivvIni atStart = settings;
   ApplyOptions(*options, settings);
@@ -264,7 +279,7 @@ int Main(int argc, char** argv) {
       options->Command == TCliCommand::Get || options->GetAfterFollow.has_value();
   if (downloads && !IsDirectory(saveTo)) {
     std::fprintf(stderr, "brivv-cli: the save-to directory \"%s\" does not exist\n",
-                 saveTo.c_str());
+                 EscapeForTerminal(saveTo).c_str());
     return kExitUsage;
   }
 
@@ -283,7 +298,7 @@ int Main(int argc, char** argv) {
     store.RealmList = settings.RealmList;
     if (const Status saved = store.Save(); !saved.ok()) {
       std::fprintf(stderr, "brivv-cli: the credentials were not saved: %s\n",
-                   saved.error().c_str());
+                   EscapeForTerminal(saved.error()).c_str());
     }
   }
   std::fflush(stdout);

@@ -140,8 +140,11 @@ class TBrivvController {
   bool FileDownload = false;
   TFileTransfer Transfer;
   bool FollowingLinks = false;
+  // The last challenge answered during the current retrieval (header pass and document pass of
+  // one address): its realm and the origin of the request that carried it. Empty at the start
+  // of each retrieval.
   std::string ChallengeRealm;
-  std::string ChallengeHost;
+  std::string ChallengeOrigin;
   long QueueIndex = -1;
   std::string PageBody;
   int ProgressMin = 0;
@@ -162,6 +165,7 @@ class TBrivvController {
   // The error box of a failed transfer (Ask for an error, with the description apart).
   TModalResult AskError(const std::string& description);
   void DocumentPass();
+  void ForgetChallenge();
   void HistoryStep(bool forward);
   void NextFile();
   void NextLink();
