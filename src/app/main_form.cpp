@@ -40,6 +40,7 @@
 #include "lists/qt/qt_text.h"
 #include "saveto/qt/save_to_panes.h"
 #include "saveto/qt/select_dir_dlg.h"
+#include "settings/qt/options_dlg.h"
 
 namespace brivv {
 namespace {
@@ -166,7 +167,6 @@ void TMainForm::buildWidgets() {
   OptionsSB =
       speedButton("OptionsSB", QStringLiteral("&Options"), QStringLiteral("Edit Options"), toolbar);
   OptionsSB->setIcon(st->standardIcon(QStyle::SP_FileDialogDetailedView));
-  OptionsSB->setEnabled(false);  // the options dialog is not part of this window yet
   auto* toolbarLayout = new QHBoxLayout(toolbar);
   toolbarLayout->setContentsMargins(2, 1, 2, 1);
   toolbarLayout->setSpacing(1);
@@ -468,10 +468,9 @@ void TMainForm::buildMenus() {
 
   // Commands whose features are not part of this window yet: present, captioned, disabled.
   for (const char* name :
-       {"NewBrivv1", "StartBrowser1", "Options2", "MIEditCopy", "MIEditPaste", "MIEditSelectAll",
-        "Select1", "SelectFiles1", "MIClearHistory", "MIMoreHistory", "MIBookmarksAdd", "Edit1",
-        "Contents1", "KeywordSearch1", "UrlPMCopy", "UrlPMPaste", "UrlPMSelectAll",
-        "MILinkProperties", "MIFileProperties"}) {
+       {"NewBrivv1", "StartBrowser1", "MIEditCopy", "MIEditPaste", "MIEditSelectAll", "Select1",
+        "SelectFiles1", "MIClearHistory", "MIMoreHistory", "MIBookmarksAdd", "Edit1", "Contents1",
+        "KeywordSearch1", "UrlPMCopy", "UrlPMPaste", "UrlPMSelectAll"}) {
     m_actions[name]->setEnabled(false);
   }
 }
@@ -516,6 +515,13 @@ void TMainForm::connectCommands() {
   on("Refresh1", [this] { Refresh1Click(); });
   on("Exit1", [this] { Exit1Click(); });
   on("About1", [this] { About1Click(); });
+  connect(OptionsSB, &QToolButton::clicked, this, &TMainForm::Options2Click);
+  on("Options2", [this] { Options2Click(); });
+  for (const char* name : {"MILinkProperties", "MIFileProperties"}) {
+    QAction* item = m_actions.at(name);
+    on(name, [this, item] { MILinkPropertiesClick(item->data().toInt()); });
+  }
+  connect(m_panes, &TSaveToPanes::PropertiesClick, this, &TMainForm::MILinkPropertiesClick);
 
   // URLsKeyDown: Enter in the address box runs Go (also when it picks a completion).
   connect(URLs->lineEdit(), &QLineEdit::returnPressed, this, [&c] { c.GoButtonClick(); });
@@ -572,6 +578,16 @@ void TMainForm::FormDestroy() {
 }
 
 void TMainForm::SetAboutBox(TAboutBox* about) { m_aboutBox = about; }
+
+void TMainForm::Options2Click() { MILinkPropertiesClick(0); }
+
+void TMainForm::MILinkPropertiesClick(int tag) {
+  TOptionsHooks hooks;
+  hooks.Error = [this](const QString& text) {
+    message(TMessageKind::Error, text, TPaneButtons::Ok);
+  };
+  ShowOptionsDialog(this, m_settings, static_cast<unsigned>(std::max(tag, 0)), hooks);
+}
 
 void TMainForm::Exit1Click() { close(); }
 

@@ -53,6 +53,9 @@ class TMainForm : public QMainWindow, public TBrivvView {
   void DeselectAllFilesSBClick();
   void SpeedButton1Click();
   void SetAboutBox(TAboutBox* about);
+  // The options dialog on the first page, or on the page in the tag of the menu item clicked.
+  void Options2Click();
+  void MILinkPropertiesClick(int tag);
 
   TBrivvController& Controller() { return *m_controller; }
   TBrivvIni& Settings() { return m_settings; }

@@ -5,6 +5,8 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
 #include <QTimer>
 #include <functional>
 #include <memory>
@@ -19,6 +21,7 @@
 #include "lists/qt/qt_text.h"
 #include "saveto/qt/save_to_panes.h"
 #include "saveto/qt/select_dir_dlg.h"
+#include "settings/qt/options_dlg.h"
 
 namespace brivv {
 namespace {
@@ -88,6 +91,15 @@ void StartScreenshotTour(TBrivvStartup& run, const QString& directory) {
       TSelectDirDlg select(hooks, form);
       select.SetDirectory(form->SaveToPanes().Directory());
       shoot(&select, directory, QStringLiteral("selectdir"));
+
+      TOptionsDlg options(form);
+      options.Fill(form->Settings());
+      options.PlaySoundWhenDoneCB->setChecked(true);
+      const char* pages[] = {"options-filetypes", "options-display", "options-brivv"};
+      for (int page = 0; page < TOptionsDlg::kPageCount; ++page) {
+        options.PageControl1->setCurrentIndex(page);
+        shoot(&options, directory, QString::fromLatin1(pages[page]));
+      }
 
       form->close();
       QApplication::quit();
