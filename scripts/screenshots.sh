@@ -2,8 +2,8 @@
 # Pictures of the window program for a visual check: serves a small generated site on
 # 127.0.0.1, starts brivv on it under Xvfb (offscreen without xvfb-run) with
 # BRIVV_SCREENSHOT_DIR set, and leaves main.png, login.png, timeout.png, about.png,
-# selectdir.png and options-*.png in ./screenshots/. Settings and downloads go to a temporary
-# home.
+# selectdir.png, options-*.png and select.png in ./screenshots/. Settings and downloads go to
+# a temporary home.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 brivv=build/default/src/app/brivv

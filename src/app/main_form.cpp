@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCompleter>
 #include <QDesktopServices>
@@ -38,6 +39,7 @@
 #include "lists/qt/entry_list_view.h"
 #include "lists/qt/list_icons.h"
 #include "lists/qt/qt_text.h"
+#include "lists/qt/search_dlg.h"
 #include "saveto/qt/save_to_panes.h"
 #include "saveto/qt/select_dir_dlg.h"
 #include "settings/qt/options_dlg.h"
@@ -85,6 +87,8 @@ TMainForm::TMainForm(const QStringList& args, TSettingsPaths paths, QPointer<TSp
   buildMenus();
   FormCreate(args);
   connectCommands();
+  // Made last, so a look-up of the window's controls by name meets the window's own first.
+  m_searchDlg = new TSearchDlg(this);
 }
 
 TMainForm::~TMainForm() {
@@ -468,9 +472,9 @@ void TMainForm::buildMenus() {
 
   // Commands whose features are not part of this window yet: present, captioned, disabled.
   for (const char* name :
-       {"NewBrivv1", "StartBrowser1", "MIEditCopy", "MIEditPaste", "MIEditSelectAll", "Select1",
-        "SelectFiles1", "MIClearHistory", "MIMoreHistory", "MIBookmarksAdd", "Edit1", "Contents1",
-        "KeywordSearch1", "UrlPMCopy", "UrlPMPaste", "UrlPMSelectAll"}) {
+       {"NewBrivv1", "StartBrowser1", "MIEditCopy", "MIEditPaste", "MIEditSelectAll",
+        "MIClearHistory", "MIMoreHistory", "MIBookmarksAdd", "Edit1", "Contents1", "KeywordSearch1",
+        "UrlPMCopy", "UrlPMPaste", "UrlPMSelectAll"}) {
     m_actions[name]->setEnabled(false);
   }
 }
@@ -515,6 +519,8 @@ void TMainForm::connectCommands() {
   on("Refresh1", [this] { Refresh1Click(); });
   on("Exit1", [this] { Exit1Click(); });
   on("About1", [this] { About1Click(); });
+  on("Select1", [this] { Select1Click(); });
+  on("SelectFiles1", [this] { SelectFiles1Click(); });
   connect(OptionsSB, &QToolButton::clicked, this, &TMainForm::Options2Click);
   on("Options2", [this] { Options2Click(); });
   for (const char* name : {"MILinkProperties", "MIFileProperties"}) {
@@ -610,6 +616,32 @@ void TMainForm::DeselectAllFilesSBClick() {
   m_controller->Lists.FileView.DeselectAll();
   EnableDeselectFiles(false);
   EnableGetSelectedFiles(false);
+  m_controller->ShowFileCounts(false);  // the caption's Selected figure follows
+}
+
+void TMainForm::Select1Click() { selectByText(true); }
+
+void TMainForm::SelectFiles1Click() { selectByText(false); }
+
+void TMainForm::selectByText(bool links) {
+  TSearchDlg& dlg = *m_searchDlg;
+  dlg.setWindowTitle(links ? QStringLiteral("Select Links") : QStringLiteral("Select Files"));
+  dlg.SearchCaptionListCB->setText(links ? QStringLiteral("Link List")
+                                         : QStringLiteral("File List"));
+  if (dlg.exec() != QDialog::Accepted) return;
+  TBrivvController& c = *m_controller;
+  SelectMatching(links ? c.Lists.LinkView : c.Lists.FileView,
+                 FromQString(dlg.FindText->currentText()), dlg.SearchCaptionListCB->isChecked(),
+                 dlg.SearchURLListCB->isChecked(), dlg.SearchDescriptionCB->isChecked(),
+                 dlg.UnselectAllCB->isChecked());
+  // The commands and the caption's Selected figure follow, as after a click in the list.
+  if (links) {
+    c.UpdateLinkCommands();
+    c.ShowLinkCounts();
+  } else {
+    c.UpdateFileCommands();
+    c.ShowFileCounts(false);
+  }
 }
 
 void TMainForm::SpeedButton1Click() {

@@ -1,6 +1,8 @@
 #include "app/screenshot_tour.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -19,6 +21,7 @@
 #include "app/timeout_dlg.h"
 #include "engine/controller.h"
 #include "lists/qt/qt_text.h"
+#include "lists/qt/search_dlg.h"
 #include "saveto/qt/save_to_panes.h"
 #include "saveto/qt/select_dir_dlg.h"
 #include "settings/qt/options_dlg.h"
@@ -100,6 +103,12 @@ void StartScreenshotTour(TBrivvStartup& run, const QString& directory) {
         options.PageControl1->setCurrentIndex(page);
         shoot(&options, directory, QString::fromLatin1(pages[page]));
       }
+
+      TSearchDlg* search = form->SearchDlg();
+      search->setWindowTitle(QStringLiteral("Select Files"));
+      search->SearchCaptionListCB->setText(QStringLiteral("File List"));
+      search->FindText->setEditText(QStringLiteral("zip"));
+      shoot(search, directory, QStringLiteral("select"));
 
       form->close();
       QApplication::quit();

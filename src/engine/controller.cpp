@@ -369,16 +369,24 @@ void TBrivvController::AnswerChallenge(const std::string& value) {
 // Lists, counts and commands
 
 void TBrivvController::RefreshLists() {
+  UpdateFileCommands();
+  UpdateLinkCommands();
+  ShowFileCounts(true);
+  ShowLinkCounts();
+}
+
+void TBrivvController::UpdateFileCommands() {
   const TFileCommands files = Lists.UpdateFileCommands();
   m_view.EnableGetSelectedFiles(files.GetSelected);
   m_view.EnableDeselectFiles(files.Deselect);
   m_view.EnableGetNewFiles(files.GetNew);
   m_view.EnableGetAllFiles(files.GetAll);
+}
+
+void TBrivvController::UpdateLinkCommands() {
   const TLinkCommands links = Lists.UpdateLinkCommands();
   m_view.EnableFollowAllLinks(links.FollowAll);
   m_view.EnableFollowSelectedLinks(links.FollowSelected);
-  ShowFileCounts(true);
-  ShowLinkCounts();
 }
 
 void TBrivvController::ShowFileCounts(bool recount) {
@@ -650,8 +658,7 @@ void TBrivvController::CancelBtnClick() {
 void TBrivvController::HTTP1Cancel() {
   if (FileDownload && !PartialFilePath.empty()) {
     const std::string question = "Remove Partial File: \"" + PartialFilePath + "\"?";
-    if (m_view.ShowMessage(TMessageKind::Confirmation, question, TMessageButtons::YesNo) ==
-        mrYes) {
+    if (m_view.ShowMessage(TMessageKind::Confirmation, question, TMessageButtons::YesNo) == mrYes) {
       PostMessage(WM_REMOVEFILE, PartialFilePath);
     }
   }
@@ -674,8 +681,8 @@ void TBrivvController::HTTP1Error(const std::string& description) {
   ++Report.Errors;
   if (FileDownload) Report.FailedDownloads.push_back(TargetAddress);
   m_view.RestoreApplication();
-  if (m_view.ShowMessage(TMessageKind::Error, ErrorMessageText(description),
-                         TMessageButtons::Ok) == mrOk) {
+  if (m_view.ShowMessage(TMessageKind::Error, ErrorMessageText(description), TMessageButtons::Ok) ==
+      mrOk) {
     RefreshLists();
     QueueIndex = -1;
     m_view.SetDogRunning(false);

@@ -30,7 +30,7 @@ struct TRunReport {
   std::vector<std::string> FailedDownloads;  // addresses of files that did not
   int PagesFailed = 0;                       // pages that ended with a code other than 200
   int LastPageCode = 0;
-  int Errors = 0;                            // transfers ended by a component error
+  int Errors = 0;  // transfers ended by a component error
   bool Cancelled = false;
 };
 
@@ -80,6 +80,9 @@ class TBrivvController {
   void DownloadFile(const std::string& address);
   void ExtractPage(const std::string& body);
   void RefreshLists();
+  // The command groups that depend on the file list / the link list, from the lists.
+  void UpdateFileCommands();
+  void UpdateLinkCommands();
   void ShowFileCounts(bool recount);
   void ShowLinkCounts();
   void StartProgress(const TEntryList& list);

@@ -159,8 +159,8 @@ class TstMainForm : public QObject {
     row("MIEditCopy", "&Copy", "", false);
     row("MIEditPaste", "&Paste", "", false);
     row("MIEditSelectAll", "Select &All", "", false);
-    row("Select1", "Select &Links...", "", false);
-    row("SelectFiles1", "Select &Files...", "", false);
+    row("Select1", "Select &Links...", "", true);
+    row("SelectFiles1", "Select &Files...", "", true);
     row("MIHistory", "H&istory", "", true);
     row("MIHistoryForward", "&Foward", "", false);
     row("MIHistoryBack", "&Back", "", false);
