@@ -274,11 +274,17 @@ class TstSearchDlg : public QObject {
     QVERIFY(form);
     QString focused;
     WhenOpen<TSearchDlg>([&](TSearchDlg* d) {
+      const auto focusName = [d] {
+        QWidget* w = QApplication::focusWidget();
+        if (w && w->parentWidget() == d->FindText) w = d->FindText;
+        return w ? w->objectName() : QString();
+      };
+      // Mnemonics reach only the active window.
+      (void)QTest::qWaitForWindowActive(d);
       d->CancelBtn->setFocus();
       QTest::keyClick(d, letter, Qt::AltModifier);
-      QWidget* w = QApplication::focusWidget();
-      if (w && w->parentWidget() == d->FindText) w = d->FindText;
-      focused = w ? w->objectName() : QString();
+      (void)QTest::qWaitFor([&] { return focusName() == target; }, 2000);
+      focused = focusName();
       d->CancelBtn->click();
     });
     form->findChild<QAction*>("SelectFiles1")->trigger();
