@@ -56,6 +56,10 @@ class TMainForm : public QMainWindow, public TBrivvView {
   void Select1Click();
   void SelectFiles1Click();
   void SpeedButton1Click();
+  void MIClearHistoryClick();
+  void MIMoreHistoryClick();
+  void HistoryMenuClick(QAction* entry);
+  void URLsChange();
   void SetAboutBox(TAboutBox* about);
   // The options dialog on the first page, or on the page in the tag of the menu item clicked.
   void Options2Click();
@@ -137,6 +141,9 @@ class TMainForm : public QMainWindow, public TBrivvView {
   bool m_destroyed = false;
   double m_linkHeightRatio = 121.0 / 243.0;
   bool m_resizing = false;
+  // The address box's text as the engine gave it, and as it is shown.
+  std::string m_addressBytes;
+  QString m_addressShown;
 
   // Controls, named as the window's design names them.
   QToolButton* HistoryBackSB;

@@ -10,6 +10,7 @@
 #include "engine/view.h"
 #include "lists/lists_model.h"
 #include "lists/page_extract.h"
+#include "settings/history_menu.h"
 #include "settings/history_ring.h"
 
 namespace brivv {
@@ -66,8 +67,18 @@ class TBrivvController {
   void LinkViewClick();
   void HistoryBackSBClick();
   void HistoryForwardSBClick();
+  // A numbered History menu entry or the History dialog chose this ring position: it becomes
+  // current and Go retrieves its address.
+  void HistoryMenuClick(int ringPosition);
+  // Clear History and Clear All URLs, each after its confirmation.
+  void MIClearHistoryClick();
+  void SpeedButton1Click();
   // The save-to directory changed (another directory, or files in it): re-mark the files.
   void DirectoryListBoxChange();
+  // Sa&ve To chose a directory: counts and, outside a running queue, commands follow.
+  void SaveLocationChosen();
+  // Deselect: asks, then clears the file list's selection.
+  void DeselectAllFilesSBClick();
 
   // Component events.
   void HTTP1DocOutput(const TDocOutput& doc);
@@ -88,13 +99,17 @@ class TBrivvController {
   void StartProgress(const TEntryList& list);
   void ShowProgress(const TEntryList& list);
   void MinimizeForWork();
+  static long ProgressPercent(long position, long maximum);
   void DoneActions();
   void AnswerChallenge(const std::string& value);
   void UpdateHistoryCommands();
+  void ClearHistory();
   void PostMessage(int msg, std::string param = {});
 
   // True when no transfer is in flight and no posted step is waiting.
   bool Idle() const;
+  // A download queue or a link-following chain is under way (its position is set).
+  bool QueueRunning() const { return QueueIndex != -1; }
 
   static std::string ParseRealm(const std::string& value);
   static std::string ErrorMessageText(const std::string& description);
@@ -105,6 +120,7 @@ class TBrivvController {
   TExtractState Extract;
   std::vector<std::string> UrlList;
   THistoryRing History;
+  THistoryMenu HistoryMenu;
   std::string CurrentHost;
   std::string TargetAddress;
   bool FileDownload = false;
@@ -125,6 +141,10 @@ class TBrivvController {
 
  private:
   void Dispatch(const TPostedMessage& message);
+  void Go();
+  void ResetProgressDisplay();
+  void RefreshListsOutsideQueue();
+  TModalResult Ask(TMessageKind kind, const std::string& text, TMessageButtons buttons);
   void DocumentPass();
   void HistoryStep(bool forward);
   void NextFile();

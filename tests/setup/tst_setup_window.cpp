@@ -123,15 +123,28 @@ void TstSetupWindow::pagesInOrderInstallAndFinish() {
 }
 
 void TstSetupWindow::cancelOnAPageEndsWithTheAbortMessage() {
-  for (const TSetupWizard::Page page : {TSetupWizard::kWelcome, TSetupWizard::kComponents}) {
+  // On the welcome page, on the components page, and while the files are copied.
+  for (const TSetupWizard::Page page :
+       {TSetupWizard::kWelcome, TSetupWizard::kComponents, TSetupWizard::kCopying}) {
     const std::string home = m_tmp.path() + "/home2";
     TForm1 form(m_payload, Targets(home));
     form.show();
     form.StartInstallation();
     TSetupWizard* w = form.Wizard();
-    if (page == TSetupWizard::kComponents) QTest::mouseClick(w->NextButton(), Qt::LeftButton);
+    if (page != TSetupWizard::kWelcome) QTest::mouseClick(w->NextButton(), Qt::LeftButton);
     QSignalSpy finished(&form, &TForm1::Finished);
-    QTest::mouseClick(w->CancelButton(), Qt::LeftButton);
+    if (page == TSetupWizard::kCopying) {
+      // The copy runs inside the click on Next; the timer fires while it reports progress.
+      bool copying = false;
+      QTimer::singleShot(0, w, [w, &copying] {
+        copying = w->CurrentPage() == TSetupWizard::kCopying;
+        QTest::mouseClick(w->CancelButton(), Qt::LeftButton);
+      });
+      QTest::mouseClick(w->NextButton(), Qt::LeftButton);
+      QVERIFY(copying);
+    } else {
+      QTest::mouseClick(w->CancelButton(), Qt::LeftButton);
+    }
     QCOMPARE(w->Result(), TSetupWizard::Outcome::kAborted);
     auto* box = form.findChild<QMessageBox*>();
     QVERIFY(box);
