@@ -42,6 +42,7 @@
 #include "lists/qt/search_dlg.h"
 #include "saveto/qt/save_to_panes.h"
 #include "saveto/qt/select_dir_dlg.h"
+#include "settings/qt/bookmarks_dlg.h"
 #include "settings/qt/history_dlg.h"
 #include "settings/qt/options_dlg.h"
 
@@ -88,6 +89,17 @@ TMainForm::TMainForm(const QStringList& args, TSettingsPaths paths, QPointer<TSp
   buildMenus();
   FormCreate(args);
   connectCommands();
+  // The bookmark editor lives, hidden, from here to the end of the run; it reads the bookmark
+  // file now and writes it at exit.
+  m_bookmarks = new TBookmarksDlg(
+      m_paths.BookmarkFile(),
+      [this](TMessageKind kind, const QString& text, TMessageButtons buttons) {
+        TPaneButtons b = TPaneButtons::Ok;
+        if (buttons == TMessageButtons::OkCancel) b = TPaneButtons::OkCancel;
+        if (buttons == TMessageButtons::YesNo) b = TPaneButtons::YesNo;
+        return message(kind, text, b);
+      },
+      this);
   // Made last, so a look-up of the window's controls by name meets the window's own first.
   m_searchDlg = new TSearchDlg(this);
 }
@@ -411,6 +423,7 @@ void TMainForm::buildMenus() {
   history->addAction(more);
   // Bookmarks
   QMenu* bookmarks = bar->addMenu(QStringLiteral("Boo&kmarks"));
+  m_bookmarksMenu = bookmarks;
   bookmarks->setObjectName(QStringLiteral("MIBookmarks"));
   bookmarks->addAction(action("MIBookmarksAdd", QStringLiteral("&Add")));
   bookmarks->addAction(action("Edit1", QStringLiteral("&Edit...")));
@@ -480,10 +493,9 @@ void TMainForm::buildMenus() {
   }
 
   // Commands whose features are not part of this window yet: present, captioned, disabled.
-  for (const char* name :
-       {"NewBrivv1", "StartBrowser1", "MIEditCopy", "MIEditPaste", "MIEditSelectAll",
-        "MIClearHistory", "MIBookmarksAdd", "Edit1", "Contents1", "KeywordSearch1", "UrlPMCopy",
-        "UrlPMPaste", "UrlPMSelectAll"}) {
+  for (const char* name : {"NewBrivv1", "StartBrowser1", "MIEditCopy", "MIEditPaste",
+                           "MIEditSelectAll", "MIClearHistory", "MIBookmarksAdd", "Contents1",
+                           "KeywordSearch1", "UrlPMCopy", "UrlPMPaste", "UrlPMSelectAll"}) {
     m_actions[name]->setEnabled(false);
   }
 }
@@ -544,6 +556,8 @@ void TMainForm::connectCommands() {
     QAction* entry = m_actions.at(name);
     connect(entry, &QAction::triggered, this, [this, entry] { HistoryMenuClick(entry); });
   }
+  on("MIBookmarksAdd", [this] { MIBookmarksAddClick(); });
+  on("Edit1", [this] { Edit1Click(); });
   connect(URLs, &QComboBox::editTextChanged, this, &TMainForm::URLsChange);
   URLsChange();
 
@@ -587,6 +601,7 @@ void TMainForm::showEvent(QShowEvent* event) {
 void TMainForm::FormShow() {
   if (m_splash) m_splash->SplashReady();
   FormResize();
+  RebuildBookmarksMenu();
 }
 
 void TMainForm::FormDestroy() {
@@ -599,6 +614,7 @@ void TMainForm::FormDestroy() {
             QStringLiteral("The settings could not be saved:\r") + ToQString(saved.error()),
             TPaneButtons::Ok);
   }
+  if (m_bookmarks) m_bookmarks->FormDestroy();
 }
 
 void TMainForm::SetAboutBox(TAboutBox* about) { m_aboutBox = about; }
@@ -670,6 +686,59 @@ void TMainForm::selectByText(bool links) {
 void TMainForm::HistoryMenuClick(QAction* entry) {
   entry->setChecked(true);
   m_controller->HistoryMenuClick(entry->data().toInt());
+}
+
+void TMainForm::MIBookmarksAddClick() {
+  const std::string address = FromQString(URLs->currentText());
+  QAction* entry = m_bookmarksMenu->addAction(
+      ToQString(std::string(kBookmarkPrefix) + address).replace('&', QStringLiteral("&&")));
+  entry->setData(QByteArray::fromStdString(address));
+  connect(entry, &QAction::triggered, this, [this, entry] { BookmarkMenuClick(entry); });
+  m_bookmarks->AddBookmark(address);
+}
+
+void TMainForm::Edit1Click() {
+  const int result = m_bookmarks->exec();
+  RebuildBookmarksMenu();
+  if (result != mrOk) return;
+  const std::string address = m_bookmarks->SelectedBookmarkUrl();
+  if (address.empty()) return;
+  SetAddressText(address);
+  m_controller->GoButtonClick();
+}
+
+void TMainForm::RebuildBookmarksMenu() {
+  QAction* spacer = findChild<QAction*>(QStringLiteral("MIBookmarkSpacer"));
+  const QList<QAction*> entries = m_bookmarksMenu->actions();
+  for (qsizetype i = entries.indexOf(spacer) + 1; i > 0 && i < entries.size(); ++i) {
+    m_bookmarksMenu->removeAction(entries[i]);
+    if (QMenu* sub = entries[i]->menu()) {
+      delete sub;  // with its own entry and submenus
+    } else {
+      delete entries[i];
+    }
+  }
+  if (const TBookmarkNode* root = m_bookmarks->Tree().Root()) {
+    AddBookmarkMenuItems(m_bookmarksMenu, root);
+  }
+}
+
+void TMainForm::AddBookmarkMenuItems(QMenu* menu, const TBookmarkNode* folder) {
+  for (const auto& child : folder->Children) {
+    const QString caption = ToQString(child->Text).replace('&', QStringLiteral("&&"));
+    if (child->IsBookmark) {
+      QAction* entry = menu->addAction(caption);
+      entry->setData(QByteArray::fromStdString(BookmarkAddress(child->Text)));
+      connect(entry, &QAction::triggered, this, [this, entry] { BookmarkMenuClick(entry); });
+    } else if (!child->Children.empty()) {
+      AddBookmarkMenuItems(menu->addMenu(caption), child.get());
+    }
+  }
+}
+
+void TMainForm::BookmarkMenuClick(QAction* entry) {
+  SetAddressText(entry->data().toByteArray().toStdString());
+  m_controller->GoButtonClick();
 }
 
 void TMainForm::URLsChange() {

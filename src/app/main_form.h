@@ -31,6 +31,7 @@ class TSearchDlg;
 class TSoundPlayer;
 class TSplashFm;
 class TAboutBox;
+class TBookmarksDlg;
 
 // The main window: shows the controller's state and forwards the user's commands to it. It
 // owns the controller (and through it the engine, the lists, the URL list and the history),
@@ -60,6 +61,12 @@ class TMainForm : public QMainWindow, public TBrivvView {
   void MIMoreHistoryClick();
   void HistoryMenuClick(QAction* entry);
   void URLsChange();
+  void MIBookmarksAddClick();
+  void Edit1Click();
+  void RebuildBookmarksMenu();
+  void AddBookmarkMenuItems(QMenu* menu, const struct TBookmarkNode* folder);
+  void BookmarkMenuClick(QAction* entry);
+  TBookmarksDlg& BookmarksDlg() { return *m_bookmarks; }
   void SetAboutBox(TAboutBox* about);
   // The options dialog on the first page, or on the page in the tag of the menu item clicked.
   void Options2Click();
@@ -174,6 +181,8 @@ class TMainForm : public QMainWindow, public TBrivvView {
   std::map<std::string, QAction*> m_actions;
   TSoundPlayer* m_sound;
   TSearchDlg* m_searchDlg;
+  QMenu* m_bookmarksMenu = nullptr;
+  TBookmarksDlg* m_bookmarks = nullptr;
 
   std::unique_ptr<TBrivvController> m_controller;
 };

@@ -172,6 +172,7 @@ void TBrivvController::Go() {
 
   HTTP1.Method = kMethodHead;
   TargetAddress = address;
+  ForgetChallenge();
   HTTP1.RequestDocument(address, "", "");
   m_view.SetStatusText(2, HTTP1.URL());
 }
@@ -288,7 +289,11 @@ void TBrivvController::EndOfTransfer() {
     FollowingLinks = false;
     FileDownload = false;
     QueueIndex = -1;  // the queue or chain stops here
-    if (code == 401) m_settings.ForgetRealm(ChallengeHost, ChallengeRealm);
+    // Only the login of this request's own origin was refused; a 401 from another origin, or
+    // one without a challenge answered during this retrieval, forgets nothing.
+    if (code == 401 && !ChallengeOrigin.empty() && ChallengeOrigin == OriginOf(HTTP1.URL())) {
+      m_settings.ForgetRealm(TBrivvIni::SiteOfOrigin(ChallengeOrigin), ChallengeRealm);
+    }
   }
   if (code == 302) {
     if (FileDownload) {
@@ -365,25 +370,33 @@ std::string TBrivvController::ParseRealm(const std::string& value) {
   return value.substr(p + 6);
 }
 
+void TBrivvController::ForgetChallenge() {
+  ChallengeRealm.clear();
+  ChallengeOrigin.clear();
+}
+
 void TBrivvController::AnswerChallenge(const std::string& value) {
   const std::string realm = ParseRealm(value);
   ChallengeRealm = realm;
-  // Credentials are kept and sent per host that asked for them, never another host's.
-  ChallengeHost = SplitURL(HTTP1.URL()).Host;
+  // Credentials are kept and sent per origin that asked for them (scheme, host and port),
+  // never another's; the question names the host as the address writes it.
+  ChallengeOrigin = OriginOf(HTTP1.URL());
+  if (ChallengeOrigin.empty()) return;  // no host to bind a credential to
+  const std::string site = TBrivvIni::SiteOfOrigin(ChallengeOrigin);
   std::string userName;
   std::string password;
-  if (const TRealmInfo* info = m_settings.FindRealm(ChallengeHost, realm)) {
+  if (const TRealmInfo* info = m_settings.FindRealm(site, realm)) {
     userName = info->UserName;
     password = info->Password;
   } else {
     m_view.RestoreApplication();
-    if (m_view.ShowLoginDialog(realm, ChallengeHost, userName, password) != mrOk) {
-      m_settings.ForgetRealm(ChallengeHost, realm);
+    if (m_view.ShowLoginDialog(realm, SplitURL(HTTP1.URL()).Host, userName, password) != mrOk) {
+      m_settings.ForgetRealm(site, realm);
       return;
     }
-    userName.resize(std::min(userName.size(), TRealmInfo::kUserNameCapacity));
-    password.resize(std::min(password.size(), TRealmInfo::kPasswordCapacity));
-    m_settings.StoreRealm(ChallengeHost, realm, userName, password);
+    userName = std::string(CutUtf8(userName, TRealmInfo::kUserNameCapacity));
+    password = std::string(CutUtf8(password, TRealmInfo::kPasswordCapacity));
+    m_settings.StoreRealm(site, realm, userName, password);
   }
   const std::string credential = EncodeBasicCredential(userName + ":" + password);
   HTTP1.GetDocInput()->HeaderList.Add("Authorization", "Basic " + credential);
@@ -528,6 +541,7 @@ void TBrivvController::DownloadFile(const std::string& address) {
   PartialFilePath = LocalPathFor(m_saveTo.Path(), address);
   FileDownload = true;
   MakeUniqueName(PartialFilePath, m_settings.OverwriteFile);
+  ForgetChallenge();
   HTTP1.Method = kMethodHead;
   HTTP1.RequestDocument(address, "", "");
   m_view.SetStatusText(2, HTTP1.URL());

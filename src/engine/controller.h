@@ -126,8 +126,11 @@ class TBrivvController {
   bool FileDownload = false;
   std::string PartialFilePath;
   bool FollowingLinks = false;
+  // The last challenge answered during the current retrieval (header pass and document pass of
+  // one address): its realm and the origin of the request that carried it. Empty at the start
+  // of each retrieval.
   std::string ChallengeRealm;
-  std::string ChallengeHost;
+  std::string ChallengeOrigin;
   long QueueIndex = -1;
   std::string PageBody;
   int ProgressMin = 0;
@@ -146,6 +149,7 @@ class TBrivvController {
   void RefreshListsOutsideQueue();
   TModalResult Ask(TMessageKind kind, const std::string& text, TMessageButtons buttons);
   void DocumentPass();
+  void ForgetChallenge();
   void HistoryStep(bool forward);
   void NextFile();
   void NextLink();
