@@ -1,6 +1,7 @@
 #include "app/message_box.h"
 
 #include <QCloseEvent>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QMessageBox>
 
@@ -77,6 +78,12 @@ TModalResult ShowMessageBox(QWidget* owner, TMessageKind kind, const QString& te
   box.setObjectName(QStringLiteral("MessageBox"));
   // Texts may come from a server (a reason phrase, headers): shown as they are, never as markup.
   box.setTextFormat(Qt::PlainText);
+  // A short text makes a narrow box, whose frame would cut its caption: room for the caption.
+  if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+    const int captionWidth = box.fontMetrics().horizontalAdvance(title) + 140;
+    grid->addItem(new QSpacerItem(captionWidth, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+  }
   const int pressed = box.exec();
   if (box.Dismissed) return mrCancel;
   switch (pressed) {
