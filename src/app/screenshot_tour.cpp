@@ -29,9 +29,9 @@
 #include "lists/qt/search_dlg.h"
 #include "saveto/qt/save_to_panes.h"
 #include "saveto/qt/select_dir_dlg.h"
-#include "settings/qt/options_dlg.h"
 #include "settings/qt/bookmarks_dlg.h"
 #include "settings/qt/history_dlg.h"
+#include "settings/qt/options_dlg.h"
 
 namespace brivv {
 namespace {
