@@ -11,6 +11,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libqt6svg6 qt6-multimedia-dev
   nginx-light wget curl xvfb xauth openbox
   desktop-file-utils appstream
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCompleter>
 #include <QDesktopServices>
@@ -38,10 +39,12 @@
 #include "lists/qt/entry_list_view.h"
 #include "lists/qt/list_icons.h"
 #include "lists/qt/qt_text.h"
+#include "lists/qt/search_dlg.h"
 #include "saveto/qt/save_to_panes.h"
 #include "saveto/qt/select_dir_dlg.h"
 #include "settings/qt/bookmarks_dlg.h"
 #include "settings/qt/history_dlg.h"
+#include "settings/qt/options_dlg.h"
 
 namespace brivv {
 namespace {
@@ -97,6 +100,8 @@ TMainForm::TMainForm(const QStringList& args, TSettingsPaths paths, QPointer<TSp
         return message(kind, text, b);
       },
       this);
+  // Made last, so a look-up of the window's controls by name meets the window's own first.
+  m_searchDlg = new TSearchDlg(this);
 }
 
 TMainForm::~TMainForm() {
@@ -179,7 +184,6 @@ void TMainForm::buildWidgets() {
   OptionsSB =
       speedButton("OptionsSB", QStringLiteral("&Options"), QStringLiteral("Edit Options"), toolbar);
   OptionsSB->setIcon(st->standardIcon(QStyle::SP_FileDialogDetailedView));
-  OptionsSB->setEnabled(false);  // the options dialog is not part of this window yet
   auto* toolbarLayout = new QHBoxLayout(toolbar);
   toolbarLayout->setContentsMargins(2, 1, 2, 1);
   toolbarLayout->setSpacing(1);
@@ -489,11 +493,9 @@ void TMainForm::buildMenus() {
   }
 
   // Commands whose features are not part of this window yet: present, captioned, disabled.
-  for (const char* name :
-       {"NewBrivv1", "StartBrowser1", "Options2", "MIEditCopy", "MIEditPaste", "MIEditSelectAll",
-        "Select1", "SelectFiles1", "MIClearHistory", "MIBookmarksAdd", "Contents1",
-        "KeywordSearch1", "UrlPMCopy", "UrlPMPaste", "UrlPMSelectAll", "MILinkProperties",
-        "MIFileProperties"}) {
+  for (const char* name : {"NewBrivv1", "StartBrowser1", "MIEditCopy", "MIEditPaste",
+                           "MIEditSelectAll", "MIClearHistory", "MIBookmarksAdd", "Contents1",
+                           "KeywordSearch1", "UrlPMCopy", "UrlPMPaste", "UrlPMSelectAll"}) {
     m_actions[name]->setEnabled(false);
   }
 }
@@ -538,6 +540,15 @@ void TMainForm::connectCommands() {
   on("Refresh1", [this] { Refresh1Click(); });
   on("Exit1", [this] { Exit1Click(); });
   on("About1", [this] { About1Click(); });
+  on("Select1", [this] { Select1Click(); });
+  on("SelectFiles1", [this] { SelectFiles1Click(); });
+  connect(OptionsSB, &QToolButton::clicked, this, &TMainForm::Options2Click);
+  on("Options2", [this] { Options2Click(); });
+  for (const char* name : {"MILinkProperties", "MIFileProperties"}) {
+    QAction* item = m_actions.at(name);
+    on(name, [this, item] { MILinkPropertiesClick(item->data().toInt()); });
+  }
+  connect(m_panes, &TSaveToPanes::PropertiesClick, this, &TMainForm::MILinkPropertiesClick);
   on("MIClearHistory", [this] { MIClearHistoryClick(); });
   on("MIMoreHistory", [this] { MIMoreHistoryClick(); });
   for (const char* name : {"MIHistoryFirst", "MIHistory2", "MIHistory3", "MIHistory4", "MIHistory5",
@@ -608,6 +619,16 @@ void TMainForm::FormDestroy() {
 
 void TMainForm::SetAboutBox(TAboutBox* about) { m_aboutBox = about; }
 
+void TMainForm::Options2Click() { MILinkPropertiesClick(0); }
+
+void TMainForm::MILinkPropertiesClick(int tag) {
+  TOptionsHooks hooks;
+  hooks.Error = [this](const QString& text) {
+    message(TMessageKind::Error, text, TPaneButtons::Ok);
+  };
+  ShowOptionsDialog(this, m_settings, static_cast<unsigned>(std::max(tag, 0)), hooks);
+}
+
 void TMainForm::Exit1Click() { close(); }
 
 void TMainForm::Refresh1Click() { m_panes->Refresh(); }
@@ -635,6 +656,31 @@ void TMainForm::MIMoreHistoryClick() {
   if (ShowHistoryList(this, rows, HistoryListCurrentRow(c.History), &chosen) != mrOk) return;
   c.HistoryMenuClick(
       HistoryListPosition(static_cast<int>(rows.size()), c.History.Oldest(), chosen));
+}
+
+void TMainForm::Select1Click() { selectByText(true); }
+
+void TMainForm::SelectFiles1Click() { selectByText(false); }
+
+void TMainForm::selectByText(bool links) {
+  TSearchDlg& dlg = *m_searchDlg;
+  dlg.setWindowTitle(links ? QStringLiteral("Select Links") : QStringLiteral("Select Files"));
+  dlg.SearchCaptionListCB->setText(links ? QStringLiteral("Link List")
+                                         : QStringLiteral("File List"));
+  if (dlg.exec() != QDialog::Accepted) return;
+  TBrivvController& c = *m_controller;
+  SelectMatching(links ? c.Lists.LinkView : c.Lists.FileView,
+                 FromQString(dlg.FindText->currentText()), dlg.SearchCaptionListCB->isChecked(),
+                 dlg.SearchURLListCB->isChecked(), dlg.SearchDescriptionCB->isChecked(),
+                 dlg.UnselectAllCB->isChecked());
+  // The commands and the caption's Selected figure follow, as after a click in the list.
+  if (links) {
+    c.UpdateLinkCommands();
+    c.ShowLinkCounts();
+  } else {
+    c.UpdateFileCommands();
+    c.ShowFileCounts(false);
+  }
 }
 
 void TMainForm::HistoryMenuClick(QAction* entry) {

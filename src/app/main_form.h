@@ -27,6 +27,7 @@ class TBrivvController;
 class TDogAnimation;
 class TEntryListView;
 class TSaveToPanes;
+class TSearchDlg;
 class TSoundPlayer;
 class TSplashFm;
 class TAboutBox;
@@ -52,6 +53,9 @@ class TMainForm : public QMainWindow, public TBrivvView {
   void Refresh1Click();
   void About1Click();
   void DeselectAllFilesSBClick();
+  // Select Links / Select Files: select the entries that contain the select dialog's text.
+  void Select1Click();
+  void SelectFiles1Click();
   void SpeedButton1Click();
   void MIClearHistoryClick();
   void MIMoreHistoryClick();
@@ -64,10 +68,14 @@ class TMainForm : public QMainWindow, public TBrivvView {
   void BookmarkMenuClick(QAction* entry);
   TBookmarksDlg& BookmarksDlg() { return *m_bookmarks; }
   void SetAboutBox(TAboutBox* about);
+  // The options dialog on the first page, or on the page in the tag of the menu item clicked.
+  void Options2Click();
+  void MILinkPropertiesClick(int tag);
 
   TBrivvController& Controller() { return *m_controller; }
   TBrivvIni& Settings() { return m_settings; }
   TSaveToPanes& SaveToPanes() { return *m_panes; }
+  TSearchDlg* SearchDlg() const { return m_searchDlg; }
   TQtEventLoop& EventLoop() { return m_loop; }
 
   // Answers message boxes instead of the user when set (tests, screenshots).
@@ -128,6 +136,7 @@ class TMainForm : public QMainWindow, public TBrivvView {
                            QWidget* parent);
   QAction* action(const char* name, const QString& caption);
   void setGroup(const std::vector<QObject*>& members, bool on);
+  void selectByText(bool links);
 
   TSettingsPaths m_paths;
   TBrivvIni m_settings;
@@ -171,6 +180,7 @@ class TMainForm : public QMainWindow, public TBrivvView {
   QLabel* m_statusPanels[3];
   std::map<std::string, QAction*> m_actions;
   TSoundPlayer* m_sound;
+  TSearchDlg* m_searchDlg;
   QMenu* m_bookmarksMenu = nullptr;
   TBookmarksDlg* m_bookmarks = nullptr;
 

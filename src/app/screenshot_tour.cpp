@@ -1,13 +1,18 @@
 #include "app/screenshot_tour.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QCursor>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
+#include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
 #include <functional>
@@ -21,8 +26,12 @@
 #include "app/timeout_dlg.h"
 #include "engine/controller.h"
 #include "lists/qt/qt_text.h"
+#include "lists/qt/search_dlg.h"
 #include "saveto/qt/save_to_panes.h"
 #include "saveto/qt/select_dir_dlg.h"
+#include "settings/qt/bookmarks_dlg.h"
+#include "settings/qt/history_dlg.h"
+#include "settings/qt/options_dlg.h"
 
 namespace brivv {
 namespace {
@@ -196,6 +205,52 @@ void StartScreenshotTour(TBrivvStartup& run, const QString& directory) {
       TSelectDirDlg select(hooks, form);
       select.SetDirectory(form->SaveToPanes().Directory());
       shoot(&select, directory, QStringLiteral("selectdir"));
+
+      TOptionsDlg options(form);
+      options.Fill(form->Settings());
+      options.PlaySoundWhenDoneCB->setChecked(true);
+      const char* pages[] = {"options-filetypes", "options-display", "options-brivv"};
+      for (int page = 0; page < TOptionsDlg::kPageCount; ++page) {
+        options.PageControl1->setCurrentIndex(page);
+        shoot(&options, directory, QString::fromLatin1(pages[page]));
+      }
+
+      TSearchDlg* search = form->SearchDlg();
+      search->setWindowTitle(QStringLiteral("Select Files"));
+      search->SearchCaptionListCB->setText(QStringLiteral("File List"));
+      search->FindText->setEditText(QStringLiteral("zip"));
+      shoot(search, directory, QStringLiteral("select"));
+
+      // History and bookmarks (the tour runs in a home of its own).
+      THistoryDlg history(form);
+      history.SetRows(HistoryListRows(c.History, c.UrlList), HistoryListCurrentRow(c.History));
+      shoot(&history, directory, QStringLiteral("history"));
+      QMenu* historyMenu = form->findChild<QMenu*>(QStringLiteral("MIHistory"));
+      historyMenu->popup(form->mapToGlobal(QPoint(120, 30)));
+      save(historyMenu, directory, QStringLiteral("historymenu"));
+      historyMenu->hide();
+      TBookmarksDlg& bookmarks = form->BookmarksDlg();
+      bookmarks.AddBookmark("http://www.example.org/");
+      bookmarks.BookmarkView->setCurrentItem(bookmarks.BookmarkView->topLevelItem(0));
+      bookmarks.Button1Click();
+      bookmarks.BookmarkView->closePersistentEditor(bookmarks.BookmarkView->currentItem());
+      bookmarks.AddBookmark("http://www.example.org/files/");
+      bookmarks.BookmarkViewDragDrop(bookmarks.BookmarkView->topLevelItem(0)->child(2),
+                                     bookmarks.BookmarkView->currentItem());
+      shoot(&bookmarks, directory, QStringLiteral("bookmarks"));
+      form->RebuildBookmarksMenu();
+      QMenu* bookmarksMenu = form->findChild<QMenu*>(QStringLiteral("MIBookmarks"));
+      bookmarksMenu->popup(form->mapToGlobal(QPoint(180, 30)));
+      QApplication::processEvents();
+      const QList<QAction*> entries = bookmarksMenu->actions();
+      if (!entries.isEmpty() && entries.back()->menu()) {
+        bookmarksMenu->setActiveAction(entries.back());
+        entries.back()->menu()->popup(
+            bookmarksMenu->mapToGlobal(bookmarksMenu->actionGeometry(entries.back()).topRight()));
+        save(entries.back()->menu(), directory, QStringLiteral("bookmarksubmenu"));
+      }
+      save(bookmarksMenu, directory, QStringLiteral("bookmarksmenu"));
+      bookmarksMenu->hide();
 
       batchTour(form, directory);
     });

@@ -481,16 +481,24 @@ void TBrivvController::AnswerChallenge(const std::string& value) {
 // Lists, counts and commands
 
 void TBrivvController::RefreshLists() {
+  UpdateFileCommands();
+  UpdateLinkCommands();
+  ShowFileCounts(true);
+  ShowLinkCounts();
+}
+
+void TBrivvController::UpdateFileCommands() {
   const TFileCommands files = Lists.UpdateFileCommands();
   m_view.EnableGetSelectedFiles(files.GetSelected);
   m_view.EnableDeselectFiles(files.Deselect);
   m_view.EnableGetNewFiles(files.GetNew);
   m_view.EnableGetAllFiles(files.GetAll);
+}
+
+void TBrivvController::UpdateLinkCommands() {
   const TLinkCommands links = Lists.UpdateLinkCommands();
   m_view.EnableFollowAllLinks(links.FollowAll);
   m_view.EnableFollowSelectedLinks(links.FollowSelected);
-  ShowFileCounts(true);
-  ShowLinkCounts();
 }
 
 void TBrivvController::ShowFileCounts(bool recount) {

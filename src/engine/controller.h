@@ -108,6 +108,9 @@ class TBrivvController {
   void DownloadFile(const std::string& address);
   void ExtractPage(const std::string& body);
   void RefreshLists();
+  // The command groups that depend on the file list / the link list, from the lists.
+  void UpdateFileCommands();
+  void UpdateLinkCommands();
   void ShowFileCounts(bool recount);
   void ShowLinkCounts();
   void StartProgress(const TEntryList& list);

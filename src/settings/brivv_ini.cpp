@@ -246,10 +246,11 @@ Status TBrivvIni::Load() {
   } else {
     for (const auto& [index, value] : ini.IndexedValues(kExtensions, "EXT", extCount)) {
       const std::string_view entry = *value;
-      if (entry == kNotSet) continue;
+      // An entry with no text at all is not one Save writes; ";T" is a row with an empty name,
+      // which the options dialog stores as shown and so must come back.
+      if (entry.empty() || entry == kNotSet) continue;
       const std::size_t semicolon = entry.find(';');
       const std::string_view ext = entry.substr(0, semicolon);
-      if (ext.empty()) continue;
       const bool checked = semicolon != std::string_view::npos && semicolon + 1 < entry.size() &&
                            entry[semicolon + 1] == 'T';
       AddExtension(ext, checked);

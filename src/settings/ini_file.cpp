@@ -160,6 +160,9 @@ std::string IniFile::Serialize() const {
     }
   };
   if (const Section* nameless = findSection("")) writeEntries(*nameless);
+  // Reading skips a byte-order mark at the start of the file; a first key that begins with
+  // those bytes keeps them behind one written in front.
+  if (out.compare(0, 3, "\xEF\xBB\xBF") == 0) out.insert(0, "\xEF\xBB\xBF");
   for (const Section& section : m_sections) {
     if (section.name.empty()) continue;
     if (!out.empty()) out += '\n';

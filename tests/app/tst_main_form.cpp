@@ -137,7 +137,7 @@ class TstMainForm : public QObject {
     row("FollowSelectedLinksSB", "Selec&ted", "Follow All Selected Links", false);
     row("FollowAllLinksSB", "A&ll", "Follow All Local Links", false);
     row("SaveToBtn", "Sa&ve To", "Save To Location", true);
-    row("OptionsSB", "&Options", "Edit Options", false);
+    row("OptionsSB", "&Options", "Edit Options", true);
     row("Label1", "&Location (URL):", "", true);
     row("GoButton", "", "Go! to URL", true);
     row("CancelBtn", "", "Cancel", false);
@@ -153,14 +153,14 @@ class TstMainForm : public QObject {
     row("NewBrivv1", "New Brivv!", "", false);
     row("StartBrowser1", "Open Web &Browser...", "", false);
     row("Refresh1", "&Refresh", "", true);
-    row("Options2", "&Options...", "", false);
+    row("Options2", "&Options...", "", true);
     row("Exit1", "E&xit", "", true);
     row("MIEdit", "&Edit", "", true);
     row("MIEditCopy", "&Copy", "", false);
     row("MIEditPaste", "&Paste", "", false);
     row("MIEditSelectAll", "Select &All", "", false);
-    row("Select1", "Select &Links...", "", false);
-    row("SelectFiles1", "Select &Files...", "", false);
+    row("Select1", "Select &Links...", "", true);
+    row("SelectFiles1", "Select &Files...", "", true);
     row("MIHistory", "H&istory", "", true);
     row("MIHistoryForward", "&Foward", "", false);
     row("MIHistoryBack", "&Back", "", false);
@@ -185,22 +185,22 @@ class TstMainForm : public QObject {
     row("LinkPMForward", "&Foward", "", false);
     row("MIFollowSelectedLinks", "Follow &Selected Links", "", false);
     row("MIFollowAllLinks", "Follow &All Links", "", false);
-    row("MILinkProperties", "&Properties...", "", false);
+    row("MILinkProperties", "&Properties...", "", true);
     row("FilePMBack", "&Back", "", false);
     row("FilePMForward", "&Foward", "", false);
     row("MIGetNewFiles", "Get &New Files", "", false);
     row("MIGetSelectedFiles", "Get &Selected Files", "", false);
     row("MIGetAllFiles", "Get &All Files", "", false);
     row("MIDeselectAllFiles", "&Deselect Files", "", false);
-    row("MIFileProperties", "&Properties...", "", false);
+    row("MIFileProperties", "&Properties...", "", true);
     row("CreateDirectory1", "&Create Directory", "", true);
     row("MIFilesMove", "&Move To...", "", false);
     row("MIFilesCopy", "&Copy To...", "", false);
     row("MIFilesDelete", "&Delete...", "", false);
-    row("Properties1", "&Properties...", "", false);
+    row("Properties1", "&Properties...", "", true);
     row("CreateDirectory2", "&Create Directory...", "", true);
     row("DeleteDirectory1", "&Delete Directory...", "", true);
-    row("Preferences1", "&Properties...", "", false);
+    row("Preferences1", "&Properties...", "", true);
   }
   void controlsAtStart() {
     QFETCH(QString, name);

@@ -303,15 +303,34 @@ TEST_F(BrivvIniTest, FileTypes) {
        {"ZIP-", "ZIP-", "ZIP+", "ZIP+", "gif+"}},
       {"split at the first ;", "ExtCount=1\nEXT0=A;B;T\n", {"A-"}},
       {"no separator: unchecked", "ExtCount=2\nEXT0=ZIP\nEXT1=RAR;\n", {"ZIP-", "RAR-"}},
-      {"empty name and NOT SET skipped",
-       "ExtCount=4\nEXT0=;T\nEXT1=\nEXT2=(NOT SET)\nEXT3=TXT;T\n",
-       {"TXT+"}},
+      {"empty name kept; empty entry and NOT SET skipped",
+       "ExtCount=5\nEXT0=;T\nEXT1=\nEXT2=(NOT SET)\nEXT3=TXT;T\nEXT4=;F\n",
+       {"+", "TXT+", "-"}},
+      {"names with = and blanks", "ExtCount=2\nEXT0=A=B;T\nEXT1=\" (NEW) \";F\n",
+       {"A=B+", " (NEW) -"}},
       {"enormous count", "ExtCount=$7FFFFFFF\nEXT0=ZIP;T\nEXT2147483646=RAR;F\n", {"ZIP+", "RAR-"}},
   };
   for (const auto& c : cases) {
     writeIni(std::string("[Extensions]\n") + c.extensions);
     EXPECT_EQ(ExtNames(loaded()), c.list) << c.name;
   }
+}
+
+// Whatever the options dialog can put into a row comes back after Save and Load.
+TEST_F(BrivvIniTest, FileTypeNamesComeBackAfterSave) {
+  const std::vector<std::string> names = {"",      "(NEW)",          std::string(10000, 'X'),
+                                          "A=B",   " LEADING BLANK", "\xC3\x84\xC3\x96",
+                                          "ZIP",   "ZIP",            "\"QUOTED"};
+  TBrivvIni ini(paths());
+  ini.Load();
+  ini.ClearExtensions();
+  std::vector<std::string> want;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    ini.AddExtension(names[i], i % 2 == 0);
+    want.push_back(names[i] + (i % 2 == 0 ? "+" : "-"));
+  }
+  ASSERT_TRUE(ini.Save());
+  EXPECT_EQ(ExtNames(loaded()), want);
 }
 
 TEST_F(BrivvIniTest, LoadingTwiceReplacesTheLists) {

@@ -236,5 +236,14 @@ TEST(WriteFileAtomically, ReplacesTheFileAndLeavesNoTemporaryFile) {
   EXPECT_EQ(files, 1u);
 }
 
+// Found by the fuzz target: a first key that begins with the bytes of a byte-order mark.
+TEST(IniFileSerialize, AFirstKeyBeginningWithAByteOrderMarkReadsBackWhole) {
+  const IniFile file = IniFile::Parse("[\n\xEF\xBB\xBF" "9==\n");
+  const IniFile again = IniFile::Parse(file.Serialize());
+  ASSERT_NE(again.Find("", "\xEF\xBB\xBF" "9"), nullptr);
+  EXPECT_EQ(*again.Find("", "\xEF\xBB\xBF" "9"), "=");
+  EXPECT_EQ(again.Serialize(), file.Serialize());
+}
+
 }  // namespace
 }  // namespace brivv

@@ -124,7 +124,7 @@ TSaveToPanes::TSaveToPanes(TSaveToHooks& hooks, QWidget* parent) : QWidget(paren
   m_copy = makeAction(this, "MIFilesCopy", QStringLiteral("&Copy To..."));
   m_delete = makeAction(this, "MIFilesDelete", QStringLiteral("&Delete..."));
   QAction* properties1 = makeAction(this, "Properties1", QStringLiteral("&Properties..."));
-  properties1->setEnabled(false);  // the options dialog is not part of this window yet
+  properties1->setData(0);  // the options dialog's page
   m_filesMenu->addAction(create1);
   m_filesMenu->addSeparator();
   m_filesMenu->addAction(m_move);
@@ -139,7 +139,7 @@ TSaveToPanes::TSaveToPanes(TSaveToHooks& hooks, QWidget* parent) : QWidget(paren
   QAction* create2 = makeAction(this, "CreateDirectory2", QStringLiteral("&Create Directory..."));
   QAction* deleteDir = makeAction(this, "DeleteDirectory1", QStringLiteral("&Delete Directory..."));
   QAction* preferences1 = makeAction(this, "Preferences1", QStringLiteral("&Properties..."));
-  preferences1->setEnabled(false);
+  preferences1->setData(0);
   m_dirMenu->addAction(create2);
   m_dirMenu->addAction(deleteDir);
   m_dirMenu->addSeparator();
@@ -155,6 +155,10 @@ TSaveToPanes::TSaveToPanes(TSaveToHooks& hooks, QWidget* parent) : QWidget(paren
   connect(create1, &QAction::triggered, this, &TSaveToPanes::CreateDirectory1Click);
   connect(create2, &QAction::triggered, this, &TSaveToPanes::CreateDirectory1Click);
   connect(deleteDir, &QAction::triggered, this, &TSaveToPanes::DeleteSelectedDirectory);
+  for (QAction* properties : {properties1, preferences1}) {
+    connect(properties, &QAction::triggered, this,
+            [this, properties] { emit PropertiesClick(properties->data().toInt()); });
+  }
   connect(m_delete, &QAction::triggered, this, &TSaveToPanes::DeleteSelectedFiles);
   connect(m_move, &QAction::triggered, this, [this] { MoveOrCopySelectedFiles(true); });
   connect(m_copy, &QAction::triggered, this, [this] { MoveOrCopySelectedFiles(false); });

@@ -74,6 +74,8 @@ class TSaveToPanes : public QWidget, public TSaveToDir {
   void DirectoryListBoxChange();
   // Sa&ve To chose a directory: the lists' commands and captions are to be refreshed.
   void SaveLocationChosen();
+  // "&Properties..." of either pane's menu: the options dialog is to open on the item's page.
+  void PropertiesClick(int page);
 
  private:
   TModalResult message(TMessageKind kind, const QString& text, TPaneButtons buttons);

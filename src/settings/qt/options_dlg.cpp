@@ -1,0 +1,426 @@
+#include "settings/qt/options_dlg.h"
+
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <QValidator>
+
+#include "base/qt/help_context.h"
+#include "lists/qt/qt_text.h"
+#include "settings/brivv_ini.h"
+
+namespace brivv {
+namespace {
+
+constexpr int kDialogHelp = 61;
+
+const QColor kNavy(0, 0, 128);
+
+// Upper-cases every letter as it is typed. A ";" would end the name in the store's
+// "NAME;T" entry, and a control character (a pasted line break) has no place in a name:
+// text holding either is refused whole.
+class TUpperCaseNameValidator : public QValidator {
+ public:
+  using QValidator::QValidator;
+  State validate(QString& input, int& /*pos*/) const override {
+    for (QChar& c : input) {
+      if (c == QLatin1Char(';') || c.unicode() < 0x20 || c.unicode() == 0x7f) return Invalid;
+      c = c.toUpper();
+    }
+    return Acceptable;
+  }
+};
+
+void setNavyText(QWidget* w) {
+  QPalette pal = w->palette();
+  pal.setColor(QPalette::Text, kNavy);
+  w->setPalette(pal);
+}
+
+template <typename T>
+T* named(T* widget, const char* name) {
+  widget->setObjectName(QString::fromLatin1(name));
+  return widget;
+}
+
+}  // namespace
+
+TOptionsDlg::TOptionsDlg(QWidget* owner, TOptionsHooks hooks)
+    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                         Qt::WindowCloseButtonHint),
+      m_hooks(std::move(hooks)) {
+  setObjectName(QStringLiteral("OptionsDlg"));
+  setWindowTitle(QStringLiteral("Brivv Options"));
+  SetHelpContext(this, kDialogHelp);
+
+  PageControl1 = named(new QTabWidget(this), "PageControl1");
+
+  // "File Types"
+  auto* fileTypes = named(new QWidget, "FileTypesPage");
+  FileTypesCLB = named(new QListWidget(fileTypes), "FileTypesCLB");
+  FileTypesCLB->setSelectionMode(QAbstractItemView::SingleSelection);
+  FileTypesCLB->setMinimumSize(170, 150);
+  setNavyText(FileTypesCLB);
+  SetHelpContext(FileTypesCLB, 1000);
+  auto* typesLabel =
+      named(new QLabel(QStringLiteral("&File Type Extensions:"), fileTypes), "Label1");
+  typesLabel->setBuddy(FileTypesCLB);
+  ExtensionEdit = named(new QLineEdit(fileTypes), "ExtensionEdit");
+  ExtensionEdit->setValidator(new TUpperCaseNameValidator(ExtensionEdit));
+  ExtensionEdit->setEnabled(false);
+  auto* extensionLabel = named(new QLabel(QStringLiteral("&Extension:"), fileTypes), "Label2");
+  extensionLabel->setBuddy(ExtensionEdit);
+  AddExtensionBtn = named(new QPushButton(QStringLiteral("&New"), fileTypes), "AddExtensionBtn");
+  RemoveExtensionBtn =
+      named(new QPushButton(QStringLiteral("&Remove"), fileTypes), "RemoveExtensionBtn");
+  RemoveExtensionBtn->setEnabled(false);
+  for (QWidget* w : {static_cast<QWidget*>(ExtensionEdit), static_cast<QWidget*>(AddExtensionBtn),
+                     static_cast<QWidget*>(RemoveExtensionBtn)}) {
+    SetHelpContext(w, 1020);
+  }
+  for (QPushButton* b : {AddExtensionBtn, RemoveExtensionBtn}) b->setAutoDefault(false);
+  auto* fileOptions =
+      named(new QGroupBox(QStringLiteral("File Options"), fileTypes), "FileOptionsGB");
+  OverwriteFileCB =
+      named(new QCheckBox(QStringLiteral("&Overwrite Files of Same Name"), fileOptions),
+            "OverwriteFileCB");
+  auto* fileOptionsLayout = new QVBoxLayout(fileOptions);
+  fileOptionsLayout->addWidget(OverwriteFileCB);
+
+  auto* typesColumn = new QVBoxLayout;
+  typesColumn->addWidget(typesLabel);
+  typesColumn->addWidget(FileTypesCLB, 1);
+  auto* editColumn = new QVBoxLayout;
+  editColumn->addWidget(extensionLabel);
+  editColumn->addWidget(ExtensionEdit);
+  editColumn->addSpacing(8);
+  editColumn->addWidget(AddExtensionBtn);
+  editColumn->addWidget(RemoveExtensionBtn);
+  editColumn->addStretch(1);
+  auto* typesRow = new QHBoxLayout;
+  typesRow->addLayout(typesColumn, 1);
+  typesRow->addSpacing(8);
+  typesRow->addLayout(editColumn);
+  auto* fileTypesLayout = new QVBoxLayout(fileTypes);
+  fileTypesLayout->addLayout(typesRow, 1);
+  fileTypesLayout->addWidget(fileOptions);
+
+  // "Display"
+  auto* display = named(new QWidget, "DisplayPage");
+  HTMLTextBox = named(new QGroupBox(QStringLiteral("HTML Text Box"), display), "HTMLTextBoxGB");
+  SetHelpContext(HTMLTextBox, 2000);
+  ShowTagsCB = named(new QCheckBox(QStringLiteral("Show &Tags"), HTMLTextBox), "ShowTagsCB");
+  ShowHeaderInfoCB =
+      named(new QCheckBox(QStringLiteral("Show &Header Info"), HTMLTextBox), "ShowHeaderInfoCB");
+  auto* htmlLayout = new QVBoxLayout(HTMLTextBox);
+  htmlLayout->addWidget(ShowTagsCB);
+  htmlLayout->addWidget(ShowHeaderInfoCB);
+  FileLinkBoxes =
+      named(new QGroupBox(QStringLiteral("File/Link Boxes"), display), "FileLinkBoxesGB");
+  SetHelpContext(FileLinkBoxes, 2010);
+  ShowSelectedFileTypesOnlyCB =
+      named(new QCheckBox(QStringLiteral("Show Selected &File Types Only"), FileLinkBoxes),
+            "ShowSelectedFileTypesOnlyCB");
+  ShowLinkedImagesCB = named(new QCheckBox(QStringLiteral("Show &Linked Images"), FileLinkBoxes),
+                             "ShowLinkedImagesCB");
+  AccumulateLinksAndFilesCB =
+      named(new QCheckBox(QStringLiteral("&Accumulate Links and Files"), FileLinkBoxes),
+            "AccumulateLinksAndFilesCB");
+  auto* boxesLayout = new QVBoxLayout(FileLinkBoxes);
+  boxesLayout->addWidget(ShowSelectedFileTypesOnlyCB);
+  boxesLayout->addWidget(ShowLinkedImagesCB);
+  boxesLayout->addWidget(AccumulateLinksAndFilesCB);
+  auto* displayLayout = new QVBoxLayout(display);
+  displayLayout->addWidget(HTMLTextBox);
+  displayLayout->addWidget(FileLinkBoxes);
+  displayLayout->addStretch(1);
+
+  // "Brivv!"
+  auto* brivv = named(new QWidget, "BrivvPage");
+  BrivvActions = named(new QGroupBox(QStringLiteral("Brivv Actions"), brivv), "BrivvActionsGB");
+  SetHelpContext(BrivvActions, 3000);
+  MinimizeWhenBrivvingCB =
+      named(new QCheckBox(QStringLiteral("&Minimize Window When Brivving"), BrivvActions),
+            "MinimizeWhenBrivvingCB");
+  RestoreWhenDoneCB =
+      named(new QCheckBox(QStringLiteral("&Restore Window When Done"), BrivvActions),
+            "RestoreWhenDoneCB");
+  BarkWhenDoneCB =
+      named(new QRadioButton(QStringLiteral("&Bark When Done"), BrivvActions), "BarkWhenDoneCB");
+  PlaySoundWhenDoneCB =
+      named(new QRadioButton(QStringLiteral("Play &Sound When Done:"), BrivvActions),
+            "PlaySoundWhenDoneCB");
+  DoneSoundNameEdit = named(new QLineEdit(BrivvActions), "DoneSoundNameEdit");
+  setNavyText(DoneSoundNameEdit);
+  DoneSoundNameEdit->installEventFilter(this);
+  BrowseSoundsBtn =
+      named(new QPushButton(QStringLiteral("Browse..."), BrivvActions), "BrowseSoundsBtn");
+  BrowseSoundsBtn->setAutoDefault(false);
+  auto* soundRow = new QHBoxLayout;
+  soundRow->setContentsMargins(20, 0, 0, 0);
+  soundRow->addWidget(DoneSoundNameEdit, 1);
+  soundRow->addWidget(BrowseSoundsBtn);
+  auto* actionsLayout = new QVBoxLayout(BrivvActions);
+  actionsLayout->addWidget(MinimizeWhenBrivvingCB);
+  actionsLayout->addWidget(RestoreWhenDoneCB);
+  actionsLayout->addWidget(BarkWhenDoneCB);
+  actionsLayout->addWidget(PlaySoundWhenDoneCB);
+  actionsLayout->addLayout(soundRow);
+  auto* brivvLayout = new QVBoxLayout(brivv);
+  brivvLayout->addWidget(BrivvActions);
+  brivvLayout->addStretch(1);
+
+  PageControl1->addTab(fileTypes, QStringLiteral("File Types"));
+  PageControl1->addTab(display, QStringLiteral("Display"));
+  PageControl1->addTab(brivv, QStringLiteral("Brivv!"));
+
+  OKBtn = named(new QPushButton(QStringLiteral("OK"), this), "OKBtn");
+  OKBtn->setDefault(true);
+  CancelBtn = named(new QPushButton(QStringLiteral("Cancel"), this), "CancelBtn");
+  HelpBtn = named(new QPushButton(QStringLiteral("&Help"), this), "HelpBtn");
+  SetHelpContext(HelpBtn, kDialogHelp);
+  for (QPushButton* b : {CancelBtn, HelpBtn}) b->setAutoDefault(false);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  buttons->addWidget(OKBtn);
+  buttons->addWidget(CancelBtn);
+  buttons->addWidget(HelpBtn);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(PageControl1, 1);
+  layout->addLayout(buttons);
+  // A fixed-size dialog, as large as its widest page needs at the user's font.
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+
+  connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
+  connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+  connect(HelpBtn, &QPushButton::clicked, this, &TOptionsDlg::HelpBtnClick);
+  connect(AddExtensionBtn, &QPushButton::clicked, this, &TOptionsDlg::AddExtensionBtnClick);
+  connect(RemoveExtensionBtn, &QPushButton::clicked, this, &TOptionsDlg::RemoveExtensionBtnClick);
+  connect(ExtensionEdit, &QLineEdit::textChanged, this, &TOptionsDlg::ExtensionEditChange);
+  // The user's clicks and keys move the current row; the dialog's own selecting blocks these.
+  connect(FileTypesCLB, &QListWidget::currentRowChanged, this, &TOptionsDlg::FileTypesCLBClick);
+  connect(FileTypesCLB, &QListWidget::itemClicked, this, &TOptionsDlg::FileTypesCLBClick);
+  connect(BrowseSoundsBtn, &QPushButton::clicked, this, &TOptionsDlg::BrowseSoundsBtnClick);
+}
+
+void TOptionsDlg::Fill(const TBrivvIni& settings) {
+  ShowTagsCB->setChecked(settings.ShowTags);
+  ShowHeaderInfoCB->setChecked(settings.ShowHeaderInfo);
+  ShowLinkedImagesCB->setChecked(settings.ShowLinkedImages);
+  {
+    const QSignalBlocker block(FileTypesCLB);
+    FileTypesCLB->clear();
+    for (std::size_t i = 0; i < settings.ExtList.size(); ++i) {
+      auto* item = new QListWidgetItem(ToQString(settings.ExtList[i].first), FileTypesCLB);
+      item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+      item->setCheckState(settings.ExtensionChecked(static_cast<int>(i)) ? Qt::Checked
+                                                                         : Qt::Unchecked);
+    }
+    FileTypesCLB->setCurrentRow(-1);
+  }
+  ShowSelectedFileTypesOnlyCB->setChecked(settings.ShowSelectedFileTypesOnly);
+  // A radio button is set when its option is true and left alone otherwise: with both true
+  // Bark (set later) wins, with both false neither is selected.
+  if (settings.PlaySoundWhenDone) PlaySoundWhenDoneCB->setChecked(true);
+  DoneSoundNameEdit->setText(PathToQString(settings.DoneSoundName));
+  if (settings.BarkWhenDone) BarkWhenDoneCB->setChecked(true);
+  MinimizeWhenBrivvingCB->setChecked(settings.MinimizeWhenBrivving);
+  RestoreWhenDoneCB->setChecked(settings.RestoreWhenDone);
+  AccumulateLinksAndFilesCB->setChecked(settings.AccumulateLinksAndFiles);
+  OverwriteFileCB->setChecked(settings.OverwriteFile);
+}
+
+void TOptionsDlg::WriteBack(TBrivvIni& settings) const {
+  settings.ShowTags = ShowTagsCB->isChecked();
+  settings.ShowHeaderInfo = ShowHeaderInfoCB->isChecked();
+  settings.ShowLinkedImages = ShowLinkedImagesCB->isChecked();
+  settings.ClearExtensions();
+  for (int row = 0; row < FileTypesCLB->count(); ++row) {
+    const QListWidgetItem* item = FileTypesCLB->item(row);
+    settings.AddExtension(FromQString(item->text()), item->checkState() == Qt::Checked);
+  }
+  settings.ShowSelectedFileTypesOnly = ShowSelectedFileTypesOnlyCB->isChecked();
+  settings.PlaySoundWhenDone = PlaySoundWhenDoneCB->isChecked();
+  settings.DoneSoundName = PathFromQString(DoneSoundNameEdit->text());
+  settings.MinimizeWhenBrivving = MinimizeWhenBrivvingCB->isChecked();
+  settings.BarkWhenDone = BarkWhenDoneCB->isChecked();
+  settings.RestoreWhenDone = RestoreWhenDoneCB->isChecked();
+  settings.AccumulateLinksAndFiles = AccumulateLinksAndFilesCB->isChecked();
+  settings.OverwriteFile = OverwriteFileCB->isChecked();
+}
+
+int TOptionsDlg::selectedRow() const {
+  const QListWidgetItem* item = FileTypesCLB->currentItem();
+  return item && item->isSelected() ? FileTypesCLB->row(item) : -1;
+}
+
+void TOptionsDlg::selectRow(int row) {
+  const QSignalBlocker block(FileTypesCLB);
+  FileTypesCLB->setCurrentRow(row);
+  if (row < 0) FileTypesCLB->clearSelection();
+}
+
+void TOptionsDlg::AddExtensionBtnClick() {
+  EditGuard = true;
+  ExtensionEdit->setEnabled(true);
+  // setText passes the validator by, so the upper case is applied here.
+  ExtensionEdit->setText(QStringLiteral("(New)").toUpper());
+  ExtensionEdit->selectAll();
+  ExtensionEdit->setFocus();
+  auto* item = new QListWidgetItem(ExtensionEdit->text());
+  item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+  item->setCheckState(Qt::Checked);
+  {
+    const QSignalBlocker block(FileTypesCLB);
+    FileTypesCLB->addItem(item);
+  }
+  selectRow(FileTypesCLB->count() - 1);
+  FileTypesCLB->scrollToItem(item);
+  RemoveExtensionBtn->setEnabled(true);
+  EditGuard = false;
+}
+
+void TOptionsDlg::ExtensionEditChange() {
+  if (EditGuard) return;
+  const int row = selectedRow();
+  if (row < 0) return;
+  FileTypesCLB->item(row)->setText(ExtensionEdit->text());
+}
+
+void TOptionsDlg::FileTypesCLBClick() {
+  EditGuard = true;
+  const int row = selectedRow();
+  if (row >= 0) {
+    ExtensionEdit->setText(FileTypesCLB->item(row)->text());
+    ExtensionEdit->setEnabled(true);
+  }
+  EditGuard = false;
+  RemoveExtensionBtn->setEnabled(row >= 0);
+}
+
+void TOptionsDlg::RemoveExtensionBtnClick() {
+  const int row = selectedRow();
+  if (row < 0) return;
+  {
+    const QSignalBlocker block(FileTypesCLB);
+    delete FileTypesCLB->takeItem(row);
+  }
+  const int count = FileTypesCLB->count();
+  selectRow(count == 0 ? -1 : std::min(row, count - 1));
+  FileTypesCLBClick();
+}
+
+void TOptionsDlg::BrowseSoundsBtnClick() {
+  QString fileName = DoneSoundNameEdit->text();
+  bool chosen = false;
+  if (m_hooks.ChooseSoundFile) {
+    chosen = m_hooks.ChooseSoundFile(fileName);
+  } else {
+    QFileDialog open(this);
+    open.setObjectName(QStringLiteral("OpenDlg"));
+    open.setNameFilter(QStringLiteral("Sounds (*.wav *.WAV)"));
+    open.setDefaultSuffix(QStringLiteral("WAV"));
+    open.setFileMode(QFileDialog::ExistingFile);
+    open.setAcceptMode(QFileDialog::AcceptOpen);
+    if (!fileName.isEmpty()) open.selectFile(fileName);
+    if (open.exec() == QDialog::Accepted && !open.selectedFiles().isEmpty()) {
+      fileName = open.selectedFiles().first();
+      chosen = true;
+    }
+  }
+  if (!chosen) return;
+  DoneSoundNameEdit->setText(QFileInfo(fileName).absoluteFilePath());
+  DoneSoundNameEditExit();
+}
+
+void TOptionsDlg::DoneSoundNameEditExit() {
+  const QString name = DoneSoundNameEdit->text();
+  const QFileInfo file(name);
+  // Only a plain file that can be read can be played; a directory counts as no file.
+  if (name.isEmpty() || !file.isFile()) {
+    error(QStringLiteral("Sound file not found."));
+    BarkWhenDoneCB->setChecked(true);
+  } else if (!file.isReadable()) {
+    error(QStringLiteral("Sound file cannot be read."));
+    BarkWhenDoneCB->setChecked(true);
+  } else {
+    PlaySoundWhenDoneCB->setChecked(true);
+  }
+}
+
+void TOptionsDlg::HelpBtnClick() {
+  if (m_hooks.ShowHelp) m_hooks.ShowHelp(kDialogHelp);
+}
+
+bool TOptionsDlg::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == DoneSoundNameEdit && event->type() == QEvent::FocusOut && isVisible()) {
+    // Leaving the edit within the dialog; the window losing the focus or a popup is no exit.
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+      DoneSoundNameEditExit();
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void TOptionsDlg::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+    const int context = HelpContextOf(focusWidget() ? focusWidget() : this);
+    if (m_hooks.ShowHelp) m_hooks.ShowHelp(context ? context : kDialogHelp);
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+void TOptionsDlg::error(const QString& text) {
+  if (m_hooks.Error) {
+    m_hooks.Error(text);
+    return;
+  }
+  QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), text, QMessageBox::Ok, this);
+  box.exec();
+}
+
+TModalResult ShowOptionsDialog(QWidget* owner, TBrivvIni& settings, unsigned page,
+                               const TOptionsHooks& hooks) {
+  TOptionsDlg dlg(owner, hooks);
+  const unsigned index = page == 0 ? 0 : page - 1;
+  dlg.PageControl1->setCurrentIndex(index < TOptionsDlg::kPageCount ? static_cast<int>(index) : 0);
+  dlg.Fill(settings);
+  dlg.adjustSize();
+  if (const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen()) {
+    QRect frame = dlg.frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    dlg.move(frame.topLeft());
+  }
+  if (dlg.exec() != QDialog::Accepted) return mrCancel;
+  dlg.WriteBack(settings);
+  if (const Status saved = settings.Save(); !saved.ok()) {
+    const QString text =
+        QStringLiteral("The settings could not be saved:\r") + ToQString(saved.error());
+    if (hooks.Error) {
+      hooks.Error(text);
+    } else {
+      QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"),
+                      QString(text).replace('\r', '\n'), QMessageBox::Ok, owner);
+      box.exec();
+    }
+  }
+  return mrOk;
+}
+
+}  // namespace brivv
