@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -228,6 +229,11 @@ void TBrivvController::HTTP1DocOutput(const TDocOutput& doc) {
       m_view.SetStatusText(0, "Receiving Data...");
       if (!FileDownload) {
         const std::string_view block = doc.ReadData();
+        // The announced size is room enough for the whole page: the body grows without moving.
+        if (PageBody.empty() && doc.BytesTotal > 0 &&
+            static_cast<std::uint64_t>(doc.BytesTotal) <= m_limits.PageBodyCap) {
+          PageBody.reserve(static_cast<std::size_t>(doc.BytesTotal));
+        }
         if (PageBody.size() + block.size() > m_limits.PageBodyCap) {
           // Refuse the page rather than exhaust memory; files stream to disk and have no cap.
           const std::string address = TargetAddress;
@@ -315,8 +321,13 @@ void TBrivvController::ExtractPage(const std::string& body) {
   Lists.FileView.BeginUpdate();
   Lists.LinkView.BeginUpdate();
   TPageExtractor extractor(m_settings, m_saveTo, Lists.FileView, Lists.LinkView, Extract);
+  extractor.SetBuildText(BuildPageText);
   TExtractResult result =
       extractor.ExtractPage(body, m_view.AddressText(), std::move(m_memoBuffer));
+  // A large body is not kept once read: the lists sort next and need the memory more. A small
+  // one keeps its buffer for the next page.
+  constexpr std::size_t kKeepPageBody = std::size_t{1} << 20;
+  if (&body == &PageBody && PageBody.capacity() > kKeepPageBody) std::string().swap(PageBody);
   if (result.EnableGetNew) m_view.EnableGetNewFiles(true);
   if (result.EnableGetAll) m_view.EnableGetAllFiles(true);
   if (result.EnableFollowAll) m_view.EnableFollowAllLinks(true);
@@ -650,8 +661,7 @@ void TBrivvController::CancelBtnClick() {
 void TBrivvController::HTTP1Cancel() {
   if (FileDownload && !PartialFilePath.empty()) {
     const std::string question = "Remove Partial File: \"" + PartialFilePath + "\"?";
-    if (m_view.ShowMessage(TMessageKind::Confirmation, question, TMessageButtons::YesNo) ==
-        mrYes) {
+    if (m_view.ShowMessage(TMessageKind::Confirmation, question, TMessageButtons::YesNo) == mrYes) {
       PostMessage(WM_REMOVEFILE, PartialFilePath);
     }
   }
@@ -674,8 +684,8 @@ void TBrivvController::HTTP1Error(const std::string& description) {
   ++Report.Errors;
   if (FileDownload) Report.FailedDownloads.push_back(TargetAddress);
   m_view.RestoreApplication();
-  if (m_view.ShowMessage(TMessageKind::Error, ErrorMessageText(description),
-                         TMessageButtons::Ok) == mrOk) {
+  if (m_view.ShowMessage(TMessageKind::Error, ErrorMessageText(description), TMessageButtons::Ok) ==
+      mrOk) {
     RefreshLists();
     QueueIndex = -1;
     m_view.SetDogRunning(false);
