@@ -30,6 +30,7 @@ class TSaveToPanes;
 class TSoundPlayer;
 class TSplashFm;
 class TAboutBox;
+class TBookmarksDlg;
 
 // The main window: shows the controller's state and forwards the user's commands to it. It
 // owns the controller (and through it the engine, the lists, the URL list and the history),
@@ -52,6 +53,16 @@ class TMainForm : public QMainWindow, public TBrivvView {
   void About1Click();
   void DeselectAllFilesSBClick();
   void SpeedButton1Click();
+  void MIClearHistoryClick();
+  void MIMoreHistoryClick();
+  void HistoryMenuClick(QAction* entry);
+  void URLsChange();
+  void MIBookmarksAddClick();
+  void Edit1Click();
+  void RebuildBookmarksMenu();
+  void AddBookmarkMenuItems(QMenu* menu, const struct TBookmarkNode* folder);
+  void BookmarkMenuClick(QAction* entry);
+  TBookmarksDlg& BookmarksDlg() { return *m_bookmarks; }
   void SetAboutBox(TAboutBox* about);
 
   TBrivvController& Controller() { return *m_controller; }
@@ -128,6 +139,9 @@ class TMainForm : public QMainWindow, public TBrivvView {
   bool m_destroyed = false;
   double m_linkHeightRatio = 121.0 / 243.0;
   bool m_resizing = false;
+  // The address box's text as the engine gave it, and as it is shown.
+  std::string m_addressBytes;
+  QString m_addressShown;
 
   // Controls, named as the window's design names them.
   QToolButton* HistoryBackSB;
@@ -157,6 +171,8 @@ class TMainForm : public QMainWindow, public TBrivvView {
   QLabel* m_statusPanels[3];
   std::map<std::string, QAction*> m_actions;
   TSoundPlayer* m_sound;
+  QMenu* m_bookmarksMenu = nullptr;
+  TBookmarksDlg* m_bookmarks = nullptr;
 
   std::unique_ptr<TBrivvController> m_controller;
 };

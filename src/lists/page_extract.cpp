@@ -57,8 +57,7 @@ TExtractResult TPageExtractor::ExtractPage(std::string_view body, const std::str
         if (m_settings.ShowTags) memo += token;
       }
       url.clear();
-      if (first == 'I' && (!m_state.InLink || m_settings.ShowLinkedImages) &&
-          parser.IsTag("IMG")) {
+      if (first == 'I' && (!m_state.InLink || m_settings.ShowLinkedImages) && parser.IsTag("IMG")) {
         url = parser.GetSrc();
         desc = parser.GetAlt();
       }
@@ -74,7 +73,12 @@ TExtractResult TPageExtractor::ExtractPage(std::string_view body, const std::str
         if (anchorText.empty()) anchorText = desc;
         for (const TAnchorEntry& e : m_state.AnchorEntries) {
           TListEntry& entry = e.List->Entry(e.Id);
-          if (entry.Description.empty()) entry.Description = anchorText;
+          if (entry.Description.empty() && !anchorText.empty()) {
+            entry.Description = anchorText;
+            // The list's views must learn of it: the row may be shown already.
+            const std::size_t row = e.List->RowOf(e.Id);
+            e.List->NotifyRowsChanged(row, row);
+          }
         }
         m_state.AnchorEntries.clear();
       }
