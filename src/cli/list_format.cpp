@@ -31,20 +31,53 @@ void AppendHexEscape(std::string& out, const char* prefix, unsigned value) {
   out += kHex[value & 15];
 }
 
+// Collects output and hands it to the sink whenever an entry takes it past the piece size, so
+// the output of a long list never has to be held whole.
+class TPieceWriter {
+ public:
+  TPieceWriter(const TOutputSink& sink, std::size_t piece) : m_sink(sink), m_piece(piece) {
+    m_text.reserve(piece + 1024);
+  }
+  ~TPieceWriter() { Flush(); }
+  TPieceWriter(const TPieceWriter&) = delete;
+  TPieceWriter& operator=(const TPieceWriter&) = delete;
+
+  std::string& Text() { return m_text; }
+  // Ends an entry: a full piece goes to the sink.
+  void EntryDone() {
+    if (m_text.size() >= m_piece) Flush();
+  }
+  void Flush() {
+    if (m_text.empty()) return;
+    m_sink(m_text);
+    m_text.clear();
+  }
+
+ private:
+  const TOutputSink& m_sink;
+  std::size_t m_piece;
+  std::string m_text;
+};
+
 }  // namespace
+
+void AppendTsvEscaped(std::string& out, std::string_view field) {
+  // Runs of bytes that need no escape are copied whole.
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < field.size(); ++i) {
+    const char c = field[i];
+    if (c != '\\' && static_cast<unsigned char>(c) >= 0x20) continue;
+    out.append(field.substr(start, i - start));
+    if (!AppendBackslashEscape(out, c)) AppendHexEscape(out, "\\x", static_cast<unsigned char>(c));
+    start = i + 1;
+  }
+  out.append(field.substr(start));
+}
 
 std::string TsvEscape(std::string_view field) {
   std::string out;
   out.reserve(field.size());
-  for (char c : field) {
-    if (AppendBackslashEscape(out, c)) continue;
-    const unsigned char u = static_cast<unsigned char>(c);
-    if (u < 0x20) {
-      AppendHexEscape(out, "\\x", u);
-    } else {
-      out += c;
-    }
-  }
+  AppendTsvEscaped(out, field);
   return out;
 }
 
@@ -70,8 +103,8 @@ std::string EscapeForTerminal(std::string_view text) {
   return out;
 }
 
-std::string JsonString(std::string_view text) {
-  std::string out = "\"";
+void AppendJsonString(std::string& out, std::string_view text) {
+  out += '"';
   for (std::size_t i = 0; i < text.size();) {
     const unsigned char c = static_cast<unsigned char>(text[i]);
     if (c < 0x80) {
@@ -100,33 +133,51 @@ std::string JsonString(std::string_view text) {
     }
   }
   out += '"';
+}
+
+std::string JsonString(std::string_view text) {
+  std::string out;
+  AppendJsonString(out, text);
   return out;
 }
 
-std::string ListsAsTsv(const TEntryList& files, const TEntryList& links) {
-  std::string out;
-  const auto line = [&out](std::string_view kind, std::string_view state, const TListEntry& e) {
+void WriteListsAsTsv(const TEntryList& files, const TEntryList& links, const TOutputSink& sink,
+                     std::size_t piece) {
+  TPieceWriter writer(sink, piece);
+  std::string& out = writer.Text();
+  const auto line = [&](std::string_view kind, std::string_view state, const TListEntry& e) {
     out.append(kind).append("\t").append(state).append("\t");
-    out.append(TsvEscape(e.Caption)).append("\t");
-    out.append(TsvEscape(e.Description)).append("\t");
-    out.append(TsvEscape(e.URL)).append("\n");
+    AppendTsvEscaped(out, e.Caption);
+    out += '\t';
+    AppendTsvEscaped(out, e.Description);
+    out += '\t';
+    AppendTsvEscaped(out, e.URL);
+    out += '\n';
+    writer.EntryDone();
   };
   for (std::size_t i = 0; i < files.Count(); ++i) line("file", StateName(files[i].State), files[i]);
   for (std::size_t i = 0; i < links.Count(); ++i) line("link", "-", links[i]);
-  return out;
 }
 
-std::string ListsAsJson(const TEntryList& files, const TEntryList& links) {
-  std::string out = "{\"files\": [";
-  const auto entries = [&out](const TEntryList& list, bool isFile) {
+void WriteListsAsJson(const TEntryList& files, const TEntryList& links, const TOutputSink& sink,
+                      std::size_t piece) {
+  TPieceWriter writer(sink, piece);
+  std::string& out = writer.Text();
+  out += "{\"files\": [";
+  const auto entries = [&](const TEntryList& list, bool isFile) {
     for (std::size_t i = 0; i < list.Count(); ++i) {
       const TListEntry& e = list[i];
       out += i ? ",\n  {" : "\n  {";
       out += "\"state\": ";
-      out += JsonString(isFile ? StateName(e.State) : "-");
-      out += ", \"caption\": " + JsonString(e.Caption);
-      out += ", \"description\": " + JsonString(e.Description);
-      out += ", \"url\": " + JsonString(e.URL) + "}";
+      AppendJsonString(out, isFile ? StateName(e.State) : "-");
+      out += ", \"caption\": ";
+      AppendJsonString(out, e.Caption);
+      out += ", \"description\": ";
+      AppendJsonString(out, e.Description);
+      out += ", \"url\": ";
+      AppendJsonString(out, e.URL);
+      out += '}';
+      writer.EntryDone();
     }
     if (list.Count()) out += "\n";
   };
@@ -134,7 +185,18 @@ std::string ListsAsJson(const TEntryList& files, const TEntryList& links) {
   out += "], \"links\": [";
   entries(links, false);
   out += "]}\n";
-  return out;
+}
+
+std::string ListsAsTsv(const TEntryList& files, const TEntryList& links) {
+  std::string all;
+  WriteListsAsTsv(files, links, [&all](std::string_view piece) { all.append(piece); });
+  return all;
+}
+
+std::string ListsAsJson(const TEntryList& files, const TEntryList& links) {
+  std::string all;
+  WriteListsAsJson(files, links, [&all](std::string_view piece) { all.append(piece); });
+  return all;
 }
 
 }  // namespace brivv

@@ -103,6 +103,8 @@ class TCliRun {
     if (m_options.TimeoutSeconds > 0) {
       m_controller.HTTP1.SetTimeoutUnit(std::chrono::milliseconds(m_options.TimeoutSeconds * 500));
     }
+    // Only the text command prints the page text.
+    m_controller.BuildPageText = m_options.Command == TCliCommand::Text;
     m_view.SetAddressText(m_options.Address);
     const std::string addressOrigin = OriginOf(CompleteURL(m_options.Address));
     m_view.SetLoginOrigins(addressOrigin, [this] { return m_controller.ChallengeOrigin; });
@@ -203,10 +205,16 @@ class TCliRun {
   }
 
   void PrintLists() {
-    const std::string out =
-        m_options.Json ? ListsAsJson(m_controller.Lists.FileView, m_controller.Lists.LinkView)
-                       : ListsAsTsv(m_controller.Lists.FileView, m_controller.Lists.LinkView);
-    std::fwrite(out.data(), 1, out.size(), stdout);
+    const TOutputSink toStdout = [](std::string_view piece) {
+      std::fwrite(piece.data(), 1, piece.size(), stdout);
+    };
+    const TEntryList& files = m_controller.Lists.FileView;
+    const TEntryList& links = m_controller.Lists.LinkView;
+    if (m_options.Json) {
+      WriteListsAsJson(files, links, toStdout);
+    } else {
+      WriteListsAsTsv(files, links, toStdout);
+    }
   }
 
   int DownloadOutcome() {

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -253,6 +254,11 @@ void TBrivvController::HTTP1DocOutput(const TDocOutput& doc) {
       m_view.SetStatusText(0, "Receiving Data...");
       if (!FileDownload) {
         const std::string_view block = doc.ReadData();
+        // The announced size is room enough for the whole page: the body grows without moving.
+        if (PageBody.empty() && doc.BytesTotal > 0 &&
+            static_cast<std::uint64_t>(doc.BytesTotal) <= m_limits.PageBodyCap) {
+          PageBody.reserve(static_cast<std::size_t>(doc.BytesTotal));
+        }
         if (PageBody.size() + block.size() > m_limits.PageBodyCap) {
           // Refuse the page rather than exhaust memory; files stream to disk and have no cap.
           const std::string address = TargetAddress;
@@ -415,8 +421,13 @@ void TBrivvController::ExtractPage(const std::string& body) {
   Lists.FileView.BeginUpdate();
   Lists.LinkView.BeginUpdate();
   TPageExtractor extractor(m_settings, m_saveTo, Lists.FileView, Lists.LinkView, Extract);
+  extractor.SetBuildText(BuildPageText);
   TExtractResult result =
       extractor.ExtractPage(body, m_view.AddressText(), std::move(m_memoBuffer));
+  // A large body is not kept once read: the lists sort next and need the memory more. A small
+  // one keeps its buffer for the next page.
+  constexpr std::size_t kKeepPageBody = std::size_t{1} << 20;
+  if (&body == &PageBody && PageBody.capacity() > kKeepPageBody) std::string().swap(PageBody);
   if (result.EnableGetNew) m_view.EnableGetNewFiles(true);
   if (result.EnableGetAll) m_view.EnableGetAllFiles(true);
   if (result.EnableFollowAll) m_view.EnableFollowAllLinks(true);

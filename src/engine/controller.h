@@ -150,6 +150,8 @@ class TBrivvController {
   std::string ChallengeOrigin;
   long QueueIndex = -1;
   std::string PageBody;
+  // Off for a front end that never shows the page text: extraction skips building it.
+  bool BuildPageText = true;
   int ProgressMin = 0;
   int ProgressMax = 100;
   int ProgressPosition = 0;

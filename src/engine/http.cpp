@@ -602,7 +602,15 @@ std::size_t THTTP::onBody(const char* data, std::size_t size) {
   if (!m_queue.empty() && m_queue.back().kind == Notice::Kind::kDocOutput &&
       m_queue.back().doc.DocState == kDocData) {
     Notice& last = m_queue.back();
-    if (toMemory) last.doc.m_data.append(data, size);
+    if (toMemory) {
+      // A block that keeps growing gets the room it can reach at once, so it is not moved
+      // again and again while it grows (the spare keeps that room for the next blocks).
+      std::string& block = last.doc.m_data;
+      if (block.size() + size > block.capacity()) {
+        block.reserve(std::max(block.size() + size, kMaxQueuedBytes + CURL_MAX_WRITE_SIZE));
+      }
+      block.append(data, size);
+    }
     last.doc.BytesDone = m_bytesDone;
     last.bytes += queued;
     return size;

@@ -152,8 +152,10 @@ TEntryList::EntryId TEntryList::FindOrAddEntry(std::string_view caption, std::st
   added.URL.assign(url);
   added.State = state;
   added.Selected = false;
-  AppendSortKey(url, m_keyBytes, m_lowerScratch, m_xfrmScratch);
-  m_keyEnd.push_back(m_keyBytes.size());
+  m_keyScratch.clear();
+  AppendSortKey(url, m_keyScratch, m_lowerScratch, m_xfrmScratch);
+  m_keys.push_back(storeKey(m_keyScratch));
+  if (m_keyScratch.capacity() > kKeyBlockBytes) std::string().swap(m_keyScratch);
   m_hashes.push_back(hash);
   m_countedSelected.push_back(0);
   m_rowOf.push_back(m_order.size());
@@ -179,8 +181,14 @@ void TEntryList::ClearEntries() {
   m_entryCount = 0;
   m_order.clear();
   m_rowOf.clear();
-  m_keyBytes.clear();
-  m_keyEnd.clear();
+  for (std::string& block : m_keyBlocks) {
+    if (block.capacity() > kKeyBlockBytes) continue;
+    block.clear();
+    m_spareKeyBlocks.push_back(std::move(block));
+  }
+  m_keyBlocks.clear();
+  m_fillBlock = 0;
+  m_keys.clear();
   m_countedSelected.clear();
   m_index.clear();
   m_hashes.clear();
@@ -337,8 +345,36 @@ void TEntryList::placeLastRow() {
 }
 
 std::string_view TEntryList::keyOf(EntryId id) const {
-  const std::size_t start = id == 0 ? 0 : m_keyEnd[id - 1];
-  return std::string_view(m_keyBytes.data() + start, m_keyEnd[id] - start);
+  const KeyRef& ref = m_keys[id];
+  const std::string& block = m_keyBlocks[ref.Block];
+  const std::size_t end = id + 1 < m_keys.size() && m_keys[id + 1].Block == ref.Block
+                              ? m_keys[id + 1].Offset
+                              : block.size();
+  return std::string_view(block.data() + ref.Offset, end - ref.Offset);
+}
+
+TEntryList::KeyRef TEntryList::storeKey(std::string_view key) {
+  if (key.size() > kKeyBlockBytes) {
+    m_keyBlocks.emplace_back(key);
+    m_fillBlock = 0;
+    return KeyRef{static_cast<std::uint32_t>(m_keyBlocks.size() - 1), 0};
+  }
+  if (m_fillBlock == 0 || kKeyBlockBytes - m_keyBlocks[m_fillBlock - 1].size() < key.size()) {
+    std::string block;
+    if (m_spareKeyBlocks.empty()) {
+      block.reserve(kKeyBlockBytes);
+    } else {
+      block = std::move(m_spareKeyBlocks.back());
+      m_spareKeyBlocks.pop_back();
+    }
+    m_keyBlocks.push_back(std::move(block));
+    m_fillBlock = m_keyBlocks.size();
+  }
+  std::string& block = m_keyBlocks[m_fillBlock - 1];
+  const KeyRef ref{static_cast<std::uint32_t>(m_fillBlock - 1),
+                   static_cast<std::uint32_t>(block.size())};
+  block.append(key);
+  return ref;
 }
 
 // Doubles the table (at least 64 slots) so that it is at most half full, and fills it again.

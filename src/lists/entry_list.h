@@ -99,11 +99,22 @@ class TEntryList {
   std::vector<EntryId> m_order;         // row -> id
   std::vector<std::size_t> m_rowOf;     // id -> row
   std::vector<char> m_countedSelected;  // by id: Selected as last counted in m_selectedCount
-  // Sort keys (LinkViewSortKey of the URL) of all entries, one after the other; the key of id
-  // ends at m_keyEnd[id] and starts where the key of id - 1 ends.
-  std::string m_keyBytes;
-  std::vector<std::size_t> m_keyEnd;
-  std::string m_lowerScratch;  // working space of the key making, kept between entries
+  // Sort keys (LinkViewSortKey of the URL) of all entries, in id order, in blocks of fixed
+  // room, so that adding keys never moves those stored; a key longer than a block gets a block
+  // of its own, and the keys after it a new block. A key ends where the next id's key starts in
+  // the same block, or at its block's end. A cleared list keeps its blocks of the usual size.
+  struct KeyRef {
+    std::uint32_t Block;
+    std::uint32_t Offset;  // below kKeyBlockBytes: a block of its own holds one key at 0
+  };
+  static constexpr std::size_t kKeyBlockBytes = 256 * 1024;
+  KeyRef storeKey(std::string_view key);
+  std::vector<std::string> m_keyBlocks;
+  std::vector<std::string> m_spareKeyBlocks;
+  std::size_t m_fillBlock = 0;  // 1 + index of the block that takes the next keys; 0: none
+  std::vector<KeyRef> m_keys;   // by id
+  std::string m_keyScratch;     // working space of the key making, kept between entries
+  std::string m_lowerScratch;
   std::string m_xfrmScratch;
   // Open-addressing hash table over Caption and URL: each slot holds the upper half of the
   // hash and id + 1 (0 marks a free slot); m_hashes keeps every entry's full hash for growing.

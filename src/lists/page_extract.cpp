@@ -44,13 +44,18 @@ TExtractResult TPageExtractor::ExtractPage(std::string_view body, const std::str
     const std::string& token = parser.Token();
     if (parser.Kind() == TSimpleHTMLParser::tkText) {
       if (m_state.InLink) anchorText += token;
-      memo += ' ';
-      memo += token;
+      if (m_buildText) {
+        memo += ' ';
+        memo += token;
+      }
     } else {
       // Every tag test below is a prefix test, so the first letter rules most of them out.
       const char first = token.empty() ? '\0' : AsciiUpper(token[0]);
-      if (first == 'B' && parser.IsTag("BR")) memo += "\r\n";
-      if (first == 'P' && parser.IsTag("P")) memo += "\r\n\r\n";
+      if (m_buildText) {
+        if (first == 'B' && parser.IsTag("BR")) memo += "\r\n";
+        if (first == 'P' && parser.IsTag("P")) memo += "\r\n\r\n";
+        if (m_settings.ShowTags) memo += token;
+      }
       url.clear();
       if (first == 'I' && (!m_state.InLink || m_settings.ShowLinkedImages) && parser.IsTag("IMG")) {
         url = parser.GetSrc();
@@ -83,7 +88,6 @@ TExtractResult TPageExtractor::ExtractPage(std::string_view body, const std::str
       }
       if (IsMailto(url)) url.clear();
       if (!url.empty()) AddTarget(url, desc);
-      if (m_settings.ShowTags) memo += token;
     }
     parser.NextToken();
   }

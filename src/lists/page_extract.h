@@ -51,6 +51,10 @@ class TPageExtractor {
   TExtractResult ExtractPage(std::string_view body, const std::string& base,
                              std::string memoBuffer = {});
 
+  // Off: the page text is not built (MemoText stays empty), for a front end that never shows
+  // it; the lists come out the same.
+  void SetBuildText(bool on) { m_buildText = on; }
+
   // Lists one reference found on the page.
   void AddTarget(std::string_view ref, std::string_view desc);
 
@@ -62,6 +66,7 @@ class TPageExtractor {
   TExtractState& m_state;
   std::string m_base;
   TExtractResult m_result;
+  bool m_buildText = true;
 };
 
 bool IsMailto(std::string_view ref);

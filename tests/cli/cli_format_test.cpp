@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "cli/cli_options.h"
 #include "cli/list_format.h"
 #include "lists/entry_list.h"
@@ -89,6 +93,41 @@ TEST(ListsAsTsv, WritesFilesThenLinksInListOrder) {
             "  {\"state\": \"unchecked\", \"caption\": \"c.gif\", \"description\": \"x\", "
             "\"url\": \"http://h/c.gif\"}\n"
             "], \"links\": []}\n");
+}
+
+// Written in small pieces, the output is the same bytes, and every piece ends with an entry.
+TEST(WriteLists, PiecesJoinToTheWholeOutput) {
+  TEntryList files;
+  TEntryList links;
+  const std::string odd[] = {"tab\there",        "line\nbreak\r", "back\\slash",         "caf\xe9",
+                             "\xf0\x9f\x98\x80", "quote\"",       std::string(3000, 'x')};
+  for (const std::string& name : odd) {
+    files.FindOrAddEntry(name + ".zip", "http://h/" + name + ".zip", name, fsNew);
+    links.FindOrAddEntry(name, "http://h/" + name + "/", "\x01" + name, 0);
+  }
+  const std::string tsv = ListsAsTsv(files, links);
+  const std::string json = ListsAsJson(files, links);
+  EXPECT_EQ(std::count(tsv.begin(), tsv.end(), '\n'), 14);
+  for (const std::size_t piece : {std::size_t{1}, std::size_t{100}, std::size_t{4096}}) {
+    for (const bool isJson : {false, true}) {
+      std::vector<std::string> pieces;
+      const TOutputSink sink = [&pieces](std::string_view p) { pieces.emplace_back(p); };
+      if (isJson) {
+        WriteListsAsJson(files, links, sink, piece);
+      } else {
+        WriteListsAsTsv(files, links, sink, piece);
+      }
+      std::string joined;
+      for (const std::string& p : pieces) joined += p;
+      EXPECT_EQ(joined, isJson ? json : tsv) << piece;
+      if (!isJson) {
+        for (const std::string& p : pieces) EXPECT_EQ(p.back(), '\n') << piece;
+      }
+      if (piece == 1) {
+        EXPECT_GE(pieces.size(), 14u);
+      }
+    }
+  }
 }
 
 TEST(ParseCliOptions, AcceptsTheDocumentedForms) {

@@ -179,6 +179,29 @@ TEST(EntryListTest, OrderIsAStableSortOfTheAddingOrder) {
   EXPECT_EQ(list.Count(), added.size());
 }
 
+// Keys fill several blocks, and a key longer than a block sits among them: every entry keeps
+// its own key through a sort, a clear and a second page.
+TEST(EntryListTest, KeysAcrossBlocksAndLongerThanABlock) {
+  TEntryList list;
+  for (int page = 0; page < 2; ++page) {
+    list.ClearEntries();
+    std::vector<std::pair<std::string, std::string>> added;  // key, url
+    list.BeginUpdate();
+    for (int i = 0; i < 30000; ++i) {
+      std::string url = "http://h/F-" + std::to_string((i * 7919 + page) % 30011);
+      if (i % 9000 == 4500) url += std::string(300000 + i, 'Z');
+      list.FindOrAddEntry(url, url, "", 0);
+      added.emplace_back(LinkViewSortKey(url), url);
+    }
+    list.EndUpdate();
+    std::stable_sort(added.begin(), added.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<std::string> expected;
+    for (const auto& [key, url] : added) expected.push_back(url);
+    ASSERT_EQ(UrlsOf(list), expected) << "page " << page;
+  }
+}
+
 TEST(EntryListTest, AddingOutsideAnUpdatePlacesTheRowAndResets) {
   TEntryList list;
   RecordingObserver observer;

@@ -44,10 +44,12 @@ class ExtractTest : public ::testing::Test {
     saveTo.SetPath(dir.path());
   }
 
-  TExtractResult Extract(const std::string& body, const std::string& base = kBase) {
+  TExtractResult Extract(const std::string& body, const std::string& base = kBase,
+                         bool buildText = true) {
     lists.FileView.BeginUpdate();
     lists.LinkView.BeginUpdate();
     TPageExtractor extractor(settings, saveTo, lists.FileView, lists.LinkView, state);
+    extractor.SetBuildText(buildText);
     TExtractResult result = extractor.ExtractPage(body, base);
     lists.FileView.EndUpdate();
     lists.LinkView.EndUpdate();
@@ -92,6 +94,21 @@ TEST_F(ExtractTest, TheNineLinePageWithTags) {
   const TExtractResult r = Extract(kNineLines);
   EXPECT_EQ(r.MemoText.rfind("HTMLHEADTITLE Demo/TITLE/HEADBODY\r\n\r\nP Files:A HREF=", 0), 0u)
       << r.MemoText;
+}
+
+TEST_F(ExtractTest, WithoutThePageTextTheListsComeOutTheSame) {
+  settings.ShowTags = true;
+  Extract(kNineLines);
+  const std::vector<std::string> files = Rows(lists.FileView);
+  const std::vector<std::string> links = Rows(lists.LinkView);
+  lists.ClearEntries();
+  state.Clear();
+  const TExtractResult r = Extract(kNineLines, kBase, false);
+  EXPECT_EQ(r.MemoText, "");
+  EXPECT_EQ(Rows(lists.FileView), files);
+  EXPECT_EQ(Rows(lists.LinkView), links);
+  EXPECT_TRUE(r.EnableGetNew);
+  EXPECT_TRUE(r.EnableFollowAll);
 }
 
 TEST_F(ExtractTest, AnchorDescriptions) {

@@ -1,0 +1,162 @@
+#!/usr/bin/env bash
+# Benchmarks brivv-cli against a server that is some distance away: a local nginx behind
+# latency_proxy (bench/latency_proxy.cpp), which holds every byte for half the round trip in
+# each direction. Fetches a page with FILES links to files of SIZE_KIB KiB and every file,
+#   brivv-cli get --all [--parallel N]   beside   wget -r -l1   and   curl (one run, all files)
+# at each round trip of RTTS_MS, in RUNS interleaved rounds, and prints the median of each and
+# its ratio to wget's median.
+#
+# Usage: bench/latency_bench.sh [BUILD_DIR]
+# Settings (environment): RTTS_MS="20 100", TRANSFERS="1 4 8" (transfers at once for
+# brivv-cli; counts above 1 need --parallel and are skipped when brivv-cli has no such
+# option), RUNS=3, FILES=200, SIZE_KIB=8.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build/default}
+cli=$PWD/$build/src/cli/brivv-cli
+proxy=$PWD/$build/bench/latency_proxy
+rtts=${RTTS_MS:-20 100}
+transfers=${TRANSFERS:-1 4 8}
+runs=${RUNS:-3}
+files=${FILES:-200}
+size_kib=${SIZE_KIB:-8}
+for bin in "$cli" "$proxy"; do
+  [ -x "$bin" ] || { echo "build $bin first (cmake --build --preset default)" >&2; exit 1; }
+done
+[ -x /usr/sbin/nginx ] || { echo "nginx is missing" >&2; exit 1; }
+for tool in wget curl python3; do
+  command -v "$tool" >/dev/null || { echo "$tool is missing" >&2; exit 1; }
+done
+
+work=$(mktemp -d /tmp/brivv-latency-XXXXXX)
+proxy_pid=""
+cleanup() {
+  [ -n "$proxy_pid" ] && kill "$proxy_pid" 2>/dev/null
+  kill "$(cat "$work/nginx.pid" 2>/dev/null)" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+site=$work/site
+mkdir -p "$site/files" "$work/home"
+
+python3 - "$site/files" "$files" "$size_kib" <<'PY'
+import os, sys
+folder, count, kib = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
+links = []
+for i in range(count):
+    name = "f-%04d.zip" % i
+    with open(os.path.join(folder, name), "wb") as f:
+        f.write(os.urandom(kib * 1024))
+    links.append('<a href="%s">%s</a><br>' % (name, name))
+with open(os.path.join(folder, "index.html"), "w") as f:
+    f.write("<html><body>%s</body></html>\n" % "\n".join(links))
+PY
+
+free_port() {
+  python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1])'
+}
+port=$(free_port)
+user_line=""; [ "$(id -u)" -eq 0 ] && user_line="user root;"
+for d in client proxy fastcgi uwsgi scgi; do mkdir -p "$work/$d"; done
+cat > "$work/nginx.conf" <<CONF
+daemon on; worker_processes 1; $user_line
+pid $work/nginx.pid; error_log $work/error.log;
+events { worker_connections 256; }
+http {
+  access_log off; sendfile on; keepalive_requests 100000;
+  client_body_temp_path $work/client; proxy_temp_path $work/proxy; fastcgi_temp_path $work/fastcgi;
+  uwsgi_temp_path $work/uwsgi; scgi_temp_path $work/scgi;
+  server { listen 127.0.0.1:$port; root $site; }
+}
+CONF
+/usr/sbin/nginx -c "$work/nginx.conf" -p "$work"
+for _ in $(seq 50); do curl -sf "http://127.0.0.1:$port/files/index.html" >/dev/null && break; sleep 0.1; done
+
+export HOME=$work/home XDG_CONFIG_HOME=$work/home/config XDG_DATA_HOME=$work/home/data LC_ALL=C
+unset http_proxy https_proxy HTTP_PROXY HTTPS_PROXY no_proxy NO_PROXY
+
+# The transfer counts this brivv-cli can run: 1 always, more only with --parallel.
+counts=()
+for n in $transfers; do
+  if [ "$n" -eq 1 ]; then
+    counts+=("$n")
+  elif "$cli" --help 2>&1 | grep -q -- '--parallel'; then
+    counts+=("$n")
+  else
+    echo "skipping $n transfers at once: this brivv-cli has no --parallel" >&2
+  fi
+done
+
+# Each tool: a name and the command, run in a fresh output directory $out against $base.
+tool_names=()
+for n in "${counts[@]}"; do tool_names+=("brivv-cli x$n"); done
+tool_names+=("wget -r -l1" "curl")
+
+run_tool() {  # NAME: runs it once, prints the seconds taken; "fail" when files are missing
+  local name=$1 out=$work/out start end got
+  rm -rf "$out" && mkdir -p "$out"
+  start=$(date +%s%N)
+  case $name in
+    brivv-cli\ x1)
+      "$cli" get --all -q --types ZIP -d "$out" "$base/files/index.html" >/dev/null 2>&1 || true ;;
+    brivv-cli\ x*)
+      "$cli" get --all -q --types ZIP --parallel "${name#brivv-cli x}" -d "$out" \
+        "$base/files/index.html" >/dev/null 2>&1 || true ;;
+    wget*)
+      wget -q -r -l1 -nd -np -e robots=off -A zip,html -P "$out" "$base/files/index.html" \
+        >/dev/null 2>&1 || true ;;
+    curl)
+      # The page, then every file it names, over one connection, as one curl run.
+      curl -s -o "$out/index.html" "$base/files/index.html" &&
+        (cd "$out" && grep -o 'href="[^"]*"' index.html | sed "s|href=\"\(.*\)\"|url = \"$base/files/\1\"|" |
+          curl -s --remote-name-all -K -) >/dev/null 2>&1 || true ;;
+  esac
+  end=$(date +%s%N)
+  got=$(find "$out" -name '*.zip' -size "${size_kib}k" | wc -l)
+  if [ "$got" -ne "$files" ]; then
+    echo "fail"
+  else
+    echo "$(( (end - start) / 1000000 ))"
+  fi
+}
+
+median() { tr ' ' '\n' | grep -v '^$' | sort -n | awk '{a[NR]=$1} END {if (NR==0) print "-"; else if (NR%2) print a[(NR+1)/2]; else print (a[NR/2]+a[NR/2+1])/2}'; }
+
+printf 'Files: %d of %d KiB; rounds: %d (interleaved); times in seconds (median)\n' \
+  "$files" "$size_kib" "$runs"
+for rtt in $rtts; do
+  lport=$(free_port)
+  "$proxy" --target "$port" --delay-ms "$(python3 -c "print($rtt / 2)")" --listen "$lport" \
+    --port-file "$work/proxy.port" &
+  proxy_pid=$!
+  for _ in $(seq 50); do [ -s "$work/proxy.port" ] && break; sleep 0.1; done
+  base=http://127.0.0.1:$(cat "$work/proxy.port")
+  declare -A times=()
+  for round in $(seq "$runs"); do
+    for name in "${tool_names[@]}"; do
+      t=$(run_tool "$name")
+      if [ "$t" = fail ]; then
+        echo "$name did not fetch all $files files (round $round, ${rtt} ms)" >&2
+      else
+        times[$name]="${times[$name]:-} $t"
+      fi
+    done
+  done
+  kill "$proxy_pid" 2>/dev/null; wait "$proxy_pid" 2>/dev/null || true
+  proxy_pid=""; rm -f "$work/proxy.port"
+
+  wget_ms=$(echo "${times[wget -r -l1]:-}" | median)
+  printf '\nRound trip %s ms\n%-16s %10s %12s   %s\n' "$rtt" "run" "median s" "vs wget" "all runs (ms)"
+  for name in "${tool_names[@]}"; do
+    m=$(echo "${times[$name]:-}" | median)
+    if [ "$m" = - ]; then
+      printf '%-16s %10s %12s\n' "$name" "failed" "-"
+      continue
+    fi
+    ratio=-
+    [ "$wget_ms" != - ] && ratio=$(awk -v a="$m" -v b="$wget_ms" 'BEGIN {printf "%.2fx", a / b}')
+    printf '%-16s %10.2f %12s   %s\n' "$name" "$(awk -v a="$m" 'BEGIN {print a / 1000}')" \
+      "$ratio" "${times[$name]# }"
+  done
+  unset times
+done
