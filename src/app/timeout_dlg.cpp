@@ -9,12 +9,15 @@
 #include <QVBoxLayout>
 #include <memory>
 
+#include "help/qt/help_context.h"
+
 namespace brivv {
 
 TTimeoutDlg::TTimeoutDlg(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                          Qt::WindowCloseButtonHint) {
   setObjectName(QStringLiteral("TimeoutDlg"));
+  SetHelpContext(this, hcTimeout);
   setWindowTitle(QStringLiteral("Error"));
   Label1 =
       new QLabel(QStringLiteral("Brivv! has timeout waiting for the server to respond."), this);
