@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Pictures of the window program for a visual check: serves a small generated site on
 # 127.0.0.1, starts brivv on it under Xvfb (offscreen without xvfb-run) with
-# BRIVV_SCREENSHOT_DIR set, and leaves main.png, login.png, timeout.png, about.png and
-# selectdir.png in ./screenshots/. Settings and downloads go to a temporary home.
+# BRIVV_SCREENSHOT_DIR set, and leaves main.png, login.png, timeout.png, about.png,
+# selectdir.png and the help window (help-contents.png, help-search-overwrite.png,
+# help-f1-file-list.png) in ./screenshots/. Settings and downloads go to a temporary home.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 brivv=build/default/src/app/brivv

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QCompleter>
 #include <QDesktopServices>
@@ -35,6 +36,7 @@
 #include "app/splash_form.h"
 #include "app/timeout_dlg.h"
 #include "engine/controller.h"
+#include "help/qt/help_context.h"
 #include "lists/qt/entry_list_view.h"
 #include "lists/qt/list_icons.h"
 #include "lists/qt/qt_text.h"
@@ -84,6 +86,13 @@ TMainForm::TMainForm(const QStringList& args, TSettingsPaths paths, QPointer<TSp
   buildMenus();
   FormCreate(args);
   connectCommands();
+  // The design's client area (menu bar aside; the status bar is part of it), kept at least at
+  // the minimum size.
+  applyMinimumFrameSize();
+  resize(designSize());
+  m_sizeAtCreation = size();
+  // Ctrl+C and Ctrl+V are the address box's commands wherever the focus is in this window.
+  qApp->installEventFilter(this);
 }
 
 TMainForm::~TMainForm() {
@@ -191,9 +200,10 @@ void TMainForm::buildWidgets() {
   auto* label1 = new QLabel(QStringLiteral("&Location (URL):"), addressRow);
   label1->setObjectName(QStringLiteral("Label1"));
   label1->setFixedWidth(97);
-  auto* panel9 = new QWidget(addressRow);
-  panel9->setObjectName(QStringLiteral("Panel9"));
-  URLs = new QComboBox(panel9);
+  Panel9 = new QWidget(addressRow);
+  Panel9->setObjectName(QStringLiteral("Panel9"));
+  Panel9->setMinimumHeight(24);
+  URLs = new QComboBox(Panel9);
   URLs->setObjectName(QStringLiteral("URLs"));
   URLs->setEditable(true);
   URLs->setInsertPolicy(QComboBox::NoInsert);
@@ -205,9 +215,7 @@ void TMainForm::buildWidgets() {
   // Enter retrieves what was typed.
   URLs->completer()->setCompletionMode(QCompleter::PopupCompletion);
   label1->setBuddy(URLs);
-  auto* panel9Layout = new QHBoxLayout(panel9);
-  panel9Layout->setContentsMargins(0, 0, 0, 0);
-  panel9Layout->addWidget(URLs);  // Panel9Resize: the address box fills the panel
+  Panel9->installEventFilter(this);  // Panel9Resize: the address box fills the panel
   auto* goPanel = new QWidget(addressRow);
   goPanel->setObjectName(QStringLiteral("GoPanel"));
   goPanel->setFixedWidth(102);
@@ -229,7 +237,7 @@ void TMainForm::buildWidgets() {
   addressLayout->setContentsMargins(4, 0, 0, 2);
   addressLayout->setSpacing(0);
   addressLayout->addWidget(label1);
-  addressLayout->addWidget(panel9, 1);
+  addressLayout->addWidget(Panel9, 1);
   addressLayout->addWidget(goPanel);
 
   auto* dogPanel = new QFrame(strip);
@@ -346,9 +354,6 @@ void TMainForm::buildWidgets() {
   bar->addWidget(m_statusPanels[0]);
   bar->addWidget(m_statusPanels[1]);
   bar->addWidget(m_statusPanels[2], 1);
-
-  setMinimumSize(640, 400);
-  resize(800, 560);
 }
 
 void TMainForm::buildMenus() {
@@ -467,11 +472,8 @@ void TMainForm::buildMenus() {
           [this, filePM](const QPoint& p) { filePM->popup(FileView->viewport()->mapToGlobal(p)); });
 
   // Commands whose features are not part of this window yet: present, captioned, disabled.
-  for (const char* name :
-       {"NewBrivv1", "StartBrowser1", "Options2", "MIEditCopy", "MIEditPaste", "MIEditSelectAll",
-        "Select1", "SelectFiles1", "MIClearHistory", "MIMoreHistory", "MIBookmarksAdd", "Edit1",
-        "Contents1", "KeywordSearch1", "UrlPMCopy", "UrlPMPaste", "UrlPMSelectAll",
-        "MILinkProperties", "MIFileProperties"}) {
+  for (const char* name : {"Options2", "Select1", "SelectFiles1", "MIClearHistory", "MIMoreHistory",
+                           "MIBookmarksAdd", "Edit1", "MILinkProperties", "MIFileProperties"}) {
     m_actions[name]->setEnabled(false);
   }
 }
@@ -516,6 +518,15 @@ void TMainForm::connectCommands() {
   on("Refresh1", [this] { Refresh1Click(); });
   on("Exit1", [this] { Exit1Click(); });
   on("About1", [this] { About1Click(); });
+  on("Contents1", [this] { Contents1Click(); });
+  on("KeywordSearch1", [this] { KeywordSearch1Click(); });
+  for (const char* name : {"MIEditCopy", "UrlPMCopy"}) on(name, [this] { MIEditCopyClick(); });
+  for (const char* name : {"MIEditPaste", "UrlPMPaste"}) on(name, [this] { MIEditPasteClick(); });
+  for (const char* name : {"MIEditSelectAll", "UrlPMSelectAll"}) {
+    on(name, [this] { MIEditSelectAllClick(); });
+  }
+  on("StartBrowser1", [this] { StartBrowser1Click(); });
+  on("NewBrivv1", [this] { NewBrivv1Click(); });
 
   // URLsKeyDown: Enter in the address box runs Go (also when it picks a completion).
   connect(URLs->lineEdit(), &QLineEdit::returnPressed, this, [&c] { c.GoButtonClick(); });
@@ -535,6 +546,25 @@ void TMainForm::FormCreate(const QStringList& args) {
   if (m_splash) m_splash->SplashStatus(QStringLiteral("Creating Main Form..."));
   if (m_splash) m_splash->SplashStatus(QStringLiteral("Reading Setup File..."));
   m_settings.Load();  // a missing or unreadable store leaves the defaults in place
+  SetHelpFile(PathToQString(m_settings.HelpFilePath()));
+  SetHelpContext(this, hcMainWindow);
+  for (QWidget* pane : {static_cast<QWidget*>(URLs), static_cast<QWidget*>(Memo1),
+                        static_cast<QWidget*>(LinkView), static_cast<QWidget*>(FileView)}) {
+    SetHelpContext(pane, hcPanes);
+  }
+  for (const char* name : {"DriveComboBox1", "DirectoryListBox", "FileListBox"}) {
+    SetHelpContext(m_panes->findChild<QWidget*>(QString::fromLatin1(name)), hcPanes);
+  }
+  const std::pair<const char*, int> menus[] = {{"MIFile", hcFileMenu},
+                                               {"MIEdit", hcEditMenu},
+                                               {"MIHistory", hcHistoryMenu},
+                                               {"MIBookmarks", hcBookmarksMenu},
+                                               {"MIHelp", hcHelpMenu}};
+  for (const auto& [name, context] : menus) {
+    QMenu* menu = menuBar()->findChild<QMenu*>(QString::fromLatin1(name));
+    SetHelpContext(menu, context);
+    if (menu) SetHelpContext(menu->menuAction(), context);
+  }
   // Address list, engine state, time-out reports, history and list commands.
   m_controller->FormCreate();
   SetAddressText(args.isEmpty() ? m_settings.UrlSelected : FromQString(args.first()));
@@ -556,6 +586,10 @@ void TMainForm::showEvent(QShowEvent* event) {
 
 void TMainForm::FormShow() {
   if (m_splash) m_splash->SplashReady();
+  applyMinimumFrameSize();
+  // The frame is known now: a window still at its first size gets the design size again, so
+  // the minimum counted without a frame does not leave it larger.
+  if (size() == m_sizeAtCreation) resize(designSize());
   FormResize();
 }
 
@@ -574,6 +608,35 @@ void TMainForm::FormDestroy() {
 void TMainForm::SetAboutBox(TAboutBox* about) { m_aboutBox = about; }
 
 void TMainForm::Exit1Click() { close(); }
+
+void TMainForm::Contents1Click() { ShowHelpContents(this); }
+
+void TMainForm::KeywordSearch1Click() { ShowHelpKeywordSearch(this, QString()); }
+
+void TMainForm::MIEditCopyClick() { QGuiApplication::clipboard()->setText(URLs->currentText()); }
+
+void TMainForm::MIEditPasteClick() {
+  // Without text on the clipboard the address stays as it is.
+  const QString text = QGuiApplication::clipboard()->text();
+  if (text.isNull()) return;
+  URLs->setEditText(text.left(255));
+}
+
+void TMainForm::MIEditSelectAllClick() {
+  URLs->setFocus(Qt::OtherFocusReason);
+  URLs->lineEdit()->selectAll();
+}
+
+void TMainForm::StartBrowser1Click() { m_shell->OpenAddress(URLs->currentText()); }
+
+void TMainForm::NewBrivv1Click() {
+  // The new instance reads the options, file types and realms as they are now; the save-to
+  // directory and the addresses are stored only when this window closes.
+  m_settings.Save();
+  const QString address = URLs->currentText();
+  m_shell->StartProgram(QCoreApplication::applicationFilePath(),
+                        address.isEmpty() ? QStringList() : QStringList{address});
+}
 
 void TMainForm::Refresh1Click() { m_panes->Refresh(); }
 
@@ -609,30 +672,58 @@ void TMainForm::SpeedButton1Click() {
 
 void TMainForm::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
+  applyMinimumFrameSize();
   FormResize();
+}
+
+QSize TMainForm::designSize() const { return {631, 348 + menuBar()->sizeHint().height()}; }
+
+// The minimum counts the window's frame, which is known only once the window is on screen.
+void TMainForm::applyMinimumFrameSize() {
+  const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+  const QSize minimum(std::max(0, 640 - frame.left() - frame.right()),
+                      std::max(0, 400 - frame.top() - frame.bottom()));
+  if (minimumSize() != minimum) setMinimumSize(minimum);
 }
 
 void TMainForm::FormResize() {
   m_statusPanels[0]->setFixedWidth(130);
   m_statusPanels[1]->setFixedWidth(130);
   m_resizing = true;
-  const int client = LinkFileSplitter->height() - LinkFileSplitter->handleWidth();
+  const int client = LinkFilePanel->contentsRect().height();
   if (client > 0) {
     const int links = static_cast<int>(client * m_linkHeightRatio);
-    LinkFileSplitter->setSizes({links, client - links});
+    LinkFileSplitter->setSizes({links, client - LinkFileSplitter->handleWidth() - links});
   }
   m_resizing = false;
 }
 
 void TMainForm::LinkFileSplitterMoved() {
   if (m_resizing) return;
-  const int client = LinkFileSplitter->height() - LinkFileSplitter->handleWidth();
+  const int client = LinkFilePanel->contentsRect().height();
   if (client > 0) m_linkHeightRatio = static_cast<double>(LinkViewBox->height()) / client;
+}
+
+void TMainForm::Panel9Resize() {
+  const QRect client = Panel9->contentsRect();
+  const int height = std::min(client.height(), URLs->sizeHint().height());
+  URLs->setGeometry(client.left(), client.top() + (client.height() - height) / 2, client.width(),
+                    height);
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
   if (watched == LinkFilePanel && event->type() == QEvent::Resize) {
     FormResize();
+  } else if (watched == Panel9 && event->type() == QEvent::Resize) {
+    Panel9Resize();
+  } else if (event->type() == QEvent::ShortcutOverride && watched->isWidgetType() &&
+             static_cast<QWidget*>(watched)->window() == this) {
+    // A text control would take Ctrl+C / Ctrl+V for itself; here they stay the menu's.
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->modifiers() == Qt::ControlModifier &&
+        (key->key() == Qt::Key_C || key->key() == Qt::Key_V)) {
+      return true;
+    }
   }
   return QMainWindow::eventFilter(watched, event);
 }

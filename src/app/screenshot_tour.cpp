@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -16,6 +17,8 @@
 #include "app/startup.h"
 #include "app/timeout_dlg.h"
 #include "engine/controller.h"
+#include "help/qt/help_context.h"
+#include "help/qt/help_viewer.h"
 #include "lists/qt/qt_text.h"
 #include "saveto/qt/save_to_panes.h"
 #include "saveto/qt/select_dir_dlg.h"
@@ -36,6 +39,38 @@ void shoot(QDialog* dlg, const QString& directory, const QString& name) {
   while (t.elapsed() < 300) QApplication::processEvents(QEventLoop::AllEvents, 50);
   save(dlg, directory, name);
   dlg->hide();
+}
+
+void settle() {
+  QElapsedTimer t;
+  t.start();
+  while (t.elapsed() < 300) QApplication::processEvents(QEventLoop::AllEvents, 50);
+}
+
+// The help window on its contents, on a keyword search, and on F1 over the file list.
+void shootHelp(TMainForm* form, const QString& directory) {
+  THelpViewer* viewer = ShowHelpContents(form);
+  settle();
+  save(viewer, directory, QStringLiteral("help-contents"));
+
+  viewer = ShowHelpKeywordSearch(form, QStringLiteral("overwrite"));
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QApplication::sendEvent(viewer->SearchBox(), &enter);
+  settle();
+  save(viewer, directory, QStringLiteral("help-search-overwrite"));
+  viewer->hide();
+
+  QWidget* files = form->findChild<QWidget*>(QStringLiteral("FileView"));
+  form->activateWindow();
+  files->setFocus();
+  settle();
+  QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+  QApplication::sendEvent(files, &f1);
+  settle();
+  if (THelpViewer* shown = CurrentHelpViewer()) {
+    save(shown, directory, QStringLiteral("help-f1-file-list"));
+    shown->hide();
+  }
 }
 
 }  // namespace
@@ -88,6 +123,8 @@ void StartScreenshotTour(TBrivvStartup& run, const QString& directory) {
       TSelectDirDlg select(hooks, form);
       select.SetDirectory(form->SaveToPanes().Directory());
       shoot(&select, directory, QStringLiteral("selectdir"));
+
+      shootHelp(form, directory);
 
       form->close();
       QApplication::quit();
