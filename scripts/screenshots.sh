@@ -3,14 +3,17 @@
 # 127.0.0.1, starts brivv on it under Xvfb (offscreen without xvfb-run) with
 # BRIVV_SCREENSHOT_DIR set, and leaves main.png, login.png, timeout.png, about.png,
 # selectdir.png and the help window (help-contents.png, help-search-overwrite.png,
-# help-f1-file-list.png) in ./screenshots/. Settings and downloads go to a temporary home.
+# help-f1-file-list.png) in ./screenshots/. Settings and downloads go to a temporary home. Then
+# the setup program's pages: setup-welcome.png, setup-components.png and setup-complete.png,
+# from its window test (which installs into a temporary home).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 brivv=build/default/src/app/brivv
 command -v python3 >/dev/null || { echo "screenshots: python3 serves the test site; install it" >&2; exit 1; }
-if [ ! -x "$brivv" ]; then
+setup_test=build/default/tests/setup/tst_setup_window
+if [ ! -x "$brivv" ] || [ ! -x "$setup_test" ]; then
   cmake --preset default >/dev/null
-  cmake --build --preset default -j 2 --target brivv >/dev/null
+  cmake --build --preset default -j 2 --target brivv tst_setup_window >/dev/null
 fi
 
 work=$(mktemp -d)
@@ -53,7 +56,10 @@ export BRIVV_SCREENSHOT_DIR="$PWD/screenshots"
 address="http://127.0.0.1:$port/index.html"
 if command -v xvfb-run >/dev/null; then
   timeout 120 xvfb-run -a -s "-screen 0 1280x900x24" "$brivv" "$address"
+  BRIVV_BINARY_DIR="$PWD/build/default" QT_QPA_PLATFORM=xcb \
+    timeout 120 xvfb-run -a -s "-screen 0 1024x700x24" "$setup_test" >/dev/null
 else
   QT_QPA_PLATFORM=offscreen timeout 120 "$brivv" "$address"
+  BRIVV_BINARY_DIR="$PWD/build/default" QT_QPA_PLATFORM=offscreen timeout 120 "$setup_test" >/dev/null
 fi
 ls -1 screenshots

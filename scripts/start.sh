@@ -4,8 +4,15 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
-cmake --preset default >/dev/null
-cmake --build --preset default -j "$(nproc 2>/dev/null || echo 2)" >/dev/null
+mkdir -p build
+log="$PWD/build/start-build.log"
+echo "start: building (first run takes several minutes)" >&2
+if ! { cmake --preset default && cmake --build --preset default -j "$(nproc 2>/dev/null || echo 2)"; } >"$log" 2>&1; then
+  echo "start: the build failed; the last lines of its log:" >&2
+  tail -n 25 "$log" >&2
+  echo "start: the whole log is $log" >&2
+  exit 1
+fi
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "start: no display to open the window on; the terminal program works without one:" >&2
   echo "  build/default/src/cli/brivv-cli --help" >&2

@@ -42,6 +42,7 @@
 #include "lists/qt/qt_text.h"
 #include "saveto/qt/save_to_panes.h"
 #include "saveto/qt/select_dir_dlg.h"
+#include "settings/qt/history_dlg.h"
 
 namespace brivv {
 namespace {
@@ -472,7 +473,7 @@ void TMainForm::buildMenus() {
           [this, filePM](const QPoint& p) { filePM->popup(FileView->viewport()->mapToGlobal(p)); });
 
   // Commands whose features are not part of this window yet: present, captioned, disabled.
-  for (const char* name : {"Options2", "Select1", "SelectFiles1", "MIClearHistory", "MIMoreHistory",
+  for (const char* name : {"Options2", "Select1", "SelectFiles1", "MIClearHistory",
                            "MIBookmarksAdd", "Edit1", "MILinkProperties", "MIFileProperties"}) {
     m_actions[name]->setEnabled(false);
   }
@@ -527,6 +528,15 @@ void TMainForm::connectCommands() {
   }
   on("StartBrowser1", [this] { StartBrowser1Click(); });
   on("NewBrivv1", [this] { NewBrivv1Click(); });
+  on("MIClearHistory", [this] { MIClearHistoryClick(); });
+  on("MIMoreHistory", [this] { MIMoreHistoryClick(); });
+  for (const char* name : {"MIHistoryFirst", "MIHistory2", "MIHistory3", "MIHistory4", "MIHistory5",
+                           "MIHistory6", "MIHistory7", "MIHistory8", "MIHistoryLast"}) {
+    QAction* entry = m_actions.at(name);
+    connect(entry, &QAction::triggered, this, [this, entry] { HistoryMenuClick(entry); });
+  }
+  connect(URLs, &QComboBox::editTextChanged, this, &TMainForm::URLsChange);
+  URLsChange();
 
   // URLsKeyDown: Enter in the address box runs Go (also when it picks a completion).
   connect(URLs->lineEdit(), &QLineEdit::returnPressed, this, [&c] { c.GoButtonClick(); });
@@ -659,15 +669,27 @@ void TMainForm::DeselectAllFilesSBClick() {
   EnableGetSelectedFiles(false);
 }
 
-void TMainForm::SpeedButton1Click() {
-  if (message(TMessageKind::Confirmation, QStringLiteral("Clear All URLs?"), TPaneButtons::YesNo) !=
-      mrYes) {
-    return;
-  }
-  m_controller->History.ClearHistory();
-  EnableHistoryCommands(false, false);
-  m_controller->UrlList.clear();
-  UrlListCleared();
+void TMainForm::SpeedButton1Click() { m_controller->SpeedButton1Click(); }
+
+void TMainForm::MIClearHistoryClick() { m_controller->MIClearHistoryClick(); }
+
+void TMainForm::MIMoreHistoryClick() {
+  TBrivvController& c = *m_controller;
+  if (c.History.Empty()) return;
+  const std::vector<std::string> rows = HistoryListRows(c.History, c.UrlList);
+  int chosen = -1;
+  if (ShowHistoryList(this, rows, HistoryListCurrentRow(c.History), &chosen) != mrOk) return;
+  c.HistoryMenuClick(
+      HistoryListPosition(static_cast<int>(rows.size()), c.History.Oldest(), chosen));
+}
+
+void TMainForm::HistoryMenuClick(QAction* entry) {
+  entry->setChecked(true);
+  m_controller->HistoryMenuClick(entry->data().toInt());
+}
+
+void TMainForm::URLsChange() {
+  m_actions["MIBookmarksAdd"]->setEnabled(!URLs->currentText().isEmpty());
 }
 
 void TMainForm::resizeEvent(QResizeEvent* event) {
@@ -805,8 +827,28 @@ void TMainForm::EnableHistoryCommands(bool back, bool forward) {
            forward);
 }
 
-// The numbered History entries and Clear History are not part of this window yet.
-void TMainForm::HistoryChanged() {}
+// The numbered History entries, More... and Clear follow the controller's history menu.
+void TMainForm::HistoryChanged() {
+  const TBrivvController& c = *m_controller;
+  m_actions["MIClearHistory"]->setEnabled(!c.History.Empty());
+  static const char* const kNames[THistoryMenu::kEntries] = {
+      "MIHistoryFirst", "MIHistory2", "MIHistory3", "MIHistory4",   "MIHistory5",
+      "MIHistory6",     "MIHistory7", "MIHistory8", "MIHistoryLast"};
+  for (int k = 0; k < THistoryMenu::kEntries; ++k) {
+    const THistoryMenuEntry& entry = c.HistoryMenu.Entries[static_cast<std::size_t>(k)];
+    QAction* a = m_actions[kNames[k]];
+    // The address is shown as it is: an ampersand in it is no mnemonic.
+    QString caption = ToQString(entry.Caption);
+    const int blank = caption.indexOf(' ');
+    if (blank >= 0) caption = caption.left(blank + 1) + caption.mid(blank + 1).replace('&', "&&");
+    a->setText(caption);
+    a->setData(entry.Tag);
+    a->setVisible(entry.Visible);
+    a->setEnabled(entry.Visible);
+    a->setChecked(entry.Checked);
+  }
+  m_actions["MIMoreHistory"]->setVisible(c.HistoryMenu.MoreVisible);
+}
 
 void TMainForm::EnableCancel(bool on) { CancelBtn->setEnabled(on); }
 

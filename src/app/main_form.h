@@ -53,6 +53,10 @@ class TMainForm : public QMainWindow, public TBrivvView {
   void About1Click();
   void DeselectAllFilesSBClick();
   void SpeedButton1Click();
+  void MIClearHistoryClick();
+  void MIMoreHistoryClick();
+  void HistoryMenuClick(QAction* entry);
+  void URLsChange();
   void SetAboutBox(TAboutBox* about);
   // Help > Contents and Keyword Search.
   void Contents1Click();

@@ -91,6 +91,7 @@ void TBrivvController::FormCreate() {
   FollowingLinks = false;
   Extract.Clear();
   History.ClearHistory();
+  HistoryMenu.Clear();
   HTTP1.SetEventTimeout(kTimeoutNoAnswer, 2);
   HTTP1.SetEventTimerEnabled(kTimeoutNoAnswer, true);
   m_view.EnableHistoryCommands(false, false);
@@ -152,6 +153,7 @@ void TBrivvController::GoButtonClick() {
   }
   History.RecordHistory(position);
   UpdateHistoryCommands();
+  HistoryMenu.BuildHistoryMenu(History, UrlList);
   m_view.HistoryChanged();
 
   HTTP1.Method = kMethodHead;
@@ -420,8 +422,43 @@ void TBrivvController::HistoryStep(bool forward) {
   const int p = forward ? History.HistoryStepForward() : History.HistoryStepBack();
   UpdateHistoryCommands();
   if (p >= 0 && static_cast<std::size_t>(p) < UrlList.size()) m_view.SetAddressText(UrlList[p]);
+  HistoryMenu.CheckHistoryMenu(History, UrlList);
   m_view.HistoryChanged();
   GoButtonClick();
+}
+
+void TBrivvController::HistoryMenuClick(int ringPosition) {
+  if (!History.SetCurrent(ringPosition)) return;
+  const int p = History.Slot(ringPosition);
+  if (p >= 0 && static_cast<std::size_t>(p) < UrlList.size()) m_view.SetAddressText(UrlList[p]);
+  HistoryMenu.CheckHistoryMenu(History, UrlList);
+  m_view.HistoryChanged();
+  GoButtonClick();
+}
+
+void TBrivvController::ClearHistory() {
+  History.ClearHistory();
+  m_view.EnableHistoryCommands(false, false);
+  HistoryMenu.Clear();
+  m_view.HistoryChanged();
+}
+
+void TBrivvController::MIClearHistoryClick() {
+  if (m_view.ShowMessage(TMessageKind::Confirmation, "Clear History?", TMessageButtons::OkCancel) !=
+      mrOk) {
+    return;
+  }
+  ClearHistory();
+}
+
+void TBrivvController::SpeedButton1Click() {
+  if (m_view.ShowMessage(TMessageKind::Confirmation, "Clear All URLs?", TMessageButtons::YesNo) !=
+      mrYes) {
+    return;
+  }
+  ClearHistory();
+  UrlList.clear();
+  m_view.UrlListCleared();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include "engine/view.h"
 #include "lists/lists_model.h"
 #include "lists/page_extract.h"
+#include "settings/history_menu.h"
 #include "settings/history_ring.h"
 
 namespace brivv {
@@ -66,6 +67,12 @@ class TBrivvController {
   void LinkViewClick();
   void HistoryBackSBClick();
   void HistoryForwardSBClick();
+  // A numbered History menu entry or the History dialog chose this ring position: it becomes
+  // current and Go retrieves its address.
+  void HistoryMenuClick(int ringPosition);
+  // Clear History and Clear All URLs, each after its confirmation.
+  void MIClearHistoryClick();
+  void SpeedButton1Click();
   // The save-to directory changed (another directory, or files in it): re-mark the files.
   void DirectoryListBoxChange();
 
@@ -88,6 +95,7 @@ class TBrivvController {
   void DoneActions();
   void AnswerChallenge(const std::string& value);
   void UpdateHistoryCommands();
+  void ClearHistory();
   void PostMessage(int msg, std::string param = {});
 
   // True when no transfer is in flight and no posted step is waiting.
@@ -102,6 +110,7 @@ class TBrivvController {
   TExtractState Extract;
   std::vector<std::string> UrlList;
   THistoryRing History;
+  THistoryMenu HistoryMenu;
   std::string CurrentHost;
   std::string TargetAddress;
   bool FileDownload = false;

@@ -169,7 +169,7 @@ class TstMainForm : public QObject {
     row("MIHistoryLast", "&9", "", false);
     row("MIMoreHistory", "&More...", "", false);
     row("MIBookmarks", "Boo&kmarks", "", true);
-    row("MIBookmarksAdd", "&Add", "", false);
+    row("MIBookmarksAdd", "&Add", "", true);  // the address box shows the home page
     row("Edit1", "&Edit...", "", false);
     row("MIHelp", "&Help", "", true);
     row("Contents1", "&Contents", "", true);

@@ -278,5 +278,54 @@ TEST_F(GoTest, HistoryBackAndForwardWalkTheRingAndGoAgain) {
   EXPECT_EQ(view.Address, server.Url("/A")) << "B and C were discarded by D";
 }
 
+TEST_F(GoTest, ClearAllUrlsDuringATransferKeepsBackAndForwardDisabled) {
+  server.SetDefault([](const HttpRequest&) { return HttpResponse::Text(std::string(5000, 'x')); });
+  for (const char* page : {"/A", "/B"}) Go(server.Url(page));
+  view.Address = server.Url("/C");
+  controller->GoButtonClick();
+  view.MessageAnswers.push_back(mrYes);
+  controller->SpeedButton1Click();  // while C's transfer runs
+  ASSERT_TRUE(Wait());
+  EXPECT_EQ(view.Messages.back(), "Clear All URLs?");
+  EXPECT_TRUE(controller->History.Empty());
+  EXPECT_TRUE(controller->UrlList.empty());
+  EXPECT_TRUE(view.UrlItems.empty());
+  EXPECT_EQ(view.Address, server.Url("/C")) << "the address box keeps its text";
+  EXPECT_FALSE(view.Enabled["Back"]);
+  EXPECT_FALSE(view.Enabled["Forward"]);
+  EXPECT_FALSE(controller->HistoryMenu.Entries[0].Visible);
+}
+
+TEST_F(GoTest, ClearCommandsChangeNothingUnlessConfirmed) {
+  server.SetDefault([](const HttpRequest&) { return HttpResponse::Text("x"); });
+  for (const char* page : {"/A", "/B"}) Go(server.Url(page));
+  view.MessageAnswers = {mrCancel, mrNo};
+  controller->MIClearHistoryClick();
+  controller->SpeedButton1Click();
+  EXPECT_EQ(view.Messages, (std::vector<std::string>{"Clear History?", "Clear All URLs?"}));
+  EXPECT_EQ(controller->UrlList.size(), 3u) << "the default entry, A and B";
+  EXPECT_TRUE(view.Enabled["Back"]);
+  view.MessageAnswers = {mrOk};
+  controller->MIClearHistoryClick();
+  EXPECT_TRUE(controller->History.Empty());
+  EXPECT_FALSE(view.Enabled["Back"]);
+  EXPECT_EQ(controller->UrlList.size(), 3u) << "Clear History keeps the address list";
+}
+
+TEST_F(GoTest, AHistoryEntryBecomesCurrentAndIsRetrievedAgain) {
+  server.SetDefault([](const HttpRequest&) { return HttpResponse::Text("x"); });
+  for (const char* page : {"/A", "/B", "/C"}) Go(server.Url(page));
+  const int ringOfA = controller->HistoryMenu.Entries[2].Tag;
+  controller->HistoryMenuClick(ringOfA);
+  ASSERT_TRUE(Wait());
+  EXPECT_EQ(view.Address, server.Url("/A"));
+  EXPECT_EQ(controller->History.Current(), ringOfA);
+  EXPECT_EQ(controller->History.Newest(), ringOfA + 2) << "the newer entries stay for Forward";
+  EXPECT_TRUE(view.Enabled["Forward"]);
+  EXPECT_TRUE(controller->HistoryMenu.Entries[0].Checked);
+  EXPECT_EQ(controller->HistoryMenu.Entries[0].Caption, "&1 " + server.Url("/A"));
+  EXPECT_EQ(server.Requests().back().target, "/A");
+}
+
 }  // namespace
 }  // namespace brivv::test
