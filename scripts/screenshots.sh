@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Pictures of the window program for a visual check: serves a small generated site on
 # 127.0.0.1, starts brivv on it under Xvfb (offscreen without xvfb-run) with
-# BRIVV_SCREENSHOT_DIR set, and leaves main.png, login.png, timeout.png, about.png,
-# selectdir.png and the help window (help-contents.png, help-search-overwrite.png,
-# help-f1-file-list.png) in ./screenshots/. Settings and downloads go to a temporary home. Then
-# the setup program's pages: setup-welcome.png, setup-components.png and setup-complete.png,
-# from its window test (which installs into a temporary home).
+# BRIVV_SCREENSHOT_DIR set, and leaves main.png, login.png, timeout.png, about.png, selectdir.png
+# and the help window (help-contents.png, help-search-overwrite.png, help-f1-file-list.png) in
+# ./screenshots/; under Xvfb, with the openbox window manager, also whole-screen
+# pictures of a batch: batch-minimised.png, batch-404-restored.png, batch-timeout.png,
+# hover-status.png and wide-list.png. Settings and downloads go to a temporary home. Then the
+# setup program's pages: setup-welcome.png, setup-components.png and setup-complete.png, from
+# its window test (which installs into a temporary home).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 brivv=build/default/src/app/brivv
@@ -34,15 +36,37 @@ chmod 700 "$work/run"
     printf '<a href="pictures/beach%02d.jpg"><img src="pictures/thumb%02d.gif" alt="Beach %d"></a>\n' "$i" "$i" "$i"
   done
   echo '<a href="tools.zip">All the tools</a> <a href="readme.txt">Read me</a>'
+  echo '<a href="big.zip">The big archive</a> <a href="missing.zip">Gone</a>'
+  echo '<a href="stall.zip">From a server that says nothing</a>'
   echo '<a href="notes.pdf">Notes</a>'
   for p in index2 about contact archive; do echo "<a href=\"$p.html\">The $p page</a>"; done
   echo '<a href="http://example.org/elsewhere.html">Somewhere else</a>'
   echo '</body></html>'
 } > "$site/index.html"
 touch "$work/home/Downloads/beach01.jpg"
+head -c 20000 /dev/zero > "$site/tools.zip"
+head -c 20000 /dev/zero > "$site/big.zip"
 
 port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
-python3 -m http.server "$port" --bind 127.0.0.1 --directory "$site" >/dev/null 2>&1 &
+# The site's server: big.zip answers slowly, stall.zip never (the time-out), missing.zip is 404.
+python3 - "$port" "$site" >/dev/null 2>&1 <<'PY' &
+import functools, http.server, sys, time
+class Handler(http.server.SimpleHTTPRequestHandler):
+    def delay(self):
+        if "stall" in self.path:
+            time.sleep(60)
+        elif "big" in self.path:
+            time.sleep(1.5)
+    def do_GET(self):
+        self.delay()
+        super().do_GET()
+    def do_HEAD(self):
+        self.delay()
+        super().do_HEAD()
+http.server.ThreadingHTTPServer.daemon_threads = True
+http.server.ThreadingHTTPServer(("127.0.0.1", int(sys.argv[1])),
+    functools.partial(Handler, directory=sys.argv[2])).serve_forever()
+PY
 server_pid=$!
 for _ in $(seq 50); do
   python3 -c "import socket; socket.create_connection(('127.0.0.1', $port), 0.2)" 2>/dev/null && break
@@ -55,7 +79,10 @@ export XDG_RUNTIME_DIR="$work/run" XDG_DOWNLOAD_DIR="$work/home/Downloads"
 export BRIVV_SCREENSHOT_DIR="$PWD/screenshots"
 address="http://127.0.0.1:$port/index.html"
 if command -v xvfb-run >/dev/null; then
-  timeout 120 xvfb-run -a -s "-screen 0 1280x900x24" "$brivv" "$address"
+  # A window manager draws the captions and minimises; without one the pictures lack frames.
+  timeout 150 xvfb-run -a -s "-screen 0 1280x900x24" bash -c '
+    if command -v openbox >/dev/null; then openbox & sleep 1; fi
+    "$0" "$1"' "$brivv" "$address"
   BRIVV_BINARY_DIR="$PWD/build/default" QT_QPA_PLATFORM=xcb \
     timeout 120 xvfb-run -a -s "-screen 0 1024x700x24" "$setup_test" >/dev/null
 else

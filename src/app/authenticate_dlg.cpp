@@ -4,15 +4,30 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <memory>
 
 #include "help/qt/help_context.h"
 #include "lists/qt/qt_text.h"
+#include "lists/qt/qt_window.h"
 #include "settings/brivv_ini.h"
 
 namespace brivv {
+namespace {
+
+// Shows a password as one "*" per character, whatever the desktop style's own mark is.
+class TStarPasswordStyle : public QProxyStyle {
+ public:
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* returnData) const override {
+    if (hint == SH_LineEdit_PasswordCharacter) return '*';
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+  }
+};
+
+}  // namespace
 
 TAuthenticateDlg::TAuthenticateDlg(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -34,6 +49,9 @@ TAuthenticateDlg::TAuthenticateDlg(QWidget* owner)
   auto* passLabel = new QLabel(QStringLiteral("&Password:"), this);
   PasswordEdit = new QLineEdit(this);
   PasswordEdit->setObjectName(QStringLiteral("PasswordEdit"));
+  auto* stars = new TStarPasswordStyle;
+  stars->setParent(this);
+  PasswordEdit->setStyle(stars);
   PasswordEdit->setEchoMode(QLineEdit::Password);
   passLabel->setBuddy(PasswordEdit);
   auto* ok = new QPushButton(QStringLiteral("OK"), this);
@@ -89,6 +107,7 @@ TModalResult ShowLoginDialog(QWidget* owner, const std::string& realm, const std
   dlg->SetQuestion(ToQString(realm), ToQString(site));
   dlg->UsernameEdit->setText(ToQString(userName));
   dlg->PasswordEdit->setText(ToQString(password));
+  CentreOnScreen(dlg.get());
   if (dlg->exec() != QDialog::Accepted) return mrCancel;
   userName =
       CutCredential(dlg->UsernameEdit->text(), static_cast<int>(TRealmInfo::kUserNameCapacity));

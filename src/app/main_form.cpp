@@ -42,6 +42,7 @@
 #include "lists/qt/qt_text.h"
 #include "saveto/qt/save_to_panes.h"
 #include "saveto/qt/select_dir_dlg.h"
+#include "settings/qt/bookmarks_dlg.h"
 #include "settings/qt/history_dlg.h"
 
 namespace brivv {
@@ -87,6 +88,17 @@ TMainForm::TMainForm(const QStringList& args, TSettingsPaths paths, QPointer<TSp
   buildMenus();
   FormCreate(args);
   connectCommands();
+  // The bookmark editor lives, hidden, from here to the end of the run; it reads the bookmark
+  // file now and writes it at exit.
+  m_bookmarks = new TBookmarksDlg(
+      m_paths.BookmarkFile(),
+      [this](TMessageKind kind, const QString& text, TMessageButtons buttons) {
+        TPaneButtons b = TPaneButtons::Ok;
+        if (buttons == TMessageButtons::OkCancel) b = TPaneButtons::OkCancel;
+        if (buttons == TMessageButtons::YesNo) b = TPaneButtons::YesNo;
+        return message(kind, text, b);
+      },
+      this);
   // The design's client area (menu bar aside; the status bar is part of it), kept at least at
   // the minimum size.
   applyMinimumFrameSize();
@@ -112,8 +124,8 @@ QToolButton* TMainForm::speedButton(const char* name, const QString& caption, co
   auto* b = new QToolButton(parent);
   b->setObjectName(QString::fromLatin1(name));
   b->setText(caption);
+  // The hint is a tool tip only: a status tip would cover the three status panels.
   b->setToolTip(hint);
-  b->setStatusTip(hint);
   b->setAutoRaise(true);
   b->setToolButtonStyle(caption.isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextUnderIcon);
   b->setMinimumWidth(caption.isEmpty() ? 0 : 52);
@@ -412,6 +424,7 @@ void TMainForm::buildMenus() {
   history->addAction(more);
   // Bookmarks
   QMenu* bookmarks = bar->addMenu(QStringLiteral("Boo&kmarks"));
+  m_bookmarksMenu = bookmarks;
   bookmarks->setObjectName(QStringLiteral("MIBookmarks"));
   bookmarks->addAction(action("MIBookmarksAdd", QStringLiteral("&Add")));
   bookmarks->addAction(action("Edit1", QStringLiteral("&Edit...")));
@@ -472,9 +485,17 @@ void TMainForm::buildMenus() {
   connect(FileView, &QWidget::customContextMenuRequested, this,
           [this, filePM](const QPoint& p) { filePM->popup(FileView->viewport()->mapToGlobal(p)); });
 
+  // The menu bar owns its Alt letters: a toolbar button with the same letter ("&Foward" and
+  // "&File") would make the key ambiguous, and an ambiguous key only moves the focus.
+  QList<QKeySequence> menuKeys;
+  for (QAction* a : bar->actions()) menuKeys << QKeySequence::mnemonic(a->text());
+  for (QToolButton* b : findChildren<QToolButton*>()) {
+    if (!b->shortcut().isEmpty() && menuKeys.contains(b->shortcut())) b->setShortcut({});
+  }
+
   // Commands whose features are not part of this window yet: present, captioned, disabled.
   for (const char* name : {"Options2", "Select1", "SelectFiles1", "MIClearHistory",
-                           "MIBookmarksAdd", "Edit1", "MILinkProperties", "MIFileProperties"}) {
+                           "MIBookmarksAdd", "MILinkProperties", "MIFileProperties"}) {
     m_actions[name]->setEnabled(false);
   }
 }
@@ -535,6 +556,8 @@ void TMainForm::connectCommands() {
     QAction* entry = m_actions.at(name);
     connect(entry, &QAction::triggered, this, [this, entry] { HistoryMenuClick(entry); });
   }
+  on("MIBookmarksAdd", [this] { MIBookmarksAddClick(); });
+  on("Edit1", [this] { Edit1Click(); });
   connect(URLs, &QComboBox::editTextChanged, this, &TMainForm::URLsChange);
   URLsChange();
 
@@ -548,7 +571,7 @@ void TMainForm::connectCommands() {
 
   connect(m_panes, &TSaveToPanes::DirectoryListBoxChange, this,
           [&c] { c.DirectoryListBoxChange(); });
-  connect(m_panes, &TSaveToPanes::SaveLocationChosen, this, [&c] { c.RefreshLists(); });
+  connect(m_panes, &TSaveToPanes::SaveLocationChosen, this, [&c] { c.SaveLocationChosen(); });
   connect(LinkFileSplitter, &QSplitter::splitterMoved, this, &TMainForm::LinkFileSplitterMoved);
 }
 
@@ -601,6 +624,7 @@ void TMainForm::FormShow() {
   // the minimum counted without a frame does not leave it larger.
   if (size() == m_sizeAtCreation) resize(designSize());
   FormResize();
+  RebuildBookmarksMenu();
 }
 
 void TMainForm::FormDestroy() {
@@ -613,6 +637,7 @@ void TMainForm::FormDestroy() {
             QStringLiteral("The settings could not be saved:\r") + ToQString(saved.error()),
             TPaneButtons::Ok);
   }
+  if (m_bookmarks) m_bookmarks->FormDestroy();
 }
 
 void TMainForm::SetAboutBox(TAboutBox* about) { m_aboutBox = about; }
@@ -659,15 +684,7 @@ void TMainForm::About1Click() {
   }
 }
 
-void TMainForm::DeselectAllFilesSBClick() {
-  if (message(TMessageKind::Confirmation, QStringLiteral("Deselected Files?"),
-              TPaneButtons::OkCancel) != mrOk) {
-    return;
-  }
-  m_controller->Lists.FileView.DeselectAll();
-  EnableDeselectFiles(false);
-  EnableGetSelectedFiles(false);
-}
+void TMainForm::DeselectAllFilesSBClick() { m_controller->DeselectAllFilesSBClick(); }
 
 void TMainForm::SpeedButton1Click() { m_controller->SpeedButton1Click(); }
 
@@ -686,6 +703,59 @@ void TMainForm::MIMoreHistoryClick() {
 void TMainForm::HistoryMenuClick(QAction* entry) {
   entry->setChecked(true);
   m_controller->HistoryMenuClick(entry->data().toInt());
+}
+
+void TMainForm::MIBookmarksAddClick() {
+  const std::string address = FromQString(URLs->currentText());
+  QAction* entry = m_bookmarksMenu->addAction(
+      ToQString(std::string(kBookmarkPrefix) + address).replace('&', QStringLiteral("&&")));
+  entry->setData(QByteArray::fromStdString(address));
+  connect(entry, &QAction::triggered, this, [this, entry] { BookmarkMenuClick(entry); });
+  m_bookmarks->AddBookmark(address);
+}
+
+void TMainForm::Edit1Click() {
+  const int result = m_bookmarks->exec();
+  RebuildBookmarksMenu();
+  if (result != mrOk) return;
+  const std::string address = m_bookmarks->SelectedBookmarkUrl();
+  if (address.empty()) return;
+  SetAddressText(address);
+  m_controller->GoButtonClick();
+}
+
+void TMainForm::RebuildBookmarksMenu() {
+  QAction* spacer = findChild<QAction*>(QStringLiteral("MIBookmarkSpacer"));
+  const QList<QAction*> entries = m_bookmarksMenu->actions();
+  for (qsizetype i = entries.indexOf(spacer) + 1; i > 0 && i < entries.size(); ++i) {
+    m_bookmarksMenu->removeAction(entries[i]);
+    if (QMenu* sub = entries[i]->menu()) {
+      delete sub;  // with its own entry and submenus
+    } else {
+      delete entries[i];
+    }
+  }
+  if (const TBookmarkNode* root = m_bookmarks->Tree().Root()) {
+    AddBookmarkMenuItems(m_bookmarksMenu, root);
+  }
+}
+
+void TMainForm::AddBookmarkMenuItems(QMenu* menu, const TBookmarkNode* folder) {
+  for (const auto& child : folder->Children) {
+    const QString caption = ToQString(child->Text).replace('&', QStringLiteral("&&"));
+    if (child->IsBookmark) {
+      QAction* entry = menu->addAction(caption);
+      entry->setData(QByteArray::fromStdString(BookmarkAddress(child->Text)));
+      connect(entry, &QAction::triggered, this, [this, entry] { BookmarkMenuClick(entry); });
+    } else if (!child->Children.empty()) {
+      AddBookmarkMenuItems(menu->addMenu(caption), child.get());
+    }
+  }
+}
+
+void TMainForm::BookmarkMenuClick(QAction* entry) {
+  SetAddressText(entry->data().toByteArray().toStdString());
+  m_controller->GoButtonClick();
 }
 
 void TMainForm::URLsChange() {
@@ -767,16 +837,39 @@ void TMainForm::setGroup(const std::vector<QObject*>& members, bool on) {
 // TBrivvView
 
 void TMainForm::SetStatusText(int panel, const std::string& text) {
-  if (panel >= 0 && panel < 3) m_statusPanels[panel]->setText(ToQString(text));
+  if (panel < 0 || panel >= 3) return;
+  QLabel* label = m_statusPanels[panel];
+  const QString t = ToQString(text);
+  label->setText(t);
+  // A narrow panel may cut its text; the tool tip holds all of it.
+  label->setToolTip(t);
+  // Each step's text is seen, also when several notices arrive in one turn of the loop.
+  if (label->isVisible()) label->repaint();
 }
 
-std::string TMainForm::AddressText() { return FromQString(URLs->currentText()); }
+// The engine's texts are 8-bit; one that is not UTF-8 is shown as Latin-1. The box hands back
+// the bytes it was given (or that the chosen list item holds) as long as the user has not
+// edited them, so an address is requested and resolved against exactly its own bytes.
+std::string TMainForm::AddressText() {
+  const QString shown = URLs->currentText();
+  if (shown == m_addressShown) return m_addressBytes;
+  const int item = URLs->findText(shown, Qt::MatchExactly | Qt::MatchCaseSensitive);
+  if (item >= 0) {
+    const QVariant bytes = URLs->itemData(item);
+    if (bytes.isValid()) return bytes.toByteArray().toStdString();
+  }
+  return FromQString(shown);
+}
 
-void TMainForm::SetAddressText(const std::string& text) { URLs->setEditText(ToQString(text)); }
+void TMainForm::SetAddressText(const std::string& text) {
+  m_addressBytes = text;
+  m_addressShown = ToQString(text);
+  URLs->setEditText(m_addressShown);
+}
 
 void TMainForm::UrlListAppended(const std::string& address) {
   const QString text = URLs->currentText();
-  URLs->addItem(ToQString(address));
+  URLs->addItem(ToQString(address), QByteArray::fromStdString(address));
   URLs->setEditText(text);
 }
 
@@ -868,11 +961,9 @@ void TMainForm::SetProgress(int minimum, int maximum, int position) {
   bar->setValue(position);
 }
 
-void TMainForm::SetApplicationTitle(const std::string& title) {
-  const QString t = ToQString(title);
-  QGuiApplication::setApplicationDisplayName(t);
-  setWindowTitle(t);
-}
+// Only the main window carries the title: an application display name would be appended to
+// every dialog's caption by the window system.
+void TMainForm::SetApplicationTitle(const std::string& title) { setWindowTitle(ToQString(title)); }
 
 void TMainForm::SetFileLabel(const std::string& text) {
   m_panes->FileLabel()->setText(ToQString(text));

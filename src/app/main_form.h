@@ -31,6 +31,7 @@ class TSaveToPanes;
 class TSoundPlayer;
 class TSplashFm;
 class TAboutBox;
+class TBookmarksDlg;
 
 // The main window: shows the controller's state and forwards the user's commands to it. It
 // owns the controller (and through it the engine, the lists, the URL list and the history),
@@ -57,6 +58,12 @@ class TMainForm : public QMainWindow, public TBrivvView {
   void MIMoreHistoryClick();
   void HistoryMenuClick(QAction* entry);
   void URLsChange();
+  void MIBookmarksAddClick();
+  void Edit1Click();
+  void RebuildBookmarksMenu();
+  void AddBookmarkMenuItems(QMenu* menu, const struct TBookmarkNode* folder);
+  void BookmarkMenuClick(QAction* entry);
+  TBookmarksDlg& BookmarksDlg() { return *m_bookmarks; }
   void SetAboutBox(TAboutBox* about);
   // Help > Contents and Keyword Search.
   void Contents1Click();
@@ -153,6 +160,9 @@ class TMainForm : public QMainWindow, public TBrivvView {
   bool m_resizing = false;
   QSize m_sizeAtCreation;
   std::unique_ptr<TShellLauncher> m_shell = std::make_unique<TDesktopShell>();
+  // The address box's text as the engine gave it, and as it is shown.
+  std::string m_addressBytes;
+  QString m_addressShown;
 
   // Controls, named as the window's design names them.
   QToolButton* HistoryBackSB;
@@ -183,6 +193,8 @@ class TMainForm : public QMainWindow, public TBrivvView {
   QLabel* m_statusPanels[3];
   std::map<std::string, QAction*> m_actions;
   TSoundPlayer* m_sound;
+  QMenu* m_bookmarksMenu = nullptr;
+  TBookmarksDlg* m_bookmarks = nullptr;
 
   std::unique_ptr<TBrivvController> m_controller;
 };

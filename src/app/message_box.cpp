@@ -1,8 +1,36 @@
 #include "app/message_box.h"
 
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QKeyEvent>
 #include <QMessageBox>
 
 namespace brivv {
+namespace {
+
+// A box closed from its frame or with Esc was not answered: it gives Cancel, also when its
+// only button is OK (a plain message box would count that as OK).
+class TMessageBox : public QMessageBox {
+ public:
+  using QMessageBox::QMessageBox;
+  bool Dismissed = false;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    if (event->matches(QKeySequence::Cancel)) {
+      Dismissed = true;
+      done(0);
+      return;
+    }
+    QMessageBox::keyPressEvent(event);
+  }
+  void closeEvent(QCloseEvent* event) override {
+    Dismissed = true;
+    QDialog::closeEvent(event);
+  }
+};
+
+}  // namespace
 
 QString MessageTextForDisplay(const QString& text) {
   QString out = text;
@@ -46,9 +74,19 @@ TModalResult ShowMessageBox(QWidget* owner, TMessageKind kind, const QString& te
       set = QMessageBox::Cancel;
       break;
   }
-  QMessageBox box(icon, title, MessageTextForDisplay(text), set, owner);
+  TMessageBox box(icon, title, MessageTextForDisplay(text), set, owner);
   box.setObjectName(QStringLiteral("MessageBox"));
-  switch (box.exec()) {
+  // Texts may come from a server (a reason phrase, headers): shown as they are, never as markup.
+  box.setTextFormat(Qt::PlainText);
+  // A short text makes a narrow box, whose frame would cut its caption: room for the caption.
+  if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+    const int captionWidth = box.fontMetrics().horizontalAdvance(title) + 140;
+    grid->addItem(new QSpacerItem(captionWidth, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+  }
+  const int pressed = box.exec();
+  if (box.Dismissed) return mrCancel;
+  switch (pressed) {
     case QMessageBox::Ok:
       return mrOk;
     case QMessageBox::Yes:

@@ -1,12 +1,16 @@
 #include "app/screenshot_tour.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
+#include <QToolButton>
 #include <functional>
 #include <memory>
 
@@ -73,6 +77,110 @@ void shootHelp(TMainForm* form, const QString& directory) {
   }
 }
 
+// The whole screen as the window manager shows it: frames, captions, tool tips.
+void saveScreen(const QString& directory, const QString& name) {
+  QApplication::processEvents();
+  const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0);
+  if (!shot.isNull()) shot.save(directory + '/' + name + QStringLiteral(".png"));
+}
+
+// Runs fn once ready() holds (looked at every 50 ms), then after a pause to let things paint;
+// gives up after 40 s so an unexpected state cannot keep the tour alive.
+void whenReady(QObject* context, std::function<bool()> ready, int pauseMs,
+               std::function<void()> fn) {
+  auto* poll = new QTimer(context);
+  auto started = std::make_shared<QElapsedTimer>();
+  started->start();
+  QObject::connect(poll, &QTimer::timeout, context, [=] {
+    if (!ready() && started->elapsed() < 40000) return;
+    poll->stop();
+    poll->deleteLater();
+    QTimer::singleShot(pauseMs, context, fn);
+  });
+  poll->start(50);
+}
+
+template <typename T>
+T* openModal() {
+  return qobject_cast<T*>(QApplication::activeModalWidget());
+}
+
+// Selects exactly the file entries with these names and starts Get Selected.
+void getFiles(TMainForm* form, const std::vector<std::string>& names) {
+  TBrivvController& c = form->Controller();
+  TEntryList& files = c.Lists.FileView;
+  for (std::size_t row = 0; row < files.Count(); ++row) {
+    bool wanted = false;
+    for (const std::string& n : names) wanted |= files[row].Caption == n;
+    files.SetSelected(row, wanted);
+  }
+  c.FileViewClick();
+  c.GetSelectedFilesSBClick();
+}
+
+// Under a window manager: a batch that minimises the window and a 404 that brings it back
+// with its error box; the time-out dialog's caption while a batch runs; the status bar while
+// the pointer rests on a button; a wide list with a selected row.
+void batchTour(TMainForm* form, const QString& directory) {
+  TBrivvController& c = form->Controller();
+  form->MessageOverride = nullptr;  // the real boxes, answered below
+  form->Settings().MinimizeWhenBrivving = true;
+  getFiles(form, {"big.zip", "missing.zip"});
+  QTimer::singleShot(700, form, [form, directory, &c] {
+    saveScreen(directory, QStringLiteral("batch-minimised"));
+    whenReady(
+        form, [] { return openModal<QMessageBox>() != nullptr; }, 700,
+        [form, directory, &c] {
+          saveScreen(directory, QStringLiteral("batch-404-restored"));
+          if (auto* box = openModal<QMessageBox>()) box->accept();
+          whenReady(
+              form, [&c] { return c.Idle(); }, 300,
+              [form, directory, &c] {
+                c.HTTP1.SetTimeoutUnit(std::chrono::milliseconds(400));
+                getFiles(form, {"stall.zip", "tools.zip"});
+                whenReady(
+                    form, [] { return openModal<TTimeoutDlg>() != nullptr; }, 2200,
+                    [form, directory, &c] {
+                      saveScreen(directory, QStringLiteral("batch-timeout"));
+                      if (auto* dlg = openModal<TTimeoutDlg>()) dlg->Button3->click();
+                      // The partial-file question of the cancelled download: keep nothing.
+                      whenReady(
+                          form, [&c] { return openModal<QMessageBox>() || c.Idle(); }, 100,
+                          [form, directory, &c] {
+                            if (auto* box = openModal<QMessageBox>()) {
+                              box->button(QMessageBox::Yes)->click();
+                            }
+                            whenReady(
+                                form, [&c] { return c.Idle(); }, 300,
+                                [form, directory] {
+                                  form->showNormal();
+                                  form->resize(1000, 640);
+                                  auto* button = form->findChild<QToolButton*>("GetAllFilesSB");
+                                  QCursor::setPos(button->mapToGlobal(button->rect().center()));
+                                  QTimer::singleShot(1800, form, [form, directory] {
+                                    saveScreen(directory, QStringLiteral("hover-status"));
+                                    QCursor::setPos(0, 0);
+                                    form->resize(1260, 820);
+                                    form->move(0, 0);
+                                    TEntryList& files = form->Controller().Lists.FileView;
+                                    for (std::size_t row = 0; row < files.Count(); ++row) {
+                                      files.SetSelected(row, row == 1);
+                                    }
+                                    form->Controller().FileViewClick();
+                                    QTimer::singleShot(800, form, [form, directory] {
+                                      saveScreen(directory, QStringLiteral("wide-list"));
+                                      form->close();
+                                      QApplication::quit();
+                                    });
+                                  });
+                                });
+                          });
+                    });
+              });
+        });
+  });
+}
+
 }  // namespace
 
 void StartScreenshotTour(TBrivvStartup& run, const QString& directory) {
@@ -126,8 +234,7 @@ void StartScreenshotTour(TBrivvStartup& run, const QString& directory) {
 
       shootHelp(form, directory);
 
-      form->close();
-      QApplication::quit();
+      batchTour(form, directory);
     });
     poll->start(100);
   });

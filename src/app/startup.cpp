@@ -30,7 +30,6 @@ TBrivvStartup::~TBrivvStartup() {
 
 std::unique_ptr<TBrivvStartup> StartBrivv(const QStringList& args, const TSettingsPaths& paths) {
   auto run = std::make_unique<TBrivvStartup>();
-  QGuiApplication::setApplicationDisplayName(QStringLiteral("Brivv!"));
   if (args.isEmpty()) {
     auto* splash = new TSplashFm;
     centreOnScreen(splash);

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "help/qt/help_context.h"
+#include "lists/qt/qt_window.h"
 
 namespace brivv {
 
@@ -29,10 +30,9 @@ TTimeoutDlg::TTimeoutDlg(QWidget* owner)
   IgnoreBtn->setMinimumWidth(105);
   Button3 = new QPushButton(QStringLiteral("&Abort"), this);
   Button3->setObjectName(QStringLiteral("Button3"));
-  for (QPushButton* b : {Button1, Button3}) {
-    b->setAutoDefault(false);
-    b->installEventFilter(this);
-  }
+  // Skip is the default; a button that has the focus takes Enter for itself.
+  for (QPushButton* b : {Button1, IgnoreBtn, Button3}) b->setAutoDefault(true);
+  for (QPushButton* b : {Button1, Button3}) b->installEventFilter(this);
   IgnoreBtn->setDefault(true);
   Timer1 = new QTimer(this);
   Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -97,6 +97,7 @@ void TTimeoutDlg::reject() { done(mrCancel); }
 
 TModalResult ShowTimeoutDlg(QWidget* owner, int seconds) {
   auto dlg = std::make_unique<TTimeoutDlg>(owner);
+  CentreOnScreen(dlg.get());
   dlg->Start(seconds);
   const int result = dlg->exec();
   switch (result) {

@@ -22,4 +22,12 @@ std::size_t AsciiFindNoCase(std::string_view hay, std::string_view needle, std::
 // formats (TSV lines, JSON strings, INI values), which differ only in what else they escape.
 bool AppendBackslashEscape(std::string& out, char c);
 
+// Length of the valid UTF-8 sequence of two to four bytes starting at s[i], or 0 when the bytes
+// there are not one (ASCII, overlong forms, surrogates and code points past U+10FFFF give 0).
+std::size_t Utf8SequenceLength(std::string_view s, std::size_t i);
+
+// The longest start of s of at most maxBytes bytes that does not end inside a valid UTF-8
+// sequence; a byte that is not part of one counts as a character of its own (8-bit text).
+std::string_view CutUtf8(std::string_view s, std::size_t maxBytes);
+
 }  // namespace brivv

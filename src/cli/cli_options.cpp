@@ -56,7 +56,8 @@ Options (for this run only; nothing given here is saved):
       --no-linked-images   images inside a link are not taken as targets
       --selected-types-only  files of unchecked types are left out of the file list
       --user NAME          answer a login question with this user name; the password comes
-                           from --password-file FILE, else $BRIVV_PASSWORD, else a prompt
+                           from --password-file FILE, else $BRIVV_PASSWORD, else a prompt;
+                           these answer only logins asked by ADDRESS's scheme, host and port
       --password-file FILE the file whose first line is the password
       --on-timeout retry|skip|abort   the answer when a server stops answering (default skip)
       --config-dir DIR     the settings directory (default $XDG_CONFIG_HOME/brivv)
@@ -66,7 +67,8 @@ Options (for this run only; nothing given here is saved):
 Output: list and follow print one line per entry:
   file TAB new|present|unchecked TAB name TAB description TAB address
   link TAB - TAB name TAB description TAB address
-(a backslash is written \\, a TAB \t, a line feed \n, a carriage return \r).
+(a backslash is written \\, a TAB \t, a line feed \n, a carriage return \r, any other
+byte from 0x00 to 0x1F as \xHH, as \x1b for ESC).
 get and follow --get print the full local path of every downloaded file.
 Credentials entered for a login are kept, encrypted, for the next run.
 

@@ -1,5 +1,7 @@
 #include "cli/list_format.h"
 
+#include <algorithm>
+
 #include "base/text.h"
 #include "lists/entry_list.h"
 
@@ -17,30 +19,16 @@ const char* StateName(int state) {
   }
 }
 
-// Length of the valid UTF-8 sequence starting at s[i], or 0 when the bytes there are not one
-// (overlong forms, surrogates and code points past U+10FFFF count as invalid).
-std::size_t Utf8SequenceLength(std::string_view s, std::size_t i) {
-  const auto b = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
-  const unsigned char c = b(i);
-  std::size_t n;
-  unsigned min;
-  unsigned cp;
-  if (c >= 0xC2 && c <= 0xDF) {
-    n = 2, min = 0x80, cp = c & 0x1F;
-  } else if (c >= 0xE0 && c <= 0xEF) {
-    n = 3, min = 0x800, cp = c & 0x0F;
-  } else if (c >= 0xF0 && c <= 0xF4) {
-    n = 4, min = 0x10000, cp = c & 0x07;
-  } else {
-    return 0;
-  }
-  if (i + n > s.size()) return 0;
-  for (std::size_t k = 1; k < n; ++k) {
-    if ((b(i + k) & 0xC0) != 0x80) return 0;
-    cp = (cp << 6) | (b(i + k) & 0x3F);
-  }
-  if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
-  return n;
+}  // namespace
+
+namespace {
+
+const char kHex[] = "0123456789abcdef";
+
+void AppendHexEscape(std::string& out, const char* prefix, unsigned value) {
+  out += prefix;
+  out += kHex[(value >> 4) & 15];
+  out += kHex[value & 15];
 }
 
 }  // namespace
@@ -49,13 +37,40 @@ std::string TsvEscape(std::string_view field) {
   std::string out;
   out.reserve(field.size());
   for (char c : field) {
-    if (!AppendBackslashEscape(out, c)) out += c;
+    if (AppendBackslashEscape(out, c)) continue;
+    const unsigned char u = static_cast<unsigned char>(c);
+    if (u < 0x20) {
+      AppendHexEscape(out, "\\x", u);
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+std::string EscapeForTerminal(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    if (c < 0x20 || c == 0x7F) {
+      AppendHexEscape(out, "\\x", c);
+      ++i;
+      continue;
+    }
+    const std::size_t n = c < 0x80 ? 0 : Utf8SequenceLength(text, i);
+    if (n == 2 && c == 0xC2 && static_cast<unsigned char>(text[i + 1]) < 0xA0) {
+      // U+0080..U+009F, the C1 controls, written in UTF-8.
+      AppendHexEscape(out, "\\u00", static_cast<unsigned char>(text[i + 1]));
+    } else {
+      out.append(text.substr(i, std::max<std::size_t>(n, 1)));
+    }
+    i += std::max<std::size_t>(n, 1);
   }
   return out;
 }
 
 std::string JsonString(std::string_view text) {
-  static const char kHex[] = "0123456789abcdef";
   std::string out = "\"";
   for (std::size_t i = 0; i < text.size();) {
     const unsigned char c = static_cast<unsigned char>(text[i]);

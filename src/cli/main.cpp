@@ -15,6 +15,7 @@
 #include "engine/controller.h"
 #include "engine/poll_event_loop.h"
 #include "lists/lists_model.h"
+#include "page/url.h"
 #include "saveto/save_to_dir.h"
 #include "settings/brivv_ini.h"
 
@@ -99,10 +100,21 @@ class TCliRun {
     }
     m_controller.FormCreate();
     m_view.SetAddressText(m_options.Address);
+    const std::string addressOrigin = OriginOf(CompleteURL(m_options.Address));
+    m_view.SetLoginOrigins(addressOrigin, [this] { return m_controller.ChallengeOrigin; });
 
     m_controller.GoButtonClick();
     Wait();
     if (m_cancelled) return kExitCancel;
+    if (m_options.User && m_controller.Report.LastPageCode == 401 && m_view.LoginQuestions() == 0 &&
+        !addressOrigin.empty() && m_controller.ChallengeOrigin == addressOrigin) {
+      // The stored login was refused (and forgotten): the command line's answers this time.
+      std::fputs("brivv-cli: the stored login was refused; trying the one of --user\n", stderr);
+      m_controller.Report = TRunReport();
+      m_controller.GoButtonClick();
+      Wait();
+      if (m_cancelled) return kExitCancel;
+    }
     const bool pageOk = PageOk();
 
     switch (m_options.Command) {
@@ -197,7 +209,9 @@ class TCliRun {
     }
     if (missing.empty()) return kExitOk;
     std::fprintf(stderr, "brivv-cli: %zu file(s) not downloaded:\n", missing.size());
-    for (const std::string& url : missing) std::fprintf(stderr, "  %s\n", url.c_str());
+    for (const std::string& url : missing) {
+      std::fprintf(stderr, "  %s\n", EscapeForTerminal(url).c_str());
+    }
     return kExitDownload;
   }
 
@@ -218,7 +232,7 @@ int Main(int argc, char** argv) {
   const auto options = ParseCliOptions(args, error);
   if (!options) {
     std::fprintf(stderr, "brivv-cli: %s\nTry 'brivv-cli --help' for more information.\n",
-                 error.c_str());
+                 EscapeForTerminal(error).c_str());
     return kExitUsage;
   }
   if (options->Command == TCliCommand::Help) {
@@ -234,7 +248,8 @@ int Main(int argc, char** argv) {
   if (!options->ConfigDir.empty()) paths.ConfigDir = options->ConfigDir;
   TBrivvIni settings(paths);
   if (const Status loaded = settings.Load(); !loaded.ok()) {
-    std::fprintf(stderr, "brivv-cli: %s (using defaults)\n", loaded.error().c_str());
+    std::fprintf(stderr, "brivv-cli: %s (using defaults)\n",
+                 EscapeForTerminal(loaded.error()).c_str());
   }
   const TBrivvIni atStart = settings;
   ApplyOptions(*options, settings);
@@ -244,7 +259,7 @@ int Main(int argc, char** argv) {
       options->Command == TCliCommand::Get || options->GetAfterFollow.has_value();
   if (downloads && !IsDirectory(saveTo)) {
     std::fprintf(stderr, "brivv-cli: the save-to directory \"%s\" does not exist\n",
-                 saveTo.c_str());
+                 EscapeForTerminal(saveTo).c_str());
     return kExitUsage;
   }
 
@@ -263,7 +278,7 @@ int Main(int argc, char** argv) {
     store.RealmList = settings.RealmList;
     if (const Status saved = store.Save(); !saved.ok()) {
       std::fprintf(stderr, "brivv-cli: the credentials were not saved: %s\n",
-                   saved.error().c_str());
+                   EscapeForTerminal(saved.error()).c_str());
     }
   }
   std::fflush(stdout);

@@ -8,6 +8,11 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "base/text.h"
+#include "cli/list_format.h"
+#include "engine/controller.h"
+#include "settings/brivv_ini.h"
+
 namespace brivv {
 namespace {
 
@@ -22,6 +27,34 @@ std::string WithLineBreaks(std::string text) {
     }
   }
   return text;
+}
+
+// Lines ending in CR LF (a reply's header text) with every other control escaped.
+std::string EscapeLines(std::string_view text) {
+  std::string out;
+  while (true) {
+    const std::size_t end = text.find("\r\n");
+    out += EscapeForTerminal(text.substr(0, end));
+    if (end == std::string_view::npos) break;
+    out += '\n';
+    text.remove_prefix(end + 2);
+  }
+  return out;
+}
+
+// A message for the terminal. The error message's own line breaks stay; the server's or page's
+// text inside it, and every other message, gets its control characters escaped.
+std::string MessageForTerminal(const std::string& text) {
+  static const std::string probe = TBrivvController::ErrorMessageText(std::string(1, '\0'));
+  static const std::string prefix = probe.substr(0, probe.find('\0'));
+  static const std::string suffix = probe.substr(probe.find('\0') + 1);
+  if (text.size() >= prefix.size() + suffix.size() && text.compare(0, prefix.size(), prefix) == 0 &&
+      text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0) {
+    const std::string_view inner =
+        std::string_view(text).substr(prefix.size(), text.size() - prefix.size() - suffix.size());
+    return WithLineBreaks(prefix) + EscapeForTerminal(inner) + WithLineBreaks(suffix);
+  }
+  return EscapeLines(text);
 }
 
 std::string HumanBytes(long long n) {
@@ -123,11 +156,15 @@ void TTerminalView::DrawProgress() {
   const double seconds = std::chrono::duration<double>(now - m_rateStart).count();
   const double rate = seconds > 0.2 ? static_cast<double>(m_bytesDone - m_rateBase) / seconds : 0;
   std::string line = m_percent.empty() ? std::string() : m_percent + " ";
-  line += m_label.empty() || m_label == "(Done)" ? m_address : m_label;
+  line += EscapeForTerminal(m_label.empty() || m_label == "(Done)" ? m_address : m_label);
   line += "  " + HumanBytes(m_bytesDone);
   if (m_bytesTotal > 0) line += " / " + HumanBytes(m_bytesTotal);
   if (rate > 0) line += "  " + HumanBytes(static_cast<long long>(rate)) + "/s";
-  if (line.size() > 110) line = line.substr(0, 50) + "..." + line.substr(line.size() - 57);
+  if (line.size() > 110) {
+    std::size_t tail = line.size() - 57;
+    while (tail < line.size() && (static_cast<unsigned char>(line[tail]) & 0xC0) == 0x80) ++tail;
+    line = std::string(CutUtf8(line, 50)) + "..." + line.substr(tail);
+  }
   std::fprintf(stderr, "\r\033[K%s", line.c_str());
   std::fflush(stderr);
   m_progressShown = true;
@@ -139,11 +176,13 @@ TModalResult TTerminalView::ShowMessage(TMessageKind, const std::string& text,
   if (buttons == TMessageButtons::YesNo) {
     // The partial-file question: only a person at a terminal may say yes.
     if (!m_interactive) return mrNo;
-    const auto answer = PromptOnTerminal(WithLineBreaks(text) + " [y/N] ", true);
+    const auto answer = PromptOnTerminal(MessageForTerminal(text) + " [y/N] ", true);
     return answer && !answer->empty() && (answer->at(0) == 'y' || answer->at(0) == 'Y') ? mrYes
-                                                                                      : mrNo;
+                                                                                        : mrNo;
   }
-  std::fprintf(stderr, "%s\n", WithLineBreaks(text).c_str());
+  const std::string shown = MessageForTerminal(text);
+  std::fwrite(shown.data(), 1, shown.size(), stderr);
+  std::fputc('\n', stderr);
   std::fflush(stderr);
   return mrOk;
 }
@@ -160,27 +199,51 @@ std::optional<std::string> TTerminalView::PasswordFromOptions() {
   return std::nullopt;
 }
 
+void TTerminalView::SetLoginOrigins(std::string addressOrigin,
+                                    std::function<std::string()> challengeOrigin) {
+  m_addressOrigin = std::move(addressOrigin);
+  m_challengeOrigin = std::move(challengeOrigin);
+}
+
+bool TTerminalView::CredentialsOnCommandLine() const {
+  return m_options.User || !m_options.PasswordFile.empty() || std::getenv("BRIVV_PASSWORD");
+}
+
 TModalResult TTerminalView::ShowLoginDialog(const std::string& realm, const std::string& site,
                                             std::string& userName, std::string& password) {
   ClearProgress();
+  ++m_loginQuestions;
+  const std::string origin = m_challengeOrigin ? m_challengeOrigin() : std::string();
+  if (CredentialsOnCommandLine() && (origin.empty() || origin != m_addressOrigin)) {
+    // The credentials given for the address never go to a host, port or scheme it links to.
+    const std::string note = "brivv-cli: login asked by " + EscapeForTerminal(origin) + ", realm " +
+                             EscapeForTerminal(realm) +
+                             ": not answered; the credentials of the command line are for " +
+                             EscapeForTerminal(m_addressOrigin) + " only\n";
+    std::fwrite(note.data(), 1, note.size(), stderr);
+    std::fflush(stderr);
+    return mrCancel;
+  }
   std::string user;
   if (m_options.User) {
     user = *m_options.User;
   } else {
     if (!m_interactive) return mrCancel;
-    const auto typed =
-        PromptOnTerminal("Login for host " + site + ", realm " + realm + "\nUsername: ", true);
+    const auto typed = PromptOnTerminal("Login for host " + EscapeForTerminal(site) + ", realm " +
+                                            EscapeForTerminal(realm) + "\nUsername: ",
+                                        true);
     if (!typed) return mrCancel;
     user = *typed;
   }
   std::optional<std::string> pass = PasswordFromOptions();
   if (!pass) {
     if (!m_interactive) return mrCancel;
-    pass = PromptOnTerminal("Password for " + user + "@" + site + ": ", false);
+    pass = PromptOnTerminal(
+        "Password for " + EscapeForTerminal(user) + "@" + EscapeForTerminal(site) + ": ", false);
     if (!pass) return mrCancel;
   }
-  userName = user.substr(0, 50);
-  password = pass->substr(0, 30);
+  userName = std::string(CutUtf8(user, TRealmInfo::kUserNameCapacity));
+  password = std::string(CutUtf8(*pass, TRealmInfo::kPasswordCapacity));
   m_credentialsEntered = true;
   return mrOk;
 }

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -23,6 +24,9 @@ class TTerminalView : public TBrivvView {
   // Bytes done and total of the transfer in flight, for the progress line.
   void NoteBytes(long long done, long long total);
   void SetInteractiveQuestions(bool on) { m_interactive = on; }
+  // The credentials of the command line (--user, --password-file, BRIVV_PASSWORD) answer only
+  // logins asked by addressOrigin; challengeOrigin tells the origin of the login being asked.
+  void SetLoginOrigins(std::string addressOrigin, std::function<std::string()> challengeOrigin);
 
   void SetStatusText(int panel, const std::string& text) override;
   std::string AddressText() override { return m_address; }
@@ -61,16 +65,22 @@ class TTerminalView : public TBrivvView {
   const std::string& Memo() const { return m_memo; }
   // True once a login was answered with credentials typed or given on the command line.
   bool CredentialsEntered() const { return m_credentialsEntered; }
+  // How many login questions came (answered or not).
+  int LoginQuestions() const { return m_loginQuestions; }
 
  private:
   void DrawProgress();
   std::optional<std::string> PasswordFromOptions();
+  bool CredentialsOnCommandLine() const;
 
   const TCliOptions& m_options;
   bool m_progressOn;
   bool m_interactive;
   bool m_progressShown = false;
   bool m_credentialsEntered = false;
+  int m_loginQuestions = 0;
+  std::string m_addressOrigin;
+  std::function<std::string()> m_challengeOrigin;
   std::string m_address;
   std::string m_memo;
   std::string m_label;

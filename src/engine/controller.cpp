@@ -115,6 +115,20 @@ bool TBrivvController::Idle() const { return !HTTP1.BusyFlag() && Messages.Pendi
 
 void TBrivvController::GoButtonClick() {
   TMessageQueue::HandlerScope scope(Messages);
+  ResetProgressDisplay();
+  Go();
+}
+
+// A new command starts with a clean progress display: the last chain's percentage and full
+// bar, or "(Cancelled)", belong to the command before.
+void TBrivvController::ResetProgressDisplay() {
+  SetProgressPosition(ProgressMin);
+  m_view.SetApplicationTitle(kAppTitle);
+  m_view.SetFileLabel("(Done)");
+}
+
+void TBrivvController::Go() {
+  TMessageQueue::HandlerScope scope(Messages);
   if (HTTP1.BusyFlag()) HTTP1.AbortTransfer();
   m_view.SetDogRunning(true);
   m_view.EnableCancel(true);
@@ -158,6 +172,7 @@ void TBrivvController::GoButtonClick() {
 
   HTTP1.Method = kMethodHead;
   TargetAddress = address;
+  ForgetChallenge();
   HTTP1.RequestDocument(address, "", "");
   m_view.SetStatusText(2, HTTP1.URL());
 }
@@ -182,9 +197,13 @@ void TBrivvController::DocumentPass() {
 }
 
 void TBrivvController::HTTP1Busy(bool isBusy) {
-  m_view.EnableCancel(isBusy && HTTP1.Method == kMethodGet);
+  // Cancel works in both passes: a server that accepts and stays silent must not lock the
+  // user out until the time-out.
+  m_view.EnableCancel(isBusy);
   m_view.EnableGo(!isBusy);
   m_view.SetDogRunning(isBusy);
+  // However the transfer ended (done, failed, cancelled), Back and Forward follow the ring.
+  if (!isBusy) UpdateHistoryCommands();
 }
 
 void TBrivvController::HTTP1DocOutput(const TDocOutput& doc) {
@@ -213,8 +232,7 @@ void TBrivvController::HTTP1DocOutput(const TDocOutput& doc) {
     case 2: {
       m_view.SetStatusText(0, "Receiving Header...");
       if (m_settings.ShowHeaderInfo && HTTP1.Method == kMethodGet) {
-        m_view.ShowMessage(TMessageKind::Information, doc.HeaderList.AllText(),
-                           TMessageButtons::Ok);
+        Ask(TMessageKind::Information, doc.HeaderList.AllText(), TMessageButtons::Ok);
       }
       for (int i = 1; i <= doc.HeaderList.HeaderCount(); ++i) {
         const THeader& header = doc.HeaderList.Item(i);
@@ -266,11 +284,16 @@ void TBrivvController::EndOfTransfer() {
       ++Report.PagesFailed;
     }
     if (!HTTP1.StatusText().empty()) {
-      m_view.ShowMessage(TMessageKind::Information, HTTP1.StatusText(), TMessageButtons::Ok);
+      Ask(TMessageKind::Information, HTTP1.StatusText(), TMessageButtons::Ok);
     }
     FollowingLinks = false;
     FileDownload = false;
-    if (code == 401) m_settings.ForgetRealm(ChallengeHost, ChallengeRealm);
+    QueueIndex = -1;  // the queue or chain stops here
+    // Only the login of this request's own origin was refused; a 401 from another origin, or
+    // one without a challenge answered during this retrieval, forgets nothing.
+    if (code == 401 && !ChallengeOrigin.empty() && ChallengeOrigin == OriginOf(HTTP1.URL())) {
+      m_settings.ForgetRealm(TBrivvIni::SiteOfOrigin(ChallengeOrigin), ChallengeRealm);
+    }
   }
   if (code == 302) {
     if (FileDownload) {
@@ -298,8 +321,8 @@ void TBrivvController::EndOfTransfer() {
 void TBrivvController::StopWithError(const std::string& description) {
   FollowingLinks = false;
   FileDownload = false;
-  m_view.ShowMessage(TMessageKind::Error, ErrorMessageText(description), TMessageButtons::Ok);
   QueueIndex = -1;
+  Ask(TMessageKind::Error, ErrorMessageText(description), TMessageButtons::Ok);
   RefreshLists();
   m_view.SetDogRunning(false);
   m_view.EnableCancel(false);
@@ -329,6 +352,9 @@ void TBrivvController::ExtractPage(const std::string& body) {
   Lists.FileView.EndUpdate();
   Lists.LinkView.EndUpdate();
   if (keepQueueEntry) QueueIndex = static_cast<long>(links.RowOf(queueEntry));
+  // A page outside a running chain ends every queue: a stale position must not be taken up
+  // by a later Skip.
+  if (!FollowingLinks) QueueIndex = -1;
   if (FollowingLinks) {
     m_view.SetStatusText(0, "Following Link...");
     PostMessage(WM_NEXTLINK);
@@ -344,24 +370,33 @@ std::string TBrivvController::ParseRealm(const std::string& value) {
   return value.substr(p + 6);
 }
 
+void TBrivvController::ForgetChallenge() {
+  ChallengeRealm.clear();
+  ChallengeOrigin.clear();
+}
+
 void TBrivvController::AnswerChallenge(const std::string& value) {
   const std::string realm = ParseRealm(value);
   ChallengeRealm = realm;
-  // Credentials are kept and sent per host that asked for them, never another host's.
-  ChallengeHost = SplitURL(HTTP1.URL()).Host;
+  // Credentials are kept and sent per origin that asked for them (scheme, host and port),
+  // never another's; the question names the host as the address writes it.
+  ChallengeOrigin = OriginOf(HTTP1.URL());
+  if (ChallengeOrigin.empty()) return;  // no host to bind a credential to
+  const std::string site = TBrivvIni::SiteOfOrigin(ChallengeOrigin);
   std::string userName;
   std::string password;
-  if (const TRealmInfo* info = m_settings.FindRealm(ChallengeHost, realm)) {
+  if (const TRealmInfo* info = m_settings.FindRealm(site, realm)) {
     userName = info->UserName;
     password = info->Password;
   } else {
-    if (m_view.ShowLoginDialog(realm, ChallengeHost, userName, password) != mrOk) {
-      m_settings.ForgetRealm(ChallengeHost, realm);
+    m_view.RestoreApplication();
+    if (m_view.ShowLoginDialog(realm, SplitURL(HTTP1.URL()).Host, userName, password) != mrOk) {
+      m_settings.ForgetRealm(site, realm);
       return;
     }
-    userName.resize(std::min(userName.size(), TRealmInfo::kUserNameCapacity));
-    password.resize(std::min(password.size(), TRealmInfo::kPasswordCapacity));
-    m_settings.StoreRealm(ChallengeHost, realm, userName, password);
+    userName = std::string(CutUtf8(userName, TRealmInfo::kUserNameCapacity));
+    password = std::string(CutUtf8(password, TRealmInfo::kPasswordCapacity));
+    m_settings.StoreRealm(site, realm, userName, password);
   }
   const std::string credential = EncodeBasicCredential(userName + ":" + password);
   HTTP1.GetDocInput()->HeaderList.Add("Authorization", "Basic " + credential);
@@ -403,7 +438,30 @@ void TBrivvController::LinkViewClick() {
 
 void TBrivvController::DirectoryListBoxChange() {
   Lists.RemarkFiles(m_settings, m_saveTo);
-  RefreshLists();
+  RefreshListsOutsideQueue();
+}
+
+void TBrivvController::SaveLocationChosen() { RefreshListsOutsideQueue(); }
+
+// The counts follow the save-to directory at once; the command states stay as the running
+// queue set them until it ends.
+void TBrivvController::RefreshListsOutsideQueue() {
+  if (QueueRunning()) {
+    ShowFileCounts(true);
+    ShowLinkCounts();
+  } else {
+    RefreshLists();
+  }
+}
+
+void TBrivvController::DeselectAllFilesSBClick() {
+  if (Ask(TMessageKind::Confirmation, "Deselected Files?", TMessageButtons::OkCancel) != mrOk) {
+    return;
+  }
+  Lists.FileView.DeselectAll();
+  m_view.EnableDeselectFiles(false);
+  m_view.EnableGetSelectedFiles(false);
+  ShowFileCounts(false);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -475,6 +533,7 @@ void TBrivvController::DownloadFile(const std::string& address) {
   PartialFilePath = LocalPathFor(m_saveTo.Path(), address);
   FileDownload = true;
   MakeUniqueName(PartialFilePath, m_settings.OverwriteFile);
+  ForgetChallenge();
   HTTP1.Method = kMethodHead;
   HTTP1.RequestDocument(address, "", "");
   m_view.SetStatusText(2, HTTP1.URL());
@@ -497,12 +556,16 @@ void TBrivvController::GetSelectedFilesSBClick() {
 
 void TBrivvController::GetAllFilesSBClick() {
   TMessageQueue::HandlerScope scope(Messages);
-  if (Lists.SelectFilesOfType(tmChecked, m_settings, m_saveTo)) GetSelectedFilesSBClick();
+  const bool any = Lists.SelectFilesOfType(tmChecked, m_settings, m_saveTo);
+  ShowFileCounts(false);
+  if (any) GetSelectedFilesSBClick();
 }
 
 void TBrivvController::GetNewFilesSBClick() {
   TMessageQueue::HandlerScope scope(Messages);
-  if (Lists.SelectFilesOfType(tmCheckedNew, m_settings, m_saveTo)) GetSelectedFilesSBClick();
+  const bool any = Lists.SelectFilesOfType(tmCheckedNew, m_settings, m_saveTo);
+  ShowFileCounts(false);
+  if (any) GetSelectedFilesSBClick();
 }
 
 void TBrivvController::FileViewDblClick() {
@@ -514,6 +577,7 @@ void TBrivvController::FileViewDblClick() {
   }
   QueueIndex = -1;
   m_redirectRetries = 0;
+  ResetProgressDisplay();
   DownloadFile(Lists.FileView[static_cast<std::size_t>(first)].URL);
 }
 
@@ -558,7 +622,7 @@ void TBrivvController::FollowSelectedLinksSBClick() {
   StartProgress(Lists.LinkView);
   m_view.SetAddressText(Lists.LinkView[static_cast<std::size_t>(QueueIndex)].URL);
   ShowProgress(Lists.LinkView);
-  GoButtonClick();
+  Go();
   MinimizeForWork();
 }
 
@@ -568,6 +632,7 @@ void TBrivvController::FollowAllLinksSBClick() {
   for (std::size_t row = 0; row < links.Count(); ++row) {
     links.SetSelected(row, AsciiEqualNoCase(SplitURL(links[row].URL).Host, CurrentHost));
   }
+  ShowLinkCounts();
   FollowSelectedLinksSBClick();
 }
 
@@ -584,16 +649,19 @@ void TBrivvController::NextLink() {
   TEntryList& links = Lists.LinkView;
   if (static_cast<std::size_t>(QueueIndex) < links.Count()) {
     links.SetSelected(static_cast<std::size_t>(QueueIndex), false);
+    ShowLinkCounts();
   }
   QueueIndex = links.NextSelected(QueueIndex);
   if (FollowingLinks && QueueIndex != -1) {
     m_view.SetAddressText(links[static_cast<std::size_t>(QueueIndex)].URL);
-    GoButtonClick();
+    Go();
+    ShowProgress(links);
   } else {
     DoneActions();
     FollowingLinks = false;
+    ShowProgress(links);
+    QueueIndex = -1;
   }
-  ShowProgress(links);
 }
 
 void TBrivvController::StartProgress(const TEntryList& list) {
@@ -610,15 +678,24 @@ void TBrivvController::SetProgressPosition(int position) {
 
 void TBrivvController::ShowProgress(const TEntryList& list) {
   SetProgressPosition(ProgressMax - static_cast<int>(list.SelectedCount()));
-  // Rounded to the nearest whole number, halves to even (the default rounding mode).
-  const double ratio = ProgressMax > 0 ? static_cast<double>(ProgressPosition) / ProgressMax : 0;
-  const long percent = std::lrint(ratio * 100.0);
-  m_view.SetApplicationTitle(std::string(kAppTitle) + " - [" + std::to_string(percent) + "%]");
+  m_view.SetApplicationTitle(std::string(kAppTitle) + " - [" +
+                             std::to_string(ProgressPercent(ProgressPosition, ProgressMax)) + "%]");
   if (QueueIndex == -1 || static_cast<std::size_t>(QueueIndex) >= list.Count()) {
     m_view.SetFileLabel("(Done)");
   } else {
     m_view.SetFileLabel(list[static_cast<std::size_t>(QueueIndex)].Caption);
   }
+}
+
+// position / maximum * 100 rounded to the nearest whole number, halves to even, in integers:
+// 23 of 40 is exactly 57.5 and gives 58, which a floating-point product would miss.
+long TBrivvController::ProgressPercent(long position, long maximum) {
+  if (maximum <= 0) return 0;
+  const long long scaled = static_cast<long long>(position) * 100;
+  long long q = scaled / maximum;
+  const long long twice = 2 * (scaled % maximum);
+  if (twice > maximum || (twice == maximum && q % 2 != 0)) ++q;
+  return static_cast<long>(q);
 }
 
 void TBrivvController::MinimizeForWork() {
@@ -682,13 +759,13 @@ void TBrivvController::CancelBtnClick() {
   m_view.SetFileLabel("(Cancelled)");
   Report.Cancelled = true;
   HTTP1.AbortTransfer();
+  QueueIndex = -1;  // the user's cancel ends every queue
 }
 
 void TBrivvController::HTTP1Cancel() {
   if (FileDownload && !PartialFilePath.empty()) {
     const std::string question = "Remove Partial File: \"" + PartialFilePath + "\"?";
-    if (m_view.ShowMessage(TMessageKind::Confirmation, question, TMessageButtons::YesNo) ==
-        mrYes) {
+    if (Ask(TMessageKind::Confirmation, question, TMessageButtons::YesNo) == mrYes) {
       PostMessage(WM_REMOVEFILE, PartialFilePath);
     }
   }
@@ -701,6 +778,13 @@ void TBrivvController::HTTP1Cancel() {
   m_view.SetStatusText(0, "Canceled.");
 }
 
+// A question or an error box is never hidden in a minimised window: restore it first.
+TModalResult TBrivvController::Ask(TMessageKind kind, const std::string& text,
+                                   TMessageButtons buttons) {
+  m_view.RestoreApplication();
+  return m_view.ShowMessage(kind, text, buttons);
+}
+
 std::string TBrivvController::ErrorMessageText(const std::string& description) {
   return "The following Error has occured:\r\r\"" + description +
          "\"\r\rFile(s) may be missing or damaged.\rCorrect problem and press \"Selected\" to "
@@ -710,17 +794,19 @@ std::string TBrivvController::ErrorMessageText(const std::string& description) {
 void TBrivvController::HTTP1Error(const std::string& description) {
   ++Report.Errors;
   if (FileDownload) Report.FailedDownloads.push_back(TargetAddress);
-  m_view.RestoreApplication();
-  if (m_view.ShowMessage(TMessageKind::Error, ErrorMessageText(description),
-                         TMessageButtons::Ok) == mrOk) {
+  m_view.SetStatusText(0, "Error.");
+  // The transfer is over, so is any queue it belonged to, whichever way the box is closed;
+  // only OK refreshes the lists and stops the animation.
+  QueueIndex = -1;
+  if (Ask(TMessageKind::Error, ErrorMessageText(description), TMessageButtons::Ok) == mrOk) {
     RefreshLists();
-    QueueIndex = -1;
     m_view.SetDogRunning(false);
   }
 }
 
 void TBrivvController::HTTP1Timeout(int event, bool& Continue) {
   if (event != kTimeoutNoAnswer) return;
+  m_view.RestoreApplication();
   switch (m_view.ShowTimeoutDlg(15)) {
     case mrAbort:
       CancelBtnClick();

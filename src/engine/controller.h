@@ -31,7 +31,7 @@ struct TRunReport {
   std::vector<std::string> FailedDownloads;  // addresses of files that did not
   int PagesFailed = 0;                       // pages that ended with a code other than 200
   int LastPageCode = 0;
-  int Errors = 0;                            // transfers ended by a component error
+  int Errors = 0;  // transfers ended by a component error
   bool Cancelled = false;
 };
 
@@ -75,6 +75,10 @@ class TBrivvController {
   void SpeedButton1Click();
   // The save-to directory changed (another directory, or files in it): re-mark the files.
   void DirectoryListBoxChange();
+  // Sa&ve To chose a directory: counts and, outside a running queue, commands follow.
+  void SaveLocationChosen();
+  // Deselect: asks, then clears the file list's selection.
+  void DeselectAllFilesSBClick();
 
   // Component events.
   void HTTP1DocOutput(const TDocOutput& doc);
@@ -92,6 +96,7 @@ class TBrivvController {
   void StartProgress(const TEntryList& list);
   void ShowProgress(const TEntryList& list);
   void MinimizeForWork();
+  static long ProgressPercent(long position, long maximum);
   void DoneActions();
   void AnswerChallenge(const std::string& value);
   void UpdateHistoryCommands();
@@ -100,6 +105,8 @@ class TBrivvController {
 
   // True when no transfer is in flight and no posted step is waiting.
   bool Idle() const;
+  // A download queue or a link-following chain is under way (its position is set).
+  bool QueueRunning() const { return QueueIndex != -1; }
 
   static std::string ParseRealm(const std::string& value);
   static std::string ErrorMessageText(const std::string& description);
@@ -116,8 +123,11 @@ class TBrivvController {
   bool FileDownload = false;
   std::string PartialFilePath;
   bool FollowingLinks = false;
+  // The last challenge answered during the current retrieval (header pass and document pass of
+  // one address): its realm and the origin of the request that carried it. Empty at the start
+  // of each retrieval.
   std::string ChallengeRealm;
-  std::string ChallengeHost;
+  std::string ChallengeOrigin;
   long QueueIndex = -1;
   std::string PageBody;
   int ProgressMin = 0;
@@ -131,7 +141,12 @@ class TBrivvController {
 
  private:
   void Dispatch(const TPostedMessage& message);
+  void Go();
+  void ResetProgressDisplay();
+  void RefreshListsOutsideQueue();
+  TModalResult Ask(TMessageKind kind, const std::string& text, TMessageButtons buttons);
   void DocumentPass();
+  void ForgetChallenge();
   void HistoryStep(bool forward);
   void NextFile();
   void NextLink();

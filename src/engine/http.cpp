@@ -117,30 +117,6 @@ const char* standardReason(int code) {
   return "";
 }
 
-// The key that binds a request header to a host: the host in small letters, with ":port" when
-// the address names a port other than its scheme's default. Parsed by libcurl, the way the
-// request itself will be. Empty when the address has no host.
-std::string hostKey(const std::string& url) {
-  std::string key;
-  CURLU* parsed = curl_url();
-  if (!parsed) return key;
-  if (curl_url_set(parsed, CURLUPART_URL, url.c_str(), CURLU_GUESS_SCHEME) == CURLUE_OK) {
-    char* host = nullptr;
-    if (curl_url_get(parsed, CURLUPART_HOST, &host, 0) == CURLUE_OK && host && *host) {
-      key = asciiLower(host);
-      char* port = nullptr;
-      if (curl_url_get(parsed, CURLUPART_PORT, &port, CURLU_NO_DEFAULT_PORT) == CURLUE_OK && port) {
-        key += ':';
-        key += port;
-      }
-      curl_free(port);
-    }
-    curl_free(host);
-  }
-  curl_url_cleanup(parsed);
-  return key;
-}
-
 bool isFtpUrl(const std::string& url) {
   std::string_view u(url);
   return u.size() >= 4 && equalsNoCase(u.substr(0, 4), "ftp:");
@@ -161,6 +137,49 @@ int writeAll(int fd, const char* data, std::size_t size) {
 }
 
 }  // namespace
+
+std::string OriginOf(const std::string& url) {
+  std::string origin;
+  CURLU* parsed = curl_url();
+  if (!parsed) return origin;
+  char* scheme = nullptr;
+  char* host = nullptr;
+  char* port = nullptr;
+  char* zone = nullptr;
+  if (curl_url_set(parsed, CURLUPART_URL, url.c_str(), CURLU_GUESS_SCHEME) == CURLUE_OK &&
+      curl_url_get(parsed, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
+      curl_url_get(parsed, CURLUPART_HOST, &host, 0) == CURLUE_OK &&
+      curl_url_get(parsed, CURLUPART_PORT, &port, CURLU_DEFAULT_PORT) == CURLUE_OK && scheme &&
+      host && *host && port) {
+    std::string name = asciiLower(host);
+    // An IPv6 literal keeps its zone inside the brackets: fe80::1 on two links is two hosts.
+    if (curl_url_get(parsed, CURLUPART_ZONEID, &zone, 0) == CURLUE_OK && zone && *zone &&
+        name.size() > 2 && name.front() == '[' && name.back() == ']' &&
+        name.find('%') == std::string::npos) {
+      name.insert(name.size() - 1, std::string("%25") + zone);
+    }
+    // Anything but a bracketed literal or a name without ":", "/", "@" and blanks could make
+    // two origins read alike; such an address has no origin.
+    bool plain = true;
+    const bool bracketed = name.front() == '[';
+    for (std::size_t i = 0; i < name.size(); ++i) {
+      const unsigned char c = static_cast<unsigned char>(name[i]);
+      if (c <= ' ' || c == 0x7F || c == '/' || c == '@' || c == '\\' ||
+          (bracketed ? (c == '[' && i != 0) || (c == ']' && i + 1 != name.size())
+                     : (c == ':' || c == '[' || c == ']'))) {
+        plain = false;
+      }
+    }
+    if (bracketed && name.back() != ']') plain = false;
+    if (plain) origin = asciiLower(scheme) + "://" + name + ":" + port;
+  }
+  curl_free(scheme);
+  curl_free(host);
+  curl_free(port);
+  curl_free(zone);
+  curl_url_cleanup(parsed);
+  return origin;
+}
 
 struct THTTP::CurlState {
   CURLM* multi = nullptr;
@@ -202,7 +221,7 @@ bool TDocInputHeaderList::Add(const std::string& Name, const std::string& Value)
 }
 
 void THTTP::addHeader(const std::string& name, const std::string& value) {
-  std::string host = hostKey(m_url);
+  std::string host = OriginOf(m_url);
   for (BoundHeader& h : m_requestHeaders) {
     if (h.host == host && equalsNoCase(h.name, name)) {
       h.name = name;
@@ -319,7 +338,7 @@ Status THTTP::startRequest(const std::string& url, const std::string& headers, i
   curl_easy_reset(easy);
   curl_slist_free_all(m_curl->headers);
   m_curl->headers = nullptr;
-  const std::string host = hostKey(url);
+  const std::string host = OriginOf(url);
   if (!host.empty()) {
     for (const BoundHeader& h : m_requestHeaders) {
       if (h.host != host) continue;

@@ -52,10 +52,17 @@ class TDocOutput {
 
 class THTTP;
 
-// Request headers set through the document-input object. Each is bound to the host of the
-// request in flight when it is added (or of the last request when none is): it is sent to
-// that host only, never to another, also not to the target of a redirect. Adding a name again
-// for the same host replaces its value. Headers stay for the component's life.
+// The origin of an address as libcurl parses it for the request: "scheme://host:port", scheme
+// and host in small letters, the port always named (the scheme's default when the address
+// names none), an IPv6 literal in brackets. Empty when the address has no host, or a host
+// that is neither a bracketed literal nor a name free of ":", "/", "@" and blanks.
+std::string OriginOf(const std::string& url);
+
+// Request headers set through the document-input object. Each is bound to the origin (scheme,
+// host and port) of the request in flight when it is added (or of the last request when none
+// is): it is sent to that origin only, never to another host, scheme or port, also not to the
+// target of a redirect. Adding a name again for the same origin replaces its value. Headers
+// stay for the component's life.
 class TDocInputHeaderList {
  public:
   // False (nothing added) when the name is not an HTTP token or the value holds CR, LF or NUL.
@@ -174,7 +181,7 @@ class THTTP {
     std::uint64_t request = 0;
   };
   struct BoundHeader {
-    std::string host;
+    std::string host;  // the origin
     std::string name;
     std::string value;
   };

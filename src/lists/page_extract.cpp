@@ -52,8 +52,7 @@ TExtractResult TPageExtractor::ExtractPage(std::string_view body, const std::str
       if (first == 'B' && parser.IsTag("BR")) memo += "\r\n";
       if (first == 'P' && parser.IsTag("P")) memo += "\r\n\r\n";
       url.clear();
-      if (first == 'I' && (!m_state.InLink || m_settings.ShowLinkedImages) &&
-          parser.IsTag("IMG")) {
+      if (first == 'I' && (!m_state.InLink || m_settings.ShowLinkedImages) && parser.IsTag("IMG")) {
         url = parser.GetSrc();
         desc = parser.GetAlt();
       }
@@ -69,7 +68,12 @@ TExtractResult TPageExtractor::ExtractPage(std::string_view body, const std::str
         if (anchorText.empty()) anchorText = desc;
         for (const TAnchorEntry& e : m_state.AnchorEntries) {
           TListEntry& entry = e.List->Entry(e.Id);
-          if (entry.Description.empty()) entry.Description = anchorText;
+          if (entry.Description.empty() && !anchorText.empty()) {
+            entry.Description = anchorText;
+            // The list's views must learn of it: the row may be shown already.
+            const std::size_t row = e.List->RowOf(e.Id);
+            e.List->NotifyRowsChanged(row, row);
+          }
         }
         m_state.AnchorEntries.clear();
       }

@@ -96,8 +96,13 @@ bool ParentPath(std::string_view path, std::string& parent) {
   return true;
 }
 
-bool SameDirectoryNoCase(std::string_view a, std::string_view b) {
-  return AsciiEqualNoCase(trimSlashes(a), trimSlashes(b));
+bool SameDirectory(const std::string& a, const std::string& b) {
+  struct stat sa {};
+  struct stat sb {};
+  if (::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0) {
+    return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+  }
+  return trimSlashes(a) == trimSlashes(b);
 }
 
 std::string BaseName(std::string_view path) {

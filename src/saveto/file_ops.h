@@ -14,8 +14,10 @@ namespace brivv {
 std::string JoinPath(std::string_view directory, std::string_view name);
 // The text up to and including the last "/"; false (and parent untouched) when there is none.
 bool ParentPath(std::string_view path, std::string& parent);
-// Both name the same directory when letter case (ASCII) and trailing "/" are not looked at.
-bool SameDirectoryNoCase(std::string_view a, std::string_view b);
+// Both name the same directory: the same device and inode (letter case counts on Linux, and a
+// link or a trailing "/" does not make another directory); paths that cannot be looked at
+// compare as texts.
+bool SameDirectory(const std::string& a, const std::string& b);
 
 // Creates one directory level; fails when it exists or its parent is missing.
 Status CreateDirectoryAt(const std::string& path);

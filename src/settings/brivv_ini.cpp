@@ -8,8 +8,10 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
+#include "base/text.h"
 #include "settings/atomic_file.h"
 #include "settings/ini_file.h"
 #include "settings/password_protect.h"
@@ -31,7 +33,7 @@ constexpr const char* kBuiltInExtensions[] = {"JPG", "JPEG", "MPEG", "GIF", "BMP
                                               "ZIP", "ARG",  "RAR",  "TXT", "RA"};
 
 std::string Cut(std::string_view s, std::size_t capacity) {
-  return std::string(s.substr(0, std::min(s.size(), capacity)));
+  return std::string(CutUtf8(s, capacity));
 }
 
 bool ParseHex(std::string_view digits, int* value) {
@@ -219,6 +221,7 @@ Status TBrivvIni::Load() {
                                  ? std::string_view()
                                  : entry.substr(pass + kPasswordTag.size());
     std::string password;
+    std::string sealed;
     if (field.substr(0, kMark.size()) == kMark) {
       field.remove_prefix(kMark.size());
       if (!keyTried) {
@@ -226,13 +229,18 @@ Status TBrivvIni::Load() {
         Status key = protector.Open(m_paths.KeyFile(), /*create=*/false);
         if (!key && status) status = Status::Error("stored passwords not read: " + key.error());
       }
-      password = protector.Unprotect(field).value_or(std::string());
+      if (std::optional<std::string> opened = protector.Unprotect(field)) {
+        password = std::move(*opened);
+      } else {
+        sealed = std::string(field);
+      }
     } else {
       password = std::string(field);
     }
-    RealmList.emplace_back(std::string(entry.substr(0, user)),
-                           TRealmInfo{Cut(userName, TRealmInfo::kUserNameCapacity),
-                                      Cut(password, TRealmInfo::kPasswordCapacity)});
+    RealmList.emplace_back(
+        std::string(entry.substr(0, user)),
+        TRealmInfo{Cut(userName, TRealmInfo::kUserNameCapacity),
+                   Cut(password, TRealmInfo::kPasswordCapacity), std::move(sealed)});
   }
 
   const int urlCount = integer(kUrls, "UrlCount", 0);
@@ -317,14 +325,20 @@ Status TBrivvIni::Save() const {
   // A key is made only when there is a password to protect.
   PasswordProtector protector;
   Status keyStatus;
-  if (!RealmList.empty()) keyStatus = protector.Open(m_paths.KeyFile(), /*create=*/true);
+  if (std::any_of(RealmList.begin(), RealmList.end(),
+                  [](const auto& entry) { return entry.second.Sealed.empty(); })) {
+    keyStatus = protector.Open(m_paths.KeyFile(), /*create=*/true);
+  }
   setInteger(kAuthenticate, "Count", RealmList.size());
   for (std::size_t i = 0; i < RealmList.size(); ++i) {
     const auto& [key, info] = RealmList[i];
     const std::string password = Cut(info.Password, TRealmInfo::kPasswordCapacity);
+    // A password that could not be opened keeps the text it was stored with.
+    const std::string field = info.Sealed.empty() ? ProtectedField(protector, password)
+                                                  : std::string(kMark) + info.Sealed;
     setText(kAuthenticate, "Realm" + std::to_string(i),
             key + std::string(kUsernameTag) + Cut(info.UserName, TRealmInfo::kUserNameCapacity) +
-                std::string(kPasswordTag) + ProtectedField(protector, password));
+                std::string(kPasswordTag) + field);
   }
 
   setInteger(kExtensions, "ExtCount", ExtList.size());

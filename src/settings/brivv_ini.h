@@ -15,12 +15,17 @@ struct TExtInfo {
   bool Checked = true;
 };
 
-// Credentials of one realm. Both texts are cut to their capacity wherever they enter a record.
+// Credentials of one realm. Both texts are cut to their capacity wherever they enter a record,
+// never inside a UTF-8 sequence.
 struct TRealmInfo {
   static constexpr std::size_t kUserNameCapacity = 50;
   static constexpr std::size_t kPasswordCapacity = 30;
   std::string UserName;
   std::string Password;
+  // The stored protected text of a password that could not be opened (no usable key, or
+  // another user's): such a record answers no login and is written back unchanged, so the
+  // password comes back with its key. Empty for every other record.
+  std::string Sealed;
 };
 
 // Where the store and the password key live. Empty members mean the XDG defaults:
@@ -32,6 +37,7 @@ struct TSettingsPaths {
   static TSettingsPaths Defaults();
   std::string IniFile() const;  // ConfigDir + "/brivv.ini"
   std::string KeyFile() const;  // DataDir + "/password.key"
+  std::string BookmarkFile() const;  // DataDir + "/Bookmark.txt"
 };
 
 // The settings store: every option as a field named by its store key, the address list, the
@@ -66,21 +72,34 @@ class TBrivvIni {
 
   // Reads every value; whatever is missing or unreadable takes its default, so the fields are
   // always usable. A missing store is no error. The error of an unreadable store or password
-  // key is only informative. A protected password that cannot be opened (damaged, or protected
-  // under another user's key) reads as empty.
+  // key is only informative. A protected password that cannot be opened (damaged, no key, or
+  // protected under another user's key) reads as empty and keeps its text in Sealed.
   Status Load();
   // Writes every value into the keys of the existing brivv.ini, keeping every key it does not
   // write, to a temporary file that replaces brivv.ini by a rename; on failure the old file is
   // untouched and the error says why. Passwords are always written protected; when no password
   // key can be had, each password field is written empty, the rest is saved and the error says
-  // that the passwords were not saved. An existing brivv.ini that cannot be read is not
-  // replaced (its keys would be lost): Save fails.
+  // that the passwords were not saved. A record's Sealed text is written back as it was read. An
+  // existing brivv.ini that cannot be read is not replaced (its keys would be lost): Save fails.
   Status Save() const;
 
+  // Credentials are kept per site and realm. The engine's site is the origin of the request
+  // that was challenged, always with its port: "host:port" for http, "scheme://host:port" for
+  // any other scheme (SiteOfOrigin), so that no realm a server sends can make the key of
+  // another origin.
   static std::string RealmKey(std::string_view site, std::string_view realm);
+  // "http://h:80" gives "h:80"; an origin of another scheme is the site as it is.
+  static std::string SiteOfOrigin(std::string_view origin);
+  // The record stored under RealmKey(site, realm); none for a record whose password could not
+  // be opened. For a site with the default port of its scheme, an entry that an earlier version
+  // wrote without the port ("HOST:REALM") is taken when its text can only mean this host and
+  // realm, and is bound to this site from then on (its key rewritten); one that could also
+  // mean another host, port or realm is never taken, so the question comes again.
   TRealmInfo* FindRealm(std::string_view site, std::string_view realm);
   void StoreRealm(std::string_view site, std::string_view realm, std::string_view userName,
                   std::string_view password);
+  // Removes the record of the key, unless its password could not be opened: that one was never
+  // sent and is kept.
   void ForgetRealm(std::string_view site, std::string_view realm);
 
   void ClearExtensions();

@@ -14,7 +14,69 @@ std::string_view TrimControls(std::string_view s) {
 }
 
 std::string Cut(std::string_view s, std::size_t capacity) {
-  return std::string(s.substr(0, std::min(s.size(), capacity)));
+  return std::string(CutUtf8(s, capacity));
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Length of a host at the start of text: a bracketed literal, or a name up to the first ":",
+// "/", "@", "[" or "]"; 0 when there is none.
+std::size_t HostLength(std::string_view text) {
+  if (!text.empty() && text.front() == '[') {
+    const std::size_t close = text.find(']');
+    return close == std::string_view::npos ? 0 : close + 1;
+  }
+  const std::size_t end = text.find_first_of(":/@[]");
+  return end == std::string_view::npos ? text.size() : end;
+}
+
+// Whether text could be the host part an earlier version put in front of a realm: the host of
+// an address with its user information and port, as written in the address.
+bool CouldBeOldHostPart(std::string_view text) {
+  if (text.find('/') != std::string_view::npos) return false;
+  const std::size_t at = text.rfind('@');
+  if (at != std::string_view::npos) text.remove_prefix(at + 1);
+  const std::size_t host = HostLength(text);
+  if (host == 0) return false;
+  text.remove_prefix(host);
+  if (text.empty()) return true;
+  if (text.front() != ':') return false;
+  return std::all_of(text.begin() + 1, text.end(), IsDigit);
+}
+
+// An entry of an earlier version reads as one host and realm only when a single ":" of it can
+// end the host part. A key of this version ("host:port:realm") always has two such places.
+bool OldKeyIsUnambiguous(std::string_view key) {
+  int places = 0;
+  for (std::size_t i = 0; i < key.size(); ++i) {
+    if (key[i] == ':' && CouldBeOldHostPart(key.substr(0, i))) ++places;
+  }
+  return places == 1;
+}
+
+// The default port of a site's scheme ("host:port" is http), or 0 when unknown.
+int DefaultPort(std::string_view scheme) {
+  if (AsciiEqualNoCase(scheme, "http")) return 80;
+  if (AsciiEqualNoCase(scheme, "https")) return 443;
+  if (AsciiEqualNoCase(scheme, "ftp")) return 21;
+  return 0;
+}
+
+// The host of a site whose port is its scheme's default, or empty.
+std::string_view HostAtDefaultPort(std::string_view site) {
+  std::string_view scheme = "http";
+  if (const std::size_t sep = site.find("://"); sep != std::string_view::npos) {
+    scheme = site.substr(0, sep);
+    site.remove_prefix(sep + 3);
+  }
+  const std::size_t host = HostLength(site);
+  if (host == 0 || host >= site.size() || site[host] != ':') return {};
+  const std::string_view port = site.substr(host + 1);
+  if (port.empty() || port.size() > 5 || !std::all_of(port.begin(), port.end(), IsDigit)) {
+    return {};
+  }
+  const int number = std::stoi(std::string(port));
+  return number != 0 && number == DefaultPort(scheme) ? site.substr(0, host) : std::string_view();
 }
 
 }  // namespace
@@ -26,10 +88,25 @@ std::string TBrivvIni::RealmKey(std::string_view site, std::string_view realm) {
   return AsciiUpperCopy(key);
 }
 
+std::string TBrivvIni::SiteOfOrigin(std::string_view origin) {
+  constexpr std::string_view kHttp = "http://";
+  if (AsciiStartsWithNoCase(origin, kHttp)) origin.remove_prefix(kHttp.size());
+  return std::string(origin);
+}
+
 TRealmInfo* TBrivvIni::FindRealm(std::string_view site, std::string_view realm) {
   const std::string key = RealmKey(site, realm);
   for (auto& [k, info] : RealmList) {
-    if (AsciiEqualNoCase(k, key)) return &info;
+    if (AsciiEqualNoCase(k, key)) return info.Sealed.empty() ? &info : nullptr;
+  }
+  const std::string_view host = HostAtDefaultPort(TrimControls(site));
+  if (host.empty()) return nullptr;
+  const std::string oldKey = RealmKey(host, realm);
+  for (auto& [k, info] : RealmList) {
+    if (!AsciiEqualNoCase(k, oldKey)) continue;
+    if (!info.Sealed.empty() || !OldKeyIsUnambiguous(k)) return nullptr;
+    k = key;
+    return &info;
   }
   return nullptr;
 }
@@ -37,19 +114,23 @@ TRealmInfo* TBrivvIni::FindRealm(std::string_view site, std::string_view realm) 
 void TBrivvIni::StoreRealm(std::string_view site, std::string_view realm,
                            std::string_view userName, std::string_view password) {
   TRealmInfo info{Cut(userName, TRealmInfo::kUserNameCapacity),
-                  Cut(password, TRealmInfo::kPasswordCapacity)};
-  if (TRealmInfo* found = FindRealm(site, realm)) {
-    *found = std::move(info);
-    return;
+                  Cut(password, TRealmInfo::kPasswordCapacity),
+                  {}};
+  const std::string key = RealmKey(site, realm);
+  for (auto& [k, record] : RealmList) {
+    if (AsciiEqualNoCase(k, key)) {
+      record = std::move(info);
+      return;
+    }
   }
-  RealmList.emplace_back(RealmKey(site, realm), std::move(info));
+  RealmList.emplace_back(key, std::move(info));
 }
 
 void TBrivvIni::ForgetRealm(std::string_view site, std::string_view realm) {
   const std::string key = RealmKey(site, realm);
   auto it = std::find_if(RealmList.begin(), RealmList.end(),
                          [&](const auto& e) { return AsciiEqualNoCase(e.first, key); });
-  if (it != RealmList.end()) RealmList.erase(it);
+  if (it != RealmList.end() && it->second.Sealed.empty()) RealmList.erase(it);
 }
 
 void TBrivvIni::ClearExtensions() { ExtList.clear(); }

@@ -23,6 +23,7 @@ TSettingsPaths TSettingsPaths::Defaults() {
 
 std::string TSettingsPaths::IniFile() const { return ConfigDir + "/brivv.ini"; }
 std::string TSettingsPaths::KeyFile() const { return DataDir + "/password.key"; }
+std::string TSettingsPaths::BookmarkFile() const { return DataDir + "/Bookmark.txt"; }
 
 TBrivvIni::TBrivvIni(TSettingsPaths paths) : m_paths(std::move(paths)) {
   if (m_paths.ConfigDir.empty() || m_paths.DataDir.empty()) {

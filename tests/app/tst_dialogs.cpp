@@ -1,9 +1,11 @@
 // The login, time-out and About dialogs, and the message texts' line breaks.
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QtEndian>
 #include <QtTest>
@@ -15,6 +17,8 @@
 #include "app/sound_player.h"
 #include "app/timeout_dlg.h"
 #include "gui_test_support.h"
+#include "saveto/qt/save_to_hooks.h"
+#include "saveto/qt/select_dir_dlg.h"
 
 using namespace brivv;
 
@@ -156,6 +160,108 @@ class TstDialogs : public QObject {
       }
     });
     QCOMPARE(int{ShowTimeoutDlg(nullptr, 15)}, result);
+  }
+
+  // Enter presses the button that has the focus; Skip is the default only while it has it.
+  void timeoutDialogEnterPressesTheFocusedButton_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("result");
+    QTest::newRow("Retry") << "Button1" << int{mrRetry};
+    QTest::newRow("Skip") << "IgnoreBtn" << int{mrIgnore};
+    QTest::newRow("Abort") << "Button3" << int{mrAbort};
+  }
+  void timeoutDialogEnterPressesTheFocusedButton() {
+    QFETCH(QString, button);
+    QFETCH(int, result);
+    WhenOpen<TTimeoutDlg>([button](TTimeoutDlg* dlg) {
+      auto* b = dlg->findChild<QPushButton*>(button);
+      b->setFocus(Qt::TabFocusReason);
+      QTest::keyClick(b, Qt::Key_Return);
+    });
+    QCOMPARE(int{ShowTimeoutDlg(nullptr, 15)}, result);
+  }
+
+  // A box closed from its frame or with Esc was not answered: Cancel, even with OK alone.
+  void messageBoxClosedUnansweredGivesCancel_data() {
+    QTest::addColumn<int>("buttons");
+    QTest::addColumn<bool>("esc");
+    QTest::newRow("OK alone, Esc") << int(TPaneButtons::Ok) << true;
+    QTest::newRow("OK alone, frame") << int(TPaneButtons::Ok) << false;
+    QTest::newRow("Yes/No, Esc") << int(TPaneButtons::YesNo) << true;
+    QTest::newRow("Yes/No, frame") << int(TPaneButtons::YesNo) << false;
+  }
+  void messageBoxClosedUnansweredGivesCancel() {
+    QFETCH(int, buttons);
+    QFETCH(bool, esc);
+    WhenOpen<QMessageBox>([esc](QMessageBox* box) {
+      if (esc) {
+        QTest::keyClick(box, Qt::Key_Escape);
+      } else {
+        box->close();
+      }
+    });
+    QCOMPARE(int{ShowMessageBox(nullptr, TMessageKind::Error, "Gone",
+                                static_cast<TPaneButtons>(buttons))},
+             int{mrCancel});
+  }
+
+  // A server's reason phrase is shown as it is, never as markup.
+  void messageBoxShowsPlainText() {
+    QString shown;
+    Qt::TextFormat format = Qt::AutoText;
+    WhenOpen<QMessageBox>([&](QMessageBox* box) {
+      shown = box->text();
+      format = box->textFormat();
+      box->button(QMessageBox::Ok)->click();
+    });
+    ShowMessageBox(nullptr, TMessageKind::Information, "<b>Not</b> Found", TPaneButtons::Ok);
+    QCOMPARE(shown, QString("<b>Not</b> Found"));
+    QCOMPARE(format, Qt::PlainText);
+  }
+
+  // The login, time-out and select-directory dialogs open in the middle of the screen, not
+  // over their owner; the select-directory dialog has its 321 x 208.
+  void dialogsAreCentredOnTheScreen_data() {
+    QTest::addColumn<QString>("dialog");
+    QTest::newRow("login") << "login";
+    QTest::newRow("time-out") << "timeout";
+    QTest::newRow("select directory") << "selectdir";
+  }
+  void dialogsAreCentredOnTheScreen() {
+    QFETCH(QString, dialog);
+    QWidget owner;
+    owner.setGeometry(0, 0, 200, 150);
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+    QRect frame;
+    QSize client;
+    WhenOpen<QDialog>([&](QDialog* dlg) {
+      frame = dlg->frameGeometry();
+      client = dlg->size();
+      dlg->reject();
+    });
+    if (dialog == "login") {
+      std::string user, password;
+      ShowLoginDialog(&owner, "R", "host", user, password);
+    } else if (dialog == "timeout") {
+      ShowTimeoutDlg(&owner, 15);
+    } else {
+      TSaveToHooks hooks;
+      QString directory = QDir::tempPath();
+      ShowSelectDirDlg(hooks, &owner, QString(), directory);
+      QCOMPARE(client, QSize(321, 208));
+    }
+    const QPoint centre = owner.screen()->availableGeometry().center();
+    // Within the few pixels of a frame that is drawn only once the dialog shows.
+    QVERIFY2((frame.center() - centre).manhattanLength() <= 10,
+             qPrintable(QStringLiteral("%1,%2").arg(frame.center().x()).arg(frame.center().y())));
+  }
+
+  void passwordShowsAStarPerCharacter() {
+    TAuthenticateDlg dlg;
+    dlg.PasswordEdit->setText(QStringLiteral("secret"));
+    QCOMPARE(dlg.PasswordEdit->displayText(), QString("******"));
+    QCOMPARE(dlg.PasswordEdit->text(), QString("secret"));
   }
 
   void messageTextsBreakAtCarriageReturns() {

@@ -5,18 +5,21 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <QtTest>
 
 #include "app/main_form.h"
 #include "engine/controller.h"
 #include "fixtures/http_server.h"
 #include "gui_test_support.h"
+#include "settings/qt/bookmarks_dlg.h"
 #include "settings/qt/history_dlg.h"
 
 using namespace brivv;
@@ -41,6 +44,50 @@ QStringList historyMenu(TMainForm& form) {
   if (form.findChild<QAction*>("MIMoreHistory")->isVisible()) out << "More";
   return out;
 }
+
+// The Bookmarks menu after its separator: entries by caption, submenus as "caption>[...]".
+QStringList bookmarkEntries(QMenu* menu, bool afterSpacer) {
+  QStringList out;
+  bool on = !afterSpacer;
+  for (QAction* a : menu->actions()) {
+    if (!on) {
+      on = a->objectName() == "MIBookmarkSpacer";
+      continue;
+    }
+    if (a->menu()) {
+      out << a->text() + ">[" + bookmarkEntries(a->menu(), false).join(',') + "]";
+    } else {
+      out << a->text();
+    }
+  }
+  return out;
+}
+
+QByteArray readFile(const std::string& path) {
+  QFile f(QString::fromStdString(path));
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
+}
+
+void writeFile(const std::string& path, const QByteArray& bytes) {
+  QDir().mkpath(QFileInfo(QString::fromStdString(path)).path());
+  QFile f(QString::fromStdString(path));
+  QVERIFY(f.open(QIODevice::WriteOnly));
+  f.write(bytes);
+}
+
+QTreeWidgetItem* itemByText(TBookmarksDlg& dlg, const QString& text) {
+  const auto found = dlg.BookmarkView->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
+  return found.isEmpty() ? nullptr : found.first();
+}
+
+const QByteArray kSampleFile =
+    "Bookmarks\r\n"
+    "\tGo!: http://a.example/\r\n"
+    "\tEmpty\r\n"
+    "\tFolder\r\n"
+    "\t\tGo!: http://b.example/\r\n"
+    "\tOuter\r\n"
+    "\t\tInner\r\n";
 
 }  // namespace
 
@@ -208,6 +255,173 @@ class TstHistoryBookmarks : public QObject {
     QVERIFY(add->isEnabled());
     QTest::keyClick(urls->lineEdit(), Qt::Key_Backspace);
     QVERIFY(!add->isEnabled());
+  }
+
+  void addIntoAMissingFileWritesTwoLinesAtExit() {
+    const TSettingsPaths paths = place();
+    {
+      TMainForm form({QStringLiteral("example.org/page")}, paths);
+      form.show();
+      QMenu* menu = form.findChild<QMenu*>("MIBookmarks");
+      QCOMPARE(bookmarkEntries(menu, true), QStringList());
+      form.findChild<QAction*>("MIBookmarksAdd")->trigger();
+      QCOMPARE(bookmarkEntries(menu, true), QStringList({"Go!: example.org/page"}));
+      QCOMPARE(readFile(paths.BookmarkFile()), QByteArray("(missing)"));
+    }
+    QCOMPARE(readFile(paths.BookmarkFile()),
+             QByteArray("Bookmarks\r\n\tGo!: example.org/page\r\n"));
+  }
+
+  void menuSkipsEmptyFoldersAndAnEntryRetrievesItsAddress() {
+    const TSettingsPaths paths = place();
+    QByteArray file = kSampleFile;
+    file.replace("http://a.example/", m_server.Url("/a&b").c_str());
+    writeFile(paths.BookmarkFile(), file);
+    TMainForm form({}, paths);
+    form.show();
+    QMenu* menu = form.findChild<QMenu*>("MIBookmarks");
+    const QString a = url("/a&b");
+    QCOMPARE(bookmarkEntries(menu, true),
+             QStringList({"Go!: " + QString(a).replace("&", "&&"),
+                          "Folder>[Go!: http://b.example/]", "Outer>[]"}));
+    for (QAction* entry : menu->actions()) {
+      if (entry->text().startsWith("Go!: ")) entry->trigger();
+    }
+    QVERIFY(QTest::qWaitFor([&form] { return form.Controller().Idle(); }, 20000));
+    QCOMPARE(form.findChild<QComboBox*>("URLs")->currentText(), a);
+    QCOMPARE(m_server.Requests().back().target, std::string("/a&b"));
+  }
+
+  void aLevelErrorIsShownAndTheRestIsKept() {
+    const TSettingsPaths paths = place();
+    const QByteArray original = "Bookmarks\r\n    X\r\n\tGo!: http://kept/\r\n";
+    writeFile(paths.BookmarkFile(), original);
+    QStringList shown;
+    {
+      TBookmarksDlg dlg(paths.BookmarkFile(),
+                        [&shown](TMessageKind, const QString& text, TMessageButtons) {
+                          shown << text;
+                          return mrOk;
+                        });
+      QCOMPARE(dlg.BookmarkView->topLevelItemCount(), 1);
+      QCOMPARE(dlg.BookmarkView->topLevelItem(0)->childCount(), 0);
+    }
+    QCOMPARE(shown, QStringList({"Invalid level (4) for item \"X\""}));
+    QCOMPARE(readFile(paths.BookmarkFile()), original);
+  }
+
+  void editorRules() {
+    const TSettingsPaths paths = place();
+    writeFile(paths.BookmarkFile(), kSampleFile);
+    QStringList asked;
+    TModalResult answer = mrOk;
+    TBookmarksDlg dlg(paths.BookmarkFile(),
+                      [&](TMessageKind, const QString& text, TMessageButtons) {
+                        asked << text;
+                        return answer;
+                      });
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    QTreeWidget* view = dlg.BookmarkView;
+    QTreeWidgetItem* root = view->topLevelItem(0);
+    QVERIFY(root->isExpanded());
+    QCOMPARE(view->indentation(), 19);
+    QVERIFY(!view->rootIsDecorated());
+    QCOMPARE(root->data(0, Qt::UserRole + 1).toInt(), 0);
+    QTreeWidgetItem* a = itemByText(dlg, "Go!: http://a.example/");
+    QTreeWidgetItem* b = itemByText(dlg, "Go!: http://b.example/");
+    QTreeWidgetItem* folder = itemByText(dlg, "Folder");
+    QCOMPARE(a->data(0, Qt::UserRole + 1).toInt(), 2);
+
+    // The root: no Delete, no Ctrl+Delete, no editing, no Go!.
+    view->setCurrentItem(root);
+    QVERIFY(!dlg.DeleteBtn->isEnabled());
+    QVERIFY(!dlg.GoBtn->isEnabled());
+    QTest::keyClick(view, Qt::Key_Delete, Qt::ControlModifier);
+    QVERIFY(asked.isEmpty());
+    QVERIFY(!dlg.BookmarkViewEditing(root));
+    QVERIFY(!dlg.BookmarkViewEditing(a));
+    QVERIFY(dlg.BookmarkViewEditing(folder));
+    QCOMPARE(dlg.SelectedBookmarkUrl(), std::string());
+
+    // A bookmark: Go! and Delete; Cancel keeps it, OK removes it.
+    view->setCurrentItem(a);
+    QVERIFY(dlg.DeleteBtn->isEnabled() && dlg.GoBtn->isEnabled());
+    QCOMPARE(dlg.SelectedBookmarkUrl(), std::string("http://a.example/"));
+    answer = mrCancel;
+    QTest::keyClick(view, Qt::Key_Delete, Qt::ControlModifier);
+    QCOMPARE(asked, QStringList({"Delete: \"Go!: http://a.example/\"?"}));
+    QVERIFY(itemByText(dlg, "Go!: http://a.example/"));
+
+    // Drag and drop: never on a bookmark or into its own subtree; on the root at the end.
+    QVERIFY(!dlg.BookmarkViewDragOver(a, b));
+    QVERIFY(!dlg.BookmarkViewDragOver(folder, folder));
+    QVERIFY(dlg.BookmarkViewDragOver(b, root));
+    dlg.BookmarkViewDragDrop(b, root);
+    QCOMPARE(root->child(root->childCount() - 1), b);
+    QCOMPARE(dlg.Tree().Root()->Children.back()->Text, std::string("Go!: http://b.example/"));
+    QTreeWidgetItem* outer = itemByText(dlg, "Outer");
+    QTreeWidgetItem* inner = itemByText(dlg, "Inner");
+    dlg.BookmarkViewDragDrop(outer, inner);
+    QCOMPARE(outer->parent(), root);
+    QCOMPARE(inner->parent(), outer);
+
+    // New Folder with a bookmark inside a folder selected: in that folder, last, being edited.
+    dlg.BookmarkViewDragDrop(b, folder);
+    dlg.BookmarkViewDragDrop(a, folder);
+    view->setCurrentItem(b);
+    dlg.Button1->click();
+    QTreeWidgetItem* made = view->currentItem();
+    QCOMPARE(made->text(0), QString("New Folder"));
+    QCOMPARE(made->parent(), folder);
+    QCOMPARE(folder->indexOfChild(made), folder->childCount() - 1);
+    auto* editor = view->findChild<QLineEdit*>();
+    QVERIFY(editor);
+    editor->setText("Named");
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_COMPARE(made->text(0), QString("Named"));
+    QCOMPARE(dlg.NodeOf(folder)->Children.back()->Text, std::string("Named"));
+    QVERIFY(!dlg.NodeOf(folder)->Children.back()->IsBookmark);
+  }
+
+  void closeAfterDeleteStillRemovesFromMenuAndFile() {
+    const TSettingsPaths paths = place();
+    writeFile(paths.BookmarkFile(), kSampleFile);
+    {
+      TMainForm form({}, paths);
+      form.show();
+      form.MessageOverride = [](TMessageKind, const QString&, TPaneButtons) { return mrOk; };
+      WhenOpen<TBookmarksDlg>([](TBookmarksDlg* dlg) {
+        dlg->BookmarkView->setCurrentItem(itemByText(*dlg, "Go!: http://b.example/"));
+        dlg->DeleteBtn->click();
+        dlg->CloseBtn->click();
+      });
+      form.findChild<QAction*>("Edit1")->trigger();
+      QCOMPARE(form.MessagesShown.back(), QString("Delete: \"Go!: http://b.example/\"?"));
+      QCOMPARE(bookmarkEntries(form.findChild<QMenu*>("MIBookmarks"), true),
+               QStringList({"Go!: http://a.example/", "Outer>[]"}));
+      QVERIFY(form.Controller().Idle());
+    }
+    QCOMPARE(readFile(paths.BookmarkFile()),
+             QByteArray("Bookmarks\r\n\tGo!: http://a.example/\r\n\tEmpty\r\n\tFolder\r\n"
+                        "\tOuter\r\n\t\tInner\r\n"));
+  }
+
+  void goInTheEditorRetrievesTheSelectedBookmark() {
+    const TSettingsPaths paths = place();
+    writeFile(paths.BookmarkFile(),
+              "Bookmarks\r\n\tGo!: " + QByteArray(m_server.Url("/chosen").c_str()) + "\r\n");
+    TMainForm form({}, paths);
+    form.show();
+    WhenOpen<TBookmarksDlg>([](TBookmarksDlg* dlg) {
+      QTreeWidgetItem* root = dlg->BookmarkView->topLevelItem(0);
+      dlg->BookmarkView->setCurrentItem(root->child(0));
+      dlg->GoBtn->click();
+    });
+    form.findChild<QAction*>("Edit1")->trigger();
+    QVERIFY(QTest::qWaitFor([&form] { return form.Controller().Idle(); }, 20000));
+    QCOMPARE(form.findChild<QComboBox*>("URLs")->currentText(), url("/chosen"));
+    QCOMPARE(m_server.Requests().back().target, std::string("/chosen"));
   }
 };
 

@@ -170,7 +170,7 @@ class TstMainForm : public QObject {
     row("MIMoreHistory", "&More...", "", false);
     row("MIBookmarks", "Boo&kmarks", "", true);
     row("MIBookmarksAdd", "&Add", "", true);  // the address box shows the home page
-    row("Edit1", "&Edit...", "", false);
+    row("Edit1", "&Edit...", "", true);
     row("MIHelp", "&Help", "", true);
     row("Contents1", "&Contents", "", true);
     row("KeywordSearch1", "&Keyword Search", "", true);

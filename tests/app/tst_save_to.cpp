@@ -115,8 +115,36 @@ class TstSaveTo : public QObject {
     parent = "unchanged";
     QVERIFY(!ParentPath("nodir", parent));
     QCOMPARE(parent, std::string("unchanged"));
-    QVERIFY(SameDirectoryNoCase("/tmp/Down", "/tmp/dOWN/"));
-    QVERIFY(!SameDirectoryNoCase("/tmp/Down", "/tmp/Down2"));
+  }
+
+  // On Linux letter case makes another directory; a link or a trailing "/" does not.
+  void sameDirectoryIsTheSameDeviceAndInode_data() {
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<bool>("same");
+    QTest::newRow("itself") << "Down"
+                            << "Down" << true;
+    QTest::newRow("trailing slash") << "Down"
+                                    << "Down/" << true;
+    QTest::newRow("through a link") << "Down"
+                                    << "link" << true;
+    QTest::newRow("through ..") << "Down"
+                                << "Down/../Down" << true;
+    QTest::newRow("other letter case") << "Down"
+                                       << "dOWN" << false;
+    QTest::newRow("another directory") << "Down"
+                                       << "Down2" << false;
+    QTest::newRow("neither exists, same text") << "gone"
+                                               << "gone/" << true;
+  }
+  void sameDirectoryIsTheSameDeviceAndInode() {
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(bool, same);
+    const QString base = dir("same");
+    for (const char* d : {"Down", "dOWN", "Down2"}) QDir().mkpath(base + '/' + d);
+    QFile::link(base + "/Down", base + "/link");
+    QCOMPARE(SameDirectory((base + '/' + a).toStdString(), (base + '/' + b).toStdString()), same);
   }
 
   void panesOpenADirectory() {
@@ -167,6 +195,7 @@ class TstSaveTo : public QObject {
   void moveOrCopyToTheSourceDirectoryIsRefused() {
     QFETCH(bool, move);
     const QString d = dir(move ? "SameMove" : "SameCopy");
+    QFile::link(d, d + "-link");
     touch(d + "/a.zip");
     touch(d + "/b.zip");
     touch(d + "/c.zip");
@@ -174,13 +203,43 @@ class TstSaveTo : public QObject {
     TSaveToPanes panes(s.hooks);
     panes.OpenDirectory(d);
     selectFiles(panes, {"a.zip", "b.zip", "c.zip"});
-    s.chosenDirectory = m_root.path() + '/' + (move ? "sAMEmOVE" : "sameCOPY");  // other case
+    s.chosenDirectory = d + "-link";  // the same directory under another name
     const QString word = move ? "Move" : "Copy";
     panes.MoveOrCopySelectedFiles(move);
     QCOMPARE(s.messages, (QStringList{word + " Selected Files (3)?",
                                       "Can't " + word + " to the Source Directory"}));
     QCOMPARE(s.selectCaptions, QStringList{"Select \"" + word + " To\" Location"});
     QCOMPARE(paneNames(panes).size(), 3);
+  }
+
+  // A directory whose name differs only in letter case is another directory: the copy goes.
+  void copyToADirectoryDifferingOnlyInCase() {
+    const QString d = dir("Case");
+    const QString other = dir("cASE");
+    touch(d + "/a.zip", "a");
+    ScriptedHooks s;
+    TSaveToPanes panes(s.hooks);
+    panes.OpenDirectory(d);
+    selectFiles(panes, {"a.zip"});
+    s.chosenDirectory = other;
+    panes.MoveOrCopySelectedFiles(false);
+    QCOMPARE(s.messages, QStringList{"Copy Selected Files (1)?"});
+    QCOMPARE(contentOf(other + "/a.zip"), QByteArray("a"));
+  }
+
+  // Hidden files are not listed in the file pane, yet they count as present.
+  void filePaneHidesDotFiles() {
+    const QString d = dir("dots");
+    touch(d + "/.hidden.zip");
+    touch(d + "/seen.zip");
+    ScriptedHooks s;
+    TSaveToPanes panes(s.hooks);
+    panes.OpenDirectory(d);
+    QCOMPARE(paneNames(panes), QStringList{"seen.zip"});
+    QVERIFY(panes.HasFile(".hidden.zip"));
+    panes.NoteFileAdded(".later.zip");
+    QCOMPARE(paneNames(panes), QStringList{"seen.zip"});
+    QVERIFY(panes.HasFile(".later.zip"));
   }
 
   void moveAndCopyAskBeforeReplacing() {

@@ -203,6 +203,99 @@ TEST_F(CliTest, ALoginFromTheCommandLineIsStoredProtectedAndUsedNextTime) {
   EXPECT_EQ(r.exitCode, 0) << r.err;
 }
 
+// anna:s3cret in base64
+const char kAnnaCredential[] = "Basic YW5uYTpzM2NyZXQ=";
+
+HttpResponse Challenge(const std::string& realm) {
+  HttpResponse r = HttpResponse::Text("no", 401, "Unauthorized");
+  r.headers.push_back({"WWW-Authenticate", "Basic realm=" + realm});
+  return r;
+}
+
+// The page on 127.0.0.1:P links files on another port and on localhost:P; all three challenge.
+TEST_F(CliTest, CommandLineCredentialsGoToTheOriginOfTheAddressOnly) {
+  HttpServer other;
+  const std::string port = std::to_string(server.Port());
+  server.On("/p.html", [&other, port](const HttpRequest& req) {
+    if (req.Header("Authorization") != std::optional<std::string>(kAnnaCredential)) {
+      return Challenge("\"Club\"");
+    }
+    return HttpResponse::Text("<a href=\"" + other.Url("/o.zip") + "\">o</a> <a href=\"" +
+                              "http://localhost:" + port + "/l.zip\">l</a>");
+  });
+  server.On("/l.zip", [](const HttpRequest&) { return Challenge("\"Local\""); });
+  other.On("/o.zip", [](const HttpRequest&) { return Challenge("\"Other\x1b[2J\""); });
+
+  WriteBytes(home.path() + "/pw", "s3cret\n");
+  // A failed file stops the queue: one run for each.
+  ProcessResult r;
+  for (const char* file : {"l.zip", "o.zip"}) {
+    const ProcessResult one = Run({"get", "--types", "ZIP", "--select", file, "--user", "anna",
+                                   "--password-file", home.path() + "/pw", server.Url("/p.html")});
+    EXPECT_EQ(one.exitCode, 4) << one.err;
+    r.err += one.err;
+  }
+  for (const HttpRequest& req : other.Requests()) EXPECT_FALSE(req.Header("Authorization"));
+  for (const HttpRequest& req : server.Requests()) {
+    if (req.Path() == "/l.zip") {
+      EXPECT_FALSE(req.Header("Authorization"));
+    }
+  }
+  EXPECT_THAT(r.err, HasSubstr("login asked by http://127.0.0.1:" + std::to_string(other.Port()) +
+                               ", realm \"Other\\x1b[2J\": not answered; "));
+  EXPECT_THAT(r.err, HasSubstr("login asked by http://localhost:" + port +
+                               ", realm \"Local\": not answered; "));
+  EXPECT_EQ(r.err.find('\x1b'), std::string::npos) << "no raw escape from a header value";
+  const std::string ini = ReadBytes(home.path() + "/config/brivv/brivv.ini");
+  EXPECT_THAT(ini, HasSubstr("Count=1\n"));
+  EXPECT_THAT(ini, HasSubstr("Realm0=127.0.0.1:" + port + ":\"CLUB\",Username=anna,"));
+}
+
+TEST_F(CliTest, ARefusedStoredLoginGivesWayToTheOneOfTheCommandLine) {
+  std::string accepted = kAnnaCredential;
+  server.On("/secret.html", [&accepted](const HttpRequest& req) {
+    if (req.Header("Authorization") == std::optional<std::string>(accepted)) {
+      return HttpResponse::Text("inside");
+    }
+    return Challenge("\"Club\"");
+  });
+  ProcessResult r =
+      Run({"text", "--user", "anna", server.Url("/secret.html")}, {{"BRIVV_PASSWORD", "s3cret"}});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  accepted = "Basic YW5uYTpuM3c=";  // anna:n3w
+  r = Run({"text", "--user", "anna", server.Url("/secret.html")}, {{"BRIVV_PASSWORD", "n3w"}});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.out, " inside\n");
+  r = Run({"text", server.Url("/secret.html")});
+  EXPECT_EQ(r.exitCode, 0) << "the new login was stored: " << r.err;
+}
+
+TEST_F(CliTest, ControlCodesFromServersAndPagesReachTheTerminalEscaped) {
+  server.On("/gone.html", [](const HttpRequest&) {
+    return HttpResponse::Text("x", 404, "Not\x1b]0;TITLE\x07 Found \x1b[2J");
+  });
+  ProcessResult r = Run({"list", server.Url("/gone.html")});
+  EXPECT_EQ(r.exitCode, 3);
+  EXPECT_THAT(r.err, HasSubstr("Not\\x1b]0;TITLE\\x07 Found \\x1b[2J\n"));
+  EXPECT_EQ(r.err.find('\x1b'), std::string::npos);
+  EXPECT_EQ(r.err.find('\x07'), std::string::npos);
+
+  server.On("/p.html", [](const HttpRequest&) {
+    return HttpResponse::Text("<a href=\"a\x1b[2J.zip\">Name\x1b]0;T\x07</a>");
+  });
+  server.On("/a\x1b[2J.zip",
+            [](const HttpRequest&) { return HttpResponse::Text("x", 404, "Gone"); });
+  server.SetDefault([](const HttpRequest&) { return HttpResponse::Text("x", 404, "Gone"); });
+  r = Run({"list", "--types", "ZIP", server.Url("/p.html")});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_THAT(r.out, HasSubstr("\tName\\x1b]0;T\\x07\t"));
+  EXPECT_EQ(r.out.find('\x1b'), std::string::npos);
+  r = Run({"get", "--types", "ZIP", server.Url("/p.html")});
+  EXPECT_EQ(r.exitCode, 4);
+  EXPECT_EQ(r.err.find('\x1b'), std::string::npos) << r.err;
+  EXPECT_THAT(r.err, HasSubstr("\\x1b[2J.zip"));
+}
+
 TEST_F(CliTest, ExitStatusesForUsagePagesAndCancel) {
   server.On("/gone.html", [](const HttpRequest&) { return HttpResponse::Text("x", 404, "Not Found"); });
   ProcessResult r = Run({"list"});

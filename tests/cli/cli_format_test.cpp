@@ -7,7 +7,7 @@
 namespace brivv {
 namespace {
 
-TEST(TsvEscape, EscapesOnlyBackslashTabAndLineBreaks) {
+TEST(TsvEscape, EscapesBackslashAndControlBytesOnly) {
   struct Case {
     const char* name;
     std::string in;
@@ -19,9 +19,34 @@ TEST(TsvEscape, EscapesOnlyBackslashTabAndLineBreaks) {
       {"line feed", "a\nb", "a\\nb"},
       {"carriage return", "a\rb", "a\\rb"},
       {"8-bit and quotes kept", "\xe9\"x'", "\xe9\"x'"},
-      {"NUL kept", std::string("a\0b", 3), std::string("a\0b", 3)},
+      {"NUL", std::string("a\0b", 3), "a\\x00b"},
+      {"escape and bell", "\x1b]0;T\x07", "\\x1b]0;T\\x07"},
+      {"unit separator", "\x1f", "\\x1f"},
+      {"DEL, C1 and UTF-8 kept", "\x7f\x9b\xc2\x85\xc3\xa9", "\x7f\x9b\xc2\x85\xc3\xa9"},
   };
   for (const Case& c : cases) EXPECT_EQ(TsvEscape(c.in), c.out) << c.name;
+}
+
+TEST(EscapeForTerminal, ControlCharactersBecomeVisible) {
+  struct Case {
+    const char* name;
+    std::string in;
+    std::string out;
+  } cases[] = {
+      {"plain", "Not Found", "Not Found"},
+      {"title and clear screen", "Not\x1b]0;TITLE\x07 Found \x1b[2J",
+       "Not\\x1b]0;TITLE\\x07 Found \\x1b[2J"},
+      {"line breaks, tab, NUL", std::string("a\r\n\tb\0", 6), "a\\x0d\\x0a\\x09b\\x00"},
+      {"DEL", "\x7f", "\\x7f"},
+      {"UTF-8 C1 controls",
+       "\xc2\x9b"
+       "2J\xc2\x80\xc2\x9f",
+       "\\u009b2J\\u0080\\u009f"},
+      {"UTF-8 letters kept", "\xc2\xa0\xc3\xa9\xe2\x82\xac", "\xc2\xa0\xc3\xa9\xe2\x82\xac"},
+      {"lone 8-bit bytes kept", "caf\xe9 \x9b", "caf\xe9 \x9b"},
+      {"backslash kept", "a\\b", "a\\b"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(EscapeForTerminal(c.in), c.out) << c.name;
 }
 
 TEST(JsonString, KeepsValidUtf8AndMapsOtherBytesToLatin1CodePoints) {

@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+
 #include "base/text.h"
 #include "fixtures/engine_fixture.h"
 
@@ -55,7 +58,11 @@ TEST_F(GoTest, AnAddressWithoutSchemeIsCompletedBeforeTheRequest) {
   const std::string typed = "127.0.0.1:" + std::to_string(server.Port()) + "/p.html";
   Go(typed);
   EXPECT_EQ(view.Address, "http://" + typed);
-  EXPECT_EQ(view.Calls.front().rfind("address http://", 0), 0u) << view.Calls.front();
+  const auto firstAddress =
+      std::find_if(view.Calls.begin(), view.Calls.end(),
+                   [](const std::string& c) { return c.rfind("address ", 0) == 0; });
+  ASSERT_NE(firstAddress, view.Calls.end());
+  EXPECT_EQ(*firstAddress, "address http://" + typed);
   EXPECT_THAT(controller->UrlList, ::testing::Contains("http://" + typed));
   EXPECT_EQ(view.Memo, " hi");
 }
@@ -248,6 +255,74 @@ TEST_F(AuthTest, ACredentialIsNeverSentToAnotherHost) {
   const auto lines = RequestLines();
   EXPECT_EQ(lines.back(), "GET /page.html");
   EXPECT_EQ(lines[lines.size() - 2], "HEAD /page.html");
+}
+
+// Three origins: two ports on 127.0.0.1 and the name localhost. A login stored for the first is
+// sent to none of the others, whatever realm they name.
+TEST_F(AuthTest, ALoginIsSentToItsOwnOriginOnly) {
+  Protect(kAnnaCredential);
+  view.LoginAnswers.push_back({mrOk, "anna", "secret"});
+  Go(server.Url("/secret.html"));
+  ASSERT_EQ(view.Memo, " welcome");
+
+  HttpServer other;
+  const std::string port = std::to_string(server.Port());
+  for (const std::string& realm : {std::string("\"Members\""), port + ":\"Members\""}) {
+    other.On("/x.html", [realm](const HttpRequest&) { return Challenge("Basic realm=" + realm); });
+    Go(other.Url("/x.html"));
+  }
+  server.On("/l.html", [](const HttpRequest&) { return Challenge("Basic realm=\"Members\""); });
+  Go(server.Url("/l.html", "localhost"));
+  const std::set<std::string> asked(view.LoginQuestions.begin(), view.LoginQuestions.end());
+  const std::string otherHost = "127.0.0.1:" + std::to_string(other.Port());
+  EXPECT_TRUE(asked.count("\"Members\"|" + otherHost));
+  EXPECT_TRUE(asked.count(port + ":\"Members\"|" + otherHost));
+  EXPECT_TRUE(asked.count("\"Members\"|localhost:" + port));
+  for (const HttpRequest& r : other.Requests()) EXPECT_FALSE(r.Header("Authorization"));
+  for (const HttpRequest& r : server.Requests()) {
+    if (r.Path() == "/l.html") {
+      EXPECT_FALSE(r.Header("Authorization"));
+    }
+  }
+  ASSERT_NE(settings.FindRealm(Host(), "\"Members\""), nullptr) << "cancelled elsewhere, kept here";
+}
+
+TEST_F(AuthTest, ALoginStoredForHttpsIsNotSentOverHttp) {
+  Protect(kAnnaCredential);
+  settings.StoreRealm("https://127.0.0.1:" + std::to_string(server.Port()), "\"Members\"", "anna",
+                      "secret");
+  Go(server.Url("/secret.html"));
+  EXPECT_FALSE(view.LoginQuestions.empty()) << "asked, as for a site never seen";
+  for (const std::string& line : RequestLines()) EXPECT_EQ(line.find("auth="), std::string::npos);
+}
+
+TEST_F(AuthTest, AFinal401ForgetsOnlyTheLoginOfItsOwnRequest) {
+  Protect(kAnnaCredential);
+  view.LoginAnswers.push_back({mrOk, "anna", "secret"});
+  Go(server.Url("/secret.html"));
+  server.On("/plain401.html",
+            [](const HttpRequest&) { return HttpResponse::Text("no", 401, "Unauthorized"); });
+  Go(server.Url("/plain401.html", "localhost"));
+  EXPECT_NE(settings.FindRealm(Host(), "\"Members\""), nullptr) << "another origin's 401";
+  Go(server.Url("/plain401.html"));
+  EXPECT_NE(settings.FindRealm(Host(), "\"Members\""), nullptr) << "a 401 that asked for nothing";
+  EXPECT_THAT(view.Messages, ElementsAre("Unauthorized", "Unauthorized"));
+  EXPECT_EQ(view.LoginQuestions.size(), 1u);
+}
+
+TEST_F(AuthTest, TypedCredentialsAreCutBetweenCharacters) {
+  // 49 bytes and a two-byte letter: the letter does not fit into 50 and is left out whole.
+  const std::string user = std::string(49, 'u') + "\xc3\xa9";
+  const std::string password = std::string(29, 'p') + "\xe2\x82\xac";
+  view.LoginAnswers.push_back({mrOk, user, password});
+  server.On("/c.html", [](const HttpRequest& r) {
+    return r.Header("Authorization") ? HttpResponse::Text("in") : Challenge("Basic realm=\"C\"");
+  });
+  Go(server.Url("/c.html"));
+  const TRealmInfo* stored = settings.FindRealm(Host(), "\"C\"");
+  ASSERT_NE(stored, nullptr);
+  EXPECT_EQ(stored->UserName, std::string(49, 'u'));
+  EXPECT_EQ(stored->Password, std::string(29, 'p'));
 }
 
 TEST(ParseRealm, TakesEverythingBehindTheLowerCaseWord) {

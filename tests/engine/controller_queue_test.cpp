@@ -108,8 +108,10 @@ TEST_F(QueueTest, ProgressTitleAndNewFigureFollowABatchOfFour) {
   for (const std::string& c : view.Calls) {
     if (c.rfind("files ", 0) == 0) newFigures.push_back(c.substr(c.find("New:")));
   }
-  // a (new) done, b (present) done, c (new) done, d (present) done, then the done refresh.
-  EXPECT_THAT(newFigures, ElementsAre("New: 1):", "New: 1):", "New: 0):", "New: 0):", "New: 0):"));
+  // The selection, a (new) done, b (present) done, c (new) done, d (present) done, then the
+  // done refresh.
+  EXPECT_THAT(newFigures,
+              ElementsAre("New: 2):", "New: 1):", "New: 1):", "New: 0):", "New: 0):", "New: 0):"));
   EXPECT_EQ(view.FileLabel, "(Done)");
 }
 
@@ -147,7 +149,8 @@ TEST_F(QueueTest, DoubleClickOnAFileDownloadsItAloneAndEndsWithTheDoneActions) {
   view.Calls.clear();
   RunCommand(&TBrivvController::FileViewDblClick);
   EXPECT_THAT(FileRequests(), ElementsAre("HEAD /dir/b.zip", "GET /dir/b.zip"));
-  EXPECT_THAT(view.Titles(), ElementsAre("Brivv!"));
+  EXPECT_THAT(view.Titles(), ::testing::Each("Brivv!"));  // a single file shows no percentage
+  EXPECT_FALSE(view.Titles().empty());
   EXPECT_EQ(view.StatusTexts(0).back(), "Done.");
 }
 

@@ -397,6 +397,37 @@ TEST_F(HttpTest, RequestHeaderGoesOnlyToTheHostItWasAddedFor) {
   EXPECT_EQ(requests[3].Header("Authorization").value_or(""), "Basic YWxpY2U6c2VjcmV0");
 }
 
+TEST_F(HttpTest, RequestHeaderGoesToItsOwnPortOnly) {
+  HttpServer other;
+  m_server.SetDefault([](const HttpRequest&) { return HttpResponse::Text("page"); });
+  other.SetDefault([](const HttpRequest&) { return HttpResponse::Text("page"); });
+  ASSERT_TRUE(fetch(m_server.Url("/first")));
+  EXPECT_TRUE(m_http.GetDocInput()->HeaderList.Add("Authorization", "Basic YWxpY2U6c2VjcmV0"));
+  ASSERT_TRUE(fetch(other.Url("/other-port")));
+  ASSERT_TRUE(fetch(m_server.Url("/again")));
+  ASSERT_EQ(other.Requests().size(), 1u);
+  EXPECT_FALSE(other.Requests()[0].Header("Authorization"));
+  ASSERT_EQ(m_server.Requests().size(), 2u);
+  EXPECT_TRUE(m_server.Requests()[1].Header("Authorization"));
+}
+
+TEST(OriginOf, SchemeHostAndAlwaysThePort) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"http://Example.ORG/a", "http://example.org:80"},
+      {"HTTPS://example.org/", "https://example.org:443"},
+      {"https://example.org:443/x", "https://example.org:443"},
+      {"http://example.org:8080", "http://example.org:8080"},
+      {"ftp://files.example.org/f.zip", "ftp://files.example.org:21"},
+      {"example.org/page", "http://example.org:80"},
+      {"http://user:pw@127.0.0.1:18091/", "http://127.0.0.1:18091"},
+      {"http://[::1]:8080/", "http://[::1]:8080"},
+      {"http://[FE80::1%25eth0]/", "http://[fe80::1%25eth0]:80"},
+      {"not a url at all", ""},
+      {"", ""},
+  };
+  for (const auto& [url, origin] : cases) EXPECT_EQ(OriginOf(url), origin) << url;
+}
+
 TEST_F(HttpTest, RequestHeaderThatWouldInjectIsRefused) {
   m_server.SetDefault([](const HttpRequest&) { return HttpResponse::Text("page"); });
   ASSERT_TRUE(fetch(m_server.Url("/")));

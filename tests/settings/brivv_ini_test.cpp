@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -347,6 +348,124 @@ TEST(BrivvIniRealms, RealmKeyAndStoreRealmMatchIgnoringCaseAndBlanks) {
   ini.ForgetRealm(" intranet", "MEMBERS ");
   EXPECT_EQ(ini.FindRealm("Intranet", "Members"), nullptr);
   EXPECT_EQ(ini.RealmList.size(), 3u);
+}
+
+// The engine's sites are origins; whatever realm a server sends, no origin can make another
+// origin's key.
+TEST(BrivvIniRealms, NoTwoOriginsAndRealmsShareAKey) {
+  const std::pair<const char*, const char*> pairs[] = {
+      {"http://127.0.0.1:18091", "\"R\""},
+      {"http://127.0.0.1:80", "18091:\"R\""},  // the realm spells the other's port
+      {"https://127.0.0.1:18091", "\"R\""},
+      {"https://127.0.0.1:443", "18091:\"R\""},
+      {"http://127.0.0.1:443", "\"R\""},
+      {"http://localhost:18091", "\"R\""},
+      {"http://[::1]:80", "\"R\""},
+      {"http://[::1]:8080", "\"R\""},
+      {"http://[::1]:80", "8080:\"R\""},
+      {"http://[::1:8080]:80", "\"R\""},
+      {"http://[fe80::1%25eth0]:80", "\"R\""},
+      {"http://[fe80::1]:80", "\"R\""},
+      {"http://h:80", "\"a:b\""},
+      {"http://h:80", "\"a\":b"},
+      {"http://h:80", "a:\"b\""},
+      {"http://h:80", ""},
+      {"http://h:8", "0:"},
+      {"http://h:8", "0"},
+      {"ftp://h:21", "r"},
+      {"http://h:21", "r"},
+      {"https://h:443", "\"x\""},
+      {"http://https:80", "//h:443:\"x\""},
+      {"http://h:443", "\"x\""},
+  };
+  TBrivvIni ini(TSettingsPaths{"/nonexistent/config", "/nonexistent/data"});
+  std::set<std::string> keys;
+  for (std::size_t i = 0; i < std::size(pairs); ++i) {
+    const auto& [origin, realm] = pairs[i];
+    const std::string site = TBrivvIni::SiteOfOrigin(origin);
+    EXPECT_TRUE(keys.insert(TBrivvIni::RealmKey(site, realm)).second) << origin << " " << realm;
+    ini.StoreRealm(site, realm, "user", std::to_string(i));
+  }
+  ASSERT_EQ(ini.RealmList.size(), std::size(pairs));
+  for (std::size_t i = 0; i < std::size(pairs); ++i) {
+    const auto& [origin, realm] = pairs[i];
+    const TRealmInfo* found = ini.FindRealm(TBrivvIni::SiteOfOrigin(origin), realm);
+    ASSERT_NE(found, nullptr) << origin << " " << realm;
+    EXPECT_EQ(found->Password, std::to_string(i)) << origin << " " << realm;
+  }
+  ASSERT_EQ(ini.RealmList.size(), std::size(pairs)) << "finding rewrote no key";
+  EXPECT_EQ(TBrivvIni::SiteOfOrigin("http://h:80"), "h:80");
+  EXPECT_EQ(TBrivvIni::SiteOfOrigin("https://h:443"), "https://h:443");
+  const TRealmInfo* again = ini.FindRealm("H:80", " \"A:B\" ");
+  ASSERT_NE(again, nullptr) << "letter case and blanks still do not matter";
+  EXPECT_EQ(again->Password, "12");
+}
+
+// Entries of earlier versions keyed "HOST:REALM" (default port) or "HOST:PORT:REALM".
+TEST_F(BrivvIniTest, EntriesOfEarlierVersionsAnswerOnlyWhereTheyAreUnambiguous) {
+  writeIni(
+      "[Authenticate]\nCount=4\n"
+      "Realm0=OLDHOST:\"MEMBERS\",Username=a,Password=1\n"
+      "Realm1=127.0.0.1:18091:\"R\",Username=b,Password=2\n"
+      "Realm2=ANNA:PW@WEB:\"Z\",Username=c,Password=3\n"
+      "Realm3=SITE:\"A:1:B\",Username=d,Password=4\n");
+  TBrivvIni ini = loaded();
+  auto password = [&ini](const char* site, const char* realm) {
+    const TRealmInfo* info = ini.FindRealm(site, realm);
+    return info ? info->Password : std::string("-");
+  };
+  EXPECT_EQ(password("127.0.0.1:80", "18091:\"R\""), "-") << "the collision sends nothing";
+  EXPECT_EQ(password("https://127.0.0.1:443", "18091:\"R\""), "-");
+  EXPECT_EQ(password("127.0.0.1:18091", "\"R\""), "2");
+  EXPECT_EQ(password("oldhost:8080", "\"Members\""), "-") << "not the default port";
+  EXPECT_EQ(password("oldhost:80", "\"Members\""), "1");
+  EXPECT_EQ(ini.RealmList[0].first, "OLDHOST:80:\"MEMBERS\"") << "bound to the origin that used it";
+  EXPECT_EQ(password("https://oldhost:443", "\"Members\""), "-") << "not sent to another scheme";
+  EXPECT_EQ(password("anna:80", "PW@WEB:\"Z\""), "-") << "could be a user name and password";
+  EXPECT_EQ(password("web:80", "\"Z\""), "-");
+  EXPECT_EQ(password("site:80", "\"A:1:B\""), "4") << "a realm with colons is no port";
+
+  TBrivvIni fresh = loaded();
+  ASSERT_NE(fresh.FindRealm("https://oldhost:443", "\"MEMBERS\""), nullptr);
+  EXPECT_EQ(fresh.RealmList[0].first, "HTTPS://OLDHOST:443:\"MEMBERS\"");
+  EXPECT_EQ(fresh.FindRealm("oldhost:80", "\"MEMBERS\""), nullptr);
+}
+
+// A password that cannot be opened is neither sent nor lost: its text survives saves until the
+// key comes back.
+TEST_F(BrivvIniTest, APasswordThatCannotBeOpenedKeepsItsStoredText) {
+  {
+    TBrivvIni ini(paths());
+    ini.Load();
+    ini.StoreRealm("h:80", "r", "anna", "secret");
+    ini.StoreRealm("g:80", "r", "bert", "other");
+    ASSERT_TRUE(ini.Save());
+  }
+  const std::string stored = saved("Authenticate", "Realm0");
+  const std::string key = ReadBytes(keyPath());
+  for (bool missing : {true, false}) {
+    if (missing) {
+      std::filesystem::remove(keyPath());
+    } else {
+      WriteBytes(keyPath(), std::string(32, 'k'));  // another key, mode 0600
+    }
+    TBrivvIni ini(paths());
+    ini.Load();
+    EXPECT_EQ(ini.FindRealm("h:80", "r"), nullptr) << "asked again, not sent empty";
+    ini.ForgetRealm("h:80", "r");
+    ini.StoreRealm("g:80", "r", "bert", "new");
+    ini.UrlList.push_back("http://x/");
+    EXPECT_TRUE(ini.Save());
+    EXPECT_EQ(saved("Authenticate", "Realm0"), stored) << missing;
+    EXPECT_EQ(saved("Authenticate", "Count"), "2");
+  }
+  WriteBytes(keyPath(), key);
+  TBrivvIni back = loaded();
+  ASSERT_NE(back.FindRealm("h:80", "r"), nullptr);
+  EXPECT_EQ(back.FindRealm("h:80", "r")->Password, "secret");
+  back.StoreRealm("h:80", "r", "anna", "changed");
+  ASSERT_TRUE(back.Save());
+  EXPECT_EQ(loaded().FindRealm("h:80", "r")->Password, "changed");
 }
 
 TEST_F(BrivvIniTest, RealmEntriesAsStored) {

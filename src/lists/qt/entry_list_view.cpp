@@ -1,8 +1,10 @@
 #include "lists/qt/entry_list_view.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QPalette>
+#include <algorithm>
 
 namespace brivv {
 
@@ -32,6 +34,12 @@ TEntryListView::TEntryListView(TEntryList& list, TEntryListModel::Kind kind, QWi
   }
   setPalette(pal);
 
+  // The URL column keeps its 600 pixels and grows to the right edge of a wider list, so a
+  // selected row is highlighted across the whole width.
+  connect(header(), &QHeaderView::sectionResized, this, [this](int section) {
+    if (section != TEntryListModel::ColURL) fitUrlColumn();
+  });
+
   connect(m_model, &QAbstractItemModel::modelReset, this,
           [this] { selectionFromFlags(0, m_model->rowCount() - 1); });
   connect(m_model, &QAbstractItemModel::dataChanged, this,
@@ -40,6 +48,20 @@ TEntryListView::TEntryListView(TEntryList& list, TEntryListModel::Kind kind, QWi
           });
   connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
           &TEntryListView::selectionToFlags);
+}
+
+bool TEntryListView::viewportEvent(QEvent* event) {
+  if (event->type() == QEvent::Resize) fitUrlColumn();
+  return QTreeView::viewportEvent(event);
+}
+
+void TEntryListView::fitUrlColumn() {
+  const int rest = viewport()->width() - columnWidth(TEntryListModel::ColCaption) -
+                   columnWidth(TEntryListModel::ColDescription);
+  const int wanted = std::max(600, rest);
+  if (columnWidth(TEntryListModel::ColURL) != wanted) {
+    setColumnWidth(TEntryListModel::ColURL, wanted);
+  }
 }
 
 void TEntryListView::selectionFromFlags(int first, int last) {

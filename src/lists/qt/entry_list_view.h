@@ -19,12 +19,16 @@ class TEntryListView : public QTreeView {
 
   TEntryListModel* ListModel() const { return m_model; }
 
+ protected:
+  bool viewportEvent(QEvent* event) override;
+
  signals:
   // The user changed the selection (mouse or keyboard); the list's flags already follow it.
   void UserSelectionChanged();
 
  private:
   void selectionFromFlags(int first, int last);
+  void fitUrlColumn();
   void selectionToFlags(const QItemSelection& selected, const QItemSelection& deselected);
 
   TEntryListModel* m_model;

@@ -26,7 +26,9 @@ void TFileNameModel::SetNames(const QStringList& input) {
   // Folding once per name makes the sort compare plain strings.
   std::vector<Row> rows;
   rows.reserve(static_cast<std::size_t>(input.size()));
-  for (const QString& n : input) rows.push_back({n.toCaseFolded(), n});
+  for (const QString& n : input) {
+    if (!n.startsWith('.')) rows.push_back({n.toCaseFolded(), n});
+  }
   std::sort(rows.begin(), rows.end(),
             [](const Row& a, const Row& b) { return rowLess(a.Key, a.Name, b.Key, b.Name); });
   rows.erase(std::unique(rows.begin(), rows.end(),
@@ -96,6 +98,7 @@ void TFileNameModel::SetNames(const QStringList& input) {
 }
 
 void TFileNameModel::InsertName(const QString& name) {
+  if (name.startsWith('.')) return;
   const QString key = name.toCaseFolded();
   qsizetype lo = 0;
   qsizetype hi = m_names.size();

@@ -8,6 +8,7 @@ namespace brivv {
 // The names of the files of one directory, sorted without regard to letter case. SetNames
 // announces only what changed (rows removed and inserted), so re-reading a directory after a
 // download keeps the selection and the scroll position, and costs one merge over the names.
+// Hidden files (names beginning with ".") are not listed, as a desktop's file views do not.
 class TFileNameModel : public QAbstractListModel {
   Q_OBJECT
 

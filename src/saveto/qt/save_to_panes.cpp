@@ -66,6 +66,7 @@ bool isAncestorOrSame(const QString& ancestor, const QString& path) {
 TSaveToPanes::TSaveToPanes(TSaveToHooks& hooks, QWidget* parent) : QWidget(parent), m_hooks(hooks) {
   m_dirLabel = new TPathLabel(this);
   m_dirLabel->setObjectName(QStringLiteral("DirLabel"));
+  m_dirLabel->setTextFormat(Qt::PlainText);
   m_directories = new TDirectoryListBox(this);
   m_directories->setObjectName(QStringLiteral("DirectoryListBox"));
   m_files = new TFileListBox(this);
@@ -75,9 +76,11 @@ TSaveToPanes::TSaveToPanes(TSaveToHooks& hooks, QWidget* parent) : QWidget(paren
   m_splitter->setChildrenCollapsible(false);
   m_splitter->addWidget(m_directories);
   m_splitter->addWidget(m_files);
-  m_splitter->setSizes({80, 200});
-  m_splitter->setStretchFactor(0, 0);
-  m_splitter->setStretchFactor(1, 1);
+  // Both panes grow with the window, the file pane a little more; the user's drag of the
+  // splitter moves the share.
+  m_splitter->setSizes({80, 120});
+  m_splitter->setStretchFactor(0, 2);
+  m_splitter->setStretchFactor(1, 3);
 
   auto* strip = new QWidget(this);
   strip->setObjectName(QStringLiteral("SaveToStrip"));
@@ -88,6 +91,7 @@ TSaveToPanes::TSaveToPanes(TSaveToHooks& hooks, QWidget* parent) : QWidget(paren
   progressLabel->setObjectName(QStringLiteral("Label2"));
   m_fileLabel = new QLabel(QStringLiteral("(Done)"), strip);
   m_fileLabel->setObjectName(QStringLiteral("FileLabel"));
+  m_fileLabel->setTextFormat(Qt::PlainText);  // an entry's name from a page, never markup
   QPalette navy = m_fileLabel->palette();
   navy.setColor(QPalette::WindowText, QColor(0, 0, 128));
   m_fileLabel->setPalette(navy);
@@ -328,7 +332,7 @@ void TSaveToPanes::MoveOrCopySelectedFiles(bool move) {
           mrOk) {
     return;
   }
-  if (SameDirectoryNoCase(PathFromQString(target), PathFromQString(Directory()))) {
+  if (SameDirectory(PathFromQString(target), PathFromQString(Directory()))) {
     message(TMessageKind::Error, QStringLiteral("Can't %1 to the Source Directory").arg(word),
             TPaneButtons::Cancel);
     return;

@@ -10,6 +10,7 @@
 
 #include "help/qt/help_context.h"
 #include "lists/qt/qt_text.h"
+#include "lists/qt/qt_window.h"
 #include "saveto/file_ops.h"
 #include "saveto/qt/save_to_widgets.h"
 
@@ -87,7 +88,11 @@ TSelectDirDlg::TSelectDirDlg(const TSaveToHooks& hooks, QWidget* owner)
   setTabOrder(m_files, newDir);
   setTabOrder(newDir, m_ok);
   setTabOrder(m_ok, cancel);
-  resize(std::max(321, sizeHint().width()), std::max(208, 300));
+  // The lists' own size hints would ask for twice the width; the dialog is 321 x 208 and the
+  // drive box fits itself to that.
+  m_drives->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  m_drives->setMinimumContentsLength(8);
+  resize(321, 208);
 
   connect(m_drives, &TDriveComboBox::DirectoryChosen, this,
           [this](const QString& d) { SetDirectory(d); });
@@ -120,6 +125,7 @@ TModalResult ShowSelectDirDlg(const TSaveToHooks& hooks, QWidget* owner, const Q
   auto dlg = std::make_unique<TSelectDirDlg>(hooks, owner);
   if (!caption.isEmpty()) dlg->setWindowTitle(caption);
   dlg->SetDirectory(directory);
+  CentreOnScreen(dlg.get());
   const int result = dlg->exec();
   if (result != QDialog::Accepted) return mrCancel;
   directory = dlg->Directory();
