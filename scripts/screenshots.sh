@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Pictures of the window program for a visual check: serves a small generated site on
 # 127.0.0.1, starts brivv on it under Xvfb (offscreen without xvfb-run) with
-# BRIVV_SCREENSHOT_DIR set, and leaves main.png, login.png, timeout.png, about.png,
-# selectdir.png, options-*.png and select.png in ./screenshots/; under Xvfb, with the openbox
-# window manager, also whole-screen pictures of a batch: batch-minimised.png,
-# batch-404-restored.png, batch-timeout.png, hover-status.png and wide-list.png. Settings and downloads go to a temporary home. Then the
+# BRIVV_SCREENSHOT_DIR set, and leaves main.png, login.png, timeout.png, about.png, selectdir.png,
+# options-*.png, select.png and the help window (help-contents.png, help-search-overwrite.png,
+# help-f1-file-list.png) in ./screenshots/; under Xvfb, with the openbox window manager, also
+# whole-screen pictures of a batch: batch-minimised.png, batch-404-restored.png,
+# batch-timeout.png, hover-status.png and wide-list.png. Settings and downloads go to a temporary home. Then the
 # setup program's pages: setup-welcome.png, setup-components.png and setup-complete.png, from
 # its window test (which installs into a temporary home).
 set -euo pipefail

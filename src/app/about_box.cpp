@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "app/dog_animation.h"
+#include "help/qt/help_context.h"
 #include "settings/brivv_ini.h"
 
 namespace brivv {
@@ -58,6 +59,7 @@ TAboutBox::TAboutBox(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                          Qt::WindowCloseButtonHint) {
   setObjectName(QStringLiteral("AboutBox"));
+  SetHelpContext(this, hcAbout);
   setWindowTitle(QStringLiteral("About"));
 
   auto* panel = new QFrame(this);

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <memory>
 
+#include "help/qt/help_context.h"
 #include "lists/qt/qt_text.h"
 #include "lists/qt/qt_window.h"
 #include "settings/brivv_ini.h"
@@ -32,6 +33,7 @@ TAuthenticateDlg::TAuthenticateDlg(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                          Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint) {
   setObjectName(QStringLiteral("AuthenticateDlg"));
+  SetHelpContext(this, hcLogin);
   setWindowTitle(QStringLiteral("Login"));
   auto* intro = new QLabel(QStringLiteral("Enter Username and Password for:"), this);
   intro->setObjectName(QStringLiteral("Label1"));

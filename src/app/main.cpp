@@ -4,6 +4,8 @@
 
 #include "app/screenshot_tour.h"
 #include "app/startup.h"
+#include "help/qt/help_context.h"
+#include "help/qt/help_viewer.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -13,6 +15,12 @@ int main(int argc, char** argv) {
   std::setlocale(LC_NUMERIC, "C");
   QStringList args = QApplication::arguments();
   args.removeFirst();
+  // "--help-viewer" (the desktop's "Brivv! Help" entry) opens the user guide alone.
+  if (args.value(0) == QLatin1String("--help-viewer")) {
+    brivv::THelpViewer* viewer = brivv::ShowHelpContents(nullptr);
+    viewer->setAttribute(Qt::WA_QuitOnClose, true);
+    return app.exec();
+  }
   // Only the first argument counts: the address shown at start.
   if (args.size() > 1) args = args.mid(0, 1);
   auto run = brivv::StartBrivv(args, brivv::TSettingsPaths::Defaults());

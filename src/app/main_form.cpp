@@ -4,6 +4,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QCompleter>
 #include <QDesktopServices>
@@ -36,6 +37,7 @@
 #include "app/splash_form.h"
 #include "app/timeout_dlg.h"
 #include "engine/controller.h"
+#include "help/qt/help_context.h"
 #include "lists/qt/entry_list_view.h"
 #include "lists/qt/list_icons.h"
 #include "lists/qt/qt_text.h"
@@ -100,6 +102,13 @@ TMainForm::TMainForm(const QStringList& args, TSettingsPaths paths, QPointer<TSp
         return message(kind, text, b);
       },
       this);
+  // The design's client area (menu bar aside; the status bar is part of it), kept at least at
+  // the minimum size.
+  applyMinimumFrameSize();
+  resize(designSize());
+  m_sizeAtCreation = size();
+  // Ctrl+C and Ctrl+V are the address box's commands wherever the focus is in this window.
+  qApp->installEventFilter(this);
   // Made last, so a look-up of the window's controls by name meets the window's own first.
   m_searchDlg = new TSearchDlg(this);
 }
@@ -208,9 +217,10 @@ void TMainForm::buildWidgets() {
   auto* label1 = new QLabel(QStringLiteral("&Location (URL):"), addressRow);
   label1->setObjectName(QStringLiteral("Label1"));
   label1->setFixedWidth(97);
-  auto* panel9 = new QWidget(addressRow);
-  panel9->setObjectName(QStringLiteral("Panel9"));
-  URLs = new QComboBox(panel9);
+  Panel9 = new QWidget(addressRow);
+  Panel9->setObjectName(QStringLiteral("Panel9"));
+  Panel9->setMinimumHeight(24);
+  URLs = new QComboBox(Panel9);
   URLs->setObjectName(QStringLiteral("URLs"));
   URLs->setEditable(true);
   URLs->setInsertPolicy(QComboBox::NoInsert);
@@ -222,9 +232,7 @@ void TMainForm::buildWidgets() {
   // Enter retrieves what was typed.
   URLs->completer()->setCompletionMode(QCompleter::PopupCompletion);
   label1->setBuddy(URLs);
-  auto* panel9Layout = new QHBoxLayout(panel9);
-  panel9Layout->setContentsMargins(0, 0, 0, 0);
-  panel9Layout->addWidget(URLs);  // Panel9Resize: the address box fills the panel
+  Panel9->installEventFilter(this);  // Panel9Resize: the address box fills the panel
   auto* goPanel = new QWidget(addressRow);
   goPanel->setObjectName(QStringLiteral("GoPanel"));
   goPanel->setFixedWidth(102);
@@ -246,7 +254,7 @@ void TMainForm::buildWidgets() {
   addressLayout->setContentsMargins(4, 0, 0, 2);
   addressLayout->setSpacing(0);
   addressLayout->addWidget(label1);
-  addressLayout->addWidget(panel9, 1);
+  addressLayout->addWidget(Panel9, 1);
   addressLayout->addWidget(goPanel);
 
   auto* dogPanel = new QFrame(strip);
@@ -363,9 +371,6 @@ void TMainForm::buildWidgets() {
   bar->addWidget(m_statusPanels[0]);
   bar->addWidget(m_statusPanels[1]);
   bar->addWidget(m_statusPanels[2], 1);
-
-  setMinimumSize(640, 400);
-  resize(800, 560);
 }
 
 void TMainForm::buildMenus() {
@@ -493,9 +498,7 @@ void TMainForm::buildMenus() {
   }
 
   // Commands whose features are not part of this window yet: present, captioned, disabled.
-  for (const char* name : {"NewBrivv1", "StartBrowser1", "MIEditCopy", "MIEditPaste",
-                           "MIEditSelectAll", "MIClearHistory", "MIBookmarksAdd", "Contents1",
-                           "KeywordSearch1", "UrlPMCopy", "UrlPMPaste", "UrlPMSelectAll"}) {
+  for (const char* name : {"MIClearHistory", "MIBookmarksAdd"}) {
     m_actions[name]->setEnabled(false);
   }
 }
@@ -549,6 +552,15 @@ void TMainForm::connectCommands() {
     on(name, [this, item] { MILinkPropertiesClick(item->data().toInt()); });
   }
   connect(m_panes, &TSaveToPanes::PropertiesClick, this, &TMainForm::MILinkPropertiesClick);
+  on("Contents1", [this] { Contents1Click(); });
+  on("KeywordSearch1", [this] { KeywordSearch1Click(); });
+  for (const char* name : {"MIEditCopy", "UrlPMCopy"}) on(name, [this] { MIEditCopyClick(); });
+  for (const char* name : {"MIEditPaste", "UrlPMPaste"}) on(name, [this] { MIEditPasteClick(); });
+  for (const char* name : {"MIEditSelectAll", "UrlPMSelectAll"}) {
+    on(name, [this] { MIEditSelectAllClick(); });
+  }
+  on("StartBrowser1", [this] { StartBrowser1Click(); });
+  on("NewBrivv1", [this] { NewBrivv1Click(); });
   on("MIClearHistory", [this] { MIClearHistoryClick(); });
   on("MIMoreHistory", [this] { MIMoreHistoryClick(); });
   for (const char* name : {"MIHistoryFirst", "MIHistory2", "MIHistory3", "MIHistory4", "MIHistory5",
@@ -579,6 +591,25 @@ void TMainForm::FormCreate(const QStringList& args) {
   if (m_splash) m_splash->SplashStatus(QStringLiteral("Creating Main Form..."));
   if (m_splash) m_splash->SplashStatus(QStringLiteral("Reading Setup File..."));
   m_settings.Load();  // a missing or unreadable store leaves the defaults in place
+  SetHelpFile(PathToQString(m_settings.HelpFilePath()));
+  SetHelpContext(this, hcMainWindow);
+  for (QWidget* pane : {static_cast<QWidget*>(URLs), static_cast<QWidget*>(Memo1),
+                        static_cast<QWidget*>(LinkView), static_cast<QWidget*>(FileView)}) {
+    SetHelpContext(pane, hcPanes);
+  }
+  for (const char* name : {"DriveComboBox1", "DirectoryListBox", "FileListBox"}) {
+    SetHelpContext(m_panes->findChild<QWidget*>(QString::fromLatin1(name)), hcPanes);
+  }
+  const std::pair<const char*, int> menus[] = {{"MIFile", hcFileMenu},
+                                               {"MIEdit", hcEditMenu},
+                                               {"MIHistory", hcHistoryMenu},
+                                               {"MIBookmarks", hcBookmarksMenu},
+                                               {"MIHelp", hcHelpMenu}};
+  for (const auto& [name, context] : menus) {
+    QMenu* menu = menuBar()->findChild<QMenu*>(QString::fromLatin1(name));
+    SetHelpContext(menu, context);
+    if (menu) SetHelpContext(menu->menuAction(), context);
+  }
   // Address list, engine state, time-out reports, history and list commands.
   m_controller->FormCreate();
   SetAddressText(args.isEmpty() ? m_settings.UrlSelected : FromQString(args.first()));
@@ -600,6 +631,10 @@ void TMainForm::showEvent(QShowEvent* event) {
 
 void TMainForm::FormShow() {
   if (m_splash) m_splash->SplashReady();
+  applyMinimumFrameSize();
+  // The frame is known now: a window still at its first size gets the design size again, so
+  // the minimum counted without a frame does not leave it larger.
+  if (size() == m_sizeAtCreation) resize(designSize());
   FormResize();
   RebuildBookmarksMenu();
 }
@@ -630,6 +665,35 @@ void TMainForm::MILinkPropertiesClick(int tag) {
 }
 
 void TMainForm::Exit1Click() { close(); }
+
+void TMainForm::Contents1Click() { ShowHelpContents(this); }
+
+void TMainForm::KeywordSearch1Click() { ShowHelpKeywordSearch(this, QString()); }
+
+void TMainForm::MIEditCopyClick() { QGuiApplication::clipboard()->setText(URLs->currentText()); }
+
+void TMainForm::MIEditPasteClick() {
+  // Without text on the clipboard the address stays as it is.
+  const QString text = QGuiApplication::clipboard()->text();
+  if (text.isNull()) return;
+  URLs->setEditText(text.left(255));
+}
+
+void TMainForm::MIEditSelectAllClick() {
+  URLs->setFocus(Qt::OtherFocusReason);
+  URLs->lineEdit()->selectAll();
+}
+
+void TMainForm::StartBrowser1Click() { m_shell->OpenAddress(URLs->currentText()); }
+
+void TMainForm::NewBrivv1Click() {
+  // The new instance reads the options, file types and realms as they are now; the save-to
+  // directory and the addresses are stored only when this window closes.
+  m_settings.Save();
+  const QString address = URLs->currentText();
+  m_shell->StartProgram(QCoreApplication::applicationFilePath(),
+                        address.isEmpty() ? QStringList() : QStringList{address});
+}
 
 void TMainForm::Refresh1Click() { m_panes->Refresh(); }
 
@@ -747,30 +811,58 @@ void TMainForm::URLsChange() {
 
 void TMainForm::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
+  applyMinimumFrameSize();
   FormResize();
+}
+
+QSize TMainForm::designSize() const { return {631, 348 + menuBar()->sizeHint().height()}; }
+
+// The minimum counts the window's frame, which is known only once the window is on screen.
+void TMainForm::applyMinimumFrameSize() {
+  const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+  const QSize minimum(std::max(0, 640 - frame.left() - frame.right()),
+                      std::max(0, 400 - frame.top() - frame.bottom()));
+  if (minimumSize() != minimum) setMinimumSize(minimum);
 }
 
 void TMainForm::FormResize() {
   m_statusPanels[0]->setFixedWidth(130);
   m_statusPanels[1]->setFixedWidth(130);
   m_resizing = true;
-  const int client = LinkFileSplitter->height() - LinkFileSplitter->handleWidth();
+  const int client = LinkFilePanel->contentsRect().height();
   if (client > 0) {
     const int links = static_cast<int>(client * m_linkHeightRatio);
-    LinkFileSplitter->setSizes({links, client - links});
+    LinkFileSplitter->setSizes({links, client - LinkFileSplitter->handleWidth() - links});
   }
   m_resizing = false;
 }
 
 void TMainForm::LinkFileSplitterMoved() {
   if (m_resizing) return;
-  const int client = LinkFileSplitter->height() - LinkFileSplitter->handleWidth();
+  const int client = LinkFilePanel->contentsRect().height();
   if (client > 0) m_linkHeightRatio = static_cast<double>(LinkViewBox->height()) / client;
+}
+
+void TMainForm::Panel9Resize() {
+  const QRect client = Panel9->contentsRect();
+  const int height = std::min(client.height(), URLs->sizeHint().height());
+  URLs->setGeometry(client.left(), client.top() + (client.height() - height) / 2, client.width(),
+                    height);
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
   if (watched == LinkFilePanel && event->type() == QEvent::Resize) {
     FormResize();
+  } else if (watched == Panel9 && event->type() == QEvent::Resize) {
+    Panel9Resize();
+  } else if (event->type() == QEvent::ShortcutOverride && watched->isWidgetType() &&
+             static_cast<QWidget*>(watched)->window() == this) {
+    // A text control would take Ctrl+C / Ctrl+V for itself; here they stay the menu's.
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->modifiers() == Qt::ControlModifier &&
+        (key->key() == Qt::Key_C || key->key() == Qt::Key_V)) {
+      return true;
+    }
   }
   return QMainWindow::eventFilter(watched, event);
 }

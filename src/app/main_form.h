@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/qt_event_loop.h"
+#include "app/shell_launcher.h"
 #include "engine/view.h"
 #include "saveto/qt/save_to_hooks.h"
 #include "settings/brivv_ini.h"
@@ -71,6 +72,21 @@ class TMainForm : public QMainWindow, public TBrivvView {
   // The options dialog on the first page, or on the page in the tag of the menu item clicked.
   void Options2Click();
   void MILinkPropertiesClick(int tag);
+  // Help > Contents and Keyword Search.
+  void Contents1Click();
+  void KeywordSearch1Click();
+  // The address box's clipboard commands (Edit menu, Ctrl+C / Ctrl+V anywhere in the window,
+  // the address box's pop-up menu).
+  void MIEditCopyClick();
+  void MIEditPasteClick();
+  void MIEditSelectAllClick();
+  // File > Open Web Browser... and New Brivv!
+  void StartBrowser1Click();
+  void NewBrivv1Click();
+  // Replaces the desktop's handlers (tests record what would be opened or started).
+  void SetShell(std::unique_ptr<TShellLauncher> shell) { m_shell = std::move(shell); }
+  // The link-height ratio: the link group's share of the link/file panel's height.
+  double LinkHeightRatio() const { return m_linkHeightRatio; }
 
   TBrivvController& Controller() { return *m_controller; }
   TBrivvIni& Settings() { return m_settings; }
@@ -131,6 +147,9 @@ class TMainForm : public QMainWindow, public TBrivvView {
   void FormShow();
   void FormResize();
   void LinkFileSplitterMoved();
+  void Panel9Resize();
+  void applyMinimumFrameSize();
+  QSize designSize() const;
   TModalResult message(TMessageKind kind, const QString& text, TPaneButtons buttons);
   QToolButton* speedButton(const char* name, const QString& caption, const QString& hint,
                            QWidget* parent);
@@ -148,6 +167,8 @@ class TMainForm : public QMainWindow, public TBrivvView {
   bool m_destroyed = false;
   double m_linkHeightRatio = 121.0 / 243.0;
   bool m_resizing = false;
+  QSize m_sizeAtCreation;
+  std::unique_ptr<TShellLauncher> m_shell = std::make_unique<TDesktopShell>();
   // The address box's text as the engine gave it, and as it is shown.
   std::string m_addressBytes;
   QString m_addressShown;
@@ -163,6 +184,7 @@ class TMainForm : public QMainWindow, public TBrivvView {
   QToolButton* FollowAllLinksSB;
   QToolButton* SaveToBtn;
   QToolButton* OptionsSB;
+  QWidget* Panel9;
   QComboBox* URLs;
   QToolButton* GoButton;
   QToolButton* CancelBtn;

@@ -6,6 +6,7 @@
 #include <QCursor>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -25,6 +26,8 @@
 #include "app/startup.h"
 #include "app/timeout_dlg.h"
 #include "engine/controller.h"
+#include "help/qt/help_context.h"
+#include "help/qt/help_viewer.h"
 #include "lists/qt/qt_text.h"
 #include "lists/qt/search_dlg.h"
 #include "saveto/qt/save_to_panes.h"
@@ -49,6 +52,38 @@ void shoot(QDialog* dlg, const QString& directory, const QString& name) {
   while (t.elapsed() < 300) QApplication::processEvents(QEventLoop::AllEvents, 50);
   save(dlg, directory, name);
   dlg->hide();
+}
+
+void settle() {
+  QElapsedTimer t;
+  t.start();
+  while (t.elapsed() < 300) QApplication::processEvents(QEventLoop::AllEvents, 50);
+}
+
+// The help window on its contents, on a keyword search, and on F1 over the file list.
+void shootHelp(TMainForm* form, const QString& directory) {
+  THelpViewer* viewer = ShowHelpContents(form);
+  settle();
+  save(viewer, directory, QStringLiteral("help-contents"));
+
+  viewer = ShowHelpKeywordSearch(form, QStringLiteral("overwrite"));
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QApplication::sendEvent(viewer->SearchBox(), &enter);
+  settle();
+  save(viewer, directory, QStringLiteral("help-search-overwrite"));
+  viewer->hide();
+
+  QWidget* files = form->findChild<QWidget*>(QStringLiteral("FileView"));
+  form->activateWindow();
+  files->setFocus();
+  settle();
+  QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+  QApplication::sendEvent(files, &f1);
+  settle();
+  if (THelpViewer* shown = CurrentHelpViewer()) {
+    save(shown, directory, QStringLiteral("help-f1-file-list"));
+    shown->hide();
+  }
 }
 
 // The whole screen as the window manager shows it: frames, captions, tool tips.
@@ -251,6 +286,8 @@ void StartScreenshotTour(TBrivvStartup& run, const QString& directory) {
       }
       save(bookmarksMenu, directory, QStringLiteral("bookmarksmenu"));
       bookmarksMenu->hide();
+
+      shootHelp(form, directory);
 
       batchTour(form, directory);
     });

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <memory>
 
+#include "help/qt/help_context.h"
 #include "lists/qt/qt_window.h"
 
 namespace brivv {
@@ -17,6 +18,7 @@ TTimeoutDlg::TTimeoutDlg(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                          Qt::WindowCloseButtonHint) {
   setObjectName(QStringLiteral("TimeoutDlg"));
+  SetHelpContext(this, hcTimeout);
   setWindowTitle(QStringLiteral("Error"));
   Label1 =
       new QLabel(QStringLiteral("Brivv! has timeout waiting for the server to respond."), this);

@@ -162,13 +162,25 @@ std::string TBrivvIni::DefaultSaveLocation() {
   return home;
 }
 
+std::string TBrivvIni::FindHelpFile(const std::string& programDir) {
+  const std::string dir =
+      programDir.empty() || programDir.back() != '/' ? programDir + "/" : programDir;
+  const char* const kPlaces[] = {"../share/brivv/help/help-index.txt",
+                                 "../../share/brivv/help/help-index.txt"};
+  for (const char* place : kPlaces) {
+    struct stat st {};
+    if (::stat((dir + place).c_str(), &st) == 0 && S_ISREG(st.st_mode)) return dir + place;
+  }
+  return dir + kPlaces[0];
+}
+
 std::string TBrivvIni::HelpFilePath() const {
   char buffer[4096];
   const ssize_t n = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
   std::string dir = n > 0 ? std::string(buffer, static_cast<std::size_t>(n)) : std::string();
   const std::size_t slash = dir.rfind('/');
-  dir = slash == std::string::npos ? std::string("./") : dir.substr(0, slash + 1);
-  return dir + "brivv.hlp";
+  dir = slash == std::string::npos ? std::string(".") : dir.substr(0, slash);
+  return FindHelpFile(dir);
 }
 
 Status TBrivvIni::Load() {

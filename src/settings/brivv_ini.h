@@ -118,7 +118,11 @@ class TBrivvIni {
   // directory that does not exist is passed over.
   static std::string DefaultSaveLocation();
 
+  // The help's index file: share/brivv/help/help-index.txt beside the program's bin folder
+  // (installed) or two levels up (the build tree, where the build copies the pages), the first
+  // that exists; the installed place when neither does.
   std::string HelpFilePath() const;
+  static std::string FindHelpFile(const std::string& programDir);
   const TSettingsPaths& Paths() const { return m_paths; }
 
  private:

@@ -150,15 +150,15 @@ class TstMainForm : public QObject {
     row("Label2", "Progress:", "", true);
     // Menus.
     row("MIFile", "&File", "", true);
-    row("NewBrivv1", "New Brivv!", "", false);
-    row("StartBrowser1", "Open Web &Browser...", "", false);
+    row("NewBrivv1", "New Brivv!", "", true);
+    row("StartBrowser1", "Open Web &Browser...", "", true);
     row("Refresh1", "&Refresh", "", true);
     row("Options2", "&Options...", "", true);
     row("Exit1", "E&xit", "", true);
     row("MIEdit", "&Edit", "", true);
-    row("MIEditCopy", "&Copy", "", false);
-    row("MIEditPaste", "&Paste", "", false);
-    row("MIEditSelectAll", "Select &All", "", false);
+    row("MIEditCopy", "&Copy", "", true);
+    row("MIEditPaste", "&Paste", "", true);
+    row("MIEditSelectAll", "Select &All", "", true);
     row("Select1", "Select &Links...", "", true);
     row("SelectFiles1", "Select &Files...", "", true);
     row("MIHistory", "H&istory", "", true);
@@ -172,15 +172,15 @@ class TstMainForm : public QObject {
     row("MIBookmarksAdd", "&Add", "", true);  // the address box shows the home page
     row("Edit1", "&Edit...", "", true);
     row("MIHelp", "&Help", "", true);
-    row("Contents1", "&Contents", "", false);
-    row("KeywordSearch1", "&Keyword Search", "", false);
+    row("Contents1", "&Contents", "", true);
+    row("KeywordSearch1", "&Keyword Search", "", true);
     row("About1", "&About...", "", true);
     // Popup menus.
     row("UrlPMBack", "&Back", "", false);
     row("UrlPMForward", "&Forward", "", false);
-    row("UrlPMCopy", "&Copy", "", false);
-    row("UrlPMPaste", "&Paste", "", false);
-    row("UrlPMSelectAll", "Select &All", "", false);
+    row("UrlPMCopy", "&Copy", "", true);
+    row("UrlPMPaste", "&Paste", "", true);
+    row("UrlPMSelectAll", "Select &All", "", true);
     row("LinkPMBack", "&Back", "", false);
     row("LinkPMForward", "&Foward", "", false);
     row("MIFollowSelectedLinks", "Follow &Selected Links", "", false);
@@ -265,7 +265,8 @@ class TstMainForm : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     auto* splitter = form.findChild<QSplitter*>("LinkFileSplitter");
     auto* links = form.findChild<QGroupBox*>("LinkViewBox");
-    const auto client = [splitter] { return splitter->height() - splitter->handleWidth(); };
+    auto* panel = form.findChild<QWidget*>("LinkFilePanel");
+    const auto client = [panel] { return panel->contentsRect().height(); };
     // The user drags the links down to a third of the panel.
     const int third = client() / 3;
     splitter->setSizes({third, client() - third});

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <random>
 #include <set>
 #include <string>
@@ -758,7 +759,26 @@ TEST(BrivvIniPaths, XdgDirectories) {
   EXPECT_EQ(paths.KeyFile(), "/d/brivv/password.key");
   const TBrivvIni ini(TSettingsPaths{});
   EXPECT_FALSE(ini.Paths().ConfigDir.empty()) << "empty members take the defaults";
-  EXPECT_EQ(ini.HelpFilePath().substr(ini.HelpFilePath().size() - 10), "/brivv.hlp");
+  EXPECT_TRUE(ini.HelpFilePath().ends_with("/share/brivv/help/help-index.txt"));
+}
+
+TEST(BrivvIniPaths, HelpFileInstalledOrInBuildTree) {
+  const std::string root = ::testing::TempDir() + "/help-places";
+  std::filesystem::remove_all(root);
+  std::filesystem::create_directories(root + "/prefix/bin");
+  std::filesystem::create_directories(root + "/build/src/app");
+  // Neither place holds the pages: the installed place is named.
+  EXPECT_EQ(TBrivvIni::FindHelpFile(root + "/prefix/bin"),
+            root + "/prefix/bin/../share/brivv/help/help-index.txt");
+  std::filesystem::create_directories(root + "/prefix/share/brivv/help");
+  std::ofstream(root + "/prefix/share/brivv/help/help-index.txt") << "[contents]\n";
+  EXPECT_EQ(TBrivvIni::FindHelpFile(root + "/prefix/bin/"),
+            root + "/prefix/bin/../share/brivv/help/help-index.txt");
+  std::filesystem::create_directories(root + "/build/share/brivv/help");
+  std::ofstream(root + "/build/share/brivv/help/help-index.txt") << "[contents]\n";
+  EXPECT_EQ(TBrivvIni::FindHelpFile(root + "/build/src/app"),
+            root + "/build/src/app/../../share/brivv/help/help-index.txt");
+  std::filesystem::remove_all(root);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 #include <memory>
 
+#include "help/qt/help_context.h"
 #include "lists/qt/qt_text.h"
 #include "lists/qt/qt_window.h"
 #include "saveto/file_ops.h"
@@ -38,6 +39,7 @@ TSelectDirDlg::TSelectDirDlg(const TSaveToHooks& hooks, QWidget* owner)
                          Qt::WindowCloseButtonHint),
       m_hooks(hooks) {
   setObjectName(QStringLiteral("SelectDirDlg"));
+  SetHelpContext(this, hcSelectDirectory);
   setWindowTitle(QStringLiteral("Select Directory"));
   auto* label1 = new QLabel(QStringLiteral("&Drive:"), this);
   label1->setObjectName(QStringLiteral("Label1"));

@@ -19,7 +19,7 @@
 #include <QVBoxLayout>
 #include <QValidator>
 
-#include "base/qt/help_context.h"
+#include "help/qt/help_context.h"
 #include "lists/qt/qt_text.h"
 #include "settings/brivv_ini.h"
 
@@ -363,7 +363,11 @@ void TOptionsDlg::DoneSoundNameEditExit() {
 }
 
 void TOptionsDlg::HelpBtnClick() {
-  if (m_hooks.ShowHelp) m_hooks.ShowHelp(kDialogHelp);
+  if (m_hooks.ShowHelp) {
+    m_hooks.ShowHelp(kDialogHelp);
+  } else {
+    ShowHelpContext(this, kDialogHelp);
+  }
 }
 
 bool TOptionsDlg::eventFilter(QObject* watched, QEvent* event) {
@@ -379,8 +383,13 @@ bool TOptionsDlg::eventFilter(QObject* watched, QEvent* event) {
 
 void TOptionsDlg::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
-    const int context = HelpContextOf(focusWidget() ? focusWidget() : this);
-    if (m_hooks.ShowHelp) m_hooks.ShowHelp(context ? context : kDialogHelp);
+    const int nearest = NearestHelpContext(focusWidget() ? focusWidget() : this);
+    const int context = nearest ? nearest : kDialogHelp;
+    if (m_hooks.ShowHelp) {
+      m_hooks.ShowHelp(context);
+    } else {
+      ShowHelpContext(this, context);
+    }
     return;
   }
   QDialog::keyPressEvent(event);

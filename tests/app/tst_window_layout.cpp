@@ -1,0 +1,331 @@
+// The main window's layout and its small commands: design size, minimum size, status panels,
+// the link/file share, the address box's clipboard commands, the browser and a new instance.
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QSplitter>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "app/main_form.h"
+#include "app/shell_launcher.h"
+#include "gui_test_support.h"
+
+using namespace brivv;
+
+namespace {
+
+// Records what the window asks of the desktop. At StartProgram it also reads the settings file
+// as a new instance would.
+struct TShellRecorder : TShellLauncher {
+  QStringList Opened;
+  QString Program;
+  QStringList Arguments;
+  int Starts = 0;
+  std::string IniAtStart;
+  std::string IniPath;
+  void OpenAddress(const QString& text) override { Opened << text; }
+  void StartProgram(const QString& program, const QStringList& arguments) override {
+    ++Starts;
+    Program = program;
+    Arguments = arguments;
+    QFile f(QString::fromStdString(IniPath));
+    if (f.open(QIODevice::ReadOnly)) IniAtStart = f.readAll().toStdString();
+  }
+};
+
+}  // namespace
+
+class TstWindowLayout : public QObject {
+  Q_OBJECT
+
+  QTemporaryDir m_tmp;
+  int m_serial = 0;
+
+  TSettingsPaths paths() {
+    const QString base = m_tmp.path() + QStringLiteral("/run%1").arg(++m_serial);
+    TSettingsPaths p;
+    p.ConfigDir = (base + "/config").toStdString();
+    p.DataDir = (base + "/data").toStdString();
+    QDir().mkpath(base + "/downloads");
+    TBrivvIni ini(p);
+    ini.Load();
+    ini.SaveLocation = (base + "/downloads").toStdString();
+    ini.Save();
+    return p;
+  }
+
+  static QComboBox* urls(TMainForm& form) { return form.findChild<QComboBox*>("URLs"); }
+
+  static TShellRecorder* record(TMainForm& form, const TSettingsPaths& p) {
+    auto recorder = std::make_unique<TShellRecorder>();
+    recorder->IniPath = p.IniFile();
+    TShellRecorder* r = recorder.get();
+    form.SetShell(std::move(recorder));
+    return r;
+  }
+
+  static void trigger(TMainForm& form, const char* action) {
+    QAction* a = form.findChild<QAction*>(action);
+    QVERIFY2(a && a->isEnabled(), action);
+    a->trigger();
+  }
+
+ private slots:
+  void designSizeAtStart() {
+    TMainForm form({}, paths());
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    // The client area below the menu bar is the design's 631 x 348, unless the minimum (which
+    // counts the frame) asks for more.
+    QCOMPARE(form.height(), std::max(348 + form.menuBar()->height(), form.minimumHeight()));
+    QCOMPARE(form.width(), std::max(631, form.minimumWidth()));
+    QCOMPARE(form.frameGeometry().size().expandedTo(QSize(640, 400)), form.frameGeometry().size());
+  }
+
+  void minimumSize_data() {
+    QTest::addColumn<QSize>("asked");
+    QTest::addColumn<QSize>("expected");
+    QTest::newRow("far too small") << QSize(100, 100) << QSize(640, 400);
+    QTest::newRow("one pixel short each way") << QSize(639, 399) << QSize(640, 400);
+    QTest::newRow("exactly the minimum") << QSize(640, 400) << QSize(640, 400);
+    QTest::newRow("wide but too low") << QSize(1000, 300) << QSize(1000, 400);
+    QTest::newRow("large") << QSize(1100, 800) << QSize(1100, 800);
+  }
+  void minimumSize() {
+    QFETCH(QSize, asked);
+    QFETCH(QSize, expected);
+    TMainForm form({}, paths());
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    // The sizes are of the whole window, frame included, as the user drags its border.
+    const QSize frame = form.frameGeometry().size() - form.size();
+    form.resize(asked - frame);
+    QTRY_COMPARE(form.frameGeometry().size(), expected);
+  }
+
+  void onlyTheThirdStatusPanelWidens_data() {
+    QTest::addColumn<int>("width");
+    QTest::newRow("a little wider") << 660;
+    QTest::newRow("wider") << 900;
+    QTest::newRow("much wider") << 1400;
+  }
+  void onlyTheThirdStatusPanelWidens() {
+    QFETCH(int, width);
+    TMainForm form({}, paths());
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    auto* third = form.findChild<QLabel*>("StatusPanel2");
+    const int before = third->width();
+    const int widthBefore = form.width();
+    form.resize(width, 500);
+    QTRY_COMPARE(form.width(), width);
+    QCOMPARE(form.findChild<QLabel*>("StatusPanel0")->width(), 130);
+    QCOMPARE(form.findChild<QLabel*>("StatusPanel1")->width(), 130);
+    QCOMPARE(third->width() - before, width - widthBefore);
+  }
+
+  void linkShareKeptThroughResizing_data() {
+    QTest::addColumn<int>("share");  // the links' part of the panel, in per cent
+    QTest::addColumn<QList<int>>("heights");
+    QTest::newRow("a third, enlarged") << 33 << QList<int>{700, 900};
+    QTest::newRow("a third, enlarged then shrunk") << 33 << QList<int>{900, 450};
+    QTest::newRow("most of it, enlarged") << 80 << QList<int>{760, 1000};
+  }
+  void linkShareKeptThroughResizing() {
+    QFETCH(int, share);
+    QFETCH(QList<int>, heights);
+    TMainForm form({}, paths());
+    form.resize(800, 560);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    auto* splitter = form.findChild<QSplitter*>("LinkFileSplitter");
+    auto* links = form.findChild<QGroupBox*>("LinkViewBox");
+    auto* panel = form.findChild<QWidget*>("LinkFilePanel");
+    QCOMPARE(form.LinkHeightRatio(), 121.0 / 243.0);
+    // The user drags the splitter.
+    const int client = panel->contentsRect().height();
+    const int dragged = client * share / 100;
+    splitter->setSizes({dragged, client - splitter->handleWidth() - dragged});
+    emit splitter->splitterMoved(dragged, 1);
+    const double ratio = static_cast<double>(links->height()) / client;
+    QCOMPARE(form.LinkHeightRatio(), ratio);
+    for (const int h : heights) {
+      form.resize(800, h);
+      QTRY_COMPARE(form.height(), h);
+      // Truncated toward zero, and the resizing leaves the ratio alone.
+      QCOMPARE(links->height(), static_cast<int>(panel->contentsRect().height() * ratio));
+      QCOMPARE(form.LinkHeightRatio(), ratio);
+    }
+  }
+
+  void addressBoxFillsPanel9() {
+    TMainForm form({}, paths());
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    auto* panel9 = form.findChild<QWidget*>("Panel9");
+    for (const int width : {640, 1000, 700}) {
+      form.resize(width, 500);
+      QTRY_COMPARE(form.width(), width);
+      QCOMPARE(urls(form)->width(), panel9->contentsRect().width());
+    }
+  }
+
+  void clipboardCommands_data() {
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("clipboardBefore");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("focus");  // the control that has the focus
+    QTest::addColumn<QString>("expectedAddress");
+    QTest::addColumn<QString>("expectedClipboard");
+    const QString long300 = QString(300, 'x');
+    const QString first255 = QString(255, 'x');
+    QTest::newRow("Copy of an empty box") << ""
+                                          << "before"
+                                          << "MIEditCopy"
+                                          << "URLs"
+                                          << ""
+                                          << "";
+    QTest::newRow("Copy takes the whole text") << "example.org/a.html"
+                                               << ""
+                                               << "MIEditCopy"
+                                               << "URLs"
+                                               << "example.org/a.html"
+                                               << "example.org/a.html";
+    QTest::newRow("pop-up Copy") << "example.org/b"
+                                 << ""
+                                 << "UrlPMCopy"
+                                 << "URLs"
+                                 << "example.org/b"
+                                 << "example.org/b";
+    QTest::newRow("Paste of 300 characters keeps 255") << "old" << long300 << "MIEditPaste"
+                                                       << "URLs" << first255 << long300;
+    QTest::newRow("pop-up Paste replaces the text") << "old text"
+                                                    << "new.example"
+                                                    << "UrlPMPaste"
+                                                    << "URLs"
+                                                    << "new.example"
+                                                    << "new.example";
+    QTest::newRow("Ctrl+C in the text box copies the address") << "example.org/c"
+                                                               << ""
+                                                               << "Ctrl+C"
+                                                               << "Memo1"
+                                                               << "example.org/c"
+                                                               << "example.org/c";
+    QTest::newRow("Ctrl+C in the address box copies all of it") << "example.org/d"
+                                                                << ""
+                                                                << "Ctrl+C"
+                                                                << "URLs"
+                                                                << "example.org/d"
+                                                                << "example.org/d";
+    QTest::newRow("Ctrl+V in the file list pastes into the address") << "old"
+                                                                     << "pasted.example"
+                                                                     << "Ctrl+V"
+                                                                     << "FileView"
+                                                                     << "pasted.example"
+                                                                     << "pasted.example";
+  }
+  void clipboardCommands() {
+    QFETCH(QString, address);
+    QFETCH(QString, clipboardBefore);
+    QFETCH(QString, command);
+    QFETCH(QString, focus);
+    QFETCH(QString, expectedAddress);
+    QFETCH(QString, expectedClipboard);
+    TMainForm form({}, paths());
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.activateWindow();
+    urls(form)->setEditText(address);
+    // Part of the address and some page text are selected: neither decides what Copy takes.
+    urls(form)->lineEdit()->setSelection(0, 3);
+    auto* memo = form.findChild<QPlainTextEdit*>("Memo1");
+    form.AppendMemoText("Some page text");
+    memo->selectAll();
+    QGuiApplication::clipboard()->setText(clipboardBefore);
+    QWidget* target = form.findChild<QWidget*>(focus);
+    QVERIFY(target);
+    target->setFocus();
+    QTRY_VERIFY(target->hasFocus() || target->isAncestorOf(QApplication::focusWidget()));
+    if (command.startsWith("Ctrl+")) {
+      const Qt::Key key = command.endsWith('C') ? Qt::Key_C : Qt::Key_V;
+      QTest::keyClick(QApplication::focusWidget(), key, Qt::ControlModifier);
+    } else {
+      trigger(form, command.toLatin1().constData());
+    }
+    QCOMPARE(urls(form)->currentText(), expectedAddress);
+    QCOMPARE(QGuiApplication::clipboard()->text(), expectedClipboard);
+    QCOMPARE(memo->toPlainText(), QString("Some page text"));
+  }
+
+  void selectAllSelectsTheAddress() {
+    TMainForm form({}, paths());
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    urls(form)->setEditText("example.org/page.html");
+    for (const char* name : {"MIEditSelectAll", "UrlPMSelectAll"}) {
+      urls(form)->lineEdit()->deselect();
+      trigger(form, name);
+      QCOMPARE(urls(form)->lineEdit()->selectedText(), QString("example.org/page.html"));
+    }
+  }
+
+  void openWebBrowserHandsOverTheTextUnchanged_data() {
+    QTest::addColumn<QString>("address");
+    QTest::newRow("without a scheme") << "example.org/page.html";
+    QTest::newRow("full address") << "http://example.org/a b.html";
+    QTest::newRow("mail address") << "mailto:someone@example.org";
+  }
+  void openWebBrowserHandsOverTheTextUnchanged() {
+    QFETCH(QString, address);
+    const TSettingsPaths p = paths();
+    TMainForm form({}, p);
+    TShellRecorder* shell = record(form, p);
+    urls(form)->setEditText(address);
+    trigger(form, "StartBrowser1");
+    QCOMPARE(shell->Opened, QStringList{address});
+    QCOMPARE(shell->Starts, 0);
+  }
+
+  void newBrivvStartsOurProgram_data() {
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("empty box: no argument, so the splash shows") << "" << QStringList{};
+    QTest::newRow("address as typed, one argument")
+        << "example.org/x y.html" << QStringList{"example.org/x y.html"};
+  }
+  void newBrivvStartsOurProgram() {
+    QFETCH(QString, address);
+    QFETCH(QStringList, arguments);
+    const TSettingsPaths p = paths();
+    TMainForm form({}, p);
+    TShellRecorder* shell = record(form, p);
+    urls(form)->setEditText(address);
+    // An option changed in memory reaches the new instance; the address list does not (it is
+    // stored when this window closes).
+    form.Settings().ShowTags = true;
+    trigger(form, "NewBrivv1");
+    QCOMPARE(shell->Starts, 1);
+    QCOMPARE(shell->Program, QCoreApplication::applicationFilePath());
+    QCOMPARE(shell->Arguments, arguments);
+    QVERIFY(shell->IniAtStart.find("ShowTags=1") != std::string::npos);
+    QCOMPARE(shell->Opened, QStringList{});
+  }
+};
+
+int main(int argc, char** argv) {
+  brivv::test::PrepareTestHome();
+  QApplication app(argc, argv);
+  TstWindowLayout t;
+  return QTest::qExec(&t, argc, argv);
+}
+
+#include "tst_window_layout.moc"
