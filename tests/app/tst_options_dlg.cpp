@@ -22,6 +22,7 @@
 #include "engine/controller.h"
 #include "fixtures/http_server.h"
 #include "gui_test_support.h"
+#include "help/qt/help_context.h"
 #include "saveto/qt/save_to_panes.h"
 #include "settings/qt/options_dlg.h"
 
@@ -570,10 +571,11 @@ class TstOptionsDlg : public QObject {
     auto* w = s->Dlg->findChild<QWidget*>(focus);
     QVERIFY(w);
     w->setFocus();
-    QTest::keyClick(w, Qt::Key_F1);
+    // F1 is answered by the help's application-wide key handler.
+    QCOMPARE(HelpContextForF1(w), context);
     QTest::mouseClick(s->Dlg->HelpBtn, Qt::LeftButton);
     s->Errors.clear();  // leaving the sound edit checks its (empty) name
-    QCOMPARE(s->Help, QList<int>({context, 61}));
+    QCOMPARE(s->Help, QList<int>({61}));
   }
 
   void mnemonicsMoveTheFocus_data() {

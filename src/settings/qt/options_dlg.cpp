@@ -381,20 +381,6 @@ bool TOptionsDlg::eventFilter(QObject* watched, QEvent* event) {
   return QDialog::eventFilter(watched, event);
 }
 
-void TOptionsDlg::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
-    const int nearest = NearestHelpContext(focusWidget() ? focusWidget() : this);
-    const int context = nearest ? nearest : kDialogHelp;
-    if (m_hooks.ShowHelp) {
-      m_hooks.ShowHelp(context);
-    } else {
-      ShowHelpContext(this, context);
-    }
-    return;
-  }
-  QDialog::keyPressEvent(event);
-}
-
 void TOptionsDlg::error(const QString& text) {
   if (m_hooks.Error) {
     m_hooks.Error(text);

@@ -80,7 +80,6 @@ class TOptionsDlg : public QDialog {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   int selectedRow() const;
