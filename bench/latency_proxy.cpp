@@ -288,16 +288,16 @@ class Proxy {
         if (!d->held.empty() && !m_blocked.count(d->to)) next = std::min(next, d->held.front().due);
       }
     }
-    itimerspec spec{};
+    itimerspec due{};
     if (next != Clock::time_point::max()) {
       // steady_clock is CLOCK_MONOTONIC on Linux.
       const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
                           std::max(next.time_since_epoch(), Clock::duration(1)))
                           .count();
-      spec.it_value.tv_sec = ns / 1000000000;
-      spec.it_value.tv_nsec = ns % 1000000000;
+      due.it_value.tv_sec = ns / 1000000000;
+      due.it_value.tv_nsec = ns % 1000000000;
     }
-    ::timerfd_settime(m_timer, TFD_TIMER_ABSTIME, &spec, nullptr);
+    ::timerfd_settime(m_timer, TFD_TIMER_ABSTIME, &due, nullptr);
   }
 
   int m_listen;

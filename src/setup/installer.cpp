@@ -36,7 +36,7 @@ std::string Trimmed(std::string path) {
 
 // An argument of an Exec key: always quoted, with the characters that quoting leaves special
 // escaped, and the backslash doubled once more for the key's string value (freedesktop
-// desktop entry specification, "The Exec key").
+// Desktop Entry format, "The Exec key").
 std::string ExecArgument(const std::string& arg) {
   std::string quoted = "\"";
   for (const char c : arg) {

@@ -18,4 +18,17 @@ void PrepareTestHome() {
   }
 }
 
+TSettingsPaths SettingsIn(const QString& dir, const std::function<void(TBrivvIni&)>& adjust) {
+  TSettingsPaths paths;
+  paths.ConfigDir = (dir + "/config").toStdString();
+  paths.DataDir = (dir + "/data").toStdString();
+  QDir().mkpath(dir + "/downloads");
+  TBrivvIni ini(paths);
+  ini.Load();
+  ini.SaveLocation = (dir + "/downloads").toStdString();
+  if (adjust) adjust(ini);
+  ini.Save();
+  return paths;
+}
+
 }  // namespace brivv::test

@@ -3,11 +3,18 @@
 #include <QApplication>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
+
+#include "settings/brivv_ini.h"
 
 namespace brivv::test {
 
 // Makes the directories the tests point HOME and XDG_* at (the test's environment names them).
 void PrepareTestHome();
+
+// Settings of their own in dir: config, data and an empty "downloads" folder as the save-to
+// location; adjust sets further options before the file is saved.
+TSettingsPaths SettingsIn(const QString& dir, const std::function<void(TBrivvIni&)>& adjust = {});
 
 // Runs fn on the modal dialog of type T as soon as one is open (the caller then runs the code
 // that opens it and blocks in its nested loop).

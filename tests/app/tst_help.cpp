@@ -70,16 +70,7 @@ class TstHelp : public QObject {
   THelpBook m_book;
 
   TSettingsPaths paths() {
-    const QString base = m_tmp.path() + QStringLiteral("/run%1").arg(++m_serial);
-    TSettingsPaths p;
-    p.ConfigDir = (base + "/config").toStdString();
-    p.DataDir = (base + "/data").toStdString();
-    QDir().mkpath(base + "/downloads");
-    TBrivvIni ini(p);
-    ini.Load();
-    ini.SaveLocation = (base + "/downloads").toStdString();
-    ini.Save();
-    return p;
+    return test::SettingsIn(m_tmp.path() + QStringLiteral("/run%1").arg(++m_serial));
   }
 
   // F1 as the user presses it, on the focused control (or the open menu).

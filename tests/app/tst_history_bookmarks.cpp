@@ -100,18 +100,11 @@ class TstHistoryBookmarks : public QObject {
   HttpServer m_server;
 
   TSettingsPaths place() {
-    const QString base = m_tmp.path() + QStringLiteral("/run%1").arg(++m_serial);
-    TSettingsPaths paths;
-    paths.ConfigDir = (base + "/config").toStdString();
-    paths.DataDir = (base + "/data").toStdString();
-    QDir().mkpath(base + "/downloads");
-    TBrivvIni ini(paths);
-    ini.Load();
-    ini.SaveLocation = (base + "/downloads").toStdString();
-    ini.MinimizeWhenBrivving = false;
-    ini.BarkWhenDone = false;
-    ini.Save();
-    return paths;
+    return test::SettingsIn(m_tmp.path() + QStringLiteral("/run%1").arg(++m_serial),
+                            [](TBrivvIni& ini) {
+                              ini.MinimizeWhenBrivving = false;
+                              ini.BarkWhenDone = false;
+                            });
   }
 
   QString url(const char* path) const { return QString::fromStdString(m_server.Url(path)); }

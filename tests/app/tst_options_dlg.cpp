@@ -66,22 +66,15 @@ class TstOptionsDlg : public QObject {
 
   // A stored settings file with three file types and a save-to directory of its own.
   TSettingsPaths stored() {
-    const QString base = m_tmp.path() + QStringLiteral("/run%1").arg(++m_serial);
-    TSettingsPaths paths;
-    paths.ConfigDir = (base + "/config").toStdString();
-    paths.DataDir = (base + "/data").toStdString();
-    QDir().mkpath(base + "/downloads");
-    TBrivvIni ini(paths);
-    ini.Load();
-    ini.SaveLocation = (base + "/downloads").toStdString();
-    ini.MinimizeWhenBrivving = false;
-    ini.BarkWhenDone = false;
-    ini.ClearExtensions();
-    ini.AddExtension("JPG", true);
-    ini.AddExtension("ZIP", false);
-    ini.AddExtension("GIF", true);
-    ini.Save();
-    return paths;
+    return test::SettingsIn(m_tmp.path() + QStringLiteral("/run%1").arg(++m_serial),
+                            [](TBrivvIni& ini) {
+                              ini.MinimizeWhenBrivving = false;
+                              ini.BarkWhenDone = false;
+                              ini.ClearExtensions();
+                              ini.AddExtension("JPG", true);
+                              ini.AddExtension("ZIP", false);
+                              ini.AddExtension("GIF", true);
+                            });
   }
   static QString iniPath(const TSettingsPaths& paths) {
     return QString::fromStdString(paths.IniFile());

@@ -51,16 +51,7 @@ class TstWindowLayout : public QObject {
   int m_serial = 0;
 
   TSettingsPaths paths() {
-    const QString base = m_tmp.path() + QStringLiteral("/run%1").arg(++m_serial);
-    TSettingsPaths p;
-    p.ConfigDir = (base + "/config").toStdString();
-    p.DataDir = (base + "/data").toStdString();
-    QDir().mkpath(base + "/downloads");
-    TBrivvIni ini(p);
-    ini.Load();
-    ini.SaveLocation = (base + "/downloads").toStdString();
-    ini.Save();
-    return p;
+    return test::SettingsIn(m_tmp.path() + QStringLiteral("/run%1").arg(++m_serial));
   }
 
   static QComboBox* urls(TMainForm& form) { return form.findChild<QComboBox*>("URLs"); }

@@ -94,18 +94,13 @@ class TstWindowStates : public QObject {
   Place place(bool minimize = false, bool accumulate = false) {
     const QString base = m_tmp.path() + QStringLiteral("/run%1").arg(++m_serial);
     Place p;
-    p.Paths.ConfigDir = (base + "/config").toStdString();
-    p.Paths.DataDir = (base + "/data").toStdString();
+    p.Paths = test::SettingsIn(base, [&](TBrivvIni& ini) {
+      ini.MinimizeWhenBrivving = minimize;
+      ini.RestoreWhenDone = false;
+      ini.AccumulateLinksAndFiles = accumulate;
+      ini.BarkWhenDone = false;
+    });
     p.SaveTo = base + "/downloads";
-    QDir().mkpath(p.SaveTo);
-    TBrivvIni ini(p.Paths);
-    ini.Load();
-    ini.SaveLocation = p.SaveTo.toStdString();
-    ini.MinimizeWhenBrivving = minimize;
-    ini.RestoreWhenDone = false;
-    ini.AccumulateLinksAndFiles = accumulate;
-    ini.BarkWhenDone = false;
-    ini.Save();
     return p;
   }
 
