@@ -69,6 +69,7 @@ void ApplyOptions(const TCliOptions& o, TBrivvIni& settings) {
   if (o.ShowTags) settings.ShowTags = true;
   if (o.NoLinkedImages) settings.ShowLinkedImages = false;
   if (o.SelectedTypesOnly) settings.ShowSelectedFileTypesOnly = true;
+  if (o.Parallel > 0) settings.DownloadsAtOnce = o.Parallel;
   // A terminal run never minimises, restores or plays sounds.
   settings.MinimizeWhenBrivving = false;
   settings.RestoreWhenDone = false;

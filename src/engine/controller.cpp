@@ -1,12 +1,15 @@
 #include "engine/controller.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "base/text.h"
@@ -25,6 +28,7 @@ constexpr const char* kAppTitle = "Brivv!";
 constexpr int kMethodGet = THTTP::kMethodGet;
 constexpr int kMethodHead = THTTP::kMethodHead;
 constexpr int kTimeoutNoAnswer = THTTP::kTimeoutNoAnswer;
+constexpr int kNoAnswerUnits = 2;
 // A download is written under its final name plus this until it is complete.
 constexpr const char* kPartialSuffix = ".part";
 
@@ -52,35 +56,127 @@ TBrivvController::TBrivvController(TEventLoop& loop, TBrivvIni& settings, TSaveT
       m_saveTo(saveTo),
       m_view(view),
       m_limits(limits) {
-  // Every component event runs as a handler: no posted step is dispatched while one runs.
-  HTTP1.OnDocOutput = [this](const TDocOutput& doc) {
+  auto first = std::make_unique<TTransferSlot>();
+  first->HTTP = &HTTP1;
+  m_slot = first.get();
+  m_slots.push_back(std::move(first));
+  ConnectSlot(*m_slot);
+}
+
+TBrivvController::~TBrivvController() {
+  for (auto& slot : m_slots) {
+    THTTP& http = *slot->HTTP;
+    http.OnDocOutput = nullptr;
+    http.OnBusy = nullptr;
+    http.OnError = nullptr;
+    http.OnTimeout = nullptr;
+    http.OnCancel = nullptr;
+  }
+}
+
+namespace {
+
+// Makes a slot the current one for the handler or step that runs in its scope.
+class TSlotScope {
+ public:
+  TSlotScope(TTransferSlot*& current, TTransferSlot* slot) : m_current(current), m_saved(current) {
+    m_current = slot;
+  }
+  ~TSlotScope() { m_current = m_saved; }
+  TSlotScope(const TSlotScope&) = delete;
+  TSlotScope& operator=(const TSlotScope&) = delete;
+
+ private:
+  TTransferSlot*& m_current;
+  TTransferSlot* m_saved;
+};
+
+}  // namespace
+
+// Every component event runs as a handler of its slot: no posted step is dispatched while one
+// runs, and the slots' components hold each other's events while one runs.
+void TBrivvController::ConnectSlot(TTransferSlot& slot) {
+  TTransferSlot* s = &slot;
+  THTTP& http = *slot.HTTP;
+  http.OnDocOutput = [this, s](const TDocOutput& doc) {
     TMessageQueue::HandlerScope scope(Messages);
+    TSlotScope current(m_slot, s);
     HTTP1DocOutput(doc);
   };
-  HTTP1.OnBusy = [this](bool busy) {
+  http.OnBusy = [this, s](bool busy) {
     TMessageQueue::HandlerScope scope(Messages);
+    TSlotScope current(m_slot, s);
     HTTP1Busy(busy);
   };
-  HTTP1.OnError = [this](int, const std::string& description) {
+  http.OnError = [this, s](int, const std::string& description) {
     TMessageQueue::HandlerScope scope(Messages);
+    TSlotScope current(m_slot, s);
     HTTP1Error(description);
   };
-  HTTP1.OnTimeout = [this](int event, bool& Continue) {
+  http.OnTimeout = [this, s](int event, bool& Continue) {
     TMessageQueue::HandlerScope scope(Messages);
+    TSlotScope current(m_slot, s);
     HTTP1Timeout(event, Continue);
   };
-  HTTP1.OnCancel = [this] {
+  http.OnCancel = [this, s] {
     TMessageQueue::HandlerScope scope(Messages);
+    TSlotScope current(m_slot, s);
     HTTP1Cancel();
   };
 }
 
-TBrivvController::~TBrivvController() {
-  HTTP1.OnDocOutput = nullptr;
-  HTTP1.OnBusy = nullptr;
-  HTTP1.OnError = nullptr;
-  HTTP1.OnTimeout = nullptr;
-  HTTP1.OnCancel = nullptr;
+void TBrivvController::PrepareSlots(int count) {
+  while (m_slots.size() < static_cast<std::size_t>(count)) {
+    auto slot = std::make_unique<TTransferSlot>();
+    slot->Index = static_cast<int>(m_slots.size());
+    slot->OwnHTTP = std::make_unique<THTTP>(m_loop);
+    slot->HTTP = slot->OwnHTTP.get();
+    slot->HTTP->ShareHandlerHold(HTTP1);
+    ConnectSlot(*slot);
+    m_slots.push_back(std::move(slot));
+  }
+  // Every slot waits for an answer as the first does.
+  for (auto& slot : m_slots) {
+    if (slot->HTTP == &HTTP1) continue;
+    slot->HTTP->SetTimeoutUnit(HTTP1.TimeoutUnit());
+    slot->HTTP->SetEventTimeout(kTimeoutNoAnswer, kNoAnswerUnits);
+    slot->HTTP->SetEventTimerEnabled(kTimeoutNoAnswer, true);
+  }
+}
+
+bool TBrivvController::AnySlotBusy() const {
+  for (const auto& slot : m_slots) {
+    if (slot->HTTP->BusyFlag()) return true;
+  }
+  return false;
+}
+
+bool TBrivvController::OtherSlotBusy() const {
+  for (const auto& slot : m_slots) {
+    if (slot.get() != m_slot && slot->HTTP->BusyFlag()) return true;
+  }
+  return false;
+}
+
+bool TBrivvController::AnySlotActive() const {
+  for (const auto& slot : m_slots) {
+    if (slot->Active) return true;
+  }
+  return false;
+}
+
+// A new retrieval ends whatever runs: the first slot's transfer, and every other slot's
+// download with its clean-up.
+void TBrivvController::AbortAllTransfers() {
+  if (HTTP1.BusyFlag()) HTTP1.AbortTransfer();
+  for (std::size_t i = 1; i < m_slots.size(); ++i) {
+    if (m_slots[i]->Active || m_slots[i]->HTTP->BusyFlag()) m_slots[i]->HTTP->AbortTransfer();
+  }
+}
+
+// A step of the current slot's transfer: the slot's number goes with it.
+void TBrivvController::PostSlotMessage(int msg) {
+  PostMessage(msg, m_slot->Index == 0 ? std::string() : std::to_string(m_slot->Index));
 }
 
 void TBrivvController::FormCreate() {
@@ -88,14 +184,14 @@ void TBrivvController::FormCreate() {
   m_view.UrlListCleared();
   for (const std::string& url : UrlList) m_view.UrlListAppended(url);
   QueueIndex = -1;
-  FileDownload = false;
-  Transfer = {};
+  m_slot->FileDownload = false;
+  Transfer() = {};
   CurrentHost.clear();
   FollowingLinks = false;
   Extract.Clear();
   History.ClearHistory();
   HistoryMenu.Clear();
-  HTTP1.SetEventTimeout(kTimeoutNoAnswer, 2);
+  HTTP1.SetEventTimeout(kTimeoutNoAnswer, kNoAnswerUnits);
   HTTP1.SetEventTimerEnabled(kTimeoutNoAnswer, true);
   m_view.EnableHistoryCommands(false, false);
   m_view.EnableGetSelectedFiles(false);
@@ -111,7 +207,7 @@ void TBrivvController::StoreUrlsInSettings() {
   m_settings.UrlSelected = m_view.AddressText();
 }
 
-bool TBrivvController::Idle() const { return !HTTP1.BusyFlag() && Messages.Pending() == 0; }
+bool TBrivvController::Idle() const { return !AnySlotBusy() && Messages.Pending() == 0; }
 
 // ---------------------------------------------------------------------------------------------
 // Go and the two passes
@@ -132,11 +228,14 @@ void TBrivvController::ResetProgressDisplay() {
 
 void TBrivvController::Go() {
   TMessageQueue::HandlerScope scope(Messages);
-  if (HTTP1.BusyFlag()) HTTP1.AbortTransfer();
+  AbortAllTransfers();
+  // A page is retrieved by the first slot.
+  TSlotScope current(m_slot, m_slots.front().get());
   m_view.SetDogRunning(true);
   m_view.EnableCancel(true);
-  FileDownload = false;
-  Transfer = {};
+  m_slot->FileDownload = false;
+  m_slot->Active = false;
+  Transfer() = {};
   Extract.InLink = false;
 
   const std::string address = CompleteURL(m_view.AddressText());
@@ -174,22 +273,22 @@ void TBrivvController::Go() {
   HistoryMenu.BuildHistoryMenu(History, UrlList);
   m_view.HistoryChanged();
 
-  HTTP1.Method = kMethodHead;
-  TargetAddress = address;
+  Http().Method = kMethodHead;
+  m_slot->TargetAddress = address;
   ForgetChallenge();
-  HTTP1.RequestDocument(address, "", "");
-  m_view.SetStatusText(2, HTTP1.URL());
+  Http().RequestDocument(address, "", "");
+  m_view.SetStatusText(2, Http().URL());
 }
 
 void TBrivvController::DocumentPass() {
-  if (HTTP1.BusyFlag()) HTTP1.AbortTransfer();
-  if (!FileDownload) {
-    HTTP1.RequestDocument(TargetAddress, "", "");
+  if (Http().BusyFlag()) Http().AbortTransfer();
+  if (!m_slot->FileDownload) {
+    Http().RequestDocument(m_slot->TargetAddress, "", "");
     return;
   }
   // The file is written under a temporary name, created here exclusively: nothing that exists
   // is ever opened for writing, and the final name is taken only when the file is complete.
-  std::string partial = Transfer.FinalPath + kPartialSuffix;
+  std::string partial = Transfer().FinalPath + kPartialSuffix;
   int fd = -1;
   const Status created = CreateExclusive(partial, fd);
   if (!created.ok()) {
@@ -197,23 +296,24 @@ void TBrivvController::DocumentPass() {
     StopWithError(created.error());
     return;
   }
-  Transfer.PartialFilePath = partial;
+  Transfer().PartialFilePath = partial;
   m_saveTo.NoteFileAdded(FileNameInSaveTo(partial));
-  HTTP1.RequestDocumentToFd(TargetAddress, "", fd, partial);  // the component closes it
+  Http().RequestDocumentToFd(m_slot->TargetAddress, "", fd, partial);  // the component closes it
 }
 
 void TBrivvController::HTTP1Busy(bool isBusy) {
   // Cancel works in both passes: a server that accepts and stays silent must not lock the
-  // user out until the time-out.
-  m_view.EnableCancel(isBusy);
-  m_view.EnableGo(!isBusy);
-  m_view.SetDogRunning(isBusy);
+  // user out until the time-out. With several transfers, the last one to end ends the work.
+  const bool busy = isBusy || OtherSlotBusy();
+  m_view.EnableCancel(busy);
+  m_view.EnableGo(!busy);
+  m_view.SetDogRunning(busy);
   // However the transfer ended (done, failed, cancelled), Back and Forward follow the ring.
-  if (!isBusy) UpdateHistoryCommands();
+  if (!busy) UpdateHistoryCommands();
 }
 
 void TBrivvController::HTTP1DocOutput(const TDocOutput& doc) {
-  if (HTTP1.Method == kMethodGet) {
+  if (Http().Method == kMethodGet) {
     m_view.SetStatusText(1, doc.BytesTotal != 0
                                 ? Format("Bytes: %lld/%lld", doc.BytesDone, doc.BytesTotal)
                                 : Format("Bytes: %lld", doc.BytesDone));
@@ -232,18 +332,18 @@ void TBrivvController::HTTP1DocOutput(const TDocOutput& doc) {
       break;
     case 1:
       m_view.SetStatusText(0, "Beginning Transfer...");
-      if (!FileDownload) m_view.ClearMemo();
+      if (!m_slot->FileDownload) m_view.ClearMemo();
       PageBody.clear();
       break;
     case 2: {
       m_view.SetStatusText(0, "Receiving Header...");
-      if (m_settings.ShowHeaderInfo && HTTP1.Method == kMethodGet) {
+      if (m_settings.ShowHeaderInfo && Http().Method == kMethodGet) {
         Ask(TMessageKind::Information, doc.HeaderList.AllText(), TMessageButtons::Ok);
       }
       for (int i = 1; i <= doc.HeaderList.HeaderCount(); ++i) {
         const THeader& header = doc.HeaderList.Item(i);
         if (AsciiEqualNoCase(header.Name, "Location")) {
-          TargetAddress = RedirectURL(TargetAddress, header.Value);
+          m_slot->TargetAddress = RedirectURL(m_slot->TargetAddress, header.Value);
         } else if (AsciiEqualNoCase(header.Name, "WWW-Authenticate")) {
           AnswerChallenge(header.Value);
         }
@@ -252,7 +352,7 @@ void TBrivvController::HTTP1DocOutput(const TDocOutput& doc) {
     }
     case 3:
       m_view.SetStatusText(0, "Receiving Data...");
-      if (!FileDownload) {
+      if (!m_slot->FileDownload) {
         const std::string_view block = doc.ReadData();
         // The announced size is room enough for the whole page: the body grows without moving.
         if (PageBody.empty() && doc.BytesTotal > 0 &&
@@ -261,8 +361,8 @@ void TBrivvController::HTTP1DocOutput(const TDocOutput& doc) {
         }
         if (PageBody.size() + block.size() > m_limits.PageBodyCap) {
           // Refuse the page rather than exhaust memory; files stream to disk and have no cap.
-          const std::string address = TargetAddress;
-          HTTP1.AbortTransfer();
+          const std::string address = m_slot->TargetAddress;
+          Http().AbortTransfer();
           PageBody.clear();
           PageBody.shrink_to_fit();
           HTTP1Error("The page " + address + " is larger than " +
@@ -281,42 +381,44 @@ void TBrivvController::HTTP1DocOutput(const TDocOutput& doc) {
 }
 
 void TBrivvController::EndOfTransfer(const TDocOutput& doc) {
-  if (HTTP1.Method == kMethodHead) {
-    HTTP1.Method = kMethodGet;
-    PostMessage(WM_DOCUMENTPASS);
+  if (Http().Method == kMethodHead) {
+    Http().Method = kMethodGet;
+    PostSlotMessage(WM_DOCUMENTPASS);
     return;
   }
-  const int code = HTTP1.StatusCode();
-  const std::string reason = std::to_string(code) + " " + HTTP1.StatusText();
-  if (!FileDownload) {
+  const int code = Http().StatusCode();
+  const std::string reason = std::to_string(code) + " " + Http().StatusText();
+  if (!m_slot->FileDownload) {
     Report.LastPageCode = code;
     if (code == 302) {
-      FailPage("redirected to " + TargetAddress);
+      FailPage("redirected to " + m_slot->TargetAddress);
     } else if (code != 200) {
       FailPage(reason);
     }
   }
   if (code != 200 && code != 302) {
-    if (FileDownload) {
+    if (m_slot->FileDownload) {
       // The body is the server's answer, not the file: it never takes the file's name.
       FailDownload(reason);
       DiscardPartialFile();
     }
-    if (!HTTP1.StatusText().empty()) {
-      Ask(TMessageKind::Information, HTTP1.StatusText(), TMessageButtons::Ok);
+    if (!Http().StatusText().empty()) {
+      Ask(TMessageKind::Information, Http().StatusText(), TMessageButtons::Ok);
     }
     FollowingLinks = false;
-    FileDownload = false;
+    m_slot->FileDownload = false;
+    m_slot->Active = false;
     QueueIndex = -1;  // the queue or chain stops here
     // Only the login of this request's own origin was refused; a 401 from another origin, or
     // one without a challenge answered during this retrieval, forgets nothing.
-    if (code == 401 && !ChallengeOrigin.empty() && ChallengeOrigin == OriginOf(HTTP1.URL())) {
-      m_settings.ForgetRealm(TBrivvIni::SiteOfOrigin(ChallengeOrigin), ChallengeRealm);
+    const std::string& origin = m_slot->ChallengeOrigin;
+    if (code == 401 && !origin.empty() && origin == OriginOf(Http().URL())) {
+      m_settings.ForgetRealm(TBrivvIni::SiteOfOrigin(origin), m_slot->ChallengeRealm);
     }
   }
   if (code == 302) {
-    if (FileDownload) {
-      if (++m_redirectRetries > m_limits.RedirectRetryCap) {
+    if (m_slot->FileDownload) {
+      if (++m_slot->RedirectRetries > m_limits.RedirectRetryCap) {
         const std::string description = "The redirects of this file did not end after " +
                                         std::to_string(m_limits.RedirectRetryCap) + " tries";
         FailDownload(description);
@@ -324,16 +426,16 @@ void TBrivvController::EndOfTransfer(const TDocOutput& doc) {
         StopWithError(description);
         return;
       }
-      PostMessage(WM_REMOVEFILE, Transfer.PartialFilePath);
-      Transfer.PartialFilePath.clear();
-      PostMessage(WM_RETRYFILE);
+      PostMessage(WM_REMOVEFILE, Transfer().PartialFilePath);
+      Transfer().PartialFilePath.clear();
+      PostSlotMessage(WM_RETRYFILE);
     }
     return;
   }
-  if (FileDownload) {
+  if (m_slot->FileDownload) {
     if (!CompleteFile(doc)) return;
     m_view.SetStatusText(0, "Reading File...");
-    PostMessage(WM_NEXTFILE);
+    PostSlotMessage(WM_NEXTFILE);
     return;
   }
   ExtractPage(PageBody);
@@ -344,19 +446,19 @@ void TBrivvController::EndOfTransfer(const TDocOutput& doc) {
 bool TBrivvController::CompleteFile(const TDocOutput& doc) {
   std::string description;
   if (doc.BytesTotal > 0 && doc.BytesDone != doc.BytesTotal) {
-    description = "\"" + Transfer.PartialFilePath + "\" ended after " +
+    description = "\"" + Transfer().PartialFilePath + "\" ended after " +
                   std::to_string(doc.BytesDone) + " of " + std::to_string(doc.BytesTotal) +
                   " bytes";
   } else {
-    std::string finalPath = Transfer.FinalPath;
+    std::string finalPath = Transfer().FinalPath;
     const Status taken =
-        TakeFinalName(Transfer.PartialFilePath, finalPath, m_settings.OverwriteFile);
+        TakeFinalName(Transfer().PartialFilePath, finalPath, m_settings.OverwriteFile);
     if (taken.ok()) {
-      m_saveTo.NoteFileRemoved(FileNameInSaveTo(Transfer.PartialFilePath));
+      m_saveTo.NoteFileRemoved(FileNameInSaveTo(Transfer().PartialFilePath));
       m_saveTo.NoteFileAdded(FileNameInSaveTo(finalPath));
-      Transfer.FinalPath = finalPath;
-      Transfer.PartialFilePath.clear();
-      Transfer.Completed = true;
+      Transfer().FinalPath = finalPath;
+      Transfer().PartialFilePath.clear();
+      Transfer().Completed = true;
       Report.Downloaded.push_back(finalPath);
       return true;
     }
@@ -370,9 +472,9 @@ bool TBrivvController::CompleteFile(const TDocOutput& doc) {
 
 // Once per transfer: the run's report names the file and the reason.
 void TBrivvController::FailDownload(const std::string& reason) {
-  if (Transfer.Address.empty() || Transfer.Failed || Transfer.Completed) return;
-  Transfer.Failed = true;
-  Report.FailedDownloads.push_back({Transfer.Address, reason});
+  if (Transfer().Address.empty() || Transfer().Failed || Transfer().Completed) return;
+  Transfer().Failed = true;
+  Report.FailedDownloads.push_back({Transfer().Address, reason});
 }
 
 void TBrivvController::FailPage(const std::string& reason) {
@@ -380,31 +482,33 @@ void TBrivvController::FailPage(const std::string& reason) {
 }
 
 void TBrivvController::DiscardPartialFile() {
-  if (Transfer.PartialFilePath.empty()) return;
-  if (::unlink(Transfer.PartialFilePath.c_str()) == 0) {
-    m_saveTo.NoteFileRemoved(FileNameInSaveTo(Transfer.PartialFilePath));
+  if (Transfer().PartialFilePath.empty()) return;
+  if (::unlink(Transfer().PartialFilePath.c_str()) == 0) {
+    m_saveTo.NoteFileRemoved(FileNameInSaveTo(Transfer().PartialFilePath));
   }
-  Transfer.PartialFilePath.clear();
+  Transfer().PartialFilePath.clear();
 }
 
 // The partial-file question about the temporary file; Yes removes it (posted, so the file is
 // closed first), No keeps it under its temporary name. Either way this transfer is done with it.
 void TBrivvController::AskToRemovePartialFile() {
-  if (Transfer.PartialFilePath.empty()) return;
-  const std::string question = "Remove Partial File: \"" + Transfer.PartialFilePath + "\"?";
+  if (Transfer().PartialFilePath.empty()) return;
+  const std::string question = "Remove Partial File: \"" + Transfer().PartialFilePath + "\"?";
   if (Ask(TMessageKind::Confirmation, question, TMessageButtons::YesNo) == mrYes) {
-    PostMessage(WM_REMOVEFILE, Transfer.PartialFilePath);
+    PostMessage(WM_REMOVEFILE, Transfer().PartialFilePath);
   }
-  Transfer.PartialFilePath.clear();
+  Transfer().PartialFilePath.clear();
 }
 
 // A file that cannot be fetched stops its queue as a failed reply does, with the reason shown.
 void TBrivvController::StopWithError(const std::string& description) {
   FollowingLinks = false;
-  FileDownload = false;
+  m_slot->FileDownload = false;
+  m_slot->Active = false;
   QueueIndex = -1;
   AskError(description);
   RefreshLists();
+  if (OtherSlotBusy()) return;  // the others go on to their ends
   m_view.SetDogRunning(false);
   m_view.EnableCancel(false);
 }
@@ -457,16 +561,18 @@ std::string TBrivvController::ParseRealm(const std::string& value) {
 }
 
 void TBrivvController::ForgetChallenge() {
+  m_slot->ChallengeRealm.clear();
+  m_slot->ChallengeOrigin.clear();
   ChallengeRealm.clear();
   ChallengeOrigin.clear();
 }
 
 void TBrivvController::AnswerChallenge(const std::string& value) {
   const std::string realm = ParseRealm(value);
-  ChallengeRealm = realm;
+  m_slot->ChallengeRealm = ChallengeRealm = realm;
   // Credentials are kept and sent per origin that asked for them (scheme, host and port),
   // never another's; the question names the host as the address writes it.
-  ChallengeOrigin = OriginOf(HTTP1.URL());
+  m_slot->ChallengeOrigin = ChallengeOrigin = OriginOf(Http().URL());
   if (ChallengeOrigin.empty()) return;  // no host to bind a credential to
   const std::string site = TBrivvIni::SiteOfOrigin(ChallengeOrigin);
   std::string userName;
@@ -476,7 +582,7 @@ void TBrivvController::AnswerChallenge(const std::string& value) {
     password = info->Password;
   } else {
     m_view.RestoreApplication();
-    if (m_view.ShowLoginDialog(realm, SplitURL(HTTP1.URL()).Host, userName, password) != mrOk) {
+    if (m_view.ShowLoginDialog(realm, SplitURL(Http().URL()).Host, userName, password) != mrOk) {
       m_settings.ForgetRealm(site, realm);
       return;
     }
@@ -485,7 +591,7 @@ void TBrivvController::AnswerChallenge(const std::string& value) {
     m_settings.StoreRealm(site, realm, userName, password);
   }
   const std::string credential = EncodeBasicCredential(userName + ":" + password);
-  HTTP1.GetDocInput()->HeaderList.Add("Authorization", "Basic " + credential);
+  Http().GetDocInput()->HeaderList.Add("Authorization", "Basic " + credential);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -570,7 +676,10 @@ void TBrivvController::HistoryBackSBClick() { HistoryStep(false); }
 void TBrivvController::HistoryForwardSBClick() { HistoryStep(true); }
 
 void TBrivvController::HistoryStep(bool forward) {
-  if (HTTP1.ConnectState() == 1 || History.Empty()) return;
+  for (const auto& slot : m_slots) {
+    if (slot->HTTP->ConnectState() == THTTP::kConnecting) return;
+  }
+  if (History.Empty()) return;
   const int p = forward ? History.HistoryStepForward() : History.HistoryStepBack();
   UpdateHistoryCommands();
   if (p >= 0 && static_cast<std::size_t>(p) < UrlList.size()) m_view.SetAddressText(UrlList[p]);
@@ -622,17 +731,51 @@ std::string TBrivvController::FileNameInSaveTo(const std::string& path) const {
 }
 
 void TBrivvController::DownloadFile(const std::string& address) {
-  if (HTTP1.BusyFlag()) HTTP1.AbortTransfer();
-  TargetAddress = address;
-  Transfer = {};
-  Transfer.Address = address;
-  Transfer.FinalPath = LocalPathFor(m_saveTo.Path(), address);
-  FileDownload = true;
-  MakeUniqueName(Transfer.FinalPath, m_settings.OverwriteFile);
+  if (Http().BusyFlag()) Http().AbortTransfer();
+  m_slot->TargetAddress = address;
+  Transfer() = {};
+  Transfer().Address = address;
+  Transfer().FinalPath = LocalPathFor(m_saveTo.Path(), address);
+  m_slot->FileDownload = true;
+  m_slot->Active = true;
+  MakeUniqueName(Transfer().FinalPath, m_settings.OverwriteFile);
+  AvoidNamesInFlight(address);
   ForgetChallenge();
-  HTTP1.Method = kMethodHead;
-  HTTP1.RequestDocument(address, "", "");
-  m_view.SetStatusText(2, HTTP1.URL());
+  Http().Method = kMethodHead;
+  Http().RequestDocument(address, "", "");
+  m_view.SetStatusText(2, Http().URL());
+}
+
+void TBrivvController::DownloadFile(const std::string& address, int slot) {
+  TSlotScope current(m_slot, m_slots.at(static_cast<std::size_t>(slot)).get());
+  DownloadFile(address);
+}
+
+// Downloads running side by side never share a name: one whose name another running download
+// has chosen takes the first free number, "-0001" onwards, in the order the queue starts them.
+void TBrivvController::AvoidNamesInFlight(const std::string& address) {
+  auto held = [this](const std::string& path) {
+    for (const auto& slot : m_slots) {
+      if (slot.get() != m_slot && slot->Active && slot->FileDownload &&
+          slot->Transfer.FinalPath == path) {
+        return true;
+      }
+    }
+    return false;
+  };
+  if (!held(Transfer().FinalPath)) return;
+  const std::string base = LocalPathFor(m_saveTo.Path(), address);
+  const std::size_t slash = base.rfind('/');
+  const std::string dir = slash == std::string::npos ? std::string() : base.substr(0, slash + 1);
+  const NameParts parts = SplitForNumbering(std::string_view(base).substr(dir.size()));
+  for (std::uint64_t number = 1;; ++number) {
+    std::string candidate = dir + NumberedName(parts.Stem, number, parts.Extension);
+    struct stat st {};
+    if (!held(candidate) && ::lstat(candidate.c_str(), &st) != 0) {
+      Transfer().FinalPath = std::move(candidate);
+      return;
+    }
+  }
 }
 
 void TBrivvController::GetSelectedFilesSBClick() {
@@ -643,9 +786,24 @@ void TBrivvController::GetSelectedFilesSBClick() {
   m_view.EnableDeselectFiles(false);
   QueueIndex = Lists.FileView.NextSelected(-1);
   if (QueueIndex < 0) return;
-  m_redirectRetries = 0;
+  const int width = std::clamp(m_settings.DownloadsAtOnce, TBrivvIni::kMinDownloadsAtOnce,
+                               TBrivvIni::kMaxDownloadsAtOnce);
+  PrepareSlots(width);
   StartProgress(Lists.FileView);
-  DownloadFile(Lists.FileView[static_cast<std::size_t>(QueueIndex)].URL);
+  // The first selected files start at once, one per slot; each slot that finishes takes the
+  // next. The file label names the first.
+  m_queueCursor = QueueIndex;
+  m_slots[0]->RedirectRetries = 0;
+  m_slots[0]->Row = QueueIndex;
+  DownloadFile(Lists.FileView[static_cast<std::size_t>(QueueIndex)].URL, 0);
+  for (int i = 1; i < width; ++i) {
+    const long next = Lists.FileView.NextSelected(m_queueCursor);
+    if (next < 0) break;
+    m_queueCursor = next;
+    m_slots[i]->RedirectRetries = 0;
+    m_slots[i]->Row = next;
+    DownloadFile(Lists.FileView[static_cast<std::size_t>(next)].URL, i);
+  }
   ShowProgress(Lists.FileView);
   MinimizeForWork();
 }
@@ -668,39 +826,61 @@ void TBrivvController::FileViewDblClick() {
   TMessageQueue::HandlerScope scope(Messages);
   const long first = Lists.FileView.NextSelected(-1);
   if (first < 0) {
-    FileDownload = false;
+    m_slots.front()->FileDownload = false;
     return;
   }
   QueueIndex = -1;
-  m_redirectRetries = 0;
+  TSlotScope current(m_slot, m_slots.front().get());
+  m_slot->RedirectRetries = 0;
+  m_slot->Row = -1;
   ResetProgressDisplay();
   DownloadFile(Lists.FileView[static_cast<std::size_t>(first)].URL);
 }
 
+// The current slot's download has ended (done or skipped): its entry is marked, and the slot
+// takes the next selected file of a running queue.
 void TBrivvController::NextFile() {
   m_view.RereadFilePane();
-  m_redirectRetries = 0;
-  if (QueueIndex != -1) {
-    // A skipped file is not done: it stays selected and keeps its state.
-    if (Transfer.Completed && static_cast<std::size_t>(QueueIndex) < Lists.FileView.Count()) {
-      Lists.MarkDownloaded(static_cast<std::size_t>(QueueIndex));
-      ShowFileCounts(false);
-    }
-    QueueIndex = Lists.FileView.NextSelected(QueueIndex);
-    ShowProgress(Lists.FileView);
+  m_slot->RedirectRetries = 0;
+  const long row = m_slot->Row;
+  m_slot->Active = false;
+  m_slot->Row = -1;
+  // A skipped file is not done: it stays selected and keeps its state.
+  if (Transfer().Completed && row >= 0 && static_cast<std::size_t>(row) < Lists.FileView.Count()) {
+    Lists.MarkDownloaded(static_cast<std::size_t>(row));
+    ShowFileCounts(false);
   }
-  if (QueueIndex == -1) {
+  if (QueueIndex != -1) {
+    const long next = Lists.FileView.NextSelected(m_queueCursor);
+    if (next != -1) {
+      m_queueCursor = QueueIndex = next;
+    } else {
+      // No file left to start: the label names one still running, if any.
+      QueueIndex = -1;
+      for (const auto& slot : m_slots) {
+        if (slot->Active && slot->Row >= 0 && (QueueIndex == -1 || slot->Row < QueueIndex)) {
+          QueueIndex = slot->Row;
+        }
+      }
+    }
+    ShowProgress(Lists.FileView);
+    if (next != -1) {
+      m_slot->Row = next;
+      DownloadFile(Lists.FileView[static_cast<std::size_t>(next)].URL);
+      return;
+    }
+  }
+  if (!AnySlotActive()) {
+    QueueIndex = -1;
     DoneActions();
-  } else {
-    DownloadFile(Lists.FileView[static_cast<std::size_t>(QueueIndex)].URL);
   }
 }
 
 void TBrivvController::RetryFile() {
-  if (TargetAddress.empty()) return;
-  const std::string entryAddress = Transfer.Address;
-  DownloadFile(TargetAddress);
-  if (!entryAddress.empty()) Transfer.Address = entryAddress;
+  if (m_slot->TargetAddress.empty()) return;
+  const std::string entryAddress = Transfer().Address;
+  DownloadFile(m_slot->TargetAddress);
+  if (!entryAddress.empty()) Transfer().Address = entryAddress;
 }
 
 void TBrivvController::RemoveFile(const std::string& path) {
@@ -823,6 +1003,14 @@ void TBrivvController::PostMessage(int msg, std::string param) {
 }
 
 void TBrivvController::Dispatch(const TPostedMessage& message) {
+  // A step of a transfer names its slot; none is the first.
+  std::size_t index = 0;
+  if (message.Msg != WM_REMOVEFILE && !message.Param.empty()) {
+    index = static_cast<std::size_t>(std::strtoul(message.Param.c_str(), nullptr, 10));
+    // A slot beyond the first whose download was cancelled or stopped meanwhile takes no step.
+    if (index >= m_slots.size() || !m_slots[index]->Active) return;
+  }
+  TSlotScope current(m_slot, m_slots[index].get());
   switch (message.Msg) {
     case WM_NEXTFILE:
       NextFile();
@@ -852,26 +1040,37 @@ void TBrivvController::Dispatch(const TPostedMessage& message) {
 
 void TBrivvController::CancelBtnClick() {
   TMessageQueue::HandlerScope scope(Messages);
-  Messages.RemoveFirstInRange(WM_NEXTFILE, WM_RETRYFILE);
+  // The next step of each slot's transfer is dropped (a step names its slot, the first none).
+  for (std::size_t i = 0; i < m_slots.size(); ++i) {
+    Messages.RemoveFirstInRange(WM_NEXTFILE, WM_RETRYFILE,
+                                i == 0 ? std::string() : std::to_string(i));
+  }
   m_view.SetStatusText(0, "Brivv Cancelled.");
   SetProgressPosition(ProgressMin);
   m_view.SetApplicationTitle(kAppTitle);
   m_view.SetFileLabel("(Cancelled)");
   Report.Cancelled = true;
+  // Every transfer stops; each partial file gets its own question, in slot order.
   HTTP1.AbortTransfer();
+  for (std::size_t i = 1; i < m_slots.size(); ++i) {
+    if (m_slots[i]->Active || m_slots[i]->HTTP->BusyFlag()) m_slots[i]->HTTP->AbortTransfer();
+  }
   QueueIndex = -1;  // the user's cancel ends every queue
 }
 
 void TBrivvController::HTTP1Cancel() {
-  if (FileDownload) {
+  if (m_slot->FileDownload) {
     FailDownload("cancelled");
     AskToRemovePartialFile();
   }
-  FileDownload = false;
+  m_slot->FileDownload = false;
+  m_slot->Active = false;
   Extract.InLink = false;
   FollowingLinks = false;
-  m_view.SetDogRunning(false);
-  m_view.EnableCancel(false);
+  if (!OtherSlotBusy()) {
+    m_view.SetDogRunning(false);
+    m_view.EnableCancel(false);
+  }
   RefreshLists();
   m_view.SetStatusText(0, "Canceled.");
 }
@@ -896,7 +1095,8 @@ std::string TBrivvController::ErrorMessageText(const std::string& description) {
 
 void TBrivvController::HTTP1Error(const std::string& description) {
   ++Report.Errors;
-  if (FileDownload) {
+  m_slot->Active = false;
+  if (m_slot->FileDownload) {
     // What arrived is not the file; it never takes the file's name.
     FailDownload(description);
     DiscardPartialFile();
@@ -909,7 +1109,7 @@ void TBrivvController::HTTP1Error(const std::string& description) {
   QueueIndex = -1;
   if (AskError(description) == mrOk) {
     RefreshLists();
-    m_view.SetDogRunning(false);
+    if (!OtherSlotBusy()) m_view.SetDogRunning(false);
   }
 }
 
@@ -926,13 +1126,13 @@ void TBrivvController::HTTP1Timeout(int event, bool& Continue) {
       break;
     case mrIgnore:
       // A skipped file counts as failed; its partial file is the user's to keep or remove.
-      if (FileDownload) {
+      if (m_slot->FileDownload) {
         FailDownload("no answer from the server (skipped)");
         AskToRemovePartialFile();
       } else {
         FailPage("no answer from the server (skipped)");
       }
-      PostMessage(FollowingLinks ? WM_NEXTLINK : WM_NEXTFILE);
+      PostSlotMessage(FollowingLinks ? WM_NEXTLINK : WM_NEXTFILE);
       break;
     default:
       break;

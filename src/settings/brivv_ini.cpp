@@ -284,6 +284,8 @@ Status TBrivvIni::Load() {
   MinimizeWhenBrivving = boolean(kBrivv, "MinimizeWhenBrivving", true);
   RestoreWhenDone = boolean(kBrivv, "RestoreWhenDone", true);
   BarkWhenDone = boolean(kBrivv, "BarkWhenDone", true);
+  DownloadsAtOnce = std::clamp(integer(kBrivv, "DownloadsAtOnce", kMinDownloadsAtOnce),
+                               kMinDownloadsAtOnce, kMaxDownloadsAtOnce);
 
   AccumulateLinksAndFiles = boolean(kSetup, "AccumulateLinksAndFiles", false);
   return status;
@@ -355,6 +357,13 @@ Status TBrivvIni::Save() const {
   setBoolean(kBrivv, "MinimizeWhenBrivving", MinimizeWhenBrivving);
   setBoolean(kBrivv, "RestoreWhenDone", RestoreWhenDone);
   setBoolean(kBrivv, "BarkWhenDone", BarkWhenDone);
+  // A later addition: written once it differs from its default or the file has it already, so a
+  // store that never changed it keeps its old keys only.
+  if (DownloadsAtOnce != kMinDownloadsAtOnce || ini.Find(kBrivv, "DownloadsAtOnce")) {
+    setInteger(kBrivv, "DownloadsAtOnce",
+               static_cast<std::size_t>(
+                   std::clamp(DownloadsAtOnce, kMinDownloadsAtOnce, kMaxDownloadsAtOnce)));
+  }
 
   if (Status written = WriteFileAtomically(path, ini.Serialize()); !written) {
     return Status::Error("settings not saved: " + written.error());

@@ -133,9 +133,10 @@ TEST(WriteLists, PiecesJoinToTheWholeOutput) {
 TEST(ParseCliOptions, AcceptsTheDocumentedForms) {
   std::string error;
   auto o = ParseCliOptions({"get", "-d", "/tmp/x", "--all", "--types", "zip,JPG,-gif",
-                            "--on-timeout", "abort", "-q", "host/page.html"},
+                            "--on-timeout", "abort", "--parallel", "8", "-q", "host/page.html"},
                            error);
   ASSERT_TRUE(o) << error;
+  EXPECT_EQ(o->Parallel, 8);
   EXPECT_EQ(o->Command, TCliCommand::Get);
   EXPECT_EQ(o->SaveTo, "/tmp/x");
   EXPECT_TRUE(o->All);
@@ -166,6 +167,9 @@ TEST(ParseCliOptions, RefusesWrongUsageWithAReason) {
       {"follow", "--get", "some", "http://h/"},
       {"get", "--types", ",", "http://h/"},
       {"get", "--on-timeout", "later", "http://h/"},
+      {"get", "--parallel", "0", "http://h/"},
+      {"get", "--parallel", "9", "http://h/"},
+      {"get", "--parallel", "four", "http://h/"},
       {"get", "--bogus", "http://h/"},
       {"get", "http://h/", "-d"},
   };
