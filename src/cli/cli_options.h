@@ -7,7 +7,7 @@
 
 namespace brivv {
 
-enum class TCliCommand { None, List, Text, Get, Follow, Help, Version };
+enum class TCliCommand { None, List, Text, Get, Follow, Bookmarks, Help, Version };
 enum class TTimeoutAnswer { Retry, Skip, Abort };
 
 // Everything the command line says. Options apply to this run only; nothing is saved.

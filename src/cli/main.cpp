@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/bookmark_output.h"
 #include "cli/cli_options.h"
 #include "cli/list_format.h"
 #include "cli/terminal_view.h"
@@ -259,7 +260,7 @@ int Main(int argc, char** argv) {
   std::setlocale(LC_NUMERIC, "C");
   const std::vector<std::string> args(argv + 1, argv + argc);
   std::string error;
-  const auto options = ParseCliOptions(args, error);
+  auto options = ParseCliOptions(args, error);
   if (!options) {
     std::fprintf(stderr, "brivv-cli: %s\nTry 'brivv-cli --help' for more information.\n",
                  EscapeForTerminal(error).c_str());
@@ -272,6 +273,15 @@ int Main(int argc, char** argv) {
   if (options->Command == TCliCommand::Version) {
     std::printf("brivv-cli %s\n", BRIVV_VERSION);
     return kExitOk;
+  }
+  // The bookmark file is only read here; the window program alone writes it.
+  if (options->Command == TCliCommand::Bookmarks) {
+    return PrintBookmarkFile(TSettingsPaths::Defaults().BookmarkFile(), options->Json);
+  }
+  if (IsBookmarkPath(options->Address)) {
+    const int status =
+        ResolveBookmarkPath(TSettingsPaths::Defaults().BookmarkFile(), options->Address);
+    if (status != kExitOk) return status;
   }
 
   TSettingsPaths paths = TSettingsPaths::Defaults();

@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "base/text.h"
+#include "engine/dir_watch.h"
 #include "engine/event_loop.h"
 #include "engine/mime.h"
 #include "lists/file_types.h"
@@ -66,7 +67,12 @@ TBrivvController::TBrivvController(TEventLoop& loop, TBrivvIni& settings, TSaveT
       m_settings(settings),
       m_saveTo(saveTo),
       m_view(view),
-      m_limits(limits) {
+      m_limits(limits),
+      m_dirWatch(std::make_unique<TDirWatch>(loop, saveTo)) {
+  m_dirWatch->OnChanged = [this] {
+    TMessageQueue::HandlerScope scope(Messages);
+    SaveToFilesChanged();
+  };
   // Every component event runs as a handler: no posted step is dispatched while one runs.
   HTTP1.OnDocOutput = [this](const TDocOutput& doc) {
     TMessageQueue::HandlerScope scope(Messages);
@@ -119,6 +125,7 @@ void TBrivvController::FormCreate() {
   m_view.EnableDeselectFiles(false);
   m_view.EnableFollowAllLinks(false);
   m_view.EnableFollowSelectedLinks(false);
+  m_dirWatch->Watch();
 }
 
 void TBrivvController::StoreUrlsInSettings() {
@@ -685,6 +692,7 @@ void TBrivvController::LinkViewClick() {
 }
 
 void TBrivvController::DirectoryListBoxChange() {
+  m_dirWatch->Watch();
   Lists.RemarkFiles(m_settings, m_saveTo);
   RefreshListsOutsideQueue();
 }
@@ -710,6 +718,16 @@ void TBrivvController::DeselectAllFilesSBClick() {
   m_view.EnableDeselectFiles(false);
   m_view.EnableGetSelectedFiles(false);
   ShowFileCounts(false);
+}
+
+// The commands stay as a retrieval, queue or chain under way set them; the counts follow at once.
+void TBrivvController::SaveToFilesChanged() {
+  Lists.RemarkFiles(m_settings, m_saveTo);
+  if (!QueueRunning() && !FollowingLinks && !HTTP1.BusyFlag()) {
+    RefreshLists();
+  } else {
+    ShowFileCounts(true);
+  }
 }
 
 // ---------------------------------------------------------------------------------------------

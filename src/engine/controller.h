@@ -17,6 +17,7 @@
 namespace brivv {
 
 class TBrivvIni;
+class TDirWatch;
 class TEventLoop;
 class TSaveToDir;
 
@@ -108,6 +109,9 @@ class TBrivvController {
   void SaveLocationChosen();
   // Deselect: asks, then clears the file list's selection.
   void DeselectAllFilesSBClick();
+  // Another program added or removed files there (seen by the directory watch): the marks and
+  // counts follow; the commands too unless a queue or chain is running.
+  void SaveToFilesChanged();
 
   // Component events.
   void HTTP1DocOutput(const TDocOutput& doc);
@@ -212,6 +216,7 @@ class TBrivvController {
   TSaveToDir& m_saveTo;
   TBrivvView& m_view;
   TControllerLimits m_limits;
+  std::unique_ptr<TDirWatch> m_dirWatch;
   int m_redirectRetries = 0;
   bool m_startingOver = false;  // a refused resume aborts its request: no cancel clean-up
   std::string m_memoBuffer;     // the last page's text, reused for the next one

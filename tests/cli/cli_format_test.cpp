@@ -168,6 +168,7 @@ TEST(ParseCliOptions, RefusesWrongUsageWithAReason) {
       {"get", "--on-timeout", "later", "http://h/"},
       {"get", "--bogus", "http://h/"},
       {"get", "http://h/", "-d"},
+      {"bookmarks", "http://h/"},
   };
   for (const auto& args : bad) {
     std::string error;
