@@ -29,6 +29,7 @@ bool ParseTypes(const std::string& list, std::vector<std::pair<std::string, bool
 
 const char* CliUsage() {
   return R"(Usage: brivv-cli COMMAND [options] ADDRESS
+       brivv-cli bookmarks [--format json]
 Lists a web page's links and files, downloads its files, or follows its links.
 
 Commands:
@@ -38,6 +39,7 @@ Commands:
            in the save-to directory)
   follow   retrieve the page; follow the links of its own host page by page; then print
            the gathered lists, or download the gathered files with --get
+  bookmarks  print the bookmarks of Brivv's window ($XDG_DATA_HOME/brivv/Bookmark.txt)
   --help, --version
 
 Options (for this run only; nothing given here is saved):
@@ -67,10 +69,16 @@ Options (for this run only; nothing given here is saved):
       --parallel N         download up to N files at once, 1 to 8 (default: the
                            "Downloads at once" setting, 1 unless changed)
       --config-dir DIR     the settings directory (default $XDG_CONFIG_HOME/brivv)
-      --format tsv|json    the list format (default tsv)
-      --keep-partial       a download that is cancelled (Ctrl+C) or skipped after a
-                           time-out keeps what arrived as NAME.part (default: on a terminal
-                           you are asked; without one the partial file is removed)
+      --format tsv|json    the list format (default tsv); bookmarks: json or the
+                           indented list (tsv)
+      --keep-partial       a download that fails, is cancelled (Ctrl+C) or is skipped after
+                           a time-out keeps what arrived as NAME.part, to be continued by a
+                           later get (default: a failed one's is removed; for Ctrl+C and
+                           skips you are asked on a terminal, without one it is removed)
+      --no-resume          get: a file whose NAME.part an earlier run kept is downloaded
+                           from its first byte again, replacing NAME.part (default: only
+                           the rest is asked for, and appended when the server sends exactly
+                           the rest of the same file; otherwise it starts over by itself)
   -q, --quiet              no progress display
 
 Output: list and follow print one line per entry:
@@ -84,10 +92,28 @@ file under its own name is always complete (with --overwrite the old file is rep
 then).
 Credentials entered for a login are kept, encrypted, for the next run.
 
+Bookmarks: bookmarks prints one line per node, indented by two blanks per level: a folder
+as its name and "/", a bookmark as #N (its place in its folder), a TAB and its address,
+escaped as above. --format json gives {"bookmarks": [...]} with folders as {"type": "folder",
+"name": ..., "children": [...]} and bookmarks as {"type": "bookmark", "address": ...}; a byte
+that is not part of valid UTF-8 stands for the character of its value (Latin-1: the byte
+0xE9 becomes U+00E9), so the output is always valid UTF-8.
+@PATH stands for a bookmark's address wherever ADDRESS is asked for:
+  brivv-cli list @Bookmarks/News/#2
+  brivv-cli get @Bookmarks/News/http://example.org/today.html
+PATH runs from a top-level folder down, "/" between the parts; a part is a folder's name, a
+bookmark's address, or #N, the Nth node of that level (#N is always a place, never a name).
+Names are compared byte for byte and may hold "/": a path that fits more than one node is
+refused, with the #N path of each. A bad line in the file is reported on standard error and
+the nodes before it are used. brivv-cli never writes the bookmark file.
+
 Exit status: 0 done; 2 wrong usage; 3 the page, or a followed page, could not be retrieved,
 timed out, was redirected at its second request, or ended with a code other than 200 (named
 on standard error); 4 a download failed, timed out or was skipped (the files are named on
-standard error with the reason); 5 cancelled (Ctrl+C).
+standard error with the reason); 5 cancelled (Ctrl+C); 6 the bookmark file is missing or
+cannot be read; 7 no bookmark at @PATH; 8 @PATH fits more than one node; 9 @PATH is a folder
+or a bookmark without an address; 10 bookmarks printed the nodes before a bad line.
+Nothing is retrieved after an exit status from 6 to 9.
 
 Example: download the ZIP files of a directory listing into ~/zips:
   brivv-cli get --types ZIP -d ~/zips http://example.org/files/
@@ -193,6 +219,8 @@ std::optional<TCliOptions> ParseCliOptions(const std::vector<std::string>& args,
       o.Json = v == "json";
     } else if (a == "--keep-partial") {
       o.KeepPartial = true;
+    } else if (a == "--no-resume") {
+      o.NoResume = true;
     } else if (a == "-q" || a == "--quiet") {
       o.Quiet = true;
     } else if (a == "--") {
@@ -218,6 +246,13 @@ std::optional<TCliOptions> ParseCliOptions(const std::vector<std::string>& args,
     o.Command = TCliCommand::Get;
   } else if (command == "follow") {
     o.Command = TCliCommand::Follow;
+  } else if (command == "bookmarks") {
+    o.Command = TCliCommand::Bookmarks;
+    if (positional.size() > 1) {
+      error = "bookmarks takes no ADDRESS";
+      return std::nullopt;
+    }
+    return o;
   } else {
     error = "unknown command " + command;
     return std::nullopt;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/bookmark_output.h"
 #include "cli/cli_options.h"
 #include "cli/list_format.h"
 #include "cli/terminal_view.h"
@@ -106,6 +107,8 @@ class TCliRun {
     }
     // Only the text command prints the page text.
     m_controller.BuildPageText = m_options.Command == TCliCommand::Text;
+    m_controller.ResumePartialFiles = !m_options.NoResume;
+    m_controller.KeepPartialOnFailure = m_options.KeepPartial;
     m_view.SetAddressText(m_options.Address);
     const std::string addressOrigin = OriginOf(CompleteURL(m_options.Address));
     m_view.SetLoginOrigins(addressOrigin, [this] { return m_controller.ChallengeOrigin; });
@@ -258,7 +261,7 @@ int Main(int argc, char** argv) {
   std::setlocale(LC_NUMERIC, "C");
   const std::vector<std::string> args(argv + 1, argv + argc);
   std::string error;
-  const auto options = ParseCliOptions(args, error);
+  auto options = ParseCliOptions(args, error);
   if (!options) {
     std::fprintf(stderr, "brivv-cli: %s\nTry 'brivv-cli --help' for more information.\n",
                  EscapeForTerminal(error).c_str());
@@ -271,6 +274,15 @@ int Main(int argc, char** argv) {
   if (options->Command == TCliCommand::Version) {
     std::printf("brivv-cli %s\n", BRIVV_VERSION);
     return kExitOk;
+  }
+  // The bookmark file is only read here; the window program alone writes it.
+  if (options->Command == TCliCommand::Bookmarks) {
+    return PrintBookmarkFile(TSettingsPaths::Defaults().BookmarkFile(), options->Json);
+  }
+  if (IsBookmarkPath(options->Address)) {
+    const int status =
+        ResolveBookmarkPath(TSettingsPaths::Defaults().BookmarkFile(), options->Address);
+    if (status != kExitOk) return status;
   }
 
   TSettingsPaths paths = TSettingsPaths::Defaults();

@@ -13,6 +13,7 @@
 #include <cstring>
 
 #include "base/text.h"
+#include "engine/dir_watch.h"
 #include "engine/event_loop.h"
 #include "engine/mime.h"
 #include "lists/file_types.h"
@@ -29,8 +30,22 @@ constexpr int kMethodGet = THTTP::kMethodGet;
 constexpr int kMethodHead = THTTP::kMethodHead;
 constexpr int kTimeoutNoAnswer = THTTP::kTimeoutNoAnswer;
 constexpr int kNoAnswerUnits = 2;
-// A download is written under its final name plus this until it is complete.
-constexpr const char* kPartialSuffix = ".part";
+bool IsFtpAddress(const std::string& address) {
+  return address.size() >= 4 && AsciiEqualNoCase(address.substr(0, 4), "ftp:");
+}
+
+std::string HeaderValue(const THeaderList& headers, const char* name) {
+  for (int i = 1; i <= headers.HeaderCount(); ++i) {
+    if (AsciiEqualNoCase(headers.Item(i).Name, name)) return headers.Item(i).Value;
+  }
+  return {};
+}
+
+// A partial file is worth keeping for later only if it can be continued: over HTTP the server's
+// file must be recognisable by a validator, over FTP by its size.
+bool Continuable(const std::optional<TPartialRecord>& record, bool ftp) {
+  return record && (ftp ? record->TotalSize > 0 : !record->Validator.empty());
+}
 
 std::string Format(const char* format, long long a) {
   char buf[64];
@@ -55,7 +70,12 @@ TBrivvController::TBrivvController(TEventLoop& loop, TBrivvIni& settings, TSaveT
       m_settings(settings),
       m_saveTo(saveTo),
       m_view(view),
-      m_limits(limits) {
+      m_limits(limits),
+      m_dirWatch(std::make_unique<TDirWatch>(loop, saveTo)) {
+  m_dirWatch->OnChanged = [this] {
+    TMessageQueue::HandlerScope scope(Messages);
+    SaveToFilesChanged();
+  };
   auto first = std::make_unique<TTransferSlot>();
   first->HTTP = &HTTP1;
   m_slot = first.get();
@@ -200,6 +220,7 @@ void TBrivvController::FormCreate() {
   m_view.EnableDeselectFiles(false);
   m_view.EnableFollowAllLinks(false);
   m_view.EnableFollowSelectedLinks(false);
+  m_dirWatch->Watch();
 }
 
 void TBrivvController::StoreUrlsInSettings() {
@@ -286,10 +307,17 @@ void TBrivvController::DocumentPass() {
     Http().RequestDocument(m_slot->TargetAddress, "", "");
     return;
   }
-  // The file is written under a temporary name, created here exclusively: nothing that exists
-  // is ever opened for writing, and the final name is taken only when the file is complete.
-  std::string partial = Transfer().FinalPath + kPartialSuffix;
   int fd = -1;
+  std::string headers;
+  if (OpenKeptPartialFile(fd, headers)) {
+    Http().RequestDocumentToFd(m_slot->TargetAddress, headers, fd, Transfer().PartialFilePath,
+                               Transfer().ResumeFrom);
+    return;
+  }
+  // The file is written under a temporary name, created here exclusively: nothing that exists
+  // is ever opened for writing (but a kept partial file of this entry, above), and the final
+  // name is taken only when the file is complete.
+  std::string partial = Transfer().FinalPath + std::string(kPartialSuffix);
   const Status created = CreateExclusive(partial, fd);
   if (!created.ok()) {
     FailDownload(created.error());
@@ -299,6 +327,127 @@ void TBrivvController::DocumentPass() {
   Transfer().PartialFilePath = partial;
   m_saveTo.NoteFileAdded(FileNameInSaveTo(partial));
   Http().RequestDocumentToFd(m_slot->TargetAddress, "", fd, partial);  // the component closes it
+}
+
+// The partial file an earlier download of this entry kept: under the entry's own name first,
+// then under the numbered name a new download takes. Only a file whose record names this
+// address and that final name is ours to continue; any other is left alone.
+void TBrivvController::FindKeptPartialFile() {
+  auto tryName = [this](const std::string& finalPath) {
+    const std::string partial = finalPath + std::string(kPartialSuffix);
+    std::optional<TPartialRecord> record = ReadPartialRecord(partial);
+    if (!record || record->Address != Transfer().Address ||
+        record->FinalName != FileNameInSaveTo(finalPath)) {
+      return false;
+    }
+    Transfer().KeptPartialPath = partial;
+    Transfer().Record = std::move(*record);
+    return true;
+  };
+  if (tryName(Transfer().FinalPath)) return;
+  const std::string unnumbered = Transfer().FinalPath;
+  MakeUniqueName(Transfer().FinalPath, m_settings.OverwriteFile);
+  if (Transfer().FinalPath != unnumbered) tryName(Transfer().FinalPath);
+}
+
+// Opens the kept partial file for the document pass: to continue it (ResumeFrom and the
+// If-Range header set) when it can be, else emptied to be written from the start. False when
+// there is none (any more).
+bool TBrivvController::OpenKeptPartialFile(int& fd, std::string& headers) {
+  if (Transfer().KeptPartialPath.empty()) return false;
+  const std::string path = std::move(Transfer().KeptPartialPath);
+  Transfer().KeptPartialPath.clear();
+  const int f = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY);
+  if (f < 0) return false;
+  struct stat st {};
+  if (::fstat(f, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(f);
+    return false;
+  }
+  const bool ftp = IsFtpAddress(m_slot->TargetAddress);
+  const std::int64_t have = st.st_size;
+  const std::int64_t total = Transfer().Record.TotalSize;
+  bool resume = ResumePartialFiles && !Transfer().StartingOver && have > 0 &&
+                (total == 0 || have < total) && Continuable(Transfer().Record, ftp);
+  // FTP has no validator: the server's file must still have the recorded size.
+  if (resume && ftp) resume = Transfer().AnnouncedSize == total;
+  Transfer().ResumeFrom = 0;
+  if (resume) {
+    Transfer().ResumeFrom = have;
+    if (!ftp) headers = "If-Range: " + Transfer().Record.Validator;
+  } else {
+    RemovePartialRecord(path);
+    if (::ftruncate(f, 0) != 0) {
+      ::close(f);
+      return false;
+    }
+  }
+  fd = f;
+  Transfer().PartialFilePath = path;
+  return true;
+}
+
+// The reply headers of a file's document pass. A fresh file gets its record (what it is and
+// where it came from), so that it can be continued if it does not finish; a resumed one is
+// judged by its range. True when the headers are to be acted on further.
+bool TBrivvController::NoteFileReply(const TDocOutput& doc) {
+  if (!m_slot->FileDownload || Http().Method != kMethodGet || Transfer().PartialFilePath.empty())
+    return true;
+  const bool ftp = IsFtpAddress(m_slot->TargetAddress);
+  const int code = Http().StatusCode();
+  if (Transfer().ResumeFrom > 0) {
+    const TResumeAnswer answer =
+        ftp ? TResumeAnswer::kAppend
+            : JudgeResumeReply(code, HeaderValue(doc.HeaderList, "Content-Range"),
+                               Transfer().ResumeFrom, Transfer().Record);
+    switch (answer) {
+      case TResumeAnswer::kAppend: {
+        Transfer().Resumed = true;
+        const std::string name =
+            m_slot->Row >= 0 && static_cast<std::size_t>(m_slot->Row) < Lists.FileView.Count()
+                ? Lists.FileView[static_cast<std::size_t>(m_slot->Row)].Caption
+                : FileNameInSaveTo(Transfer().FinalPath);
+        m_view.SetFileLabel(name + " (resumed at " + HumanSize(Transfer().ResumeFrom) + ")");
+        return true;
+      }
+      case TResumeAnswer::kReplace:
+        Transfer().ResumeFrom = 0;  // the component emptied the file: a fresh download
+        break;
+      case TResumeAnswer::kStartOver:
+        StartFileOver();
+        return false;
+      case TResumeAnswer::kFailed:
+        // The component leaves the kept file as it was; it stays for another time.
+        Transfer().PartialFilePath.clear();
+        return true;
+    }
+  }
+  if (code != 200 && !ftp) return true;
+  TPartialRecord record;
+  record.Address = Transfer().Address;
+  record.FinalName = FileNameInSaveTo(Transfer().FinalPath);
+  if (!ftp) {
+    record.Validator = ChooseValidator(HeaderValue(doc.HeaderList, "ETag"),
+                                       HeaderValue(doc.HeaderList, "Last-Modified"),
+                                       HeaderValue(doc.HeaderList, "Date"));
+  }
+  record.TotalSize = doc.BytesTotal;
+  Transfer().Record = record;
+  WritePartialRecord(Transfer().PartialFilePath, record);
+  return true;
+}
+
+// The server refused the rest (416, or another range): this request ends unseen and the next
+// document pass fetches the whole file into the same, emptied, partial file.
+void TBrivvController::StartFileOver() {
+  Transfer().StartingOver = true;
+  Transfer().ResumeFrom = 0;
+  Transfer().KeptPartialPath = std::move(Transfer().PartialFilePath);
+  Transfer().PartialFilePath.clear();
+  m_startingOver = true;
+  Http().AbortTransfer();
+  m_startingOver = false;
+  PostSlotMessage(WM_DOCUMENTPASS);
 }
 
 void TBrivvController::HTTP1Busy(bool isBusy) {
@@ -314,9 +463,11 @@ void TBrivvController::HTTP1Busy(bool isBusy) {
 
 void TBrivvController::HTTP1DocOutput(const TDocOutput& doc) {
   if (Http().Method == kMethodGet) {
-    m_view.SetStatusText(1, doc.BytesTotal != 0
-                                ? Format("Bytes: %lld/%lld", doc.BytesDone, doc.BytesTotal)
-                                : Format("Bytes: %lld", doc.BytesDone));
+    // A continued file counts the bytes it already had as done.
+    const std::int64_t had = m_slot->FileDownload && Transfer().Resumed ? Transfer().ResumeFrom : 0;
+    m_view.SetStatusText(1, doc.BytesTotal != 0 ? Format("Bytes: %lld/%lld", doc.BytesDone + had,
+                                                         doc.BytesTotal + had)
+                                                : Format("Bytes: %lld", doc.BytesDone + had));
   } else {
     m_view.SetStatusText(1, "Bytes: 0");
   }
@@ -340,6 +491,9 @@ void TBrivvController::HTTP1DocOutput(const TDocOutput& doc) {
       if (m_settings.ShowHeaderInfo && Http().Method == kMethodGet) {
         Ask(TMessageKind::Information, doc.HeaderList.AllText(), TMessageButtons::Ok);
       }
+      if (m_slot->FileDownload && Http().Method == kMethodHead)
+        Transfer().AnnouncedSize = doc.BytesTotal;
+      if (!NoteFileReply(doc)) break;
       for (int i = 1; i <= doc.HeaderList.HeaderCount(); ++i) {
         const THeader& header = doc.HeaderList.Item(i);
         if (AsciiEqualNoCase(header.Name, "Location")) {
@@ -386,8 +540,10 @@ void TBrivvController::EndOfTransfer(const TDocOutput& doc) {
     PostSlotMessage(WM_DOCUMENTPASS);
     return;
   }
-  const int code = Http().StatusCode();
+  int code = Http().StatusCode();
   const std::string reason = std::to_string(code) + " " + Http().StatusText();
+  if (m_slot->FileDownload && Transfer().Resumed && code == 206)
+    code = 200;  // the rest of the file
   if (!m_slot->FileDownload) {
     Report.LastPageCode = code;
     if (code == 302) {
@@ -445,11 +601,18 @@ void TBrivvController::EndOfTransfer(const TDocOutput& doc) {
 // program gets the next number; an old file is replaced (only now) when overwriting is on.
 bool TBrivvController::CompleteFile(const TDocOutput& doc) {
   std::string description;
+  struct stat st {};
+  const std::int64_t whole = Transfer().Record.TotalSize;
   if (doc.BytesTotal > 0 && doc.BytesDone != doc.BytesTotal) {
     description = "\"" + Transfer().PartialFilePath + "\" ended after " +
                   std::to_string(doc.BytesDone) + " of " + std::to_string(doc.BytesTotal) +
                   " bytes";
+  } else if (Transfer().Resumed && whole > 0 &&
+             (::stat(Transfer().PartialFilePath.c_str(), &st) != 0 || st.st_size != whole)) {
+    description = "\"" + Transfer().PartialFilePath + "\" was continued but does not hold the " +
+                  std::to_string(whole) + " bytes of the file";
   } else {
+    RemovePartialRecord(Transfer().PartialFilePath);
     std::string finalPath = Transfer().FinalPath;
     const Status taken =
         TakeFinalName(Transfer().PartialFilePath, finalPath, m_settings.OverwriteFile);
@@ -637,6 +800,7 @@ void TBrivvController::LinkViewClick() {
 }
 
 void TBrivvController::DirectoryListBoxChange() {
+  m_dirWatch->Watch();
   Lists.RemarkFiles(m_settings, m_saveTo);
   RefreshListsOutsideQueue();
 }
@@ -662,6 +826,16 @@ void TBrivvController::DeselectAllFilesSBClick() {
   m_view.EnableDeselectFiles(false);
   m_view.EnableGetSelectedFiles(false);
   ShowFileCounts(false);
+}
+
+// The commands stay as a retrieval, queue or chain under way set them; the counts follow at once.
+void TBrivvController::SaveToFilesChanged() {
+  Lists.RemarkFiles(m_settings, m_saveTo);
+  if (!QueueRunning() && !FollowingLinks && !AnySlotBusy()) {
+    RefreshLists();
+  } else {
+    ShowFileCounts(true);
+  }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -738,8 +912,8 @@ void TBrivvController::DownloadFile(const std::string& address) {
   Transfer().FinalPath = LocalPathFor(m_saveTo.Path(), address);
   m_slot->FileDownload = true;
   m_slot->Active = true;
-  MakeUniqueName(Transfer().FinalPath, m_settings.OverwriteFile);
-  AvoidNamesInFlight(address);
+  FindKeptPartialFile();  // makes the name unique unless a kept partial file names it
+  if (Transfer().KeptPartialPath.empty()) AvoidNamesInFlight(address);
   ForgetChallenge();
   Http().Method = kMethodHead;
   Http().RequestDocument(address, "", "");
@@ -1059,6 +1233,7 @@ void TBrivvController::CancelBtnClick() {
 }
 
 void TBrivvController::HTTP1Cancel() {
+  if (m_startingOver) return;
   if (m_slot->FileDownload) {
     FailDownload("cancelled");
     AskToRemovePartialFile();
@@ -1097,9 +1272,16 @@ void TBrivvController::HTTP1Error(const std::string& description) {
   ++Report.Errors;
   m_slot->Active = false;
   if (m_slot->FileDownload) {
-    // What arrived is not the file; it never takes the file's name.
+    // What arrived is not the file; it never takes the file's name. It stays under its
+    // temporary name only when it can be continued later.
     FailDownload(description);
-    DiscardPartialFile();
+    if (KeepPartialOnFailure && !Transfer().PartialFilePath.empty() &&
+        Continuable(ReadPartialRecord(Transfer().PartialFilePath),
+                    IsFtpAddress(m_slot->TargetAddress))) {
+      Transfer().PartialFilePath.clear();
+    } else {
+      DiscardPartialFile();
+    }
   } else {
     FailPage(description);
   }

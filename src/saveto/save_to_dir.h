@@ -16,6 +16,8 @@ class TSaveToDir {
   // Told after a file was written or removed, so a cached listing stays true without a rescan.
   virtual void NoteFileAdded(const std::string& name) = 0;
   virtual void NoteFileRemoved(const std::string& name) = 0;
+  // Reads the directory again (when changes may have been missed).
+  virtual void Rescan() = 0;
 };
 
 // A plain directory whose names are read once into a hash set (Rescan), so that asking about
@@ -24,13 +26,13 @@ class TDirectorySnapshot : public TSaveToDir {
  public:
   explicit TDirectorySnapshot(std::string path = {});
   void SetPath(std::string path);  // opens another directory and rescans it
-  void Rescan();
   bool Exists() const { return m_exists; }
 
   const std::string& Path() const override { return m_path; }
   bool HasFile(const std::string& name) const override;
   void NoteFileAdded(const std::string& name) override;
   void NoteFileRemoved(const std::string& name) override;
+  void Rescan() override;
 
  private:
   std::string m_path;

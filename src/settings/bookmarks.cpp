@@ -8,8 +8,6 @@
 namespace brivv {
 namespace {
 
-constexpr std::size_t kMaxBookmarkFileSize = std::size_t{256} << 20;
-
 void AppendSubtree(const TBookmarkNode& node, int depth, std::string& out) {
   out.append(static_cast<std::size_t>(depth), '\t');
   out += node.Text;

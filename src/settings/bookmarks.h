@@ -25,6 +25,8 @@ inline constexpr const char* kBookmarkRootText = "Bookmarks";
 // Lines deeper than this are refused like any other bad level, so no tree gets deep enough
 // to exhaust the stack of the code that walks it.
 inline constexpr int kMaxBookmarkDepth = 1000;
+// A larger bookmark file is not read.
+inline constexpr std::size_t kMaxBookmarkFileSize = std::size_t{256} << 20;
 
 // Whether a text names a bookmark (begins with "Go!: ", letter case counting).
 bool IsBookmarkText(std::string_view text);

@@ -416,6 +416,37 @@ class TstMainForm : public QObject {
     QVERIFY(!form.findChild<QToolButton*>("GetNewFilesSB")->isEnabled());
   }
 
+  void filesOtherProgramsSaveOrRemoveChangeTheMarksAndThePanes() {
+    const Place p = place();
+    TMainForm form({url("/index.html")}, p.Paths);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const QString target = p.SaveTo + "/watched";
+    QDir().mkpath(target);
+    QVERIFY(form.SaveToPanes().OpenDirectory(target));
+    form.findChild<QToolButton*>("GoButton")->click();
+    waitIdle(form);
+    auto* box = form.findChild<QGroupBox*>("FileViewBox");
+    QCOMPARE(box->title(), QString("Files (Total: 3, Selected: 0, New: 3):"));
+
+    QFile theirs(target + "/b.zip");
+    QVERIFY(theirs.open(QIODevice::WriteOnly));
+    theirs.close();
+    QTRY_COMPARE_WITH_TIMEOUT(box->title(), QString("Files (Total: 3, Selected: 0, New: 2):"),
+                              1000);
+    QCOMPARE(form.SaveToPanes().FileListBox()->NameModel()->Names(), QStringList{"b.zip"});
+    const TEntryList& files = form.Controller().Lists.FileView;
+    std::size_t row = 0;
+    while (files[row].Caption != "b.zip") ++row;
+    QCOMPARE(files[row].State, int{fsPresent});
+
+    QVERIFY(QFile::remove(target + "/b.zip"));
+    QTRY_COMPARE_WITH_TIMEOUT(box->title(), QString("Files (Total: 3, Selected: 0, New: 3):"),
+                              1000);
+    QCOMPARE(form.SaveToPanes().FileListBox()->NameModel()->Names(), QStringList{});
+    QVERIFY(form.findChild<QToolButton*>("GetNewFilesSB")->isEnabled());
+  }
+
   void formDestroyStoresTheRun() {
     const Place p = place();
     const QString other = p.SaveTo + "/elsewhere";

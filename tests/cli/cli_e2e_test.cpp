@@ -12,6 +12,7 @@
 #include "fixtures/http_server.h"
 #include "fixtures/process.h"
 #include "fixtures/temp_dir.h"
+#include "saveto/partial_file.h"
 
 namespace brivv::test {
 namespace {
@@ -91,6 +92,138 @@ TEST_F(CliTest, TextPrintsThePageTextWithItsLineBreaks) {
   const ProcessResult r = Run({"text", server.Url("/p.html")});
   EXPECT_EQ(r.exitCode, 0);
   EXPECT_EQ(r.out, "\r\n\r\n Hello  world\r\n bye\n");
+}
+
+// The bookmark file of the window program, as brivv-cli reads it.
+class CliBookmarkTest : public CliTest {
+ protected:
+  CliBookmarkTest() {
+    server.On("/site/",
+              [](const HttpRequest&) { return HttpResponse::Text("<a href=\"a.zip\">A</a>"); });
+    server.On("/site/a.zip", [](const HttpRequest&) { return HttpResponse::Text("zip"); });
+  }
+  std::string File() const { return home.path() + "/data/brivv/Bookmark.txt"; }
+  std::string Site() { return server.Url("/site/"); }
+
+  // Runs brivv-cli and checks that the bookmark file is still the same file with the same bytes.
+  ProcessResult RunReadOnly(const std::vector<std::string>& args) {
+    struct stat before {};
+    const bool existed = ::stat(File().c_str(), &before) == 0;
+    const std::string bytes = existed ? ReadBytes(File()) : "";
+    const int connections = server.ConnectionsAccepted();
+    ProcessResult r = Run(args);
+    struct stat after {};
+    EXPECT_EQ(::stat(File().c_str(), &after) == 0, existed);
+    if (existed) {
+      EXPECT_EQ(ReadBytes(File()), bytes);
+      EXPECT_EQ(after.st_ino, before.st_ino);
+      EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+      EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+    }
+    // An error about the bookmarks stops the run before anything is retrieved.
+    if (r.exitCode >= 6) {
+      EXPECT_EQ(server.ConnectionsAccepted(), connections);
+    }
+    return r;
+  }
+};
+
+TEST_F(CliBookmarkTest, ListsTheFileAndTakesABookmarkPathForAnAddress) {
+  WriteBytes(File(), "Bookmarks\r\n\tGo!: " + Site() +
+                         "\r\n"
+                         "\tSite\r\n\t\tGo!: " +
+                         Site() +
+                         "\r\n"
+                         "\tDup\r\n\tDup\r\n"
+                         "\tCaf\xe9\r\n\t\tGo!: \r\n");
+  const std::string list = "Bookmarks/\n  #1\t" + Site() +
+                           "\n"
+                           "  Site/\n    #1\t" +
+                           Site() +
+                           "\n"
+                           "  Dup/\n  Dup/\n"
+                           "  Caf\xe9/\n    #1\t\n";
+  const std::string json =
+      "{\"bookmarks\": [\n"
+      "  {\"type\": \"folder\", \"name\": \"Bookmarks\", \"children\": [\n"
+      "    {\"type\": \"bookmark\", \"address\": \"" +
+      Site() +
+      "\"},\n"
+      "    {\"type\": \"folder\", \"name\": \"Site\", \"children\": [\n"
+      "      {\"type\": \"bookmark\", \"address\": \"" +
+      Site() +
+      "\"}\n"
+      "    ]},\n"
+      "    {\"type\": \"folder\", \"name\": \"Dup\", \"children\": []},\n"
+      "    {\"type\": \"folder\", \"name\": \"Dup\", \"children\": []},\n"
+      "    {\"type\": \"folder\", \"name\": \"Caf\xc3\xa9\", \"children\": [\n"
+      "      {\"type\": \"bookmark\", \"address\": \"\"}\n"
+      "    ]}\n"
+      "  ]}\n"
+      "]}\n";
+  struct Case {
+    std::vector<std::string> args;
+    int exitCode;
+    std::string out;
+    std::string err;  // a part of standard error; "" when it must be empty
+  } cases[] = {
+      {{"bookmarks"}, 0, list, ""},
+      {{"bookmarks", "--format", "json"}, 0, json, ""},
+      {{"list", "--types", "ZIP", "@Bookmarks/Site/#1"},
+       0,
+       "file\tnew\ta.zip\tA\t" + Site() + "a.zip\n",
+       ""},
+      {{"get", "--types", "ZIP", "@Bookmarks/" + Site()}, 0, Save("a.zip") + "\n", ""},
+      {{"text", "@Bookmarks/Nothing"}, 7, "", "no bookmark or folder at \"@Bookmarks/Nothing\""},
+      {{"list", "@Bookmarks/Dup"}, 8, "", "names 2 bookmarks or folders: @#1/#3, @#1/#4"},
+      {{"list", "@Bookmarks/Site"}, 9, "", "\"@Bookmarks/Site\" is a folder"},
+      {{"get", "@Bookmarks/Caf\xe9/#1"}, 9, "", "has no address"},
+      {{"bookmarks", "@Bookmarks"}, 2, "", "bookmarks takes no ADDRESS"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.args));
+    const ProcessResult r = RunReadOnly(c.args);
+    EXPECT_EQ(r.exitCode, c.exitCode) << r.err;
+    EXPECT_EQ(r.out, c.out);
+    if (c.err.empty()) {
+      EXPECT_EQ(r.err, "");
+    } else {
+      EXPECT_THAT(r.err, HasSubstr(c.err));
+    }
+  }
+}
+
+TEST_F(CliBookmarkTest, AMissingOrUnreadableFileIsAnErrorAndNoFileIsMade) {
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"bookmarks"}, {"list", "@Bookmarks/#1"}}) {
+    const ProcessResult r = RunReadOnly(args);
+    EXPECT_EQ(r.exitCode, 6);
+    EXPECT_EQ(r.out, "");
+    EXPECT_THAT(r.err, HasSubstr("there is no bookmark file \"" + File() + "\""));
+  }
+  EXPECT_FALSE(std::filesystem::exists(home.path() + "/data"));
+
+  std::filesystem::create_directories(File());
+  const ProcessResult r = RunReadOnly({"bookmarks", "--format", "json"});
+  EXPECT_EQ(r.exitCode, 6);
+  EXPECT_EQ(r.out, "");
+  EXPECT_THAT(r.err, HasSubstr("could not be read"));
+}
+
+TEST_F(CliBookmarkTest, ABadLineIsReportedAndTheLinesBeforeItAreUsed) {
+  WriteBytes(File(), "Bookmarks\r\n\tGo!: " + Site() + "\r\n    Deep\r\n\tGo!: http://after/\r\n");
+  ProcessResult r = RunReadOnly({"bookmarks"});
+  EXPECT_EQ(r.exitCode, 10);
+  EXPECT_EQ(r.out, "Bookmarks/\n  #1\t" + Site() + "\n");
+  EXPECT_THAT(r.err, HasSubstr("Invalid level (4) for item \"Deep\""));
+
+  r = RunReadOnly({"list", "--types", "ZIP", "@Bookmarks/#1"});
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.out, "file\tnew\ta.zip\tA\t" + Site() + "a.zip\n");
+  EXPECT_THAT(r.err, HasSubstr("Invalid level (4) for item \"Deep\""));
+
+  r = RunReadOnly({"list", "@Bookmarks/http://after/"});
+  EXPECT_EQ(r.exitCode, 7);
 }
 
 class CliGetTest : public CliTest {
@@ -355,6 +488,51 @@ TEST_F(CliTest, InterruptWithoutATerminalRemovesThePartialFileUnlessAskedToKeepI
     EXPECT_FALSE(Exists(Save("big.zip")));
     EXPECT_EQ(Exists(Save("big.zip.part")), keep);
     std::filesystem::remove(Save("big.zip.part"));
+  }
+}
+
+// A download cut short is kept with --keep-partial; the next get asks for the rest only, and
+// --no-resume fetches it whole instead. Either way the file is the server's, byte for byte.
+TEST_F(CliTest, GetContinuesAKeptPartialFileUnlessToldNotTo) {
+  WriteBytes(Save("probe"), "");
+  const bool attributes = WritePartialRecord(Save("probe"), {"http://h/p", "p", "", 0});
+  std::filesystem::remove(Save("probe"));
+  if (!attributes) GTEST_SKIP() << "this file system keeps no user attributes";
+  std::string bytes(300000, '\0');
+  for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>((i * 7919) >> 3);
+  server.On("/files/",
+            [](const HttpRequest&) { return HttpResponse::Text("<a href=big.zip>b</a>"); });
+  for (bool resume : {true, false}) {
+    SCOPED_TRACE(resume ? "default" : "--no-resume");
+    ServedFile file;
+    file.body = bytes;
+    file.etag = "\"big-1\"";
+    file.cutAtByte = 180000;
+    server.On("/files/big.zip", [file](const HttpRequest& req) { return file.Answer(req); });
+    ProcessResult r = Run({"get", "--types", "ZIP", "--keep-partial", server.Url("/files/")});
+    EXPECT_EQ(r.exitCode, 4) << r.err;
+    ASSERT_TRUE(Exists(Save("big.zip.part")));
+    const auto had = std::filesystem::file_size(Save("big.zip.part"));
+
+    file.cutAtByte.reset();
+    server.On("/files/big.zip", [file](const HttpRequest& req) { return file.Answer(req); });
+    const std::size_t before = server.Requests().size();
+    std::vector<std::string> args = {"get", "--types", "ZIP", server.Url("/files/")};
+    if (!resume) args.push_back("--no-resume");
+    r = Run(args);
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(ReadBytes(Save("big.zip")), bytes);
+    EXPECT_FALSE(Exists(Save("big.zip.part")));
+    std::vector<std::string> ranges;
+    const std::vector<HttpRequest> requests = server.Requests();
+    for (std::size_t i = before; i < requests.size(); ++i) {
+      if (requests[i].method == "GET" && requests[i].Path() == "/files/big.zip") {
+        ranges.push_back(requests[i].Header("Range").value_or("-"));
+      }
+    }
+    EXPECT_EQ(ranges,
+              std::vector<std::string>{resume ? "bytes=" + std::to_string(had) + "-" : "-"});
+    std::filesystem::remove(Save("big.zip"));
   }
 }
 

@@ -172,6 +172,7 @@ TEST(ParseCliOptions, RefusesWrongUsageWithAReason) {
       {"get", "--parallel", "four", "http://h/"},
       {"get", "--bogus", "http://h/"},
       {"get", "http://h/", "-d"},
+      {"bookmarks", "http://h/"},
   };
   for (const auto& args : bad) {
     std::string error;

@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include "fixtures/engine_fixture.h"
+#include "fixtures/process.h"
 
 namespace brivv::test {
 namespace {
@@ -611,6 +614,110 @@ TEST_F(QueueTest, AddressesWithSpacesAndEightBitBytesArePercentEncodedWhenReques
   EXPECT_TRUE(view.Messages.empty()) << view.Messages[0];
   EXPECT_EQ(ReadBytes(SavePath("my file.zip")), "space");
   EXPECT_EQ(ReadBytes(SavePath("caf\xc3\xa9.zip")), "eight");
+}
+
+// The save-to directory is watched: what other programs do there changes the marks and counts
+// within a second, whatever the directory goes through.
+class WatchTest : public QueueTest {
+ protected:
+  void SetUp() override {
+    ServeFiles({"a.zip", "b.zip"});
+    Go(server.Url("/dir/index.html"));
+    ASSERT_EQ(view.FileCaption, "Files (Total: 2, Selected: 0, New: 2):");
+  }
+  // Serves the loop until the file caption reads caption (the watch gathers events briefly).
+  bool CaptionBecomes(const std::string& caption) {
+    return loop.RunUntil([&] { return view.FileCaption == caption; }, std::chrono::seconds(1));
+  }
+  int CaptionUpdates() const {
+    return static_cast<int>(std::count_if(view.Calls.begin(), view.Calls.end(),
+                                          [](auto& c) { return c.rfind("files ", 0) == 0; }));
+  }
+  int State(const std::string& name) const {
+    const TEntryList& files = controller->Lists.FileView;
+    return files[RowOf(files, name)].State;
+  }
+  static constexpr const char* kOneNew = "Files (Total: 2, Selected: 0, New: 1):";
+  static constexpr const char* kTwoNew = "Files (Total: 2, Selected: 0, New: 2):";
+};
+
+TEST_F(WatchTest, AFileAnotherProgramSavesOrRemovesChangesItsMarkAndTheCounts) {
+  RunProcess({"/bin/sh", "-c", "echo theirs > '" + SavePath("a.zip") + "'"});
+  ASSERT_TRUE(CaptionBecomes(kOneNew));
+  EXPECT_EQ(State("a.zip"), fsPresent);
+  EXPECT_TRUE(view.Enabled["GetAll"]);
+
+  // Their download in progress is not the file.
+  RunProcess({"/bin/sh", "-c", "echo half > '" + SavePath("b.zip.part") + "'"});
+  EXPECT_FALSE(CaptionBecomes("Files (Total: 2, Selected: 0, New: 0):"));
+  EXPECT_EQ(State("b.zip"), fsNew);
+
+  RunCommand(&TBrivvController::GetNewFilesSBClick);
+  EXPECT_THAT(FileRequests(), ElementsAre("HEAD /dir/b.zip", "GET /dir/b.zip"))
+      << "their a.zip is not fetched again as a-0001.zip";
+  EXPECT_EQ(ReadBytes(SavePath("a.zip")), "theirs\n");
+  EXPECT_FALSE(Exists(SavePath("a-0001.zip")));
+
+  RunProcess({"/bin/rm", SavePath("a.zip"), SavePath("b.zip")});
+  ASSERT_TRUE(CaptionBecomes(kTwoNew));
+  EXPECT_EQ(State("a.zip"), fsNew);
+  EXPECT_TRUE(view.Enabled["GetNew"]);
+  // A file moved in counts as one saved there.
+  WriteBytes(root / "elsewhere.zip", "moved");
+  std::filesystem::rename(root / "elsewhere.zip", SavePath("b.zip"));
+  ASSERT_TRUE(CaptionBecomes(kOneNew));
+  EXPECT_EQ(State("b.zip"), fsPresent);
+}
+
+TEST_F(WatchTest, AWholeBurstOfFilesIsOneRemark) {
+  // Made while the loop does not run, so every event waits for one pass.
+  const int before = CaptionUpdates();
+  for (int i = 0; i < 2000; ++i) WriteBytes(SavePath("f" + std::to_string(i) + ".zip"), "");
+  WriteBytes(SavePath("a.zip"), "");
+  ASSERT_TRUE(CaptionBecomes(kOneNew));
+  loop.RunUntil([] { return false; }, std::chrono::milliseconds(300));
+  EXPECT_EQ(CaptionUpdates(), before + 1);
+  EXPECT_TRUE(saveTo.HasFile("f1999.zip"));
+}
+
+TEST_F(WatchTest, LostEventsMakeOneFullRead) {
+  long most = 0;
+  std::ifstream("/proc/sys/fs/inotify/max_queued_events") >> most;
+  if (most <= 0 || most > 1000000) GTEST_SKIP() << "event queue of " << most << " events";
+  // One name made and removed until the kernel's queue overflows: the event of b.zip is lost.
+  for (long i = 0; i <= most / 2; ++i) {
+    WriteBytes(SavePath("churn"), "");
+    std::filesystem::remove(SavePath("churn"));
+  }
+  WriteBytes(SavePath("b.zip"), "");
+  ASSERT_TRUE(CaptionBecomes(kOneNew));
+  EXPECT_EQ(State("b.zip"), fsPresent);
+}
+
+TEST_F(WatchTest, TheDirectoryRemovedAndMadeAgainIsWatchedAgain) {
+  WriteBytes(SavePath("a.zip"), "");
+  ASSERT_TRUE(CaptionBecomes(kOneNew));
+  std::filesystem::remove_all(root / "save");
+  ASSERT_TRUE(CaptionBecomes(kTwoNew));
+  // Made again and opened again, it is watched again.
+  std::filesystem::create_directory(root / "save");
+  WriteBytes(SavePath("b.zip"), "");
+  saveTo.Rescan();
+  controller->DirectoryListBoxChange();
+  EXPECT_EQ(view.FileCaption, kOneNew);
+  WriteBytes(SavePath("a.zip"), "");
+  ASSERT_TRUE(CaptionBecomes("Files (Total: 2, Selected: 0, New: 0):"));
+}
+
+TEST_F(WatchTest, AnotherSaveToDirectoryIsWatchedInstead) {
+  std::filesystem::create_directory(root / "other");
+  saveTo.SetPath(root / "other");
+  controller->DirectoryListBoxChange();
+  WriteBytes(SavePath("a.zip"), "");
+  EXPECT_FALSE(CaptionBecomes(kOneNew)) << "the old directory is no longer watched";
+  WriteBytes(root / "other/b.zip", "");
+  ASSERT_TRUE(CaptionBecomes(kOneNew));
+  EXPECT_EQ(State("b.zip"), fsPresent);
 }
 
 }  // namespace

@@ -58,6 +58,7 @@ class TSaveToPanes : public QWidget, public TSaveToDir {
   bool HasFile(const std::string& name) const override { return m_snapshot.HasFile(name); }
   void NoteFileAdded(const std::string& name) override;
   void NoteFileRemoved(const std::string& name) override;
+  void Rescan() override { FlushReread(); }
 
   TDirectoryListBox* DirectoryListBox() const { return m_directories; }
   TFileListBox* FileListBox() const { return m_files; }
