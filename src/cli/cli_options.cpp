@@ -69,9 +69,14 @@ Options (for this run only; nothing given here is saved):
       --config-dir DIR     the settings directory (default $XDG_CONFIG_HOME/brivv)
       --format tsv|json    the list format (default tsv); bookmarks: json or the
                            indented list (tsv)
-      --keep-partial       a download that is cancelled (Ctrl+C) or skipped after a
-                           time-out keeps what arrived as NAME.part (default: on a terminal
-                           you are asked; without one the partial file is removed)
+      --keep-partial       a download that fails, is cancelled (Ctrl+C) or is skipped after
+                           a time-out keeps what arrived as NAME.part, to be continued by a
+                           later get (default: a failed one's is removed; for Ctrl+C and
+                           skips you are asked on a terminal, without one it is removed)
+      --no-resume          get: a file whose NAME.part an earlier run kept is downloaded
+                           from its first byte again, replacing NAME.part (default: only
+                           the rest is asked for, and appended when the server sends exactly
+                           the rest of the same file; otherwise it starts over by itself)
   -q, --quiet              no progress display
 
 Output: list and follow print one line per entry:
@@ -203,6 +208,8 @@ std::optional<TCliOptions> ParseCliOptions(const std::vector<std::string>& args,
       o.Json = v == "json";
     } else if (a == "--keep-partial") {
       o.KeepPartial = true;
+    } else if (a == "--no-resume") {
+      o.NoResume = true;
     } else if (a == "-q" || a == "--quiet") {
       o.Quiet = true;
     } else if (a == "--") {

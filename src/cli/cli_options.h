@@ -31,7 +31,8 @@ struct TCliOptions {
   std::string ConfigDir;
   bool Json = false;
   bool Quiet = false;
-  bool KeepPartial = false;  // a cancelled or skipped download keeps its ".part" file
+  bool KeepPartial = false;  // a failed, cancelled or skipped download keeps its ".part" file
+  bool NoResume = false;     // a kept ".part" file is replaced, not continued
 };
 
 // Parses argv[1..]; on a usage error returns nothing and sets error to a one-line reason.

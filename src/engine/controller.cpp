@@ -1,6 +1,7 @@
 #include "engine/controller.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -26,8 +27,22 @@ constexpr const char* kAppTitle = "Brivv!";
 constexpr int kMethodGet = THTTP::kMethodGet;
 constexpr int kMethodHead = THTTP::kMethodHead;
 constexpr int kTimeoutNoAnswer = THTTP::kTimeoutNoAnswer;
-// A download is written under its final name plus this until it is complete.
-constexpr const char* kPartialSuffix = ".part";
+bool IsFtpAddress(const std::string& address) {
+  return address.size() >= 4 && AsciiEqualNoCase(address.substr(0, 4), "ftp:");
+}
+
+std::string HeaderValue(const THeaderList& headers, const char* name) {
+  for (int i = 1; i <= headers.HeaderCount(); ++i) {
+    if (AsciiEqualNoCase(headers.Item(i).Name, name)) return headers.Item(i).Value;
+  }
+  return {};
+}
+
+// A partial file is worth keeping for later only if it can be continued: over HTTP the server's
+// file must be recognisable by a validator, over FTP by its size.
+bool Continuable(const std::optional<TPartialRecord>& record, bool ftp) {
+  return record && (ftp ? record->TotalSize > 0 : !record->Validator.empty());
+}
 
 std::string Format(const char* format, long long a) {
   char buf[64];
@@ -194,10 +209,17 @@ void TBrivvController::DocumentPass() {
     HTTP1.RequestDocument(TargetAddress, "", "");
     return;
   }
-  // The file is written under a temporary name, created here exclusively: nothing that exists
-  // is ever opened for writing, and the final name is taken only when the file is complete.
-  std::string partial = Transfer.FinalPath + kPartialSuffix;
   int fd = -1;
+  std::string headers;
+  if (OpenKeptPartialFile(fd, headers)) {
+    HTTP1.RequestDocumentToFd(TargetAddress, headers, fd, Transfer.PartialFilePath,
+                              Transfer.ResumeFrom);
+    return;
+  }
+  // The file is written under a temporary name, created here exclusively: nothing that exists
+  // is ever opened for writing (but a kept partial file of this entry, above), and the final
+  // name is taken only when the file is complete.
+  std::string partial = Transfer.FinalPath + std::string(kPartialSuffix);
   const Status created = CreateExclusive(partial, fd);
   if (!created.ok()) {
     FailDownload(created.error());
@@ -207,6 +229,126 @@ void TBrivvController::DocumentPass() {
   Transfer.PartialFilePath = partial;
   m_saveTo.NoteFileAdded(FileNameInSaveTo(partial));
   HTTP1.RequestDocumentToFd(TargetAddress, "", fd, partial);  // the component closes it
+}
+
+// The partial file an earlier download of this entry kept: under the entry's own name first,
+// then under the numbered name a new download takes. Only a file whose record names this
+// address and that final name is ours to continue; any other is left alone.
+void TBrivvController::FindKeptPartialFile() {
+  auto tryName = [this](const std::string& finalPath) {
+    const std::string partial = finalPath + std::string(kPartialSuffix);
+    std::optional<TPartialRecord> record = ReadPartialRecord(partial);
+    if (!record || record->Address != Transfer.Address ||
+        record->FinalName != FileNameInSaveTo(finalPath)) {
+      return false;
+    }
+    Transfer.KeptPartialPath = partial;
+    Transfer.Record = std::move(*record);
+    return true;
+  };
+  if (tryName(Transfer.FinalPath)) return;
+  const std::string unnumbered = Transfer.FinalPath;
+  MakeUniqueName(Transfer.FinalPath, m_settings.OverwriteFile);
+  if (Transfer.FinalPath != unnumbered) tryName(Transfer.FinalPath);
+}
+
+// Opens the kept partial file for the document pass: to continue it (ResumeFrom and the
+// If-Range header set) when it can be, else emptied to be written from the start. False when
+// there is none (any more).
+bool TBrivvController::OpenKeptPartialFile(int& fd, std::string& headers) {
+  if (Transfer.KeptPartialPath.empty()) return false;
+  const std::string path = std::move(Transfer.KeptPartialPath);
+  Transfer.KeptPartialPath.clear();
+  const int f = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY);
+  if (f < 0) return false;
+  struct stat st {};
+  if (::fstat(f, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(f);
+    return false;
+  }
+  const bool ftp = IsFtpAddress(TargetAddress);
+  const std::int64_t have = st.st_size;
+  const std::int64_t total = Transfer.Record.TotalSize;
+  bool resume = ResumePartialFiles && !Transfer.StartingOver && have > 0 &&
+                (total == 0 || have < total) && Continuable(Transfer.Record, ftp);
+  // FTP has no validator: the server's file must still have the recorded size.
+  if (resume && ftp) resume = Transfer.AnnouncedSize == total;
+  Transfer.ResumeFrom = 0;
+  if (resume) {
+    Transfer.ResumeFrom = have;
+    if (!ftp) headers = "If-Range: " + Transfer.Record.Validator;
+  } else {
+    RemovePartialRecord(path);
+    if (::ftruncate(f, 0) != 0) {
+      ::close(f);
+      return false;
+    }
+  }
+  fd = f;
+  Transfer.PartialFilePath = path;
+  return true;
+}
+
+// The reply headers of a file's document pass. A fresh file gets its record (what it is and
+// where it came from), so that it can be continued if it does not finish; a resumed one is
+// judged by its range. True when the headers are to be acted on further.
+bool TBrivvController::NoteFileReply(const TDocOutput& doc) {
+  if (!FileDownload || HTTP1.Method != kMethodGet || Transfer.PartialFilePath.empty()) return true;
+  const bool ftp = IsFtpAddress(TargetAddress);
+  const int code = HTTP1.StatusCode();
+  if (Transfer.ResumeFrom > 0) {
+    const TResumeAnswer answer =
+        ftp ? TResumeAnswer::kAppend
+            : JudgeResumeReply(code, HeaderValue(doc.HeaderList, "Content-Range"),
+                               Transfer.ResumeFrom, Transfer.Record);
+    switch (answer) {
+      case TResumeAnswer::kAppend: {
+        Transfer.Resumed = true;
+        const std::string name =
+            QueueIndex >= 0 && static_cast<std::size_t>(QueueIndex) < Lists.FileView.Count()
+                ? Lists.FileView[static_cast<std::size_t>(QueueIndex)].Caption
+                : FileNameInSaveTo(Transfer.FinalPath);
+        m_view.SetFileLabel(name + " (resumed at " + HumanSize(Transfer.ResumeFrom) + ")");
+        return true;
+      }
+      case TResumeAnswer::kReplace:
+        Transfer.ResumeFrom = 0;  // the component emptied the file: a fresh download
+        break;
+      case TResumeAnswer::kStartOver:
+        StartFileOver();
+        return false;
+      case TResumeAnswer::kFailed:
+        // The component leaves the kept file as it was; it stays for another time.
+        Transfer.PartialFilePath.clear();
+        return true;
+    }
+  }
+  if (code != 200 && !ftp) return true;
+  TPartialRecord record;
+  record.Address = Transfer.Address;
+  record.FinalName = FileNameInSaveTo(Transfer.FinalPath);
+  if (!ftp) {
+    record.Validator = ChooseValidator(HeaderValue(doc.HeaderList, "ETag"),
+                                       HeaderValue(doc.HeaderList, "Last-Modified"),
+                                       HeaderValue(doc.HeaderList, "Date"));
+  }
+  record.TotalSize = doc.BytesTotal;
+  Transfer.Record = record;
+  WritePartialRecord(Transfer.PartialFilePath, record);
+  return true;
+}
+
+// The server refused the rest (416, or another range): this request ends unseen and the next
+// document pass fetches the whole file into the same, emptied, partial file.
+void TBrivvController::StartFileOver() {
+  Transfer.StartingOver = true;
+  Transfer.ResumeFrom = 0;
+  Transfer.KeptPartialPath = std::move(Transfer.PartialFilePath);
+  Transfer.PartialFilePath.clear();
+  m_startingOver = true;
+  HTTP1.AbortTransfer();
+  m_startingOver = false;
+  PostMessage(WM_DOCUMENTPASS);
 }
 
 void TBrivvController::HTTP1Busy(bool isBusy) {
@@ -221,9 +363,11 @@ void TBrivvController::HTTP1Busy(bool isBusy) {
 
 void TBrivvController::HTTP1DocOutput(const TDocOutput& doc) {
   if (HTTP1.Method == kMethodGet) {
-    m_view.SetStatusText(1, doc.BytesTotal != 0
-                                ? Format("Bytes: %lld/%lld", doc.BytesDone, doc.BytesTotal)
-                                : Format("Bytes: %lld", doc.BytesDone));
+    // A continued file counts the bytes it already had as done.
+    const std::int64_t had = FileDownload && Transfer.Resumed ? Transfer.ResumeFrom : 0;
+    m_view.SetStatusText(1, doc.BytesTotal != 0 ? Format("Bytes: %lld/%lld", doc.BytesDone + had,
+                                                         doc.BytesTotal + had)
+                                                : Format("Bytes: %lld", doc.BytesDone + had));
   } else {
     m_view.SetStatusText(1, "Bytes: 0");
   }
@@ -247,6 +391,8 @@ void TBrivvController::HTTP1DocOutput(const TDocOutput& doc) {
       if (m_settings.ShowHeaderInfo && HTTP1.Method == kMethodGet) {
         Ask(TMessageKind::Information, doc.HeaderList.AllText(), TMessageButtons::Ok);
       }
+      if (FileDownload && HTTP1.Method == kMethodHead) Transfer.AnnouncedSize = doc.BytesTotal;
+      if (!NoteFileReply(doc)) break;
       for (int i = 1; i <= doc.HeaderList.HeaderCount(); ++i) {
         const THeader& header = doc.HeaderList.Item(i);
         if (AsciiEqualNoCase(header.Name, "Location")) {
@@ -293,8 +439,9 @@ void TBrivvController::EndOfTransfer(const TDocOutput& doc) {
     PostMessage(WM_DOCUMENTPASS);
     return;
   }
-  const int code = HTTP1.StatusCode();
+  int code = HTTP1.StatusCode();
   const std::string reason = std::to_string(code) + " " + HTTP1.StatusText();
+  if (FileDownload && Transfer.Resumed && code == 206) code = 200;  // the rest of the file
   if (!FileDownload) {
     Report.LastPageCode = code;
     if (code == 302) {
@@ -350,11 +497,18 @@ void TBrivvController::EndOfTransfer(const TDocOutput& doc) {
 // program gets the next number; an old file is replaced (only now) when overwriting is on.
 bool TBrivvController::CompleteFile(const TDocOutput& doc) {
   std::string description;
+  struct stat st {};
+  const std::int64_t whole = Transfer.Record.TotalSize;
   if (doc.BytesTotal > 0 && doc.BytesDone != doc.BytesTotal) {
     description = "\"" + Transfer.PartialFilePath + "\" ended after " +
                   std::to_string(doc.BytesDone) + " of " + std::to_string(doc.BytesTotal) +
                   " bytes";
+  } else if (Transfer.Resumed && whole > 0 &&
+             (::stat(Transfer.PartialFilePath.c_str(), &st) != 0 || st.st_size != whole)) {
+    description = "\"" + Transfer.PartialFilePath + "\" was continued but does not hold the " +
+                  std::to_string(whole) + " bytes of the file";
   } else {
+    RemovePartialRecord(Transfer.PartialFilePath);
     std::string finalPath = Transfer.FinalPath;
     const Status taken =
         TakeFinalName(Transfer.PartialFilePath, finalPath, m_settings.OverwriteFile);
@@ -646,7 +800,7 @@ void TBrivvController::DownloadFile(const std::string& address) {
   Transfer.Address = address;
   Transfer.FinalPath = LocalPathFor(m_saveTo.Path(), address);
   FileDownload = true;
-  MakeUniqueName(Transfer.FinalPath, m_settings.OverwriteFile);
+  FindKeptPartialFile();  // makes the name unique unless a kept partial file names it
   ForgetChallenge();
   HTTP1.Method = kMethodHead;
   HTTP1.RequestDocument(address, "", "");
@@ -881,6 +1035,7 @@ void TBrivvController::CancelBtnClick() {
 }
 
 void TBrivvController::HTTP1Cancel() {
+  if (m_startingOver) return;
   if (FileDownload) {
     FailDownload("cancelled");
     AskToRemovePartialFile();
@@ -915,9 +1070,15 @@ std::string TBrivvController::ErrorMessageText(const std::string& description) {
 void TBrivvController::HTTP1Error(const std::string& description) {
   ++Report.Errors;
   if (FileDownload) {
-    // What arrived is not the file; it never takes the file's name.
+    // What arrived is not the file; it never takes the file's name. It stays under its
+    // temporary name only when it can be continued later.
     FailDownload(description);
-    DiscardPartialFile();
+    if (KeepPartialOnFailure && !Transfer.PartialFilePath.empty() &&
+        Continuable(ReadPartialRecord(Transfer.PartialFilePath), IsFtpAddress(TargetAddress))) {
+      Transfer.PartialFilePath.clear();
+    } else {
+      DiscardPartialFile();
+    }
   } else {
     FailPage(description);
   }

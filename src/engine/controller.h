@@ -10,6 +10,7 @@
 #include "engine/view.h"
 #include "lists/lists_model.h"
 #include "lists/page_extract.h"
+#include "saveto/partial_file.h"
 #include "settings/history_menu.h"
 #include "settings/history_ring.h"
 
@@ -45,12 +46,23 @@ struct TRunReport {
 // The file download in flight. It is written under a temporary name beside its final one
 // (PartialFilePath, "name.ext.part", created by the document pass) and takes FinalPath only when
 // the reply was 200 and every byte arrived, so a file under its final name is always complete.
+//
+// A partial file an earlier download of the same entry kept (KeptPartialPath, its record naming
+// this address and final name) is continued: the document pass asks for the bytes behind it and
+// appends them only when the server sends exactly the rest of the same file; otherwise the file
+// is emptied and fetched whole.
 struct TFileTransfer {
   std::string Address;  // the entry's address (kept across redirects)
   std::string FinalPath;
   std::string PartialFilePath;  // empty until created, and again once removed or given up
   bool Completed = false;
-  bool Failed = false;  // already in the report
+  bool Failed = false;             // already in the report
+  std::string KeptPartialPath;     // a kept partial file of this entry, until the document pass
+  TPartialRecord Record;           // its record
+  std::int64_t AnnouncedSize = 0;  // the size the header pass announced, 0 when none
+  std::int64_t ResumeFrom = 0;     // bytes the partial file held when the rest was asked for
+  bool Resumed = false;            // the server sends the rest: it is appended
+  bool StartingOver = false;       // the rest was refused: the file is fetched whole
 };
 
 // The retrieval engine: owns what the main window owns in the original design (the HTTP
@@ -156,6 +168,11 @@ class TBrivvController {
   std::string PageBody;
   // Off for a front end that never shows the page text: extraction skips building it.
   bool BuildPageText = true;
+  // A kept partial file of an entry is continued; off, it is emptied and fetched whole.
+  bool ResumePartialFiles = true;
+  // A download that fails (connection lost, server gone) keeps its partial file when it can be
+  // continued later; off, it is removed as any failed download's file.
+  bool KeepPartialOnFailure = true;
   int ProgressMin = 0;
   int ProgressMax = 100;
   int ProgressPosition = 0;
@@ -185,6 +202,10 @@ class TBrivvController {
   void FailDownload(const std::string& reason);
   void FailPage(const std::string& reason);
   void DiscardPartialFile();
+  void FindKeptPartialFile();
+  bool OpenKeptPartialFile(int& fd, std::string& headers);
+  bool NoteFileReply(const TDocOutput& doc);
+  void StartFileOver();
   void AskToRemovePartialFile();
   void SetProgressPosition(int position);
   void StopWithError(const std::string& description);
@@ -197,7 +218,8 @@ class TBrivvController {
   TControllerLimits m_limits;
   std::unique_ptr<TDirWatch> m_dirWatch;
   int m_redirectRetries = 0;
-  std::string m_memoBuffer;  // the last page's text, reused for the next one
+  bool m_startingOver = false;  // a refused resume aborts its request: no cancel clean-up
+  std::string m_memoBuffer;     // the last page's text, reused for the next one
 };
 
 }  // namespace brivv

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "page/url.h"
+#include "saveto/partial_file.h"
 
 namespace brivv {
 
@@ -203,16 +204,17 @@ THTTP::~THTTP() {
 
 Status THTTP::RequestDocument(const std::string& url, const std::string& headers,
                               const std::string& outputFile) {
-  return startRequest(url, headers, -1, outputFile);
+  return startRequest(url, headers, -1, outputFile, 0);
 }
 
 Status THTTP::RequestDocumentToFd(const std::string& url, const std::string& headers, int outputFd,
-                                  const std::string& outputName) {
-  return startRequest(url, headers, outputFd < 0 ? kBadFd : outputFd, outputName);
+                                  const std::string& outputName, std::int64_t resumeFrom) {
+  return startRequest(url, headers, outputFd < 0 ? kBadFd : outputFd, outputName,
+                      outputFd < 0 ? 0 : std::max<std::int64_t>(resumeFrom, 0));
 }
 
 Status THTTP::startRequest(const std::string& url, const std::string& headers, int outputFd,
-                           const std::string& outputFile) {
+                           const std::string& outputFile, std::int64_t resumeFrom) {
   if (m_busy) {
     if (outputFd >= 0) close(outputFd);
     return Status::Error("A request is still in progress.");
@@ -234,6 +236,8 @@ Status THTTP::startRequest(const std::string& url, const std::string& headers, i
   m_outputFd = outputFd;
   m_outputPath = outputFile;
   m_outputBuffer.clear();
+  m_resumeFrom = resumeFrom;
+  m_dropBody = false;
 
   Notice busy;
   busy.kind = Notice::Kind::kBusy;
@@ -271,6 +275,11 @@ Status THTTP::startRequest(const std::string& url, const std::string& headers, i
     }
   }
   if (m_outputFd >= 0) m_outputBuffer.reserve(kOutputChunk);
+  if (m_resumeFrom > 0 && lseek(m_outputFd, m_resumeFrom, SEEK_SET) < 0) {
+    const int error = errno;
+    return fail(CURLE_WRITE_ERROR,
+                "Cannot continue \"" + m_outputPath + "\": " + std::strerror(error));
+  }
 
   CURL* easy = m_curl->easy;
   curl_easy_reset(easy);
@@ -296,6 +305,10 @@ Status THTTP::startRequest(const std::string& url, const std::string& headers, i
     if (line.find('\0') != std::string_view::npos) continue;
     m_curl->headers = curl_slist_append(m_curl->headers, std::string(line).c_str());
   }
+  if (m_resumeFrom > 0 && !m_ftp) {
+    const std::string range = "Range: bytes=" + std::to_string(m_resumeFrom) + "-";
+    m_curl->headers = curl_slist_append(m_curl->headers, range.c_str());
+  }
 
   m_curl->errorBuffer[0] = '\0';
   curl_easy_setopt(easy, CURLOPT_URL, requestUrl.c_str());
@@ -320,6 +333,9 @@ Status THTTP::startRequest(const std::string& url, const std::string& headers, i
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
   curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, kReceiveBufferSize);
+  if (m_resumeFrom > 0 && m_ftp) {
+    curl_easy_setopt(easy, CURLOPT_RESUME_FROM_LARGE, static_cast<curl_off_t>(m_resumeFrom));
+  }
 
   if (curl_multi_add_handle(m_curl->multi, easy) != CURLM_OK) {
     return fail(CURLE_FAILED_INIT, "The transfer could not be started.");
@@ -475,6 +491,7 @@ void THTTP::emitHeaders() {
   if (m_ftp && m_bytesTotal > 0) {
     m_reply.Headers.push_back({"Content-Length", std::to_string(m_bytesTotal)});
   }
+  if (m_resumeFrom > 0 && !m_ftp) placeResumedOutput();
   m_replyHeaders = std::make_shared<const std::vector<THeader>>(std::move(m_reply.Headers));
   m_reply.Headers.clear();
   Notice notice;
@@ -482,6 +499,26 @@ void THTTP::emitHeaders() {
   notice.doc.BytesTotal = m_bytesTotal;
   notice.doc.HeaderList.m_items = m_replyHeaders;
   queue(std::move(notice));
+}
+
+// Before the first body byte of a resumed HTTP request: the rest of the document goes behind
+// the bytes already there, a whole document replaces them, anything else is not written.
+void THTTP::placeResumedOutput() {
+  if (m_outputFd < 0) return;
+  std::string_view contentRange;
+  for (const THeader& h : m_reply.Headers) {
+    if (equalsNoCase(h.Name, "Content-Range")) contentRange = h.Value;
+  }
+  const std::optional<TContentRange> range = ParseContentRange(contentRange);
+  if (m_reply.StatusCode == 206 && range && range->First == m_resumeFrom) {
+    if (ftruncate(m_outputFd, m_resumeFrom) != 0) noteWriteError(errno);
+  } else if (m_reply.StatusCode == 200) {
+    if (ftruncate(m_outputFd, 0) != 0 || lseek(m_outputFd, 0, SEEK_SET) < 0) {
+      noteWriteError(errno);
+    }
+  } else {
+    m_dropBody = true;
+  }
 }
 
 std::size_t THTTP::onBody(const char* data, std::size_t size) {
@@ -496,7 +533,8 @@ std::size_t THTTP::onBody(const char* data, std::size_t size) {
   }
   received();
   if (!m_headersDone) emitHeaders();
-  if (m_outputFd >= 0 && !writeOutput(data, size)) return 0;
+  if (m_outputFd >= 0 && !m_failure.empty()) return 0;
+  if (m_outputFd >= 0 && !m_dropBody && !writeOutput(data, size)) return 0;
   m_bytesDone += static_cast<std::int64_t>(size);
   const std::size_t queued = toMemory ? size : 0;
   m_queuedBytes += queued;

@@ -147,8 +147,15 @@ class THTTP {
                          const std::string& outputFile);
   // The same with an output file the caller has opened for writing; the component takes the
   // descriptor and closes it when the transfer ends. outputName names the file in messages.
+  //
+  // resumeFrom > 0 says the file already holds that many bytes of the document and asks for the
+  // rest: over HTTP with "Range: bytes=resumeFrom-" (the caller adds any If-Range), over FTP
+  // with REST. An HTTP reply 206 whose Content-Range starts at resumeFrom is appended to those
+  // bytes; a 200 replaces them (the file is emptied first); any other reply leaves the file as
+  // it was and its body is not written. An FTP server that cannot resume ends in OnError, the
+  // file as it was. BytesDone and BytesTotal count the bytes of this reply only.
   Status RequestDocumentToFd(const std::string& url, const std::string& headers, int outputFd,
-                             const std::string& outputName = {});
+                             const std::string& outputName = {}, std::int64_t resumeFrom = 0);
   void AbortTransfer();
 
   // Only kind 2 is implemented; value in units, 0 or less switches it off.
@@ -187,7 +194,8 @@ class THTTP {
   using Clock = std::chrono::steady_clock;
 
   Status startRequest(const std::string& url, const std::string& headers, int outputFd,
-                      const std::string& outputFile);
+                      const std::string& outputFile, std::int64_t resumeFrom);
+  void placeResumedOutput();
   void addHeader(const std::string& name, const std::string& value);
 
   // libcurl callbacks (CURL and CURLM are void in libcurl's C interface).
@@ -246,6 +254,8 @@ class THTTP {
 
   int m_outputFd = -1;
   std::string m_outputPath;
+  std::int64_t m_resumeFrom = 0;  // bytes the output file held when the request started
+  bool m_dropBody = false;        // a reply to a resumed request that is not the document
   std::string m_outputBuffer;
 
   std::deque<Notice> m_queue;

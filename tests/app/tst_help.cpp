@@ -405,6 +405,37 @@ class TstHelp : public QObject {
     v->close();
   }
 
+  // F1 with the help closed or open: the contents select the topic's entry, open the folders
+  // above it and scroll it into view.
+  void contentsFollowTheTopicOfEveryContext() {
+    for (const bool closeBetween : {true, false}) {
+      for (const auto& [context, page] : m_book.Contexts()) {
+        THelpViewer* v = ShowHelpContext(nullptr, context);
+        QTRY_VERIFY(v->isVisible());
+        QTreeWidget* tree = v->ContentsTree();
+        QTreeWidgetItem* item = tree->currentItem();
+        QVERIFY2(item, qPrintable(page));
+        QCOMPARE(item->data(0, Qt::UserRole).toString(), page);
+        QVERIFY2(item->isSelected(), qPrintable(page));
+        for (QTreeWidgetItem* up = item->parent(); up; up = up->parent()) {
+          QVERIFY2(up->isExpanded(), qPrintable(page));
+        }
+        QTRY_VERIFY2(tree->viewport()->rect().contains(tree->visualItemRect(item)),
+                     qPrintable(page));
+        if (closeBetween) v->close();
+      }
+    }
+    // A place inside a page selects the page's entry; a page without one changes nothing.
+    THelpViewer* v = ShowHelpContext(nullptr, hcFileMenu);
+    v->ShowPage("task-get-new.html#nowhere");
+    QCOMPARE(v->ContentsTree()->currentItem()->data(0, Qt::UserRole).toString(),
+             QString("task-get-new.html"));
+    v->ShowPage("help.css");
+    QCOMPARE(v->ContentsTree()->currentItem()->data(0, Qt::UserRole).toString(),
+             QString("task-get-new.html"));
+    v->close();
+  }
+
   void aMissingHelpSaysWhereItLooked() {
     THelpViewer v(m_tmp.path() + "/nowhere/help-index.txt");
     QVERIFY(v.TopicPane()->toPlainText().contains("nowhere/help-index.txt"));

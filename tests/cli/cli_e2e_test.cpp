@@ -12,6 +12,7 @@
 #include "fixtures/http_server.h"
 #include "fixtures/process.h"
 #include "fixtures/temp_dir.h"
+#include "saveto/partial_file.h"
 
 namespace brivv::test {
 namespace {
@@ -487,6 +488,51 @@ TEST_F(CliTest, InterruptWithoutATerminalRemovesThePartialFileUnlessAskedToKeepI
     EXPECT_FALSE(Exists(Save("big.zip")));
     EXPECT_EQ(Exists(Save("big.zip.part")), keep);
     std::filesystem::remove(Save("big.zip.part"));
+  }
+}
+
+// A download cut short is kept with --keep-partial; the next get asks for the rest only, and
+// --no-resume fetches it whole instead. Either way the file is the server's, byte for byte.
+TEST_F(CliTest, GetContinuesAKeptPartialFileUnlessToldNotTo) {
+  WriteBytes(Save("probe"), "");
+  const bool attributes = WritePartialRecord(Save("probe"), {"http://h/p", "p", "", 0});
+  std::filesystem::remove(Save("probe"));
+  if (!attributes) GTEST_SKIP() << "this file system keeps no user attributes";
+  std::string bytes(300000, '\0');
+  for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>((i * 7919) >> 3);
+  server.On("/files/",
+            [](const HttpRequest&) { return HttpResponse::Text("<a href=big.zip>b</a>"); });
+  for (bool resume : {true, false}) {
+    SCOPED_TRACE(resume ? "default" : "--no-resume");
+    ServedFile file;
+    file.body = bytes;
+    file.etag = "\"big-1\"";
+    file.cutAtByte = 180000;
+    server.On("/files/big.zip", [file](const HttpRequest& req) { return file.Answer(req); });
+    ProcessResult r = Run({"get", "--types", "ZIP", "--keep-partial", server.Url("/files/")});
+    EXPECT_EQ(r.exitCode, 4) << r.err;
+    ASSERT_TRUE(Exists(Save("big.zip.part")));
+    const auto had = std::filesystem::file_size(Save("big.zip.part"));
+
+    file.cutAtByte.reset();
+    server.On("/files/big.zip", [file](const HttpRequest& req) { return file.Answer(req); });
+    const std::size_t before = server.Requests().size();
+    std::vector<std::string> args = {"get", "--types", "ZIP", server.Url("/files/")};
+    if (!resume) args.push_back("--no-resume");
+    r = Run(args);
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(ReadBytes(Save("big.zip")), bytes);
+    EXPECT_FALSE(Exists(Save("big.zip.part")));
+    std::vector<std::string> ranges;
+    const std::vector<HttpRequest> requests = server.Requests();
+    for (std::size_t i = before; i < requests.size(); ++i) {
+      if (requests[i].method == "GET" && requests[i].Path() == "/files/big.zip") {
+        ranges.push_back(requests[i].Header("Range").value_or("-"));
+      }
+    }
+    EXPECT_EQ(ranges,
+              std::vector<std::string>{resume ? "bytes=" + std::to_string(had) + "-" : "-"});
+    std::filesystem::remove(Save("big.zip"));
   }
 }
 

@@ -101,7 +101,9 @@ THelpViewer::THelpViewer(const QString& indexFile, QWidget* parent) : QWidget(pa
   connect(m_forward, &QToolButton::clicked, m_browser, &QTextBrowser::forward);
   connect(m_browser, &QTextBrowser::backwardAvailable, m_back, &QWidget::setEnabled);
   connect(m_browser, &QTextBrowser::forwardAvailable, m_forward, &QWidget::setEnabled);
-  connect(m_browser, &QTextBrowser::sourceChanged, this, [this] { syncContents(); });
+  // The signal comes before source() says the new address: the page is taken from its argument.
+  connect(m_browser, &QTextBrowser::sourceChanged, this,
+          [this](const QUrl& url) { syncContents(pageOf(url)); });
   // Links between topics stay here; web and mail addresses go to the desktop's programs.
   connect(m_browser, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
     if (url.scheme().isEmpty() || url.isLocalFile()) {
@@ -186,20 +188,29 @@ void THelpViewer::openKeyword(QTreeWidgetItem* item) {
   }
 }
 
-void THelpViewer::syncContents() {
-  const QString page = CurrentPage();
-  QTreeWidgetItemIterator it(m_contents);
-  for (; *it; ++it) {
-    if ((*it)->data(0, kPageRole).toString() == page) {
-      const QSignalBlocker block(m_contents);
-      m_contents->setCurrentItem(*it);
-      return;
+void THelpViewer::syncContents(const QString& page) {
+  if (page.isEmpty()) return;
+  // The entry of the page itself, else that of its file without the part after "#".
+  const QString file = page.left(page.indexOf('#'));
+  QTreeWidgetItem* found = nullptr;
+  for (QTreeWidgetItemIterator it(m_contents); *it; ++it) {
+    const QString itemPage = (*it)->data(0, kPageRole).toString();
+    if (itemPage == page) {
+      found = *it;
+      break;
     }
+    if (!found && itemPage == file) found = *it;
   }
+  if (!found) return;
+  for (QTreeWidgetItem* up = found->parent(); up; up = up->parent()) up->setExpanded(true);
+  const QSignalBlocker block(m_contents);
+  m_contents->setCurrentItem(found);
+  m_contents->scrollToItem(found);
 }
 
-QString THelpViewer::CurrentPage() const {
-  const QUrl source = m_browser->source();
+QString THelpViewer::CurrentPage() const { return pageOf(m_browser->source()); }
+
+QString THelpViewer::pageOf(const QUrl& source) const {
   if (source.isEmpty()) return {};
   const QString path = source.isLocalFile() ? source.toLocalFile() : source.path();
   QString page = QDir(m_book.Directory()).relativeFilePath(path);

@@ -10,6 +10,7 @@ class QTextBrowser;
 class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
+class QUrl;
 
 namespace brivv {
 
@@ -44,7 +45,9 @@ class THelpViewer : public QWidget {
   void fillKeywords();
   void narrowKeywords(const QString& text);
   void openKeyword(QTreeWidgetItem* item);
-  void syncContents();
+  // Selects the contents entry of a page, opening the folders above it.
+  void syncContents(const QString& page);
+  QString pageOf(const QUrl& source) const;
   void present();
 
   THelpBook m_book;
