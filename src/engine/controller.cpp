@@ -881,6 +881,7 @@ void TBrivvController::RemoveFile(const std::string& path) {
     const std::size_t slash = path.rfind('/');
     if (slash != std::string::npos && path.substr(0, slash) == m_saveTo.Path()) {
       m_saveTo.NoteFileRemoved(path.substr(slash + 1));
+      Lists.RemarkFiles(m_settings, m_saveTo);
     }
   }
   m_view.RereadFilePane();
@@ -1039,6 +1040,7 @@ void TBrivvController::HTTP1Cancel() {
   if (FileDownload) {
     FailDownload("cancelled");
     AskToRemovePartialFile();
+    Lists.RemarkFiles(m_settings, m_saveTo);  // a kept partial file shows in its row
   }
   FileDownload = false;
   Extract.InLink = false;
@@ -1076,6 +1078,7 @@ void TBrivvController::HTTP1Error(const std::string& description) {
     if (KeepPartialOnFailure && !Transfer.PartialFilePath.empty() &&
         Continuable(ReadPartialRecord(Transfer.PartialFilePath), IsFtpAddress(TargetAddress))) {
       Transfer.PartialFilePath.clear();
+      Lists.RemarkFiles(m_settings, m_saveTo);  // the kept partial file shows in its row
     } else {
       DiscardPartialFile();
     }
