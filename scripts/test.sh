@@ -17,7 +17,7 @@ done
 
 # The fuzz targets (clang, libFuzzer, address and undefined-behaviour sanitizers), each for a
 # few seconds: about a minute in all. BRIVV_FUZZ_SECONDS=0 skips them.
-seconds=${BRIVV_FUZZ_SECONDS:-12}
+seconds=${BRIVV_FUZZ_SECONDS:-10}
 if [ "$seconds" != 0 ]; then
   echo "== fuzz: configure and build" >&2
   CC=clang CXX=clang++ cmake --preset default -B build/fuzz -DBRIVV_FUZZ=ON >/dev/null

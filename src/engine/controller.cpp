@@ -1063,6 +1063,7 @@ void TBrivvController::RemoveFile(const std::string& path) {
     const std::size_t slash = path.rfind('/');
     if (slash != std::string::npos && path.substr(0, slash) == m_saveTo.Path()) {
       m_saveTo.NoteFileRemoved(path.substr(slash + 1));
+      Lists.RemarkFiles(m_settings, m_saveTo);
     }
   }
   m_view.RereadFilePane();
@@ -1237,6 +1238,7 @@ void TBrivvController::HTTP1Cancel() {
   if (m_slot->FileDownload) {
     FailDownload("cancelled");
     AskToRemovePartialFile();
+    Lists.RemarkFiles(m_settings, m_saveTo);  // a kept partial file shows in its row
   }
   m_slot->FileDownload = false;
   m_slot->Active = false;
@@ -1279,6 +1281,7 @@ void TBrivvController::HTTP1Error(const std::string& description) {
         Continuable(ReadPartialRecord(Transfer().PartialFilePath),
                     IsFtpAddress(m_slot->TargetAddress))) {
       Transfer().PartialFilePath.clear();
+      Lists.RemarkFiles(m_settings, m_saveTo);  // the kept partial file shows in its row
     } else {
       DiscardPartialFile();
     }

@@ -47,12 +47,6 @@ bool equalsNoCase(std::string_view a, std::string_view b) {
          });
 }
 
-std::string_view trim(std::string_view text) {
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-  return text;
-}
-
 // RFC 9110 5.6.2: token characters.
 bool isToken(std::string_view name) {
   if (name.empty()) return false;
@@ -62,62 +56,6 @@ bool isToken(std::string_view name) {
     if (!std::strchr("!#$%&'*+-.^_`|~", c) || c == 0) return false;
   }
   return true;
-}
-
-// RFC 9110 15: reason phrases for replies that carry none (HTTP/2 and later).
-constexpr std::pair<int, const char*> kStandardReasons[] = {
-    {100, "Continue"},
-    {101, "Switching Protocols"},
-    {200, "OK"},
-    {201, "Created"},
-    {202, "Accepted"},
-    {203, "Non-Authoritative Information"},
-    {204, "No Content"},
-    {205, "Reset Content"},
-    {206, "Partial Content"},
-    {300, "Multiple Choices"},
-    {301, "Moved Permanently"},
-    {302, "Found"},
-    {303, "See Other"},
-    {304, "Not Modified"},
-    {305, "Use Proxy"},
-    {307, "Temporary Redirect"},
-    {308, "Permanent Redirect"},
-    {400, "Bad Request"},
-    {401, "Unauthorized"},
-    {402, "Payment Required"},
-    {403, "Forbidden"},
-    {404, "Not Found"},
-    {405, "Method Not Allowed"},
-    {406, "Not Acceptable"},
-    {407, "Proxy Authentication Required"},
-    {408, "Request Timeout"},
-    {409, "Conflict"},
-    {410, "Gone"},
-    {411, "Length Required"},
-    {412, "Precondition Failed"},
-    {413, "Content Too Large"},
-    {414, "URI Too Long"},
-    {415, "Unsupported Media Type"},
-    {416, "Range Not Satisfiable"},
-    {417, "Expectation Failed"},
-    {421, "Misdirected Request"},
-    {422, "Unprocessable Content"},
-    {426, "Upgrade Required"},
-    {429, "Too Many Requests"},
-    {500, "Internal Server Error"},
-    {501, "Not Implemented"},
-    {502, "Bad Gateway"},
-    {503, "Service Unavailable"},
-    {504, "Gateway Timeout"},
-    {505, "HTTP Version Not Supported"},
-};
-
-const char* standardReason(int code) {
-  for (const auto& [number, text] : kStandardReasons) {
-    if (number == code) return text;
-  }
-  return "";
 }
 
 bool isFtpUrl(const std::string& url) {
@@ -295,12 +233,10 @@ Status THTTP::startRequest(const std::string& url, const std::string& headers, i
   m_url = url;
   m_busy = true;
   m_connectState = kConnecting;
-  m_statusCode = 0;
-  m_statusText.clear();
+  m_reply = {};
   m_ftp = isFtpUrl(url);
   m_headersDone = false;
   m_headerBytes = 0;
-  m_headers.clear();
   m_replyHeaders = std::make_shared<const std::vector<THeader>>();
   m_bytesDone = 0;
   m_bytesTotal = 0;
@@ -550,42 +486,7 @@ bool THTTP::onHeaderLine(std::string_view line) {
                 " KB of reply headers.";
     return false;
   }
-  while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.remove_suffix(1);
-
-  if (line.substr(0, 5) == "HTTP/") {
-    // A new status line begins a header block; an informational (1xx) one went before.
-    m_headers.clear();
-    std::size_t space = line.find(' ');
-    std::string_view rest = space == std::string_view::npos ? "" : line.substr(space + 1);
-    int code = 0;
-    std::size_t digits = 0;
-    while (digits < rest.size() && digits < 3 && rest[digits] >= '0' && rest[digits] <= '9') {
-      code = code * 10 + (rest[digits] - '0');
-      ++digits;
-    }
-    m_statusCode = code;
-    std::string_view reason = digits < rest.size() ? trim(rest.substr(digits)) : "";
-    m_statusText = reason.empty() ? standardReason(code) : std::string(reason);
-    return true;
-  }
-  if (line.empty()) {
-    if (m_statusCode >= 100 && m_statusCode < 200) return true;
-    emitHeaders();
-    return true;
-  }
-  if ((line.front() == ' ' || line.front() == '\t') && !m_headers.empty()) {
-    // obs-fold (RFC 9112 5.2): a continuation of the previous header's value.
-    std::string_view more = trim(line);
-    if (!more.empty()) {
-      if (!m_headers.back().Value.empty()) m_headers.back().Value += ' ';
-      m_headers.back().Value += more;
-    }
-    return true;
-  }
-  std::size_t colon = line.find(':');
-  if (colon == std::string_view::npos) return true;
-  m_headers.push_back(
-      {std::string(trim(line.substr(0, colon))), std::string(trim(line.substr(colon + 1)))});
+  if (ReadReplyHeaderLine(line, m_reply)) emitHeaders();
   return true;
 }
 
@@ -598,11 +499,11 @@ void THTTP::emitHeaders() {
     m_bytesTotal = length;
   }
   if (m_ftp && m_bytesTotal > 0) {
-    m_headers.push_back({"Content-Length", std::to_string(m_bytesTotal)});
+    m_reply.Headers.push_back({"Content-Length", std::to_string(m_bytesTotal)});
   }
   if (m_resumeFrom > 0 && !m_ftp) placeResumedOutput();
-  m_replyHeaders = std::make_shared<const std::vector<THeader>>(std::move(m_headers));
-  m_headers.clear();
+  m_replyHeaders = std::make_shared<const std::vector<THeader>>(std::move(m_reply.Headers));
+  m_reply.Headers.clear();
   Notice notice;
   notice.doc.DocState = kDocHeaders;
   notice.doc.BytesTotal = m_bytesTotal;
@@ -615,13 +516,13 @@ void THTTP::emitHeaders() {
 void THTTP::placeResumedOutput() {
   if (m_outputFd < 0) return;
   std::string_view contentRange;
-  for (const THeader& h : m_headers) {
+  for (const THeader& h : m_reply.Headers) {
     if (equalsNoCase(h.Name, "Content-Range")) contentRange = h.Value;
   }
   const std::optional<TContentRange> range = ParseContentRange(contentRange);
-  if (m_statusCode == 206 && range && range->First == m_resumeFrom) {
+  if (m_reply.StatusCode == 206 && range && range->First == m_resumeFrom) {
     if (ftruncate(m_outputFd, m_resumeFrom) != 0) noteWriteError(errno);
-  } else if (m_statusCode == 200) {
+  } else if (m_reply.StatusCode == 200) {
     if (ftruncate(m_outputFd, 0) != 0 || lseek(m_outputFd, 0, SEEK_SET) < 0) {
       noteWriteError(errno);
     }
@@ -718,8 +619,8 @@ void THTTP::finishTransfer(int result) {
   if (result == CURLE_OK && m_failure.empty()) {
     if (m_ftp) {
       // An FTP transfer has no status line; a complete one reads like an HTTP success.
-      m_statusCode = 200;
-      m_statusText = standardReason(200);
+      m_reply.StatusCode = 200;
+      m_reply.StatusText = StandardReason(200);
     }
     emitHeaders();
     Notice end;

@@ -12,13 +12,9 @@
 
 #include "base/status.h"
 #include "engine/event_loop.h"
+#include "engine/reply_header.h"
 
 namespace brivv {
-
-struct THeader {
-  std::string Name;
-  std::string Value;
-};
 
 // The reply headers of a transfer, in the order and letter case the server sent them.
 class THeaderList {
@@ -137,8 +133,8 @@ class THTTP {
   int ConnectState() const { return m_connectState; }
   // The reason phrase of the reply's status line (a standard phrase when the reply had none,
   // as in HTTP/2); empty before a reply.
-  const std::string& StatusText() const { return m_statusText; }
-  int StatusCode() const { return m_statusCode; }
+  const std::string& StatusText() const { return m_reply.StatusText; }
+  int StatusCode() const { return m_reply.StatusCode; }
   bool BusyFlag() const { return m_busy; }
 
   // Starts a request of the current Method. Bytes of url that a request line cannot carry are
@@ -253,8 +249,6 @@ class THTTP {
 
   std::string m_url;
   int m_connectState = kConnectIdle;
-  std::string m_statusText;
-  int m_statusCode = 0;
   bool m_busy = false;
 
   // The request: m_request counts requests, so that late answers to an old one are ignored.
@@ -263,7 +257,7 @@ class THTTP {
   bool m_ftp = false;
   bool m_headersDone = false;
   std::size_t m_headerBytes = 0;
-  std::vector<THeader> m_headers;
+  TReplyHead m_reply;  // the header block being read
   std::shared_ptr<const std::vector<THeader>> m_replyHeaders;
   std::int64_t m_bytesDone = 0;
   std::int64_t m_bytesTotal = 0;

@@ -19,6 +19,9 @@ struct TListEntry {
   std::string URL;
   int State = 0;
   bool Selected = false;
+  // A new file whose download was cut short: its partial file ("NAME.part") is kept in the
+  // save-to directory and the next download continues it.
+  bool Partial = false;
 };
 
 // Told what changed, so a view over the list can follow without a widget per row. Rows added

@@ -2,6 +2,7 @@
 
 #include "base/text.h"
 #include "lists/entry_list.h"
+#include "saveto/partial_file.h"
 #include "saveto/save_to_dir.h"
 #include "settings/brivv_ini.h"
 
@@ -52,6 +53,7 @@ TFileClass ClassifyFile(const std::string& name, const TBrivvIni& settings,
   } else if (!saveTo.HasFile(name)) {
     result.State = fsNew;
     result.EnablesGetNew = true;
+    result.Partial = saveTo.HasFile(name + std::string(kPartialSuffix));
   } else {
     result.State = fsPresent;
     result.EnablesGetAll = true;

@@ -25,6 +25,7 @@ struct TFileClass {
   int State = kNoFileState;  // fsNew, fsPresent, fsUnchecked or kNoFileState
   bool EnablesGetNew = false;
   bool EnablesGetAll = false;
+  bool Partial = false;  // fsNew, and its partial file "NAME.part" is in the save-to directory
 };
 
 // The text behind the last "." of name in upper case (ASCII letters only), or empty when there

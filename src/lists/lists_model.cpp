@@ -24,8 +24,9 @@ void TListsModel::RemarkFiles(const TBrivvIni& settings, const TSaveToDir& saveT
   for (std::size_t row = 0; row < FileView.Count(); ++row) {
     TListEntry& e = FileView[row];
     const TFileClass c = ClassifyFile(e.Caption, settings, saveTo);
-    if (c.State == kNoFileState || c.State == e.State) continue;
+    if (c.State == kNoFileState || (c.State == e.State && c.Partial == e.Partial)) continue;
     e.State = c.State;
+    e.Partial = c.Partial;
     if (row < first) first = row;
     last = row;
   }
@@ -83,6 +84,7 @@ bool TListsModel::MarkDownloaded(std::size_t row) {
   TListEntry& e = FileView[row];
   if (e.State == fsNew) --NewCount;
   e.State = fsPresent;
+  e.Partial = false;
   e.Selected = false;
   FileView.NotifyRowsChanged(row, row);
   return true;

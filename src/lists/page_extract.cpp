@@ -101,8 +101,9 @@ void TPageExtractor::AddTarget(std::string_view ref, std::string_view desc) {
   m_result.EnableGetNew |= cls.EnablesGetNew;
   m_result.EnableGetAll |= cls.EnablesGetAll;
   if (cls.State >= 0) {
-    m_state.AnchorEntries.push_back(
-        {&m_fileView, m_fileView.FindOrAddEntry(name, full, desc, cls.State)});
+    const TEntryList::EntryId id = m_fileView.FindOrAddEntry(name, full, desc, cls.State);
+    m_fileView.Entry(id).Partial = cls.Partial;
+    m_state.AnchorEntries.push_back({&m_fileView, id});
   }
   if (cls.IsListedType && !IsHTMLPage(name)) return;
   if (name.empty()) name = URLLastSegment(full);

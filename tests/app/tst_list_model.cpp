@@ -121,6 +121,20 @@ class TstListModel : public QObject {
       QVERIFY(p0 != p1 && p1 != p2 && p0 != p2);
     }
     QVERIFY(!m->data(m->index(0, 1), Qt::DecorationRole).isValid());
+    // A new file with a kept partial download has a picture of its own and says so.
+    list.BeginUpdate();
+    list[2].Partial = true;
+    list.NotifyRowsChanged(2, 2);
+    list.EndUpdate();
+    const QImage partial = m->data(m->index(2, 0), Qt::DecorationRole).value<QImage>();
+    const QString tip = m->data(m->index(2, 0), Qt::ToolTipRole).toString();
+    if (links) {
+      QCOMPARE(partial, brivv::LinkImage());
+    } else {
+      QCOMPARE(partial, brivv::PartialFileImage());
+      QVERIFY(partial != p0 && partial != p1 && partial != p2);
+      QVERIFY2(tip.contains("c.zip.part"), qPrintable(tip));
+    }
     QVERIFY(view.uniformRowHeights());
     QVERIFY(!view.isSortingEnabled());
     QCOMPARE(view.selectionBehavior(), QAbstractItemView::SelectRows);

@@ -2,7 +2,12 @@
 // normally, against a real server on 127.0.0.1.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <linux/capability.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -15,7 +20,9 @@
 namespace brivv::test {
 namespace {
 
+using ::testing::Contains;
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 
 std::string Listing(const std::vector<std::string>& names) {
   std::string body = "<HTML><BODY>";
@@ -456,10 +463,65 @@ TEST_F(QueueTest, TimeOutsOfOtherKindsShowNothing) {
 // exact, a good local copy survives overwriting, the report says failed, and the entry stays
 // new so that the next Get New fetches it.
 
+// Trouble of the local side while a case's first Get runs.
+enum class LocalTrouble {
+  kNone,
+  kFullDisk,  // writes past 40 KiB fail (EFBIG, as a file-size limit makes them)
+  kReadOnly,  // the save-to directory may not be written to
+};
+
 struct FaultCase {
   const char* question;
   std::function<HttpResponse(const HttpRequest&)> serve;  // answers /dir/a.zip
   TModalResult timeoutAnswer = mrNone;                    // mrNone: no time-out expected
+  LocalTrouble trouble = LocalTrouble::kNone;
+  std::string reason = {};  // part of the reported reason and of the error box, when given
+};
+
+// Makes a LocalTrouble for its life. The file-size limit is this process's own and is lifted
+// again, SIGXFSZ ignored meanwhile; root, who writes anywhere, drops the capability that lets it
+// from this thread (the one the controller runs on) and takes it back.
+class LocalTroubleScope {
+ public:
+  LocalTroubleScope(LocalTrouble trouble, const std::string& saveDir)
+      : m_trouble(trouble), m_saveDir(saveDir) {
+    if (trouble == LocalTrouble::kFullDisk) {
+      struct sigaction ignore {};
+      ignore.sa_handler = SIG_IGN;
+      ::sigaction(SIGXFSZ, &ignore, &m_oldAction);
+      ::getrlimit(RLIMIT_FSIZE, &m_oldLimit);
+      rlimit low = m_oldLimit;
+      low.rlim_cur = 40 * 1024;
+      EXPECT_EQ(::setrlimit(RLIMIT_FSIZE, &low), 0);
+    } else if (trouble == LocalTrouble::kReadOnly) {
+      ::chmod(saveDir.c_str(), 0555);
+      if (::syscall(SYS_capget, &m_capHeader, m_caps) == 0) {
+        __user_cap_data_struct without[2] = {m_caps[0], m_caps[1]};
+        without[0].effective &= ~(1u << CAP_DAC_OVERRIDE);
+        m_capsDropped = ::syscall(SYS_capset, &m_capHeader, without) == 0;
+      }
+    }
+  }
+  ~LocalTroubleScope() {
+    if (m_trouble == LocalTrouble::kFullDisk) {
+      ::setrlimit(RLIMIT_FSIZE, &m_oldLimit);
+      ::sigaction(SIGXFSZ, &m_oldAction, nullptr);
+    } else if (m_trouble == LocalTrouble::kReadOnly) {
+      if (m_capsDropped) ::syscall(SYS_capset, &m_capHeader, m_caps);
+      ::chmod(m_saveDir.c_str(), 0755);
+    }
+  }
+  LocalTroubleScope(const LocalTroubleScope&) = delete;
+  LocalTroubleScope& operator=(const LocalTroubleScope&) = delete;
+
+ private:
+  LocalTrouble m_trouble;
+  std::string m_saveDir;
+  struct sigaction m_oldAction {};
+  rlimit m_oldLimit{};
+  __user_cap_header_struct m_capHeader{_LINUX_CAPABILITY_VERSION_3, 0};
+  __user_cap_data_struct m_caps[2]{};
+  bool m_capsDropped = false;
 };
 
 const std::string kGood(100000, 'g');
@@ -503,6 +565,10 @@ std::vector<FaultCase> FaultCases() {
          moved.headers.push_back({"Location", "/dir/a.zip"});
          return moved;
        }},
+      {"full disk", [](const HttpRequest&) { return HttpResponse::Text(kGood); }, mrNone,
+       LocalTrouble::kFullDisk, "a.zip.part\": File too large"},
+      {"read-only save-to directory", [](const HttpRequest&) { return HttpResponse::Text(kGood); },
+       mrNone, LocalTrouble::kReadOnly, "a.zip.part\": Permission denied"},
   };
 }
 
@@ -530,10 +596,13 @@ TEST_P(FaultTest, AFailedDownloadLeavesNoFileUnderItsNameAndStaysNew) {
               [](const HttpRequest&) { return HttpResponse::Text(Listing({"a.zip"})); });
     server.On("/dir/a.zip", c.serve);
     Go(server.Url("/dir/index.html"));
-    if (overwrite) {
-      RunCommand(&TBrivvController::GetAllFilesSBClick);
-    } else {
-      RunCommand(&TBrivvController::GetNewFilesSBClick);
+    {
+      LocalTroubleScope trouble(c.trouble, root / "save");
+      if (overwrite) {
+        RunCommand(&TBrivvController::GetAllFilesSBClick);
+      } else {
+        RunCommand(&TBrivvController::GetNewFilesSBClick);
+      }
     }
     if (c.timeoutAnswer != mrNone) {
       EXPECT_EQ(view.TimeoutQuestions, 1);
@@ -550,6 +619,10 @@ TEST_P(FaultTest, AFailedDownloadLeavesNoFileUnderItsNameAndStaysNew) {
     EXPECT_TRUE(controller->Report.Downloaded.empty());
     ASSERT_EQ(controller->Report.FailedDownloads.size(), 1u);
     EXPECT_EQ(controller->Report.FailedDownloads[0].Address, server.Url("/dir/a.zip"));
+    if (!c.reason.empty()) {
+      EXPECT_THAT(controller->Report.FailedDownloads[0].Reason, HasSubstr(c.reason));
+      EXPECT_THAT(view.Messages, Contains(HasSubstr(c.reason))) << "the error box names the file";
+    }
     const TListEntry& entry = controller->Lists.FileView[0];
     EXPECT_EQ(entry.State, overwrite ? fsPresent : fsNew);
 

@@ -170,6 +170,7 @@ TEST_P(ResumeCaseTest, TheFinalFileIsTheServersByteForByte) {
   EXPECT_FALSE(Exists(SavePath("data.zip")));
   const std::string partial = SavePath("data.zip.part");
   ASSERT_EQ(Exists(partial), c.keptAfterCut);
+  EXPECT_EQ(controller->Lists.FileView[0].Partial, c.keptAfterCut) << "the row shows it";
   const std::int64_t had = SizeOf(partial);
   if (c.keptAfterCut) {
     ASSERT_GT(had, 0);
@@ -185,6 +186,8 @@ TEST_P(ResumeCaseTest, TheFinalFileIsTheServersByteForByte) {
   EXPECT_THAT(view.Messages, ::testing::IsEmpty());
   EXPECT_EQ(ReadBytes(SavePath("data.zip")), c.second.body) << "byte for byte";
   EXPECT_FALSE(Exists(partial));
+  EXPECT_FALSE(controller->Lists.FileView[0].Partial);
+  EXPECT_EQ(controller->Lists.FileView[0].State, fsPresent);
   EXPECT_FALSE(ReadPartialRecord(SavePath("data.zip"))) << "a complete file keeps no record";
   EXPECT_THAT(controller->Report.Downloaded, ::testing::ElementsAre(SavePath("data.zip")));
 

@@ -54,8 +54,14 @@ QVariant TEntryListModel::data(const QModelIndex& index, int role) const {
       }
     case Qt::DecorationRole:
       if (index.column() != ColCaption) return {};
-      return m_kind == Kind::Links ? LinkImage() : FileStateImage(e->State);
+      if (m_kind == Kind::Links) return LinkImage();
+      return e->Partial && e->State == fsNew ? PartialFileImage() : FileStateImage(e->State);
     case Qt::ToolTipRole:
+      if (m_kind == Kind::Files && e->Partial && e->State == fsNew &&
+          index.column() == ColCaption) {
+        return QStringLiteral("Partly downloaded: %1.part is kept, a download continues it")
+            .arg(ToQString(e->Caption));
+      }
       return index.column() == ColDescription ? ToQString(e->Description) : ToQString(e->URL);
     default:
       return {};

@@ -71,6 +71,20 @@ QImage newBone() {
   return pm;
 }
 
+QImage partialBone() {
+  QImage pm = blank();
+  QPainter p(&pm);
+  p.setRenderHint(QPainter::Antialiasing);
+  drawBone(p, Qt::white);
+  // The left half filled, as far as the download came.
+  p.setClipRect(QRectF(0, 0, 8, 16));
+  drawBone(p, QColor(255, 235, 0));
+  p.setClipping(false);
+  p.setPen(QPen(QColor(255, 170, 0), 1.2, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(QPointF(8, 1), QPointF(8, 15));
+  return pm;
+}
+
 QImage hydrant() {
   QImage pm = blank();
   QPainter p(&pm);
@@ -94,6 +108,11 @@ QImage hydrant() {
 const QImage& FileStateImage(int state) {
   static const std::array<QImage, 3> pixmaps = {presentBone(), uncheckedBone(), newBone()};
   return pixmaps[static_cast<std::size_t>(state >= 0 && state <= 2 ? state : 0)];
+}
+
+const QImage& PartialFileImage() {
+  static const QImage pm = partialBone();
+  return pm;
 }
 
 const QImage& LinkImage() {

@@ -9,6 +9,8 @@ namespace brivv {
 // File pictures by state: 0 a white bone (present), 1 the bone crossed out in red (unchecked
 // type), 2 a yellow bone with rays (new). Links: a red fire hydrant.
 const QImage& FileStateImage(int state);
+// A new file whose partial download is kept: half a yellow bone, the other half outlined.
+const QImage& PartialFileImage();
 const QImage& LinkImage();
 
 }  // namespace brivv

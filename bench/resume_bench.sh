@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# Benchmarks continuing a cut download against a full one: brivv-cli get of one large file
+# from a local nginx, once from nothing and once with the first 90 % already kept as
+# NAME.part (the bytes and the record a cut download leaves: address, final name, nginx's
+# ETag, size, in the user.brivv.partial attribute). Each result is checked byte for byte.
+# Prints wall time and peak memory (max RSS) of each run.
+# Usage: bench/resume_bench.sh [BUILD_DIR] [SIZE_MIB] [RUNS]   (defaults: build/default 1024 3)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build/default}
+size_mib=${2:-1024}
+runs=${3:-3}
+cli=$PWD/$build/src/cli/brivv-cli
+[ -x "$cli" ] || { echo "build brivv-cli first (cmake --build --preset default)" >&2; exit 1; }
+command -v nginx >/dev/null || [ -x /usr/sbin/nginx ] || { echo "nginx is missing" >&2; exit 1; }
+
+work=$(mktemp -d /tmp/brivv-resume-bench-XXXXXX)
+trap 'kill $(cat "$work/nginx.pid" 2>/dev/null) 2>/dev/null || true; rm -rf "$work"' EXIT
+site=$work/site
+mkdir -p "$site/big" "$work/out" "$work/home"
+echo "generating a ${size_mib} MiB file in $site" >&2
+head -c "$((size_mib * 1024 * 1024))" /dev/urandom > "$site/big/big.zip"
+echo '<a href="big.zip">big</a>' > "$site/big/index.html"
+
+port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1])')
+user_line=""; [ "$(id -u)" -eq 0 ] && user_line="user root;"
+for d in client proxy fastcgi uwsgi scgi; do mkdir -p "$work/$d"; done
+cat > "$work/nginx.conf" <<CONF
+daemon on; worker_processes 1; $user_line
+pid $work/nginx.pid; error_log $work/error.log;
+events { worker_connections 256; }
+http {
+  access_log off; sendfile on; keepalive_requests 100000;
+  client_body_temp_path $work/client; proxy_temp_path $work/proxy; fastcgi_temp_path $work/fastcgi;
+  uwsgi_temp_path $work/uwsgi; scgi_temp_path $work/scgi;
+  server { listen 127.0.0.1:$port; root $site; }
+}
+CONF
+/usr/sbin/nginx -c "$work/nginx.conf" -p "$work"
+for _ in $(seq 50); do curl -sf "http://127.0.0.1:$port/big/index.html" >/dev/null && break; sleep 0.1; done
+base=http://127.0.0.1:$port
+etag=$(curl -sI "$base/big/big.zip" | tr -d '\r' | sed -n 's/^[Ee][Tt]ag: //p')
+total=$(stat -c %s "$site/big/big.zip")
+
+export HOME=$work/home XDG_CONFIG_HOME=$work/home/config XDG_DATA_HOME=$work/home/data LC_ALL=C
+unset http_proxy https_proxy HTTP_PROXY HTTPS_PROXY
+
+# measure NAME COMMAND...: runs the command, prints seconds and max RSS.
+measure() {
+  local name=$1; shift
+  local stats
+  /usr/bin/time -o "$work/time.txt" -f '%e %M' "$@" >/dev/null 2>&1 || echo "$name failed" >&2
+  stats=$(tail -1 "$work/time.txt")
+  printf '%-40s %8.2f s %10d KiB\n' "$name" "${stats% *}" "${stats#* }"
+}
+fresh() { rm -rf "$work/out" && mkdir -p "$work/out"; }
+check() { cmp -s "$work/out/big.zip" "$site/big/big.zip" || echo "the downloaded file differs" >&2; }
+# The first 90 % of the file with its record, as a download cut there keeps it.
+cut_at_90() {
+  head -c "$((total * 9 / 10))" "$site/big/big.zip" > "$work/out/big.zip.part"
+  python3 - "$work/out/big.zip.part" "$base/big/big.zip" "$etag" "$total" <<'PY'
+import os, sys
+path, address, etag, total = sys.argv[1:]
+record = "brivv-partial 1\n%s\nbig.zip\n%s\n%s\n" % (address, etag, total)
+os.setxattr(path, "user.brivv.partial", record.encode())
+PY
+}
+
+printf '%-40s %10s %14s\n' "run (${size_mib} MiB file)" "time" "peak memory"
+for i in $(seq "$runs"); do
+  fresh
+  measure "full download #$i" "$cli" get -q --types ZIP -d "$work/out" "$base/big/index.html"
+  check
+  fresh; cut_at_90
+  measure "cut at 90 %, resumed #$i" "$cli" get -q --types ZIP -d "$work/out" "$base/big/index.html"
+  check
+  [ ! -e "$work/out/big.zip.part" ] || echo "the partial file is still there" >&2
+done
