@@ -68,6 +68,7 @@ Options (for this run only; nothing given here is saved):
                            (default 20)
       --parallel N         download up to N files at once, 1 to 8 (default: the
                            "Downloads at once" setting, 1 unless changed)
+      --wait SECONDS       pause between two requests to one host, 0 to 600 (default 0)
       --config-dir DIR     the settings directory (default $XDG_CONFIG_HOME/brivv)
       --format tsv|json    the list format (default tsv); bookmarks: json or the
                            indented list (tsv)
@@ -208,6 +209,15 @@ std::optional<TCliOptions> ParseCliOptions(const std::vector<std::string>& args,
         return std::nullopt;
       }
       o.Parallel = static_cast<int>(n);
+    } else if (a == "--wait") {
+      if (!value(v)) return std::nullopt;
+      char* end = nullptr;
+      const long seconds = std::strtol(v.c_str(), &end, 10);
+      if (v.empty() || *end != '\0' || seconds < 0 || seconds > 600) {
+        error = "--wait takes a number of seconds from 0 to 600";
+        return std::nullopt;
+      }
+      o.WaitSeconds = static_cast<int>(seconds);
     } else if (a == "--config-dir") {
       if (!value(o.ConfigDir)) return std::nullopt;
     } else if (a == "--format") {

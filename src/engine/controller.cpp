@@ -1,5 +1,6 @@
 #include "engine/controller.h"
 
+#include <curl/curl.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,6 +12,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
+#include <limits>
+#include <optional>
 
 #include "base/text.h"
 #include "engine/dir_watch.h"
@@ -30,6 +34,20 @@ constexpr int kMethodGet = THTTP::kMethodGet;
 constexpr int kMethodHead = THTTP::kMethodHead;
 constexpr int kTimeoutNoAnswer = THTTP::kTimeoutNoAnswer;
 constexpr int kNoAnswerUnits = 2;
+// The longest Retry-After a download waits for, in seconds, and how often it waits.
+constexpr long long kRetryAfterCap = 120;
+constexpr int kBusyRetries = 3;
+// A busy server's Retry-After: seconds, or an HTTP date (seconds from now, none when past).
+std::optional<long long> RetryAfterSeconds(const std::string& value) {
+  if (value.empty()) return std::nullopt;
+  if (std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    return value.size() > 9 ? std::numeric_limits<long long>::max() : std::stoll(value);
+  }
+  const time_t when = curl_getdate(value.c_str(), nullptr);
+  if (when == -1) return std::nullopt;
+  return std::max<long long>(0, static_cast<long long>(when - std::time(nullptr)));
+}
+
 bool IsFtpAddress(const std::string& address) {
   return address.size() >= 4 && AsciiEqualNoCase(address.substr(0, 4), "ftp:");
 }
@@ -85,6 +103,7 @@ TBrivvController::TBrivvController(TEventLoop& loop, TBrivvIni& settings, TSaveT
 
 TBrivvController::~TBrivvController() {
   for (auto& slot : m_slots) {
+    if (slot->WaitTimer != 0) m_loop.RemoveTimer(slot->WaitTimer);
     THTTP& http = *slot->HTTP;
     http.OnDocOutput = nullptr;
     http.OnBusy = nullptr;
@@ -188,7 +207,7 @@ bool TBrivvController::AnySlotActive() const {
 // A new retrieval ends whatever runs: the first slot's transfer, and every other slot's
 // download with its clean-up.
 void TBrivvController::AbortAllTransfers() {
-  if (HTTP1.BusyFlag()) HTTP1.AbortTransfer();
+  if (HTTP1.BusyFlag() || m_slots.front()->Waiting) HTTP1.AbortTransfer();
   for (std::size_t i = 1; i < m_slots.size(); ++i) {
     if (m_slots[i]->Active || m_slots[i]->HTTP->BusyFlag()) m_slots[i]->HTTP->AbortTransfer();
   }
@@ -228,7 +247,9 @@ void TBrivvController::StoreUrlsInSettings() {
   m_settings.UrlSelected = m_view.AddressText();
 }
 
-bool TBrivvController::Idle() const { return !AnySlotBusy() && Messages.Pending() == 0; }
+bool TBrivvController::Idle() const {
+  return !AnySlotBusy() && Messages.Pending() == 0 && m_waitingSlots == 0;
+}
 
 // ---------------------------------------------------------------------------------------------
 // Go and the two passes
@@ -297,12 +318,72 @@ void TBrivvController::Go() {
   Http().Method = kMethodHead;
   m_slot->TargetAddress = address;
   ForgetChallenge();
-  Http().RequestDocument(address, "", "");
+  HeaderPass();
+}
+
+// The header pass of the current slot's address, once its host may be asked again.
+void TBrivvController::HeaderPass() {
+  if (WaitForHost(&TBrivvController::HeaderPass)) return;
+  Http().Method = kMethodHead;
+  Http().RequestDocument(m_slot->TargetAddress, "", "");
   m_view.SetStatusText(2, Http().URL());
+}
+
+// With a pause between requests set ("--wait"), a host is asked at most once per pause: a
+// request that comes too soon runs `step` again when its turn comes. True when it waits.
+bool TBrivvController::WaitForHost(void (TBrivvController::*step)()) {
+  if (m_slot->HostCleared) {
+    m_slot->HostCleared = false;
+    return false;
+  }
+  const int pause = std::clamp(m_settings.WaitSeconds, 0, TBrivvIni::kMaxWaitSeconds);
+  if (pause <= 0) return false;
+  const auto now = std::chrono::steady_clock::now();
+  std::string host = SplitURL(m_slot->TargetAddress).Host;
+  for (char& c : host) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  auto& next = m_hostNextRequest[host];
+  const auto at = std::max(now, next);
+  next = at + std::chrono::seconds(pause);
+  if (at <= now) return false;
+  StartLater(std::chrono::ceil<std::chrono::milliseconds>(at - now), [this, step] {
+    m_slot->HostCleared = true;
+    (this->*step)();
+  });
+  return true;
+}
+
+// Runs `start` on the current slot after `delay`, from the loop; a cancel drops it.
+void TBrivvController::StartLater(std::chrono::milliseconds delay, std::function<void()> start) {
+  TTransferSlot* slot = m_slot;
+  if (slot->WaitTimer == 0) {
+    slot->WaitTimer = m_loop.AddTimer([this, slot] {
+      TMessageQueue::HandlerScope scope(Messages);
+      TSlotScope current(m_slot, slot);
+      std::function<void()> pending = std::move(slot->PendingStart);
+      StopWaiting(*slot);
+      if (pending) pending();
+    });
+  }
+  slot->PendingStart = std::move(start);
+  if (!slot->Waiting) {
+    slot->Waiting = true;
+    ++m_waitingSlots;
+  }
+  m_loop.StartTimer(slot->WaitTimer, delay);
+}
+
+void TBrivvController::StopWaiting(TTransferSlot& slot) {
+  if (slot.Waiting) {
+    slot.Waiting = false;
+    --m_waitingSlots;
+    m_loop.StopTimer(slot.WaitTimer);
+  }
+  slot.PendingStart = nullptr;
 }
 
 void TBrivvController::DocumentPass() {
   if (Http().BusyFlag()) Http().AbortTransfer();
+  if (WaitForHost(&TBrivvController::DocumentPass)) return;
   if (!m_slot->FileDownload) {
     Http().RequestDocument(m_slot->TargetAddress, "", "");
     return;
@@ -552,6 +633,7 @@ void TBrivvController::EndOfTransfer(const TDocOutput& doc) {
       FailPage(reason);
     }
   }
+  if ((code == 429 || code == 503) && m_slot->FileDownload && RetryWhenServerAllows(doc)) return;
   if (code != 200 && code != 302) {
     if (m_slot->FileDownload) {
       // The body is the server's answer, not the file: it never takes the file's name.
@@ -595,6 +677,20 @@ void TBrivvController::EndOfTransfer(const TDocOutput& doc) {
     return;
   }
   ExtractPage(PageBody);
+}
+
+// A busy server (429 or 503) that says when to come back, within kRetryAfterCap seconds: the
+// entry is fetched again then, at most kBusyRetries times. True when it waits.
+bool TBrivvController::RetryWhenServerAllows(const TDocOutput& doc) {
+  const std::optional<long long> after =
+      RetryAfterSeconds(HeaderValue(doc.HeaderList, "Retry-After"));
+  if (!after || *after > kRetryAfterCap || m_slot->BusyRetries >= kBusyRetries) return false;
+  ++m_slot->BusyRetries;
+  DiscardPartialFile();  // the body is the server's answer, not the file
+  m_view.SetStatusText(0, "Waiting " + std::to_string(*after) + " s (server busy)...");
+  const std::string entry = Transfer().Address;
+  StartLater(std::chrono::seconds(*after), [this, entry] { DownloadFile(entry); });
+  return true;
 }
 
 // The reply was 200: the complete file takes its final name. A name taken meanwhile by another
@@ -915,9 +1011,7 @@ void TBrivvController::DownloadFile(const std::string& address) {
   FindKeptPartialFile();  // makes the name unique unless a kept partial file names it
   if (Transfer().KeptPartialPath.empty()) AvoidNamesInFlight(address);
   ForgetChallenge();
-  Http().Method = kMethodHead;
-  Http().RequestDocument(address, "", "");
-  m_view.SetStatusText(2, Http().URL());
+  HeaderPass();
 }
 
 void TBrivvController::DownloadFile(const std::string& address, int slot) {
@@ -968,6 +1062,7 @@ void TBrivvController::GetSelectedFilesSBClick() {
   // next. The file label names the first.
   m_queueCursor = QueueIndex;
   m_slots[0]->RedirectRetries = 0;
+  m_slots[0]->BusyRetries = 0;
   m_slots[0]->Row = QueueIndex;
   DownloadFile(Lists.FileView[static_cast<std::size_t>(QueueIndex)].URL, 0);
   for (int i = 1; i < width; ++i) {
@@ -975,6 +1070,7 @@ void TBrivvController::GetSelectedFilesSBClick() {
     if (next < 0) break;
     m_queueCursor = next;
     m_slots[i]->RedirectRetries = 0;
+    m_slots[i]->BusyRetries = 0;
     m_slots[i]->Row = next;
     DownloadFile(Lists.FileView[static_cast<std::size_t>(next)].URL, i);
   }
@@ -1006,6 +1102,7 @@ void TBrivvController::FileViewDblClick() {
   QueueIndex = -1;
   TSlotScope current(m_slot, m_slots.front().get());
   m_slot->RedirectRetries = 0;
+  m_slot->BusyRetries = 0;
   m_slot->Row = -1;
   ResetProgressDisplay();
   DownloadFile(Lists.FileView[static_cast<std::size_t>(first)].URL);
@@ -1016,6 +1113,7 @@ void TBrivvController::FileViewDblClick() {
 void TBrivvController::NextFile() {
   m_view.RereadFilePane();
   m_slot->RedirectRetries = 0;
+  m_slot->BusyRetries = 0;
   const long row = m_slot->Row;
   m_slot->Active = false;
   m_slot->Row = -1;
@@ -1235,6 +1333,7 @@ void TBrivvController::CancelBtnClick() {
 
 void TBrivvController::HTTP1Cancel() {
   if (m_startingOver) return;
+  StopWaiting(*m_slot);
   if (m_slot->FileDownload) {
     FailDownload("cancelled");
     AskToRemovePartialFile();

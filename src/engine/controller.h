@@ -1,10 +1,14 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/event_loop.h"
 #include "engine/http.h"
 #include "engine/message_queue.h"
 #include "engine/view.h"
@@ -78,6 +82,12 @@ struct TTransferSlot {
   bool FileDownload = false;  // a file download, not a page
   bool Active = false;        // a download is assigned to it (from its header pass to its end)
   int RedirectRetries = 0;
+  int BusyRetries = 0;  // tries again after a busy server's Retry-After
+  // A request held back (the host's pause, a busy server's Retry-After) and its timer.
+  bool Waiting = false;
+  bool HostCleared = false;  // the held request may go now
+  std::function<void()> PendingStart;
+  TEventLoop::TimerId WaitTimer = 0;
   // The last challenge answered during this retrieval (header pass and document pass of one
   // address): its realm and the origin of the request that carried it.
   std::string ChallengeRealm;
@@ -215,6 +225,11 @@ class TBrivvController {
   bool OtherSlotBusy() const;
   void AbortAllTransfers();
   void AvoidNamesInFlight(const std::string& address);
+  void HeaderPass();
+  bool WaitForHost(void (TBrivvController::*step)());
+  void StartLater(std::chrono::milliseconds delay, std::function<void()> start);
+  void StopWaiting(TTransferSlot& slot);
+  bool RetryWhenServerAllows(const TDocOutput& doc);
   bool AnySlotActive() const;
   void PostSlotMessage(int msg);
   void Go();
@@ -252,6 +267,8 @@ class TBrivvController {
   std::unique_ptr<TDirWatch> m_dirWatch;
   std::vector<std::unique_ptr<TTransferSlot>> m_slots;
   TTransferSlot* m_slot = nullptr;
+  int m_waitingSlots = 0;
+  std::map<std::string, std::chrono::steady_clock::time_point> m_hostNextRequest;
   long m_queueCursor = -1;      // the last file-list row a queue has started
   bool m_startingOver = false;  // a refused resume aborts its request: no cancel clean-up
   std::string m_memoBuffer;     // the last page's text, reused for the next one

@@ -286,6 +286,7 @@ Status TBrivvIni::Load() {
   BarkWhenDone = boolean(kBrivv, "BarkWhenDone", true);
   DownloadsAtOnce = std::clamp(integer(kBrivv, "DownloadsAtOnce", kMinDownloadsAtOnce),
                                kMinDownloadsAtOnce, kMaxDownloadsAtOnce);
+  WaitSeconds = std::clamp(integer(kBrivv, "WaitSeconds", 0), 0, kMaxWaitSeconds);
 
   AccumulateLinksAndFiles = boolean(kSetup, "AccumulateLinksAndFiles", false);
   return status;
@@ -363,6 +364,10 @@ Status TBrivvIni::Save() const {
     setInteger(kBrivv, "DownloadsAtOnce",
                static_cast<std::size_t>(
                    std::clamp(DownloadsAtOnce, kMinDownloadsAtOnce, kMaxDownloadsAtOnce)));
+  }
+  if (WaitSeconds != 0 || ini.Find(kBrivv, "WaitSeconds")) {
+    setInteger(kBrivv, "WaitSeconds",
+               static_cast<std::size_t>(std::clamp(WaitSeconds, 0, kMaxWaitSeconds)));
   }
 
   if (Status written = WriteFileAtomically(path, ini.Serialize()); !written) {

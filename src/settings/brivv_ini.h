@@ -74,6 +74,9 @@ class TBrivvIni {
   static constexpr int kMinDownloadsAtOnce = 1;
   static constexpr int kMaxDownloadsAtOnce = 8;
   int DownloadsAtOnce = 1;
+  // Seconds between two requests to one host, 0 .. kMaxWaitSeconds; 0 is no pause.
+  static constexpr int kMaxWaitSeconds = 600;
+  int WaitSeconds = 0;
 
   // Reads every value; whatever is missing or unreadable takes its default, so the fields are
   // always usable. A missing store is no error. The error of an unreadable store or password

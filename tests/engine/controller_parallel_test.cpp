@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <mutex>
 
 #include "fixtures/engine_fixture.h"
@@ -260,6 +261,91 @@ TEST_F(ParallelTest, TheSettingIsReadWhenTheQueueStarts) {
   server.Release();
   ASSERT_TRUE(Wait());
   EXPECT_EQ(controller->Report.Downloaded.size(), 5u);
+}
+
+// -------------------------------------------------------------------------------------------
+// Busy servers and the pause between requests
+
+struct BusyCase {
+  const char* name;
+  int status;
+  const char* retryAfter;  // nullptr: no header
+  int busyReplies;         // GETs answered busy before the file comes
+  bool arrives;
+  int gets;  // GETs of the file in all
+};
+
+TEST_F(ParallelTest, ABusyServersRetryAfterIsWaitedForAtMostThreeTimes) {
+  const BusyCase cases[] = {
+      {"503, Retry-After: 1", 503, "1", 1, true, 2},
+      {"429, Retry-After as a date in the past", 429, "Wed, 21 Oct 2015 07:28:00 GMT", 1, true, 2},
+      {"503 four times", 503, "0", 4, false, 4},
+      {"429 without Retry-After", 429, nullptr, 1, false, 1},
+      {"503, Retry-After over the cap", 503, "121", 1, false, 1},
+      {"503, Retry-After unreadable", 503, "soon", 1, false, 1},
+  };
+  for (const BusyCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(root / "save");
+    std::filesystem::create_directories(root / "save");
+    saveTo.Rescan();
+    controller->Report = {};
+    view.Messages.clear();
+    view.Calls.clear();
+    auto gets = std::make_shared<int>(0);
+    server.On("/dir/index.html",
+              [](const HttpRequest&) { return HttpResponse::Text(Listing({"a.zip"})); });
+    server.On("/dir/a.zip", [c, gets](const HttpRequest& r) {
+      if (r.method == "GET" && ++*gets <= c.busyReplies) {
+        HttpResponse busy = HttpResponse::Text(
+            "busy", c.status, c.status == 429 ? "Too Many Requests" : "Service Unavailable");
+        if (c.retryAfter) busy.headers.push_back({"Retry-After", c.retryAfter});
+        return busy;
+      }
+      return HttpResponse::Text(Body("a.zip"));
+    });
+    Go(server.Url("/dir/index.html"));
+    controller->GetAllFilesSBClick();
+    ASSERT_TRUE(Wait());
+    EXPECT_EQ(*gets, c.gets);
+    EXPECT_EQ(Exists(SavePath("a.zip")), c.arrives);
+    EXPECT_EQ(controller->Report.FailedDownloads.size(), c.arrives ? 0u : 1u);
+    EXPECT_EQ(view.Messages.size(), c.arrives ? 0u : 1u) << "an error as any other code";
+    const auto waits = view.StatusTexts(0);
+    const auto waiting = std::count_if(waits.begin(), waits.end(), [](const std::string& t) {
+      return t.rfind("Waiting ", 0) == 0 && t.find(" s (server busy)...") != std::string::npos;
+    });
+    EXPECT_EQ(waiting, c.gets - 1);
+    if (c.arrives && c.status == 503) {
+      EXPECT_THAT(waits, ::testing::Contains("Waiting 1 s (server busy)..."));
+    }
+    EXPECT_EQ(SaveDirNames(root / "save").size(), c.arrives ? 1u : 0u) << "no partial file";
+  }
+}
+
+TEST_F(ParallelTest, APauseBetweenRequestsSpacesTheRequestsToAHost) {
+  auto times = std::make_shared<std::vector<std::chrono::steady_clock::time_point>>();
+  auto mutex = std::make_shared<std::mutex>();
+  server.On("/dir/index.html", [](const HttpRequest&) {
+    return HttpResponse::Text(Listing({"a.zip", "b.zip"}));
+  });
+  server.SetDefault([times, mutex](const HttpRequest& r) {
+    std::lock_guard<std::mutex> lock(*mutex);
+    times->push_back(std::chrono::steady_clock::now());
+    return HttpResponse::Text(Body(r.Path().substr(5)));
+  });
+  Go(server.Url("/dir/index.html"));
+  settings.WaitSeconds = 1;
+  settings.DownloadsAtOnce = 2;
+  controller->GetAllFilesSBClick();
+  ASSERT_TRUE(Wait());
+  EXPECT_EQ(ReadBytes(SavePath("a.zip")), Body("a.zip"));
+  EXPECT_EQ(ReadBytes(SavePath("b.zip")), Body("b.zip"));
+  std::lock_guard<std::mutex> lock(*mutex);
+  ASSERT_EQ(times->size(), 4u);
+  for (std::size_t i = 1; i < times->size(); ++i) {
+    EXPECT_GE((*times)[i] - (*times)[i - 1], std::chrono::milliseconds(950)) << i;
+  }
 }
 
 }  // namespace

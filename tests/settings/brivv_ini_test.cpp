@@ -188,6 +188,16 @@ TEST_F(BrivvIniTest, DownloadsAtOnceIsKeptInRange) {
   ini.DownloadsAtOnce = 1;
   ASSERT_TRUE(ini.Save());
   EXPECT_EQ(saved("Brivv", "DownloadsAtOnce"), "1");
+
+  // The pause between requests: 0 .. 600 seconds, written once set.
+  EXPECT_EQ(iniBytes().find("WaitSeconds"), std::string::npos);
+  ini.WaitSeconds = 5;
+  ASSERT_TRUE(ini.Save());
+  EXPECT_EQ(loaded().WaitSeconds, 5);
+  writeIni("[Brivv]\nWaitSeconds=9999\n");
+  EXPECT_EQ(loaded().WaitSeconds, 600);
+  writeIni("[Brivv]\nWaitSeconds=-1\n");
+  EXPECT_EQ(loaded().WaitSeconds, 0);
 }
 
 TEST_F(BrivvIniTest, BooleanValuesAgainstBothDefaults) {
