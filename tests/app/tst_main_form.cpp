@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -414,6 +415,49 @@ class TstMainForm : public QObject {
     QCOMPARE(form.findChild<QLabel*>("FileLabel")->text(), QString("(Done)"));
     QCOMPARE(form.windowTitle(), QString("Brivv!"));
     QVERIFY(!form.findChild<QToolButton*>("GetNewFilesSB")->isEnabled());
+  }
+
+  // Four downloads at once: the window shows the batch under way (a running file named, the
+  // title's percentage, Cancel on) and every file arrives.
+  void aBatchRunsFourAtOnce() {
+    m_server.Rearm();
+    std::string page = "<html><body>";
+    for (int i = 1; i <= 8; ++i) {
+      const std::string name = "p" + std::to_string(i) + ".zip";
+      page += "<a href=\"" + name + "\">Part " + std::to_string(i) + "</a> ";
+      m_server.On("/" + name, [](const HttpRequest& r) {
+        HttpResponse response = HttpResponse::Text(std::string(20000, 'p'));
+        response.pauseAfterBodyBytes = 5000;
+        response.holdMidBody = r.method == "GET";
+        return response;
+      });
+    }
+    serve("/parts.html", page + "</body></html>");
+    const Place p = place();
+    TMainForm form({url("/parts.html")}, p.Paths);
+    form.Settings().DownloadsAtOnce = 4;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.findChild<QToolButton*>("GoButton")->click();
+    waitIdle(form);
+    form.findChild<QToolButton*>("GetNewFilesSB")->click();
+    QVERIFY2(QTest::qWaitFor([this] { return m_server.Stalled() >= 4; }, 10000),
+             qPrintable(QString("%1 held, %2 files")
+                            .arg(m_server.Stalled())
+                            .arg(form.Controller().Lists.FileView.Count())));
+    QTest::qWait(100);
+    const QString label = form.findChild<QLabel*>("FileLabel")->text();
+    QVERIFY2(QRegularExpression("^p[1-8]\\.zip$").match(label).hasMatch(), qPrintable(label));
+    QVERIFY(form.windowTitle().startsWith("Brivv! - ["));
+    QVERIFY(form.findChild<QAbstractButton*>("CancelBtn")->isEnabled());
+    m_server.Release();
+    waitIdle(form);
+    for (int i = 1; i <= 8; ++i) {
+      QCOMPARE(QFileInfo(p.SaveTo + QStringLiteral("/p%1.zip").arg(i)).size(), qint64{20000});
+    }
+    QCOMPARE(form.findChild<QLabel*>("FileLabel")->text(), QString("(Done)"));
+    QCOMPARE(form.windowTitle(), QString("Brivv!"));
+    m_server.Rearm();
   }
 
   void filesOtherProgramsSaveOrRemoveChangeTheMarksAndThePanes() {
