@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -211,8 +212,14 @@ class TstOptionsDlg : public QObject {
                       &ini.RestoreWhenDone};
     for (bool* f : fields) *f = start;
     ini.ExtendedSelect = true;  // no control: kept as it is
+    ini.DownloadsAtOnce = start ? 8 : 1;
     ini.Save();
     WhenOpen<TOptionsDlg>([start](TOptionsDlg* dlg) {
+      // "Downloads at once" on the Brivv! page: 1 to 8, filled and written back.
+      const bool spinFilled = dlg->DownloadsAtOnceSE->value() == (start ? 8 : 1) &&
+                              dlg->DownloadsAtOnceSE->minimum() == 1 &&
+                              dlg->DownloadsAtOnceSE->maximum() == 8;
+      dlg->DownloadsAtOnceSE->setValue(start ? 2 : 4);
       const QList<QCheckBox*> boxes = {dlg->ShowTagsCB,
                                        dlg->ShowHeaderInfoCB,
                                        dlg->ShowLinkedImagesCB,
@@ -226,7 +233,7 @@ class TstOptionsDlg : public QObject {
         filled = filled && b->isChecked() == start;
         b->setChecked(!start);
       }
-      if (filled)
+      if (filled && spinFilled)
         dlg->OKBtn->click();
       else
         dlg->CancelBtn->click();
@@ -247,6 +254,7 @@ class TstOptionsDlg : public QObject {
       QCOMPARE(*rereadFields[i], !start);
     }
     QVERIFY(reread.ExtendedSelect);
+    QCOMPARE(reread.DownloadsAtOnce, start ? 2 : 4);
   }
 
   void cancelLeavesTheStoreByteForByte() {
