@@ -82,8 +82,18 @@ TBrivvController::TBrivvController(TEventLoop& loop, TBrivvIni& settings, TSaveT
     TMessageQueue::HandlerScope scope(Messages);
     HTTP1Busy(busy);
   };
-  HTTP1.OnError = [this](int, const std::string& description) {
+  HTTP1.OnError = [this](int number, const std::string& description) {
     TMessageQueue::HandlerScope scope(Messages);
+    // A server that cannot continue the kept file may still send it whole.
+    if (FileDownload && Transfer.ResumeFrom > 0 && !Transfer.Resumed &&
+        THTTP::ResumeRefused(number)) {
+      Transfer.StartingOver = true;
+      Transfer.ResumeFrom = 0;
+      Transfer.KeptPartialPath = std::move(Transfer.PartialFilePath);
+      Transfer.PartialFilePath.clear();
+      PostMessage(WM_DOCUMENTPASS);
+      return;
+    }
     HTTP1Error(description);
   };
   HTTP1.OnTimeout = [this](int event, bool& Continue) {
