@@ -80,7 +80,7 @@ counts=()
 for n in $transfers; do
   if [ "$n" -eq 1 ]; then
     counts+=("$n")
-  elif "$cli" --help 2>&1 | grep -q -- '--parallel'; then
+  elif grep -q -- '--parallel' <<<"$("$cli" --help 2>&1)"; then
     counts+=("$n")
   else
     echo "skipping $n transfers at once: this brivv-cli has no --parallel" >&2

@@ -66,6 +66,9 @@ Options (for this run only; nothing given here is saved):
       --on-timeout retry|skip|abort   the answer when a server stops answering (default skip)
       --timeout SECONDS    seconds without an answer before --on-timeout applies
                            (default 20)
+      --parallel N         download up to N files at once, 1 to 8 (default: the
+                           "Downloads at once" setting, 1 unless changed)
+      --wait SECONDS       pause between two requests to one host, 0 to 600 (default 0)
       --config-dir DIR     the settings directory (default $XDG_CONFIG_HOME/brivv)
       --format tsv|json    the list format (default tsv); bookmarks: json or the
                            indented list (tsv)
@@ -197,6 +200,24 @@ std::optional<TCliOptions> ParseCliOptions(const std::vector<std::string>& args,
         return std::nullopt;
       }
       o.TimeoutSeconds = static_cast<int>(seconds);
+    } else if (a == "--parallel") {
+      if (!value(v)) return std::nullopt;
+      char* end = nullptr;
+      const long n = std::strtol(v.c_str(), &end, 10);
+      if (v.empty() || *end != '\0' || n < 1 || n > 8) {
+        error = "--parallel takes a number of downloads from 1 to 8";
+        return std::nullopt;
+      }
+      o.Parallel = static_cast<int>(n);
+    } else if (a == "--wait") {
+      if (!value(v)) return std::nullopt;
+      char* end = nullptr;
+      const long seconds = std::strtol(v.c_str(), &end, 10);
+      if (v.empty() || *end != '\0' || seconds < 0 || seconds > 600) {
+        error = "--wait takes a number of seconds from 0 to 600";
+        return std::nullopt;
+      }
+      o.WaitSeconds = static_cast<int>(seconds);
     } else if (a == "--config-dir") {
       if (!value(o.ConfigDir)) return std::nullopt;
     } else if (a == "--format") {

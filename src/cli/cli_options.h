@@ -28,6 +28,8 @@ struct TCliOptions {
   std::string PasswordFile;
   TTimeoutAnswer OnTimeout = TTimeoutAnswer::Skip;
   int TimeoutSeconds = 0;  // 0: the program's own (20 seconds)
+  int Parallel = 0;        // downloads at once; 0: the setting's
+  int WaitSeconds = -1;    // the pause between requests to one host; -1: the setting's
   std::string ConfigDir;
   bool Json = false;
   bool Quiet = false;

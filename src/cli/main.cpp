@@ -70,6 +70,8 @@ void ApplyOptions(const TCliOptions& o, TBrivvIni& settings) {
   if (o.ShowTags) settings.ShowTags = true;
   if (o.NoLinkedImages) settings.ShowLinkedImages = false;
   if (o.SelectedTypesOnly) settings.ShowSelectedFileTypesOnly = true;
+  if (o.Parallel > 0) settings.DownloadsAtOnce = o.Parallel;
+  if (o.WaitSeconds >= 0) settings.WaitSeconds = o.WaitSeconds;
   // A terminal run never minimises, restores or plays sounds.
   settings.MinimizeWhenBrivving = false;
   settings.RestoreWhenDone = false;

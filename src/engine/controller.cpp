@@ -1,14 +1,20 @@
 #include "engine/controller.h"
 
+#include <curl/curl.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <ctime>
+#include <limits>
+#include <optional>
 
 #include "base/text.h"
 #include "engine/dir_watch.h"
@@ -27,6 +33,21 @@ constexpr const char* kAppTitle = "Brivv!";
 constexpr int kMethodGet = THTTP::kMethodGet;
 constexpr int kMethodHead = THTTP::kMethodHead;
 constexpr int kTimeoutNoAnswer = THTTP::kTimeoutNoAnswer;
+constexpr int kNoAnswerUnits = 2;
+// The longest Retry-After a download waits for, in seconds, and how often it waits.
+constexpr long long kRetryAfterCap = 120;
+constexpr int kBusyRetries = 3;
+// A busy server's Retry-After: seconds, or an HTTP date (seconds from now, none when past).
+std::optional<long long> RetryAfterSeconds(const std::string& value) {
+  if (value.empty()) return std::nullopt;
+  if (std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    return value.size() > 9 ? std::numeric_limits<long long>::max() : std::stoll(value);
+  }
+  const time_t when = curl_getdate(value.c_str(), nullptr);
+  if (when == -1) return std::nullopt;
+  return std::max<long long>(0, static_cast<long long>(when - std::time(nullptr)));
+}
+
 bool IsFtpAddress(const std::string& address) {
   return address.size() >= 4 && AsciiEqualNoCase(address.substr(0, 4), "ftp:");
 }
@@ -73,45 +94,138 @@ TBrivvController::TBrivvController(TEventLoop& loop, TBrivvIni& settings, TSaveT
     TMessageQueue::HandlerScope scope(Messages);
     SaveToFilesChanged();
   };
-  // Every component event runs as a handler: no posted step is dispatched while one runs.
-  HTTP1.OnDocOutput = [this](const TDocOutput& doc) {
+  auto first = std::make_unique<TTransferSlot>();
+  first->HTTP = &HTTP1;
+  m_slot = first.get();
+  m_slots.push_back(std::move(first));
+  ConnectSlot(*m_slot);
+}
+
+TBrivvController::~TBrivvController() {
+  for (auto& slot : m_slots) {
+    if (slot->WaitTimer != 0) m_loop.RemoveTimer(slot->WaitTimer);
+    THTTP& http = *slot->HTTP;
+    http.OnDocOutput = nullptr;
+    http.OnBusy = nullptr;
+    http.OnError = nullptr;
+    http.OnTimeout = nullptr;
+    http.OnCancel = nullptr;
+  }
+}
+
+namespace {
+
+// Makes a slot the current one for the handler or step that runs in its scope.
+class TSlotScope {
+ public:
+  TSlotScope(TTransferSlot*& current, TTransferSlot* slot) : m_current(current), m_saved(current) {
+    m_current = slot;
+  }
+  ~TSlotScope() { m_current = m_saved; }
+  TSlotScope(const TSlotScope&) = delete;
+  TSlotScope& operator=(const TSlotScope&) = delete;
+
+ private:
+  TTransferSlot*& m_current;
+  TTransferSlot* m_saved;
+};
+
+}  // namespace
+
+// Every component event runs as a handler of its slot: no posted step is dispatched while one
+// runs, and the slots' components hold each other's events while one runs.
+void TBrivvController::ConnectSlot(TTransferSlot& slot) {
+  TTransferSlot* s = &slot;
+  THTTP& http = *slot.HTTP;
+  http.OnDocOutput = [this, s](const TDocOutput& doc) {
     TMessageQueue::HandlerScope scope(Messages);
+    TSlotScope current(m_slot, s);
     HTTP1DocOutput(doc);
   };
-  HTTP1.OnBusy = [this](bool busy) {
+  http.OnBusy = [this, s](bool busy) {
     TMessageQueue::HandlerScope scope(Messages);
+    TSlotScope current(m_slot, s);
     HTTP1Busy(busy);
   };
-  HTTP1.OnError = [this](int number, const std::string& description) {
+  http.OnError = [this, s](int number, const std::string& description) {
     TMessageQueue::HandlerScope scope(Messages);
+    TSlotScope current(m_slot, s);
     // A server that cannot continue the kept file may still send it whole.
-    if (FileDownload && Transfer.ResumeFrom > 0 && !Transfer.Resumed &&
+    if (m_slot->FileDownload && Transfer().ResumeFrom > 0 && !Transfer().Resumed &&
         THTTP::ResumeRefused(number)) {
-      Transfer.StartingOver = true;
-      Transfer.ResumeFrom = 0;
-      Transfer.KeptPartialPath = std::move(Transfer.PartialFilePath);
-      Transfer.PartialFilePath.clear();
-      PostMessage(WM_DOCUMENTPASS);
+      Transfer().StartingOver = true;
+      Transfer().ResumeFrom = 0;
+      Transfer().KeptPartialPath = std::move(Transfer().PartialFilePath);
+      Transfer().PartialFilePath.clear();
+      PostSlotMessage(WM_DOCUMENTPASS);
       return;
     }
     HTTP1Error(description);
   };
-  HTTP1.OnTimeout = [this](int event, bool& Continue) {
+  http.OnTimeout = [this, s](int event, bool& Continue) {
     TMessageQueue::HandlerScope scope(Messages);
+    TSlotScope current(m_slot, s);
     HTTP1Timeout(event, Continue);
   };
-  HTTP1.OnCancel = [this] {
+  http.OnCancel = [this, s] {
     TMessageQueue::HandlerScope scope(Messages);
+    TSlotScope current(m_slot, s);
     HTTP1Cancel();
   };
 }
 
-TBrivvController::~TBrivvController() {
-  HTTP1.OnDocOutput = nullptr;
-  HTTP1.OnBusy = nullptr;
-  HTTP1.OnError = nullptr;
-  HTTP1.OnTimeout = nullptr;
-  HTTP1.OnCancel = nullptr;
+void TBrivvController::PrepareSlots(int count) {
+  while (m_slots.size() < static_cast<std::size_t>(count)) {
+    auto slot = std::make_unique<TTransferSlot>();
+    slot->Index = static_cast<int>(m_slots.size());
+    slot->OwnHTTP = std::make_unique<THTTP>(m_loop);
+    slot->HTTP = slot->OwnHTTP.get();
+    slot->HTTP->ShareHandlerHold(HTTP1);
+    ConnectSlot(*slot);
+    m_slots.push_back(std::move(slot));
+  }
+  // Every slot waits for an answer as the first does.
+  for (auto& slot : m_slots) {
+    if (slot->HTTP == &HTTP1) continue;
+    slot->HTTP->SetTimeoutUnit(HTTP1.TimeoutUnit());
+    slot->HTTP->SetEventTimeout(kTimeoutNoAnswer, kNoAnswerUnits);
+    slot->HTTP->SetEventTimerEnabled(kTimeoutNoAnswer, true);
+  }
+}
+
+bool TBrivvController::AnySlotBusy() const {
+  for (const auto& slot : m_slots) {
+    if (slot->HTTP->BusyFlag()) return true;
+  }
+  return false;
+}
+
+bool TBrivvController::OtherSlotBusy() const {
+  for (const auto& slot : m_slots) {
+    if (slot.get() != m_slot && slot->HTTP->BusyFlag()) return true;
+  }
+  return false;
+}
+
+bool TBrivvController::AnySlotActive() const {
+  for (const auto& slot : m_slots) {
+    if (slot->Active) return true;
+  }
+  return false;
+}
+
+// A new retrieval ends whatever runs: the first slot's transfer, and every other slot's
+// download with its clean-up.
+void TBrivvController::AbortAllTransfers() {
+  if (HTTP1.BusyFlag() || m_slots.front()->Waiting) HTTP1.AbortTransfer();
+  for (std::size_t i = 1; i < m_slots.size(); ++i) {
+    if (m_slots[i]->Active || m_slots[i]->HTTP->BusyFlag()) m_slots[i]->HTTP->AbortTransfer();
+  }
+}
+
+// A step of the current slot's transfer: the slot's number goes with it.
+void TBrivvController::PostSlotMessage(int msg) {
+  PostMessage(msg, m_slot->Index == 0 ? std::string() : std::to_string(m_slot->Index));
 }
 
 void TBrivvController::FormCreate() {
@@ -119,14 +233,14 @@ void TBrivvController::FormCreate() {
   m_view.UrlListCleared();
   for (const std::string& url : UrlList) m_view.UrlListAppended(url);
   QueueIndex = -1;
-  FileDownload = false;
-  Transfer = {};
+  m_slot->FileDownload = false;
+  Transfer() = {};
   CurrentHost.clear();
   FollowingLinks = false;
   Extract.Clear();
   History.ClearHistory();
   HistoryMenu.Clear();
-  HTTP1.SetEventTimeout(kTimeoutNoAnswer, 2);
+  HTTP1.SetEventTimeout(kTimeoutNoAnswer, kNoAnswerUnits);
   HTTP1.SetEventTimerEnabled(kTimeoutNoAnswer, true);
   m_view.EnableHistoryCommands(false, false);
   m_view.EnableGetSelectedFiles(false);
@@ -143,7 +257,9 @@ void TBrivvController::StoreUrlsInSettings() {
   m_settings.UrlSelected = m_view.AddressText();
 }
 
-bool TBrivvController::Idle() const { return !HTTP1.BusyFlag() && Messages.Pending() == 0; }
+bool TBrivvController::Idle() const {
+  return !AnySlotBusy() && Messages.Pending() == 0 && m_waitingSlots == 0;
+}
 
 // ---------------------------------------------------------------------------------------------
 // Go and the two passes
@@ -164,11 +280,14 @@ void TBrivvController::ResetProgressDisplay() {
 
 void TBrivvController::Go() {
   TMessageQueue::HandlerScope scope(Messages);
-  if (HTTP1.BusyFlag()) HTTP1.AbortTransfer();
+  AbortAllTransfers();
+  // A page is retrieved by the first slot.
+  TSlotScope current(m_slot, m_slots.front().get());
   m_view.SetDogRunning(true);
   m_view.EnableCancel(true);
-  FileDownload = false;
-  Transfer = {};
+  m_slot->FileDownload = false;
+  m_slot->Active = false;
+  Transfer() = {};
   Extract.InLink = false;
 
   const std::string address = CompleteURL(m_view.AddressText());
@@ -206,39 +325,99 @@ void TBrivvController::Go() {
   HistoryMenu.BuildHistoryMenu(History, UrlList);
   m_view.HistoryChanged();
 
-  HTTP1.Method = kMethodHead;
-  TargetAddress = address;
+  Http().Method = kMethodHead;
+  m_slot->TargetAddress = address;
   ForgetChallenge();
-  HTTP1.RequestDocument(address, "", "");
-  m_view.SetStatusText(2, HTTP1.URL());
+  HeaderPass();
+}
+
+// The header pass of the current slot's address, once its host may be asked again.
+void TBrivvController::HeaderPass() {
+  if (WaitForHost(&TBrivvController::HeaderPass)) return;
+  Http().Method = kMethodHead;
+  Http().RequestDocument(m_slot->TargetAddress, "", "");
+  m_view.SetStatusText(2, Http().URL());
+}
+
+// With a pause between requests set ("--wait"), a host is asked at most once per pause: a
+// request that comes too soon runs `step` again when its turn comes. True when it waits.
+bool TBrivvController::WaitForHost(void (TBrivvController::*step)()) {
+  if (m_slot->HostCleared) {
+    m_slot->HostCleared = false;
+    return false;
+  }
+  const int pause = std::clamp(m_settings.WaitSeconds, 0, TBrivvIni::kMaxWaitSeconds);
+  if (pause <= 0) return false;
+  const auto now = std::chrono::steady_clock::now();
+  std::string host = SplitURL(m_slot->TargetAddress).Host;
+  for (char& c : host) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  auto& next = m_hostNextRequest[host];
+  const auto at = std::max(now, next);
+  next = at + std::chrono::seconds(pause);
+  if (at <= now) return false;
+  StartLater(std::chrono::ceil<std::chrono::milliseconds>(at - now), [this, step] {
+    m_slot->HostCleared = true;
+    (this->*step)();
+  });
+  return true;
+}
+
+// Runs `start` on the current slot after `delay`, from the loop; a cancel drops it.
+void TBrivvController::StartLater(std::chrono::milliseconds delay, std::function<void()> start) {
+  TTransferSlot* slot = m_slot;
+  if (slot->WaitTimer == 0) {
+    slot->WaitTimer = m_loop.AddTimer([this, slot] {
+      TMessageQueue::HandlerScope scope(Messages);
+      TSlotScope current(m_slot, slot);
+      std::function<void()> pending = std::move(slot->PendingStart);
+      StopWaiting(*slot);
+      if (pending) pending();
+    });
+  }
+  slot->PendingStart = std::move(start);
+  if (!slot->Waiting) {
+    slot->Waiting = true;
+    ++m_waitingSlots;
+  }
+  m_loop.StartTimer(slot->WaitTimer, delay);
+}
+
+void TBrivvController::StopWaiting(TTransferSlot& slot) {
+  if (slot.Waiting) {
+    slot.Waiting = false;
+    --m_waitingSlots;
+    m_loop.StopTimer(slot.WaitTimer);
+  }
+  slot.PendingStart = nullptr;
 }
 
 void TBrivvController::DocumentPass() {
-  if (HTTP1.BusyFlag()) HTTP1.AbortTransfer();
-  if (!FileDownload) {
-    HTTP1.RequestDocument(TargetAddress, "", "");
+  if (Http().BusyFlag()) Http().AbortTransfer();
+  if (WaitForHost(&TBrivvController::DocumentPass)) return;
+  if (!m_slot->FileDownload) {
+    Http().RequestDocument(m_slot->TargetAddress, "", "");
     return;
   }
   int fd = -1;
   std::string headers;
   if (OpenKeptPartialFile(fd, headers)) {
-    HTTP1.RequestDocumentToFd(TargetAddress, headers, fd, Transfer.PartialFilePath,
-                              Transfer.ResumeFrom);
+    Http().RequestDocumentToFd(m_slot->TargetAddress, headers, fd, Transfer().PartialFilePath,
+                               Transfer().ResumeFrom);
     return;
   }
   // The file is written under a temporary name, created here exclusively: nothing that exists
   // is ever opened for writing (but a kept partial file of this entry, above), and the final
   // name is taken only when the file is complete.
-  std::string partial = Transfer.FinalPath + std::string(kPartialSuffix);
+  std::string partial = Transfer().FinalPath + std::string(kPartialSuffix);
   const Status created = CreateExclusive(partial, fd);
   if (!created.ok()) {
     FailDownload(created.error());
     StopWithError(created.error());
     return;
   }
-  Transfer.PartialFilePath = partial;
+  Transfer().PartialFilePath = partial;
   m_saveTo.NoteFileAdded(FileNameInSaveTo(partial));
-  HTTP1.RequestDocumentToFd(TargetAddress, "", fd, partial);  // the component closes it
+  Http().RequestDocumentToFd(m_slot->TargetAddress, "", fd, partial);  // the component closes it
 }
 
 // The partial file an earlier download of this entry kept: under the entry's own name first,
@@ -248,27 +427,27 @@ void TBrivvController::FindKeptPartialFile() {
   auto tryName = [this](const std::string& finalPath) {
     const std::string partial = finalPath + std::string(kPartialSuffix);
     std::optional<TPartialRecord> record = ReadPartialRecord(partial);
-    if (!record || record->Address != Transfer.Address ||
+    if (!record || record->Address != Transfer().Address ||
         record->FinalName != FileNameInSaveTo(finalPath)) {
       return false;
     }
-    Transfer.KeptPartialPath = partial;
-    Transfer.Record = std::move(*record);
+    Transfer().KeptPartialPath = partial;
+    Transfer().Record = std::move(*record);
     return true;
   };
-  if (tryName(Transfer.FinalPath)) return;
-  const std::string unnumbered = Transfer.FinalPath;
-  MakeUniqueName(Transfer.FinalPath, m_settings.OverwriteFile);
-  if (Transfer.FinalPath != unnumbered) tryName(Transfer.FinalPath);
+  if (tryName(Transfer().FinalPath)) return;
+  const std::string unnumbered = Transfer().FinalPath;
+  MakeUniqueName(Transfer().FinalPath, m_settings.OverwriteFile);
+  if (Transfer().FinalPath != unnumbered) tryName(Transfer().FinalPath);
 }
 
 // Opens the kept partial file for the document pass: to continue it (ResumeFrom and the
 // If-Range header set) when it can be, else emptied to be written from the start. False when
 // there is none (any more).
 bool TBrivvController::OpenKeptPartialFile(int& fd, std::string& headers) {
-  if (Transfer.KeptPartialPath.empty()) return false;
-  const std::string path = std::move(Transfer.KeptPartialPath);
-  Transfer.KeptPartialPath.clear();
+  if (Transfer().KeptPartialPath.empty()) return false;
+  const std::string path = std::move(Transfer().KeptPartialPath);
+  Transfer().KeptPartialPath.clear();
   const int f = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY);
   if (f < 0) return false;
   struct stat st {};
@@ -276,17 +455,17 @@ bool TBrivvController::OpenKeptPartialFile(int& fd, std::string& headers) {
     ::close(f);
     return false;
   }
-  const bool ftp = IsFtpAddress(TargetAddress);
+  const bool ftp = IsFtpAddress(m_slot->TargetAddress);
   const std::int64_t have = st.st_size;
-  const std::int64_t total = Transfer.Record.TotalSize;
-  bool resume = ResumePartialFiles && !Transfer.StartingOver && have > 0 &&
-                (total == 0 || have < total) && Continuable(Transfer.Record, ftp);
+  const std::int64_t total = Transfer().Record.TotalSize;
+  bool resume = ResumePartialFiles && !Transfer().StartingOver && have > 0 &&
+                (total == 0 || have < total) && Continuable(Transfer().Record, ftp);
   // FTP has no validator: the server's file must still have the recorded size.
-  if (resume && ftp) resume = Transfer.AnnouncedSize == total;
-  Transfer.ResumeFrom = 0;
+  if (resume && ftp) resume = Transfer().AnnouncedSize == total;
+  Transfer().ResumeFrom = 0;
   if (resume) {
-    Transfer.ResumeFrom = have;
-    if (!ftp) headers = "If-Range: " + Transfer.Record.Validator;
+    Transfer().ResumeFrom = have;
+    if (!ftp) headers = "If-Range: " + Transfer().Record.Validator;
   } else {
     RemovePartialRecord(path);
     if (::ftruncate(f, 0) != 0) {
@@ -295,7 +474,7 @@ bool TBrivvController::OpenKeptPartialFile(int& fd, std::string& headers) {
     }
   }
   fd = f;
-  Transfer.PartialFilePath = path;
+  Transfer().PartialFilePath = path;
   return true;
 }
 
@@ -303,78 +482,80 @@ bool TBrivvController::OpenKeptPartialFile(int& fd, std::string& headers) {
 // where it came from), so that it can be continued if it does not finish; a resumed one is
 // judged by its range. True when the headers are to be acted on further.
 bool TBrivvController::NoteFileReply(const TDocOutput& doc) {
-  if (!FileDownload || HTTP1.Method != kMethodGet || Transfer.PartialFilePath.empty()) return true;
-  const bool ftp = IsFtpAddress(TargetAddress);
-  const int code = HTTP1.StatusCode();
-  if (Transfer.ResumeFrom > 0) {
+  if (!m_slot->FileDownload || Http().Method != kMethodGet || Transfer().PartialFilePath.empty())
+    return true;
+  const bool ftp = IsFtpAddress(m_slot->TargetAddress);
+  const int code = Http().StatusCode();
+  if (Transfer().ResumeFrom > 0) {
     const TResumeAnswer answer =
         ftp ? TResumeAnswer::kAppend
             : JudgeResumeReply(code, HeaderValue(doc.HeaderList, "Content-Range"),
-                               Transfer.ResumeFrom, Transfer.Record);
+                               Transfer().ResumeFrom, Transfer().Record);
     switch (answer) {
       case TResumeAnswer::kAppend: {
-        Transfer.Resumed = true;
+        Transfer().Resumed = true;
         const std::string name =
-            QueueIndex >= 0 && static_cast<std::size_t>(QueueIndex) < Lists.FileView.Count()
-                ? Lists.FileView[static_cast<std::size_t>(QueueIndex)].Caption
-                : FileNameInSaveTo(Transfer.FinalPath);
-        m_view.SetFileLabel(name + " (resumed at " + HumanSize(Transfer.ResumeFrom) + ")");
+            m_slot->Row >= 0 && static_cast<std::size_t>(m_slot->Row) < Lists.FileView.Count()
+                ? Lists.FileView[static_cast<std::size_t>(m_slot->Row)].Caption
+                : FileNameInSaveTo(Transfer().FinalPath);
+        m_view.SetFileLabel(name + " (resumed at " + HumanSize(Transfer().ResumeFrom) + ")");
         return true;
       }
       case TResumeAnswer::kReplace:
-        Transfer.ResumeFrom = 0;  // the component emptied the file: a fresh download
+        Transfer().ResumeFrom = 0;  // the component emptied the file: a fresh download
         break;
       case TResumeAnswer::kStartOver:
         StartFileOver();
         return false;
       case TResumeAnswer::kFailed:
         // The component leaves the kept file as it was; it stays for another time.
-        Transfer.PartialFilePath.clear();
+        Transfer().PartialFilePath.clear();
         return true;
     }
   }
   if (code != 200 && !ftp) return true;
   TPartialRecord record;
-  record.Address = Transfer.Address;
-  record.FinalName = FileNameInSaveTo(Transfer.FinalPath);
+  record.Address = Transfer().Address;
+  record.FinalName = FileNameInSaveTo(Transfer().FinalPath);
   if (!ftp) {
     record.Validator = ChooseValidator(HeaderValue(doc.HeaderList, "ETag"),
                                        HeaderValue(doc.HeaderList, "Last-Modified"),
                                        HeaderValue(doc.HeaderList, "Date"));
   }
   record.TotalSize = doc.BytesTotal;
-  Transfer.Record = record;
-  WritePartialRecord(Transfer.PartialFilePath, record);
+  Transfer().Record = record;
+  WritePartialRecord(Transfer().PartialFilePath, record);
   return true;
 }
 
 // The server refused the rest (416, or another range): this request ends unseen and the next
 // document pass fetches the whole file into the same, emptied, partial file.
 void TBrivvController::StartFileOver() {
-  Transfer.StartingOver = true;
-  Transfer.ResumeFrom = 0;
-  Transfer.KeptPartialPath = std::move(Transfer.PartialFilePath);
-  Transfer.PartialFilePath.clear();
+  Transfer().StartingOver = true;
+  Transfer().ResumeFrom = 0;
+  Transfer().KeptPartialPath = std::move(Transfer().PartialFilePath);
+  Transfer().PartialFilePath.clear();
   m_startingOver = true;
-  HTTP1.AbortTransfer();
+  Http().AbortTransfer();
   m_startingOver = false;
-  PostMessage(WM_DOCUMENTPASS);
+  PostSlotMessage(WM_DOCUMENTPASS);
 }
 
 void TBrivvController::HTTP1Busy(bool isBusy) {
   // Cancel works in both passes: a server that accepts and stays silent must not lock the
-  // user out until the time-out.
-  m_view.EnableCancel(isBusy);
-  m_view.EnableGo(!isBusy);
-  m_view.SetDogRunning(isBusy);
+  // user out until the time-out. With several transfers, the last one to end ends the work.
+  const bool busy = isBusy || OtherSlotBusy();
+  m_view.EnableCancel(busy);
+  m_view.EnableGo(!busy);
+  m_view.SetDogRunning(busy);
   // However the transfer ended (done, failed, cancelled), Back and Forward follow the ring.
-  if (!isBusy) UpdateHistoryCommands();
+  if (!busy) UpdateHistoryCommands();
 }
 
 void TBrivvController::HTTP1DocOutput(const TDocOutput& doc) {
-  if (HTTP1.Method == kMethodGet) {
+  if (Http().Method == kMethodGet) {
     // A continued file counts the bytes it already had as done.
-    const std::int64_t had = FileDownload && Transfer.Resumed ? Transfer.ResumeFrom : 0;
+    const std::int64_t had = m_slot->FileDownload && Transfer().Resumed ? Transfer().ResumeFrom : 0;
     m_view.SetStatusText(1, doc.BytesTotal != 0 ? Format("Bytes: %lld/%lld", doc.BytesDone + had,
                                                          doc.BytesTotal + had)
                                                 : Format("Bytes: %lld", doc.BytesDone + had));
@@ -393,20 +574,21 @@ void TBrivvController::HTTP1DocOutput(const TDocOutput& doc) {
       break;
     case 1:
       m_view.SetStatusText(0, "Beginning Transfer...");
-      if (!FileDownload) m_view.ClearMemo();
+      if (!m_slot->FileDownload) m_view.ClearMemo();
       PageBody.clear();
       break;
     case 2: {
       m_view.SetStatusText(0, "Receiving Header...");
-      if (m_settings.ShowHeaderInfo && HTTP1.Method == kMethodGet) {
+      if (m_settings.ShowHeaderInfo && Http().Method == kMethodGet) {
         Ask(TMessageKind::Information, doc.HeaderList.AllText(), TMessageButtons::Ok);
       }
-      if (FileDownload && HTTP1.Method == kMethodHead) Transfer.AnnouncedSize = doc.BytesTotal;
+      if (m_slot->FileDownload && Http().Method == kMethodHead)
+        Transfer().AnnouncedSize = doc.BytesTotal;
       if (!NoteFileReply(doc)) break;
       for (int i = 1; i <= doc.HeaderList.HeaderCount(); ++i) {
         const THeader& header = doc.HeaderList.Item(i);
         if (AsciiEqualNoCase(header.Name, "Location")) {
-          TargetAddress = RedirectURL(TargetAddress, header.Value);
+          m_slot->TargetAddress = RedirectURL(m_slot->TargetAddress, header.Value);
         } else if (AsciiEqualNoCase(header.Name, "WWW-Authenticate")) {
           AnswerChallenge(header.Value);
         }
@@ -415,7 +597,7 @@ void TBrivvController::HTTP1DocOutput(const TDocOutput& doc) {
     }
     case 3:
       m_view.SetStatusText(0, "Receiving Data...");
-      if (!FileDownload) {
+      if (!m_slot->FileDownload) {
         const std::string_view block = doc.ReadData();
         // The announced size is room enough for the whole page: the body grows without moving.
         if (PageBody.empty() && doc.BytesTotal > 0 &&
@@ -424,8 +606,8 @@ void TBrivvController::HTTP1DocOutput(const TDocOutput& doc) {
         }
         if (PageBody.size() + block.size() > m_limits.PageBodyCap) {
           // Refuse the page rather than exhaust memory; files stream to disk and have no cap.
-          const std::string address = TargetAddress;
-          HTTP1.AbortTransfer();
+          const std::string address = m_slot->TargetAddress;
+          Http().AbortTransfer();
           PageBody.clear();
           PageBody.shrink_to_fit();
           HTTP1Error("The page " + address + " is larger than " +
@@ -444,43 +626,47 @@ void TBrivvController::HTTP1DocOutput(const TDocOutput& doc) {
 }
 
 void TBrivvController::EndOfTransfer(const TDocOutput& doc) {
-  if (HTTP1.Method == kMethodHead) {
-    HTTP1.Method = kMethodGet;
-    PostMessage(WM_DOCUMENTPASS);
+  if (Http().Method == kMethodHead) {
+    Http().Method = kMethodGet;
+    PostSlotMessage(WM_DOCUMENTPASS);
     return;
   }
-  int code = HTTP1.StatusCode();
-  const std::string reason = std::to_string(code) + " " + HTTP1.StatusText();
-  if (FileDownload && Transfer.Resumed && code == 206) code = 200;  // the rest of the file
-  if (!FileDownload) {
+  int code = Http().StatusCode();
+  const std::string reason = std::to_string(code) + " " + Http().StatusText();
+  if (m_slot->FileDownload && Transfer().Resumed && code == 206)
+    code = 200;  // the rest of the file
+  if (!m_slot->FileDownload) {
     Report.LastPageCode = code;
     if (code == 302) {
-      FailPage("redirected to " + TargetAddress);
+      FailPage("redirected to " + m_slot->TargetAddress);
     } else if (code != 200) {
       FailPage(reason);
     }
   }
+  if ((code == 429 || code == 503) && m_slot->FileDownload && RetryWhenServerAllows(doc)) return;
   if (code != 200 && code != 302) {
-    if (FileDownload) {
+    if (m_slot->FileDownload) {
       // The body is the server's answer, not the file: it never takes the file's name.
       FailDownload(reason);
       DiscardPartialFile();
     }
-    if (!HTTP1.StatusText().empty()) {
-      Ask(TMessageKind::Information, HTTP1.StatusText(), TMessageButtons::Ok);
+    if (!Http().StatusText().empty()) {
+      Ask(TMessageKind::Information, Http().StatusText(), TMessageButtons::Ok);
     }
     FollowingLinks = false;
-    FileDownload = false;
+    m_slot->FileDownload = false;
+    m_slot->Active = false;
     QueueIndex = -1;  // the queue or chain stops here
     // Only the login of this request's own origin was refused; a 401 from another origin, or
     // one without a challenge answered during this retrieval, forgets nothing.
-    if (code == 401 && !ChallengeOrigin.empty() && ChallengeOrigin == OriginOf(HTTP1.URL())) {
-      m_settings.ForgetRealm(TBrivvIni::SiteOfOrigin(ChallengeOrigin), ChallengeRealm);
+    const std::string& origin = m_slot->ChallengeOrigin;
+    if (code == 401 && !origin.empty() && origin == OriginOf(Http().URL())) {
+      m_settings.ForgetRealm(TBrivvIni::SiteOfOrigin(origin), m_slot->ChallengeRealm);
     }
   }
   if (code == 302) {
-    if (FileDownload) {
-      if (++m_redirectRetries > m_limits.RedirectRetryCap) {
+    if (m_slot->FileDownload) {
+      if (++m_slot->RedirectRetries > m_limits.RedirectRetryCap) {
         const std::string description = "The redirects of this file did not end after " +
                                         std::to_string(m_limits.RedirectRetryCap) + " tries";
         FailDownload(description);
@@ -488,19 +674,33 @@ void TBrivvController::EndOfTransfer(const TDocOutput& doc) {
         StopWithError(description);
         return;
       }
-      PostMessage(WM_REMOVEFILE, Transfer.PartialFilePath);
-      Transfer.PartialFilePath.clear();
-      PostMessage(WM_RETRYFILE);
+      PostMessage(WM_REMOVEFILE, Transfer().PartialFilePath);
+      Transfer().PartialFilePath.clear();
+      PostSlotMessage(WM_RETRYFILE);
     }
     return;
   }
-  if (FileDownload) {
+  if (m_slot->FileDownload) {
     if (!CompleteFile(doc)) return;
     m_view.SetStatusText(0, "Reading File...");
-    PostMessage(WM_NEXTFILE);
+    PostSlotMessage(WM_NEXTFILE);
     return;
   }
   ExtractPage(PageBody);
+}
+
+// A busy server (429 or 503) that says when to come back, within kRetryAfterCap seconds: the
+// entry is fetched again then, at most kBusyRetries times. True when it waits.
+bool TBrivvController::RetryWhenServerAllows(const TDocOutput& doc) {
+  const std::optional<long long> after =
+      RetryAfterSeconds(HeaderValue(doc.HeaderList, "Retry-After"));
+  if (!after || *after > kRetryAfterCap || m_slot->BusyRetries >= kBusyRetries) return false;
+  ++m_slot->BusyRetries;
+  DiscardPartialFile();  // the body is the server's answer, not the file
+  m_view.SetStatusText(0, "Waiting " + std::to_string(*after) + " s (server busy)...");
+  const std::string entry = Transfer().Address;
+  StartLater(std::chrono::seconds(*after), [this, entry] { DownloadFile(entry); });
+  return true;
 }
 
 // The reply was 200: the complete file takes its final name. A name taken meanwhile by another
@@ -508,26 +708,26 @@ void TBrivvController::EndOfTransfer(const TDocOutput& doc) {
 bool TBrivvController::CompleteFile(const TDocOutput& doc) {
   std::string description;
   struct stat st {};
-  const std::int64_t whole = Transfer.Record.TotalSize;
+  const std::int64_t whole = Transfer().Record.TotalSize;
   if (doc.BytesTotal > 0 && doc.BytesDone != doc.BytesTotal) {
-    description = "\"" + Transfer.PartialFilePath + "\" ended after " +
+    description = "\"" + Transfer().PartialFilePath + "\" ended after " +
                   std::to_string(doc.BytesDone) + " of " + std::to_string(doc.BytesTotal) +
                   " bytes";
-  } else if (Transfer.Resumed && whole > 0 &&
-             (::stat(Transfer.PartialFilePath.c_str(), &st) != 0 || st.st_size != whole)) {
-    description = "\"" + Transfer.PartialFilePath + "\" was continued but does not hold the " +
+  } else if (Transfer().Resumed && whole > 0 &&
+             (::stat(Transfer().PartialFilePath.c_str(), &st) != 0 || st.st_size != whole)) {
+    description = "\"" + Transfer().PartialFilePath + "\" was continued but does not hold the " +
                   std::to_string(whole) + " bytes of the file";
   } else {
-    RemovePartialRecord(Transfer.PartialFilePath);
-    std::string finalPath = Transfer.FinalPath;
+    RemovePartialRecord(Transfer().PartialFilePath);
+    std::string finalPath = Transfer().FinalPath;
     const Status taken =
-        TakeFinalName(Transfer.PartialFilePath, finalPath, m_settings.OverwriteFile);
+        TakeFinalName(Transfer().PartialFilePath, finalPath, m_settings.OverwriteFile);
     if (taken.ok()) {
-      m_saveTo.NoteFileRemoved(FileNameInSaveTo(Transfer.PartialFilePath));
+      m_saveTo.NoteFileRemoved(FileNameInSaveTo(Transfer().PartialFilePath));
       m_saveTo.NoteFileAdded(FileNameInSaveTo(finalPath));
-      Transfer.FinalPath = finalPath;
-      Transfer.PartialFilePath.clear();
-      Transfer.Completed = true;
+      Transfer().FinalPath = finalPath;
+      Transfer().PartialFilePath.clear();
+      Transfer().Completed = true;
       Report.Downloaded.push_back(finalPath);
       return true;
     }
@@ -541,9 +741,9 @@ bool TBrivvController::CompleteFile(const TDocOutput& doc) {
 
 // Once per transfer: the run's report names the file and the reason.
 void TBrivvController::FailDownload(const std::string& reason) {
-  if (Transfer.Address.empty() || Transfer.Failed || Transfer.Completed) return;
-  Transfer.Failed = true;
-  Report.FailedDownloads.push_back({Transfer.Address, reason});
+  if (Transfer().Address.empty() || Transfer().Failed || Transfer().Completed) return;
+  Transfer().Failed = true;
+  Report.FailedDownloads.push_back({Transfer().Address, reason});
 }
 
 void TBrivvController::FailPage(const std::string& reason) {
@@ -551,31 +751,33 @@ void TBrivvController::FailPage(const std::string& reason) {
 }
 
 void TBrivvController::DiscardPartialFile() {
-  if (Transfer.PartialFilePath.empty()) return;
-  if (::unlink(Transfer.PartialFilePath.c_str()) == 0) {
-    m_saveTo.NoteFileRemoved(FileNameInSaveTo(Transfer.PartialFilePath));
+  if (Transfer().PartialFilePath.empty()) return;
+  if (::unlink(Transfer().PartialFilePath.c_str()) == 0) {
+    m_saveTo.NoteFileRemoved(FileNameInSaveTo(Transfer().PartialFilePath));
   }
-  Transfer.PartialFilePath.clear();
+  Transfer().PartialFilePath.clear();
 }
 
 // The partial-file question about the temporary file; Yes removes it (posted, so the file is
 // closed first), No keeps it under its temporary name. Either way this transfer is done with it.
 void TBrivvController::AskToRemovePartialFile() {
-  if (Transfer.PartialFilePath.empty()) return;
-  const std::string question = "Remove Partial File: \"" + Transfer.PartialFilePath + "\"?";
+  if (Transfer().PartialFilePath.empty()) return;
+  const std::string question = "Remove Partial File: \"" + Transfer().PartialFilePath + "\"?";
   if (Ask(TMessageKind::Confirmation, question, TMessageButtons::YesNo) == mrYes) {
-    PostMessage(WM_REMOVEFILE, Transfer.PartialFilePath);
+    PostMessage(WM_REMOVEFILE, Transfer().PartialFilePath);
   }
-  Transfer.PartialFilePath.clear();
+  Transfer().PartialFilePath.clear();
 }
 
 // A file that cannot be fetched stops its queue as a failed reply does, with the reason shown.
 void TBrivvController::StopWithError(const std::string& description) {
   FollowingLinks = false;
-  FileDownload = false;
+  m_slot->FileDownload = false;
+  m_slot->Active = false;
   QueueIndex = -1;
   AskError(description);
   RefreshLists();
+  if (OtherSlotBusy()) return;  // the others go on to their ends
   m_view.SetDogRunning(false);
   m_view.EnableCancel(false);
 }
@@ -628,16 +830,18 @@ std::string TBrivvController::ParseRealm(const std::string& value) {
 }
 
 void TBrivvController::ForgetChallenge() {
+  m_slot->ChallengeRealm.clear();
+  m_slot->ChallengeOrigin.clear();
   ChallengeRealm.clear();
   ChallengeOrigin.clear();
 }
 
 void TBrivvController::AnswerChallenge(const std::string& value) {
   const std::string realm = ParseRealm(value);
-  ChallengeRealm = realm;
+  m_slot->ChallengeRealm = ChallengeRealm = realm;
   // Credentials are kept and sent per origin that asked for them (scheme, host and port),
   // never another's; the question names the host as the address writes it.
-  ChallengeOrigin = OriginOf(HTTP1.URL());
+  m_slot->ChallengeOrigin = ChallengeOrigin = OriginOf(Http().URL());
   if (ChallengeOrigin.empty()) return;  // no host to bind a credential to
   const std::string site = TBrivvIni::SiteOfOrigin(ChallengeOrigin);
   std::string userName;
@@ -647,7 +851,7 @@ void TBrivvController::AnswerChallenge(const std::string& value) {
     password = info->Password;
   } else {
     m_view.RestoreApplication();
-    if (m_view.ShowLoginDialog(realm, SplitURL(HTTP1.URL()).Host, userName, password) != mrOk) {
+    if (m_view.ShowLoginDialog(realm, SplitURL(Http().URL()).Host, userName, password) != mrOk) {
       m_settings.ForgetRealm(site, realm);
       return;
     }
@@ -656,7 +860,7 @@ void TBrivvController::AnswerChallenge(const std::string& value) {
     m_settings.StoreRealm(site, realm, userName, password);
   }
   const std::string credential = EncodeBasicCredential(userName + ":" + password);
-  HTTP1.GetDocInput()->HeaderList.Add("Authorization", "Basic " + credential);
+  Http().GetDocInput()->HeaderList.Add("Authorization", "Basic " + credential);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -733,7 +937,7 @@ void TBrivvController::DeselectAllFilesSBClick() {
 // The commands stay as a retrieval, queue or chain under way set them; the counts follow at once.
 void TBrivvController::SaveToFilesChanged() {
   Lists.RemarkFiles(m_settings, m_saveTo);
-  if (!QueueRunning() && !FollowingLinks && !HTTP1.BusyFlag()) {
+  if (!QueueRunning() && !FollowingLinks && !AnySlotBusy()) {
     RefreshLists();
   } else {
     ShowFileCounts(true);
@@ -752,7 +956,10 @@ void TBrivvController::HistoryBackSBClick() { HistoryStep(false); }
 void TBrivvController::HistoryForwardSBClick() { HistoryStep(true); }
 
 void TBrivvController::HistoryStep(bool forward) {
-  if (HTTP1.ConnectState() == 1 || History.Empty()) return;
+  for (const auto& slot : m_slots) {
+    if (slot->HTTP->ConnectState() == THTTP::kConnecting) return;
+  }
+  if (History.Empty()) return;
   const int p = forward ? History.HistoryStepForward() : History.HistoryStepBack();
   UpdateHistoryCommands();
   if (p >= 0 && static_cast<std::size_t>(p) < UrlList.size()) m_view.SetAddressText(UrlList[p]);
@@ -804,17 +1011,49 @@ std::string TBrivvController::FileNameInSaveTo(const std::string& path) const {
 }
 
 void TBrivvController::DownloadFile(const std::string& address) {
-  if (HTTP1.BusyFlag()) HTTP1.AbortTransfer();
-  TargetAddress = address;
-  Transfer = {};
-  Transfer.Address = address;
-  Transfer.FinalPath = LocalPathFor(m_saveTo.Path(), address);
-  FileDownload = true;
+  if (Http().BusyFlag()) Http().AbortTransfer();
+  m_slot->TargetAddress = address;
+  Transfer() = {};
+  Transfer().Address = address;
+  Transfer().FinalPath = LocalPathFor(m_saveTo.Path(), address);
+  m_slot->FileDownload = true;
+  m_slot->Active = true;
   FindKeptPartialFile();  // makes the name unique unless a kept partial file names it
+  if (Transfer().KeptPartialPath.empty()) AvoidNamesInFlight(address);
   ForgetChallenge();
-  HTTP1.Method = kMethodHead;
-  HTTP1.RequestDocument(address, "", "");
-  m_view.SetStatusText(2, HTTP1.URL());
+  HeaderPass();
+}
+
+void TBrivvController::DownloadFile(const std::string& address, int slot) {
+  TSlotScope current(m_slot, m_slots.at(static_cast<std::size_t>(slot)).get());
+  DownloadFile(address);
+}
+
+// Downloads running side by side never share a name: one whose name another running download
+// has chosen takes the first free number, "-0001" onwards, in the order the queue starts them.
+void TBrivvController::AvoidNamesInFlight(const std::string& address) {
+  auto held = [this](const std::string& path) {
+    for (const auto& slot : m_slots) {
+      if (slot.get() != m_slot && slot->Active && slot->FileDownload &&
+          slot->Transfer.FinalPath == path) {
+        return true;
+      }
+    }
+    return false;
+  };
+  if (!held(Transfer().FinalPath)) return;
+  const std::string base = LocalPathFor(m_saveTo.Path(), address);
+  const std::size_t slash = base.rfind('/');
+  const std::string dir = slash == std::string::npos ? std::string() : base.substr(0, slash + 1);
+  const NameParts parts = SplitForNumbering(std::string_view(base).substr(dir.size()));
+  for (std::uint64_t number = 1;; ++number) {
+    std::string candidate = dir + NumberedName(parts.Stem, number, parts.Extension);
+    struct stat st {};
+    if (!held(candidate) && ::lstat(candidate.c_str(), &st) != 0) {
+      Transfer().FinalPath = std::move(candidate);
+      return;
+    }
+  }
 }
 
 void TBrivvController::GetSelectedFilesSBClick() {
@@ -825,9 +1064,26 @@ void TBrivvController::GetSelectedFilesSBClick() {
   m_view.EnableDeselectFiles(false);
   QueueIndex = Lists.FileView.NextSelected(-1);
   if (QueueIndex < 0) return;
-  m_redirectRetries = 0;
+  const int width = std::clamp(m_settings.DownloadsAtOnce, TBrivvIni::kMinDownloadsAtOnce,
+                               TBrivvIni::kMaxDownloadsAtOnce);
+  PrepareSlots(width);
   StartProgress(Lists.FileView);
-  DownloadFile(Lists.FileView[static_cast<std::size_t>(QueueIndex)].URL);
+  // The first selected files start at once, one per slot; each slot that finishes takes the
+  // next. The file label names the first.
+  m_queueCursor = QueueIndex;
+  m_slots[0]->RedirectRetries = 0;
+  m_slots[0]->BusyRetries = 0;
+  m_slots[0]->Row = QueueIndex;
+  DownloadFile(Lists.FileView[static_cast<std::size_t>(QueueIndex)].URL, 0);
+  for (int i = 1; i < width; ++i) {
+    const long next = Lists.FileView.NextSelected(m_queueCursor);
+    if (next < 0) break;
+    m_queueCursor = next;
+    m_slots[i]->RedirectRetries = 0;
+    m_slots[i]->BusyRetries = 0;
+    m_slots[i]->Row = next;
+    DownloadFile(Lists.FileView[static_cast<std::size_t>(next)].URL, i);
+  }
   ShowProgress(Lists.FileView);
   MinimizeForWork();
 }
@@ -850,39 +1106,63 @@ void TBrivvController::FileViewDblClick() {
   TMessageQueue::HandlerScope scope(Messages);
   const long first = Lists.FileView.NextSelected(-1);
   if (first < 0) {
-    FileDownload = false;
+    m_slots.front()->FileDownload = false;
     return;
   }
   QueueIndex = -1;
-  m_redirectRetries = 0;
+  TSlotScope current(m_slot, m_slots.front().get());
+  m_slot->RedirectRetries = 0;
+  m_slot->BusyRetries = 0;
+  m_slot->Row = -1;
   ResetProgressDisplay();
   DownloadFile(Lists.FileView[static_cast<std::size_t>(first)].URL);
 }
 
+// The current slot's download has ended (done or skipped): its entry is marked, and the slot
+// takes the next selected file of a running queue.
 void TBrivvController::NextFile() {
   m_view.RereadFilePane();
-  m_redirectRetries = 0;
-  if (QueueIndex != -1) {
-    // A skipped file is not done: it stays selected and keeps its state.
-    if (Transfer.Completed && static_cast<std::size_t>(QueueIndex) < Lists.FileView.Count()) {
-      Lists.MarkDownloaded(static_cast<std::size_t>(QueueIndex));
-      ShowFileCounts(false);
-    }
-    QueueIndex = Lists.FileView.NextSelected(QueueIndex);
-    ShowProgress(Lists.FileView);
+  m_slot->RedirectRetries = 0;
+  m_slot->BusyRetries = 0;
+  const long row = m_slot->Row;
+  m_slot->Active = false;
+  m_slot->Row = -1;
+  // A skipped file is not done: it stays selected and keeps its state.
+  if (Transfer().Completed && row >= 0 && static_cast<std::size_t>(row) < Lists.FileView.Count()) {
+    Lists.MarkDownloaded(static_cast<std::size_t>(row));
+    ShowFileCounts(false);
   }
-  if (QueueIndex == -1) {
+  if (QueueIndex != -1) {
+    const long next = Lists.FileView.NextSelected(m_queueCursor);
+    if (next != -1) {
+      m_queueCursor = QueueIndex = next;
+    } else {
+      // No file left to start: the label names one still running, if any.
+      QueueIndex = -1;
+      for (const auto& slot : m_slots) {
+        if (slot->Active && slot->Row >= 0 && (QueueIndex == -1 || slot->Row < QueueIndex)) {
+          QueueIndex = slot->Row;
+        }
+      }
+    }
+    ShowProgress(Lists.FileView);
+    if (next != -1) {
+      m_slot->Row = next;
+      DownloadFile(Lists.FileView[static_cast<std::size_t>(next)].URL);
+      return;
+    }
+  }
+  if (!AnySlotActive()) {
+    QueueIndex = -1;
     DoneActions();
-  } else {
-    DownloadFile(Lists.FileView[static_cast<std::size_t>(QueueIndex)].URL);
   }
 }
 
 void TBrivvController::RetryFile() {
-  if (TargetAddress.empty()) return;
-  const std::string entryAddress = Transfer.Address;
-  DownloadFile(TargetAddress);
-  if (!entryAddress.empty()) Transfer.Address = entryAddress;
+  if (m_slot->TargetAddress.empty()) return;
+  const std::string entryAddress = Transfer().Address;
+  DownloadFile(m_slot->TargetAddress);
+  if (!entryAddress.empty()) Transfer().Address = entryAddress;
 }
 
 void TBrivvController::RemoveFile(const std::string& path) {
@@ -1006,6 +1286,14 @@ void TBrivvController::PostMessage(int msg, std::string param) {
 }
 
 void TBrivvController::Dispatch(const TPostedMessage& message) {
+  // A step of a transfer names its slot; none is the first.
+  std::size_t index = 0;
+  if (message.Msg != WM_REMOVEFILE && !message.Param.empty()) {
+    index = static_cast<std::size_t>(std::strtoul(message.Param.c_str(), nullptr, 10));
+    // A slot beyond the first whose download was cancelled or stopped meanwhile takes no step.
+    if (index >= m_slots.size() || !m_slots[index]->Active) return;
+  }
+  TSlotScope current(m_slot, m_slots[index].get());
   switch (message.Msg) {
     case WM_NEXTFILE:
       NextFile();
@@ -1035,28 +1323,40 @@ void TBrivvController::Dispatch(const TPostedMessage& message) {
 
 void TBrivvController::CancelBtnClick() {
   TMessageQueue::HandlerScope scope(Messages);
-  Messages.RemoveFirstInRange(WM_NEXTFILE, WM_RETRYFILE);
+  // The next step of each slot's transfer is dropped (a step names its slot, the first none).
+  for (std::size_t i = 0; i < m_slots.size(); ++i) {
+    Messages.RemoveFirstInRange(WM_NEXTFILE, WM_RETRYFILE,
+                                i == 0 ? std::string() : std::to_string(i));
+  }
   m_view.SetStatusText(0, "Brivv Cancelled.");
   SetProgressPosition(ProgressMin);
   m_view.SetApplicationTitle(kAppTitle);
   m_view.SetFileLabel("(Cancelled)");
   Report.Cancelled = true;
+  // Every transfer stops; each partial file gets its own question, in slot order.
   HTTP1.AbortTransfer();
+  for (std::size_t i = 1; i < m_slots.size(); ++i) {
+    if (m_slots[i]->Active || m_slots[i]->HTTP->BusyFlag()) m_slots[i]->HTTP->AbortTransfer();
+  }
   QueueIndex = -1;  // the user's cancel ends every queue
 }
 
 void TBrivvController::HTTP1Cancel() {
   if (m_startingOver) return;
-  if (FileDownload) {
+  StopWaiting(*m_slot);
+  if (m_slot->FileDownload) {
     FailDownload("cancelled");
     AskToRemovePartialFile();
     Lists.RemarkFiles(m_settings, m_saveTo);  // a kept partial file shows in its row
   }
-  FileDownload = false;
+  m_slot->FileDownload = false;
+  m_slot->Active = false;
   Extract.InLink = false;
   FollowingLinks = false;
-  m_view.SetDogRunning(false);
-  m_view.EnableCancel(false);
+  if (!OtherSlotBusy()) {
+    m_view.SetDogRunning(false);
+    m_view.EnableCancel(false);
+  }
   RefreshLists();
   m_view.SetStatusText(0, "Canceled.");
 }
@@ -1081,13 +1381,15 @@ std::string TBrivvController::ErrorMessageText(const std::string& description) {
 
 void TBrivvController::HTTP1Error(const std::string& description) {
   ++Report.Errors;
-  if (FileDownload) {
+  m_slot->Active = false;
+  if (m_slot->FileDownload) {
     // What arrived is not the file; it never takes the file's name. It stays under its
     // temporary name only when it can be continued later.
     FailDownload(description);
-    if (KeepPartialOnFailure && !Transfer.PartialFilePath.empty() &&
-        Continuable(ReadPartialRecord(Transfer.PartialFilePath), IsFtpAddress(TargetAddress))) {
-      Transfer.PartialFilePath.clear();
+    if (KeepPartialOnFailure && !Transfer().PartialFilePath.empty() &&
+        Continuable(ReadPartialRecord(Transfer().PartialFilePath),
+                    IsFtpAddress(m_slot->TargetAddress))) {
+      Transfer().PartialFilePath.clear();
       Lists.RemarkFiles(m_settings, m_saveTo);  // the kept partial file shows in its row
     } else {
       DiscardPartialFile();
@@ -1101,7 +1403,7 @@ void TBrivvController::HTTP1Error(const std::string& description) {
   QueueIndex = -1;
   if (AskError(description) == mrOk) {
     RefreshLists();
-    m_view.SetDogRunning(false);
+    if (!OtherSlotBusy()) m_view.SetDogRunning(false);
   }
 }
 
@@ -1118,13 +1420,13 @@ void TBrivvController::HTTP1Timeout(int event, bool& Continue) {
       break;
     case mrIgnore:
       // A skipped file counts as failed; its partial file is the user's to keep or remove.
-      if (FileDownload) {
+      if (m_slot->FileDownload) {
         FailDownload("no answer from the server (skipped)");
         AskToRemovePartialFile();
       } else {
         FailPage("no answer from the server (skipped)");
       }
-      PostMessage(FollowingLinks ? WM_NEXTLINK : WM_NEXTFILE);
+      PostSlotMessage(FollowingLinks ? WM_NEXTLINK : WM_NEXTFILE);
       break;
     default:
       break;

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/event_loop.h"
 #include "engine/http.h"
 #include "engine/message_queue.h"
 #include "engine/view.h"
@@ -65,6 +69,31 @@ struct TFileTransfer {
   bool StartingOver = false;       // the rest was refused: the file is fetched whole
 };
 
+// One place where a transfer runs: an HTTP component of its own (it keeps its connection alive
+// between requests) and the state of the retrieval it carries out. A download queue runs up to
+// "Downloads at once" of them side by side on the event loop; everything else uses the first.
+struct TTransferSlot {
+  int Index = 0;
+  THTTP* HTTP = nullptr;
+  std::unique_ptr<THTTP> OwnHTTP;  // every slot's but the first, whose component is HTTP1
+  TFileTransfer Transfer;
+  std::string TargetAddress;
+  long Row = -1;              // the file-list row it downloads; -1 outside a queue
+  bool FileDownload = false;  // a file download, not a page
+  bool Active = false;        // a download is assigned to it (from its header pass to its end)
+  int RedirectRetries = 0;
+  int BusyRetries = 0;  // tries again after a busy server's Retry-After
+  // A request held back (the host's pause, a busy server's Retry-After) and its timer.
+  bool Waiting = false;
+  bool HostCleared = false;  // the held request may go now
+  std::function<void()> PendingStart;
+  TEventLoop::TimerId WaitTimer = 0;
+  // The last challenge answered during this retrieval (header pass and document pass of one
+  // address): its realm and the origin of the request that carried it.
+  std::string ChallengeRealm;
+  std::string ChallengeOrigin;
+};
+
 // The retrieval engine: owns what the main window owns in the original design (the HTTP
 // component, the engine state, the two lists, the URL list and the history ring) and carries
 // its handlers by their names. A window, the terminal front end and tests drive it through
@@ -122,6 +151,8 @@ class TBrivvController {
 
   // Routines.
   void DownloadFile(const std::string& address);
+  // The same on a given transfer slot (0 .. DownloadsAtOnce - 1).
+  void DownloadFile(const std::string& address, int slot);
   void ExtractPage(const std::string& body);
   void RefreshLists();
   // The command groups that depend on the file list / the link list, from the lists.
@@ -155,13 +186,10 @@ class TBrivvController {
   THistoryRing History;
   THistoryMenu HistoryMenu;
   std::string CurrentHost;
-  std::string TargetAddress;
   bool FileDownload = false;
-  TFileTransfer Transfer;
   bool FollowingLinks = false;
-  // The last challenge answered during the current retrieval (header pass and document pass of
-  // one address): its realm and the origin of the request that carried it. Empty at the start
-  // of each retrieval.
+  // The last challenge answered (by any transfer): its realm and the origin of the request that
+  // carried it. Empty at the start of each retrieval.
   std::string ChallengeRealm;
   std::string ChallengeOrigin;
   long QueueIndex = -1;
@@ -180,10 +208,30 @@ class TBrivvController {
   TMessageQueue Messages;
 
   TBrivvIni& Settings() { return m_settings; }
+  // The transfer slots made so far (the first always exists).
+  std::size_t SlotCount() const { return m_slots.size(); }
+  const TTransferSlot& Slot(std::size_t i) const { return *m_slots[i]; }
   TSaveToDir& SaveTo() { return m_saveTo; }
 
  private:
   void Dispatch(const TPostedMessage& message);
+  // Makes the slots a queue of the given width needs, each set up as the first.
+  void PrepareSlots(int count);
+  void ConnectSlot(TTransferSlot& slot);
+  // The slot whose event or posted step is being handled.
+  THTTP& Http() { return *m_slot->HTTP; }
+  TFileTransfer& Transfer() { return m_slot->Transfer; }
+  bool AnySlotBusy() const;
+  bool OtherSlotBusy() const;
+  void AbortAllTransfers();
+  void AvoidNamesInFlight(const std::string& address);
+  void HeaderPass();
+  bool WaitForHost(void (TBrivvController::*step)());
+  void StartLater(std::chrono::milliseconds delay, std::function<void()> start);
+  void StopWaiting(TTransferSlot& slot);
+  bool RetryWhenServerAllows(const TDocOutput& doc);
+  bool AnySlotActive() const;
+  void PostSlotMessage(int msg);
   void Go();
   void ResetProgressDisplay();
   void RefreshListsOutsideQueue();
@@ -217,7 +265,11 @@ class TBrivvController {
   TBrivvView& m_view;
   TControllerLimits m_limits;
   std::unique_ptr<TDirWatch> m_dirWatch;
-  int m_redirectRetries = 0;
+  std::vector<std::unique_ptr<TTransferSlot>> m_slots;
+  TTransferSlot* m_slot = nullptr;
+  int m_waitingSlots = 0;
+  std::map<std::string, std::chrono::steady_clock::time_point> m_hostNextRequest;
+  long m_queueCursor = -1;      // the last file-list row a queue has started
   bool m_startingOver = false;  // a refused resume aborts its request: no cancel clean-up
   std::string m_memoBuffer;     // the last page's text, reused for the next one
 };

@@ -188,6 +188,15 @@ THTTP::THTTP(TEventLoop& loop) : m_loop(loop), m_curl(new CurlState), m_docInput
   }
   m_curl->timer = m_loop.AddTimer([this] { onCurlTimer(); });
   m_noAnswerTimer = m_loop.AddTimer([this] { onNoAnswerTimer(); });
+  m_hold = std::make_shared<HoldGroup>();
+  m_hold->members.push_back(this);
+}
+
+void THTTP::ShareHandlerHold(THTTP& other) {
+  if (m_hold == other.m_hold) return;
+  std::erase(m_hold->members, this);
+  m_hold = other.m_hold;
+  m_hold->members.push_back(this);
 }
 
 THTTP::~THTTP() {
@@ -199,6 +208,7 @@ THTTP::~THTTP() {
   for (const auto& [fd, watch] : m_curl->watches) m_loop.RemoveWatch(watch);
   m_loop.RemoveTimer(m_curl->timer);
   m_loop.RemoveTimer(m_noAnswerTimer);
+  std::erase(m_hold->members, this);
 }
 
 // ---- starting and stopping ----
@@ -549,7 +559,7 @@ std::size_t THTTP::onBody(const char* data, std::size_t size) {
   const bool toMemory = m_outputFd < 0;
   // Blocks for memory wait in the queue, up to a bound. Blocks for a file go to disk at once;
   // only a handler that is running (a question open) holds such a transfer.
-  if (toMemory ? m_queuedBytes >= kMaxQueuedBytes : m_handlerDepth > 0) {
+  if (toMemory ? m_queuedBytes >= kMaxQueuedBytes : m_hold->depth > 0) {
     // Held by a handler that runs long; libcurl keeps the data until resumed.
     m_paused = true;
     m_loop.StopTimer(m_noAnswerTimer);
@@ -670,7 +680,7 @@ void THTTP::queue(Notice notice) {
 }
 
 void THTTP::scheduleDelivery() {
-  if (m_deliveryPosted || m_queue.empty() || m_handlerDepth > 0) return;
+  if (m_deliveryPosted || m_queue.empty() || m_hold->depth > 0) return;
   m_deliveryPosted = true;
   m_loop.Post([this, alive = std::weak_ptr<int>(m_alive)] {
     if (!alive.expired()) deliverQueued();
@@ -681,9 +691,15 @@ template <typename F>
 void THTTP::callHandler(F&& call) {
   struct Depth {
     THTTP& http;
-    explicit Depth(THTTP& h) : http(h) { ++http.m_handlerDepth; }
+    explicit Depth(THTTP& h) : http(h) { ++http.m_hold->depth; }
     ~Depth() {
-      if (--http.m_handlerDepth == 0) http.scheduleDelivery();
+      if (--http.m_hold->depth != 0) return;
+      // The group's held transfers go on, and their waiting notifications get delivered.
+      const std::vector<THTTP*> members = http.m_hold->members;
+      for (THTTP* member : members) {
+        if (member != &http) member->resumeIfDrained();
+        member->scheduleDelivery();
+      }
     }
   } depth(*this);
   call();
@@ -692,7 +708,7 @@ void THTTP::callHandler(F&& call) {
 void THTTP::deliverQueued() {
   m_deliveryPosted = false;
   // A handler of ours is running a nested loop: it gets nothing until it returns.
-  if (m_handlerDepth > 0) return;
+  if (m_hold->depth > 0) return;
   while (!m_queue.empty()) {
     Notice notice = std::move(m_queue.front());
     m_queue.pop_front();
@@ -710,7 +726,7 @@ void THTTP::deliverQueued() {
 }
 
 void THTTP::resumeIfDrained() {
-  if (!m_paused || !m_active || m_queuedBytes >= kMaxQueuedBytes || m_handlerDepth > 0) return;
+  if (!m_paused || !m_active || m_queuedBytes >= kMaxQueuedBytes || m_hold->depth > 0) return;
   m_paused = false;
   m_lastReceived = Clock::now();
   armNoAnswerTimer();

@@ -167,8 +167,15 @@ class THTTP {
   void SetEventTimerEnabled(int event, bool enabled);
   // The length of one time-out unit, 10 s unless set.
   void SetTimeoutUnit(std::chrono::milliseconds unit);
+  std::chrono::milliseconds TimeoutUnit() const { return m_timeoutUnit; }
 
   TDocInput* GetDocInput() { return &m_docInput; }
+
+  // Makes this component hold its notifications while a handler of other's group runs, and
+  // theirs while one of its own runs: components working side by side for one owner deliver
+  // one handler at a time, and a question open in one handler holds the others' transfers
+  // (their file output pauses, their no-answer timers stop) until it is answered.
+  void ShareHandlerHold(THTTP& other);
 
   std::function<void(const TDocOutput&)> OnDocOutput;
   std::function<void(bool isBusy)> OnBusy;
@@ -180,6 +187,10 @@ class THTTP {
  private:
   friend class TDocInputHeaderList;
   struct CurlState;
+  struct HoldGroup {
+    int depth = 0;  // handlers of the group's components running now
+    std::vector<THTTP*> members;
+  };
   struct Notice {
     enum class Kind { kDocOutput, kBusy, kError, kTimeout };
     Kind kind = Kind::kDocOutput;
@@ -268,7 +279,7 @@ class THTTP {
   std::size_t m_queuedBytes = 0;
   bool m_paused = false;
   bool m_deliveryPosted = false;
-  int m_handlerDepth = 0;
+  std::shared_ptr<HoldGroup> m_hold;
 
   std::map<int, int> m_eventTimeout;
   std::map<int, bool> m_eventTimerEnabled;

@@ -26,6 +26,16 @@ bool TMessageQueue::RemoveFirstInRange(int first, int last) {
   return false;
 }
 
+bool TMessageQueue::RemoveFirstInRange(int first, int last, const std::string& param) {
+  for (auto it = m_messages.begin(); it != m_messages.end(); ++it) {
+    if (it->Msg >= first && it->Msg <= last && it->Param == param) {
+      m_messages.erase(it);
+      return true;
+    }
+  }
+  return false;
+}
+
 void TMessageQueue::Schedule() {
   if (m_scheduled || m_messages.empty() || m_handlerDepth > 0) return;
   m_scheduled = true;

@@ -38,6 +38,8 @@ class TMessageQueue {
   void Post(int msg, std::string param = {});
   // Removes the first pending message whose number lies in [first, last]; true if one was.
   bool RemoveFirstInRange(int first, int last);
+  // The same among the messages with this parameter only.
+  bool RemoveFirstInRange(int first, int last, const std::string& param);
   std::size_t Pending() const { return m_messages.size(); }
   const std::deque<TPostedMessage>& Messages() const { return m_messages; }
 

@@ -284,6 +284,9 @@ Status TBrivvIni::Load() {
   MinimizeWhenBrivving = boolean(kBrivv, "MinimizeWhenBrivving", true);
   RestoreWhenDone = boolean(kBrivv, "RestoreWhenDone", true);
   BarkWhenDone = boolean(kBrivv, "BarkWhenDone", true);
+  DownloadsAtOnce = std::clamp(integer(kBrivv, "DownloadsAtOnce", kMinDownloadsAtOnce),
+                               kMinDownloadsAtOnce, kMaxDownloadsAtOnce);
+  WaitSeconds = std::clamp(integer(kBrivv, "WaitSeconds", 0), 0, kMaxWaitSeconds);
 
   AccumulateLinksAndFiles = boolean(kSetup, "AccumulateLinksAndFiles", false);
   return status;
@@ -355,6 +358,17 @@ Status TBrivvIni::Save() const {
   setBoolean(kBrivv, "MinimizeWhenBrivving", MinimizeWhenBrivving);
   setBoolean(kBrivv, "RestoreWhenDone", RestoreWhenDone);
   setBoolean(kBrivv, "BarkWhenDone", BarkWhenDone);
+  // A later addition: written once it differs from its default or the file has it already, so a
+  // store that never changed it keeps its old keys only.
+  if (DownloadsAtOnce != kMinDownloadsAtOnce || ini.Find(kBrivv, "DownloadsAtOnce")) {
+    setInteger(kBrivv, "DownloadsAtOnce",
+               static_cast<std::size_t>(
+                   std::clamp(DownloadsAtOnce, kMinDownloadsAtOnce, kMaxDownloadsAtOnce)));
+  }
+  if (WaitSeconds != 0 || ini.Find(kBrivv, "WaitSeconds")) {
+    setInteger(kBrivv, "WaitSeconds",
+               static_cast<std::size_t>(std::clamp(WaitSeconds, 0, kMaxWaitSeconds)));
+  }
 
   if (Status written = WriteFileAtomically(path, ini.Serialize()); !written) {
     return Status::Error("settings not saved: " + written.error());

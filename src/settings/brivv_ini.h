@@ -35,8 +35,8 @@ struct TSettingsPaths {
   std::string ConfigDir;
   std::string DataDir;
   static TSettingsPaths Defaults();
-  std::string IniFile() const;  // ConfigDir + "/brivv.ini"
-  std::string KeyFile() const;  // DataDir + "/password.key"
+  std::string IniFile() const;       // ConfigDir + "/brivv.ini"
+  std::string KeyFile() const;       // DataDir + "/password.key"
   std::string BookmarkFile() const;  // DataDir + "/Bookmark.txt"
 };
 
@@ -69,6 +69,14 @@ class TBrivvIni {
   bool AlwaysShowHTMLPages = true;
   bool AccumulateLinksAndFiles = false;
   bool OverwriteFile = false;
+  // How many downloads of a queue run side by side, kMinDownloadsAtOnce .. kMaxDownloadsAtOnce;
+  // 1 is one after the other.
+  static constexpr int kMinDownloadsAtOnce = 1;
+  static constexpr int kMaxDownloadsAtOnce = 8;
+  int DownloadsAtOnce = 1;
+  // Seconds between two requests to one host, 0 .. kMaxWaitSeconds; 0 is no pause.
+  static constexpr int kMaxWaitSeconds = 600;
+  int WaitSeconds = 0;
 
   // Reads every value; whatever is missing or unreadable takes its default, so the fields are
   // always usable. A missing store is no error. The error of an unreadable store or password

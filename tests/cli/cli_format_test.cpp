@@ -132,10 +132,13 @@ TEST(WriteLists, PiecesJoinToTheWholeOutput) {
 
 TEST(ParseCliOptions, AcceptsTheDocumentedForms) {
   std::string error;
-  auto o = ParseCliOptions({"get", "-d", "/tmp/x", "--all", "--types", "zip,JPG,-gif",
-                            "--on-timeout", "abort", "-q", "host/page.html"},
-                           error);
+  auto o =
+      ParseCliOptions({"get", "-d", "/tmp/x", "--all", "--types", "zip,JPG,-gif", "--on-timeout",
+                       "abort", "--parallel", "8", "--wait", "2", "-q", "host/page.html"},
+                      error);
   ASSERT_TRUE(o) << error;
+  EXPECT_EQ(o->Parallel, 8);
+  EXPECT_EQ(o->WaitSeconds, 2);
   EXPECT_EQ(o->Command, TCliCommand::Get);
   EXPECT_EQ(o->SaveTo, "/tmp/x");
   EXPECT_TRUE(o->All);
@@ -166,6 +169,11 @@ TEST(ParseCliOptions, RefusesWrongUsageWithAReason) {
       {"follow", "--get", "some", "http://h/"},
       {"get", "--types", ",", "http://h/"},
       {"get", "--on-timeout", "later", "http://h/"},
+      {"get", "--parallel", "0", "http://h/"},
+      {"get", "--parallel", "9", "http://h/"},
+      {"get", "--parallel", "four", "http://h/"},
+      {"get", "--wait", "-1", "http://h/"},
+      {"get", "--wait", "601", "http://h/"},
       {"get", "--bogus", "http://h/"},
       {"get", "http://h/", "-d"},
       {"bookmarks", "http://h/"},

@@ -166,6 +166,40 @@ TEST(BrivvIniValues, IntegerForms) {
   for (const auto& c : cases) EXPECT_EQ(TBrivvIni::ParseInteger(c.text, 99), c.value) << c.text;
 }
 
+// Downloads at once: out-of-range values are brought into 1 .. 8; the key is written once it
+// matters, so a store that never changed it keeps the old key set.
+TEST_F(BrivvIniTest, DownloadsAtOnceIsKeptInRange) {
+  const struct {
+    const char* text;
+    int value;
+  } cases[] = {{"1", 1}, {"4", 4}, {"8", 8}, {"0", 1}, {"-2", 1}, {"9", 8}, {"x", 1}};
+  for (const auto& c : cases) {
+    writeIni(std::string("[Brivv]\nDownloadsAtOnce=") + c.text + "\n");
+    EXPECT_EQ(loaded().DownloadsAtOnce, c.value) << c.text;
+  }
+  writeIni("[Brivv]\nBarkWhenDone=1\n");
+  TBrivvIni ini(paths());
+  ini.Load();
+  ASSERT_TRUE(ini.Save());
+  EXPECT_EQ(iniBytes().find("DownloadsAtOnce"), std::string::npos);
+  ini.DownloadsAtOnce = 12;
+  ASSERT_TRUE(ini.Save());
+  EXPECT_EQ(saved("Brivv", "DownloadsAtOnce"), "8");
+  ini.DownloadsAtOnce = 1;
+  ASSERT_TRUE(ini.Save());
+  EXPECT_EQ(saved("Brivv", "DownloadsAtOnce"), "1");
+
+  // The pause between requests: 0 .. 600 seconds, written once set.
+  EXPECT_EQ(iniBytes().find("WaitSeconds"), std::string::npos);
+  ini.WaitSeconds = 5;
+  ASSERT_TRUE(ini.Save());
+  EXPECT_EQ(loaded().WaitSeconds, 5);
+  writeIni("[Brivv]\nWaitSeconds=9999\n");
+  EXPECT_EQ(loaded().WaitSeconds, 600);
+  writeIni("[Brivv]\nWaitSeconds=-1\n");
+  EXPECT_EQ(loaded().WaitSeconds, 0);
+}
+
 TEST_F(BrivvIniTest, BooleanValuesAgainstBothDefaults) {
   const struct {
     const char* stored;
@@ -307,7 +341,8 @@ TEST_F(BrivvIniTest, FileTypes) {
       {"empty name kept; empty entry and NOT SET skipped",
        "ExtCount=5\nEXT0=;T\nEXT1=\nEXT2=(NOT SET)\nEXT3=TXT;T\nEXT4=;F\n",
        {"+", "TXT+", "-"}},
-      {"names with = and blanks", "ExtCount=2\nEXT0=A=B;T\nEXT1=\" (NEW) \";F\n",
+      {"names with = and blanks",
+       "ExtCount=2\nEXT0=A=B;T\nEXT1=\" (NEW) \";F\n",
        {"A=B+", " (NEW) -"}},
       {"enormous count", "ExtCount=$7FFFFFFF\nEXT0=ZIP;T\nEXT2147483646=RAR;F\n", {"ZIP+", "RAR-"}},
   };
@@ -319,9 +354,9 @@ TEST_F(BrivvIniTest, FileTypes) {
 
 // Whatever the options dialog can put into a row comes back after Save and Load.
 TEST_F(BrivvIniTest, FileTypeNamesComeBackAfterSave) {
-  const std::vector<std::string> names = {"",      "(NEW)",          std::string(10000, 'X'),
-                                          "A=B",   " LEADING BLANK", "\xC3\x84\xC3\x96",
-                                          "ZIP",   "ZIP",            "\"QUOTED"};
+  const std::vector<std::string> names = {
+      "",    "(NEW)",   std::string(10000, 'X'), "A=B", " LEADING BLANK", "\xC3\x84\xC3\x96", "ZIP",
+      "ZIP", "\"QUOTED"};
   TBrivvIni ini(paths());
   ini.Load();
   ini.ClearExtensions();

@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <QValidator>
@@ -180,8 +181,17 @@ TOptionsDlg::TOptionsDlg(QWidget* owner, TOptionsHooks hooks)
   actionsLayout->addWidget(BarkWhenDoneCB);
   actionsLayout->addWidget(PlaySoundWhenDoneCB);
   actionsLayout->addLayout(soundRow);
+  DownloadsAtOnceSE = named(new QSpinBox(brivv), "DownloadsAtOnceSE");
+  DownloadsAtOnceSE->setRange(TBrivvIni::kMinDownloadsAtOnce, TBrivvIni::kMaxDownloadsAtOnce);
+  auto* downloadsLabel = new QLabel(QStringLiteral("&Downloads at once:"), brivv);
+  downloadsLabel->setBuddy(DownloadsAtOnceSE);
+  auto* downloadsRow = new QHBoxLayout;
+  downloadsRow->addWidget(downloadsLabel);
+  downloadsRow->addWidget(DownloadsAtOnceSE);
+  downloadsRow->addStretch(1);
   auto* brivvLayout = new QVBoxLayout(brivv);
   brivvLayout->addWidget(BrivvActions);
+  brivvLayout->addLayout(downloadsRow);
   brivvLayout->addStretch(1);
 
   PageControl1->addTab(fileTypes, QStringLiteral("File Types"));
@@ -242,6 +252,7 @@ void TOptionsDlg::Fill(const TBrivvIni& settings) {
   RestoreWhenDoneCB->setChecked(settings.RestoreWhenDone);
   AccumulateLinksAndFilesCB->setChecked(settings.AccumulateLinksAndFiles);
   OverwriteFileCB->setChecked(settings.OverwriteFile);
+  DownloadsAtOnceSE->setValue(settings.DownloadsAtOnce);
 }
 
 void TOptionsDlg::WriteBack(TBrivvIni& settings) const {
@@ -261,6 +272,7 @@ void TOptionsDlg::WriteBack(TBrivvIni& settings) const {
   settings.RestoreWhenDone = RestoreWhenDoneCB->isChecked();
   settings.AccumulateLinksAndFiles = AccumulateLinksAndFilesCB->isChecked();
   settings.OverwriteFile = OverwriteFileCB->isChecked();
+  settings.DownloadsAtOnce = DownloadsAtOnceSE->value();
 }
 
 int TOptionsDlg::selectedRow() const {

@@ -12,6 +12,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
+class QSpinBox;
 class QTabWidget;
 
 namespace brivv {
@@ -74,6 +75,7 @@ class TOptionsDlg : public QDialog {
   QRadioButton* PlaySoundWhenDoneCB;
   QLineEdit* DoneSoundNameEdit;
   QPushButton* BrowseSoundsBtn;
+  QSpinBox* DownloadsAtOnceSE;
   QPushButton* OKBtn;
   QPushButton* CancelBtn;
   QPushButton* HelpBtn;

@@ -1,0 +1,352 @@
+// A download queue with several transfers at once ("Downloads at once" above 1), against a real
+// server on 127.0.0.1: every file once and exact, names apart, Cancel, time-outs, failures and
+// logins of one transfer among several.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <mutex>
+
+#include "fixtures/engine_fixture.h"
+
+namespace brivv::test {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::UnorderedElementsAreArray;
+
+std::string Listing(const std::vector<std::string>& paths) {
+  std::string body = "<HTML><BODY>";
+  for (const std::string& p : paths) body += "<A HREF=\"" + p + "\">" + p + "</A><BR>\r\n";
+  return body + "</BODY></HTML>";
+}
+
+std::vector<std::string> SaveDirNames(const std::string& dir) {
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(dir)) {
+    names.push_back(e.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::string Body(const std::string& name) { return "content of " + name + std::string(500, '.'); }
+
+class ParallelTest : public EngineFixture {
+ protected:
+  void SetUp() override { settings.DownloadsAtOnce = 4; }
+  // Serves /dir/index.html listing the paths, and each /dir/<path> with Body(path), shaped by
+  // `shape` for a GET.
+  void ServeFiles(const std::vector<std::string>& paths,
+                  std::function<void(const std::string&, HttpResponse&)> shape = {}) {
+    server.On("/dir/index.html",
+              [paths](const HttpRequest&) { return HttpResponse::Text(Listing(paths)); });
+    for (const std::string& p : paths) {
+      server.On("/dir/" + p, [p, shape](const HttpRequest& r) {
+        HttpResponse response = HttpResponse::Text(Body(p));
+        if (shape && r.method == "GET") shape(p, response);
+        return response;
+      });
+    }
+    Go(server.Url("/dir/index.html"));
+  }
+  std::vector<std::string> Names(int count) const {
+    std::vector<std::string> names;
+    for (int i = 0; i < count; ++i) names.push_back("f" + std::to_string(100 + i) + ".zip");
+    return names;
+  }
+  // Runs the loop until done(), in short turns: what the server's threads do wakes no one here.
+  bool RunUntil(const std::function<bool()>& done) {
+    for (int turn = 0; turn < 500; ++turn) {
+      if (loop.RunUntil(done, std::chrono::milliseconds(20))) return true;
+    }
+    return false;
+  }
+  // Starts Get All and runs the loop until `n` GET replies are held by the server.
+  void StartHeld(int n) {
+    controller->GetAllFilesSBClick();
+    ASSERT_TRUE(RunUntil([&] { return server.Stalled() >= n; })) << server.Stalled() << " held";
+  }
+};
+
+TEST_F(ParallelTest, FortyFilesFourAtOnceArriveOnceEachExactAndMarkedPresent) {
+  const std::vector<std::string> names = Names(40);
+  ServeFiles(names);
+  view.Calls.clear();
+  controller->GetAllFilesSBClick();
+  ASSERT_TRUE(Wait());
+
+  std::map<std::string, int> requests;
+  for (const std::string& line : RequestLines()) ++requests[line];
+  for (const std::string& n : names) {
+    SCOPED_TRACE(n);
+    EXPECT_EQ(requests["HEAD /dir/" + n], 1);
+    EXPECT_EQ(requests["GET /dir/" + n], 1);
+    EXPECT_EQ(ReadBytes(SavePath(n)), Body(n));
+  }
+  EXPECT_THAT(SaveDirNames(root / "save"), UnorderedElementsAreArray(names)) << "no .part left";
+  EXPECT_EQ(controller->Report.Downloaded.size(), 40u);
+  EXPECT_TRUE(controller->Report.FailedDownloads.empty());
+  for (std::size_t i = 0; i < controller->Lists.FileView.Count(); ++i) {
+    EXPECT_EQ(controller->Lists.FileView[i].State, fsPresent);
+    EXPECT_FALSE(controller->Lists.FileView[i].Selected);
+  }
+  EXPECT_EQ(view.FileCaption, "Files (Total: 40, Selected: 0, New: 0):");
+  // The title's percentage only rises, to 100 before the done actions.
+  std::vector<std::string> titles = view.Titles();
+  ASSERT_GE(titles.size(), 2u);
+  EXPECT_EQ(titles.back(), "Brivv!");
+  titles.pop_back();
+  EXPECT_EQ(titles.back(), "Brivv! - [100%]");
+  int last = -1;
+  for (const std::string& t : titles) {
+    const int percent = std::stoi(t.substr(t.find('[') + 1));
+    EXPECT_GE(percent, last) << t;
+    last = percent;
+  }
+  EXPECT_EQ(view.StatusTexts(0).back(), "Done.");
+  EXPECT_FALSE(view.Enabled["Dog"]);
+  EXPECT_FALSE(view.Enabled["Cancel"]);
+}
+
+TEST_F(ParallelTest, FourRunAtOnceOnTheirOwnConnectionsAndTheLabelNamesARunningFile) {
+  const std::vector<std::string> names = Names(6);
+  ServeFiles(names, [](const std::string&, HttpResponse& r) { r.holdBeforeHeaders = true; });
+  StartHeld(4);
+  EXPECT_EQ(server.Stalled(), 4) << "no more than four at once";
+  const std::string label = view.FileLabel;
+  EXPECT_NE(std::find(names.begin(), names.end(), label), names.end()) << label;
+  server.Release();
+  ASSERT_TRUE(Wait());
+  EXPECT_EQ(controller->Report.Downloaded.size(), 6u);
+  // Each slot keeps its connection: the six files came over at most four more of them.
+  EXPECT_LE(server.ConnectionsAccepted(), 2 + 4);
+  EXPECT_EQ(view.FileLabel, "(Done)");
+}
+
+// Names that collide locally are numbered in the order of the file list: the first row gets the
+// plain name, the next "-0001", then "-0002", whichever finishes first.
+TEST_F(ParallelTest, CollidingNamesAreNumberedInListOrder) {
+  const std::vector<std::string> paths = {"x/a.zip", "y/a.zip", "z/a.zip", "b.zip"};
+  ServeFiles(paths, [](const std::string& p, HttpResponse& r) {
+    // The first row finishes last.
+    if (p == "x/a.zip") r.delayBeforeHeaders = std::chrono::milliseconds(300);
+  });
+  const TEntryList& files = controller->Lists.FileView;
+  std::vector<std::string> order;
+  for (std::size_t i = 0; i < files.Count(); ++i) {
+    const std::string& url = files[i].URL;
+    if (url.find("a.zip") != std::string::npos) order.push_back(url.substr(url.find("/dir/") + 5));
+  }
+  ASSERT_EQ(order.size(), 3u);
+  controller->GetAllFilesSBClick();
+  ASSERT_TRUE(Wait());
+  EXPECT_THAT(SaveDirNames(root / "save"),
+              ElementsAre("a-0001.zip", "a-0002.zip", "a.zip", "b.zip"));
+  EXPECT_EQ(ReadBytes(SavePath("a.zip")), Body(order[0]));
+  EXPECT_EQ(ReadBytes(SavePath("a-0001.zip")), Body(order[1]));
+  EXPECT_EQ(ReadBytes(SavePath("a-0002.zip")), Body(order[2]));
+}
+
+TEST_F(ParallelTest, CancelStopsAllAndAsksAboutEachPartialFile) {
+  const std::vector<std::string> names = Names(8);
+  ServeFiles(names, [](const std::string&, HttpResponse& r) {
+    r.body = std::string(100000, 'x');
+    r.pauseAfterBodyBytes = 1000;
+    r.holdMidBody = true;
+  });
+  StartHeld(4);
+  // Wait until all four partial files hold their first bytes.
+  ASSERT_TRUE(RunUntil([&] {
+    int parts = 0;
+    for (const std::string& n : SaveDirNames(root / "save")) {
+      parts += n.size() > 5 && n.substr(n.size() - 5) == ".part";
+    }
+    return parts == 4;
+  }));
+  view.MessageAnswers.assign({mrYes, mrNo, mrYes, mrNo});
+  controller->CancelBtnClick();
+  server.Release();
+  ASSERT_TRUE(Wait());
+  int questions = 0;
+  for (const std::string& m : view.Messages) questions += m.rfind("Remove Partial File:", 0) == 0;
+  EXPECT_EQ(questions, 4);
+  const std::vector<std::string> left = SaveDirNames(root / "save");
+  ASSERT_EQ(left.size(), 2u) << "the two the user kept";
+  for (const std::string& n : left) EXPECT_NE(n.find(".zip.part"), std::string::npos) << n;
+  EXPECT_EQ(controller->Report.FailedDownloads.size(), 4u);
+  EXPECT_TRUE(controller->Report.Cancelled);
+  EXPECT_EQ(controller->QueueIndex, -1);
+  EXPECT_EQ(view.Status[0], "Canceled.");
+  EXPECT_FALSE(view.Enabled["Cancel"]);
+  EXPECT_EQ(server.Requests().size(), 2u + 8u) << "the page, and four files' two passes";
+}
+
+TEST_F(ParallelTest, OneStalledTransferGetsItsQuestionWhileTheOthersFinish) {
+  const std::vector<std::string> names = Names(4);
+  ServeFiles(names, [&](const std::string& p, HttpResponse& r) {
+    if (p != names[1]) return;
+    r.body = std::string(1000, 'b');
+    r.pauseAfterBodyBytes = 100;
+    r.pauseFor = std::chrono::milliseconds(3000);
+  });
+  controller->HTTP1.SetTimeoutUnit(std::chrono::milliseconds(150));
+  view.TimeoutAnswers.assign({mrIgnore});
+  controller->GetAllFilesSBClick();
+  ASSERT_TRUE(Wait());
+  EXPECT_EQ(view.TimeoutQuestions, 1);
+  for (const std::string& n : names) EXPECT_EQ(Exists(SavePath(n)), n != names[1]) << n;
+  ASSERT_EQ(controller->Report.FailedDownloads.size(), 1u);
+  EXPECT_EQ(controller->Report.FailedDownloads[0].Address, server.Url("/dir/" + names[1]));
+  EXPECT_EQ(controller->Report.Downloaded.size(), 3u);
+  EXPECT_TRUE(controller->Lists.FileView[1].Selected) << "a skipped file stays selected";
+}
+
+TEST_F(ParallelTest, AFailureAmongManyIsReportedAndStopsTheQueueAfterTheRunningOnes) {
+  const std::vector<std::string> names = Names(12);
+  ServeFiles(names, [&](const std::string& p, HttpResponse& r) {
+    if (p == names[2]) r = HttpResponse::Text("gone", 404, "Not Found");
+  });
+  controller->GetAllFilesSBClick();
+  ASSERT_TRUE(Wait());
+  ASSERT_EQ(controller->Report.FailedDownloads.size(), 1u);
+  EXPECT_EQ(controller->Report.FailedDownloads[0].Reason, "404 Not Found");
+  EXPECT_THAT(view.Messages, ElementsAre("Not Found"));
+  EXPECT_LT(controller->Report.Downloaded.size(), 11u) << "the queue stopped";
+  for (const std::string& path : controller->Report.Downloaded) {
+    const std::string name = path.substr(path.rfind('/') + 1);
+    EXPECT_EQ(ReadBytes(path), Body(name));
+  }
+  std::vector<std::string> expected;
+  for (const std::string& path : controller->Report.Downloaded) {
+    expected.push_back(path.substr(path.rfind('/') + 1));
+  }
+  EXPECT_THAT(SaveDirNames(root / "save"), UnorderedElementsAreArray(expected))
+      << "no partial file, nothing under the failed name";
+  EXPECT_EQ(controller->QueueIndex, -1);
+  EXPECT_FALSE(view.Enabled["Dog"]);
+}
+
+TEST_F(ParallelTest, ALoginAskedByOneTransferServesTheOthersOnce) {
+  const std::string expected = "Basic YW5uYTpzZWNyZXQ=";  // anna:secret
+  const std::vector<std::string> names = Names(6);
+  server.On("/dir/index.html",
+            [names](const HttpRequest&) { return HttpResponse::Text(Listing(names)); });
+  server.SetDefault([expected](const HttpRequest& r) {
+    if (r.Header("Authorization") == expected) return HttpResponse::Text(Body(r.Path().substr(5)));
+    HttpResponse challenge = HttpResponse::Text("Unauthorized", 401, "Unauthorized");
+    challenge.headers.push_back({"WWW-Authenticate", "Basic realm=\"Members\""});
+    return challenge;
+  });
+  Go(server.Url("/dir/index.html"));
+  view.LoginAnswers.push_back({mrOk, "anna", "secret"});
+  // Others' events wait while the question is open; the question runs the loop meanwhile.
+  view.OnQuestion = [this] { loop.RunUntil([] { return false; }, std::chrono::milliseconds(200)); };
+  controller->GetAllFilesSBClick();
+  ASSERT_TRUE(Wait());
+  EXPECT_EQ(view.LoginQuestions.size(), 1u);
+  for (const std::string& n : names) EXPECT_EQ(ReadBytes(SavePath(n)), Body(n)) << n;
+  EXPECT_TRUE(controller->Report.FailedDownloads.empty());
+}
+
+TEST_F(ParallelTest, TheSettingIsReadWhenTheQueueStarts) {
+  settings.DownloadsAtOnce = 2;
+  ServeFiles(Names(5), [](const std::string&, HttpResponse& r) { r.holdBeforeHeaders = true; });
+  StartHeld(2);
+  loop.RunUntil([] { return false; }, std::chrono::milliseconds(100));
+  EXPECT_EQ(server.Stalled(), 2);
+  server.Release();
+  ASSERT_TRUE(Wait());
+  EXPECT_EQ(controller->Report.Downloaded.size(), 5u);
+}
+
+// -------------------------------------------------------------------------------------------
+// Busy servers and the pause between requests
+
+struct BusyCase {
+  const char* name;
+  int status;
+  const char* retryAfter;  // nullptr: no header
+  int busyReplies;         // GETs answered busy before the file comes
+  bool arrives;
+  int gets;  // GETs of the file in all
+};
+
+TEST_F(ParallelTest, ABusyServersRetryAfterIsWaitedForAtMostThreeTimes) {
+  const BusyCase cases[] = {
+      {"503, Retry-After: 1", 503, "1", 1, true, 2},
+      {"429, Retry-After as a date in the past", 429, "Wed, 21 Oct 2015 07:28:00 GMT", 1, true, 2},
+      {"503 four times", 503, "0", 4, false, 4},
+      {"429 without Retry-After", 429, nullptr, 1, false, 1},
+      {"503, Retry-After over the cap", 503, "121", 1, false, 1},
+      {"503, Retry-After unreadable", 503, "soon", 1, false, 1},
+  };
+  for (const BusyCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(root / "save");
+    std::filesystem::create_directories(root / "save");
+    saveTo.Rescan();
+    controller->Report = {};
+    view.Messages.clear();
+    view.Calls.clear();
+    auto gets = std::make_shared<int>(0);
+    server.On("/dir/index.html",
+              [](const HttpRequest&) { return HttpResponse::Text(Listing({"a.zip"})); });
+    server.On("/dir/a.zip", [c, gets](const HttpRequest& r) {
+      if (r.method == "GET" && ++*gets <= c.busyReplies) {
+        HttpResponse busy = HttpResponse::Text(
+            "busy", c.status, c.status == 429 ? "Too Many Requests" : "Service Unavailable");
+        if (c.retryAfter) busy.headers.push_back({"Retry-After", c.retryAfter});
+        return busy;
+      }
+      return HttpResponse::Text(Body("a.zip"));
+    });
+    Go(server.Url("/dir/index.html"));
+    controller->GetAllFilesSBClick();
+    ASSERT_TRUE(Wait());
+    EXPECT_EQ(*gets, c.gets);
+    EXPECT_EQ(Exists(SavePath("a.zip")), c.arrives);
+    EXPECT_EQ(controller->Report.FailedDownloads.size(), c.arrives ? 0u : 1u);
+    EXPECT_EQ(view.Messages.size(), c.arrives ? 0u : 1u) << "an error as any other code";
+    const auto waits = view.StatusTexts(0);
+    const auto waiting = std::count_if(waits.begin(), waits.end(), [](const std::string& t) {
+      return t.rfind("Waiting ", 0) == 0 && t.find(" s (server busy)...") != std::string::npos;
+    });
+    EXPECT_EQ(waiting, c.gets - 1);
+    if (c.arrives && c.status == 503) {
+      EXPECT_THAT(waits, ::testing::Contains("Waiting 1 s (server busy)..."));
+    }
+    EXPECT_EQ(SaveDirNames(root / "save").size(), c.arrives ? 1u : 0u) << "no partial file";
+  }
+}
+
+TEST_F(ParallelTest, APauseBetweenRequestsSpacesTheRequestsToAHost) {
+  auto times = std::make_shared<std::vector<std::chrono::steady_clock::time_point>>();
+  auto mutex = std::make_shared<std::mutex>();
+  server.On("/dir/index.html", [](const HttpRequest&) {
+    return HttpResponse::Text(Listing({"a.zip", "b.zip"}));
+  });
+  server.SetDefault([times, mutex](const HttpRequest& r) {
+    std::lock_guard<std::mutex> lock(*mutex);
+    times->push_back(std::chrono::steady_clock::now());
+    return HttpResponse::Text(Body(r.Path().substr(5)));
+  });
+  Go(server.Url("/dir/index.html"));
+  settings.WaitSeconds = 1;
+  settings.DownloadsAtOnce = 2;
+  controller->GetAllFilesSBClick();
+  ASSERT_TRUE(Wait());
+  EXPECT_EQ(ReadBytes(SavePath("a.zip")), Body("a.zip"));
+  EXPECT_EQ(ReadBytes(SavePath("b.zip")), Body("b.zip"));
+  std::lock_guard<std::mutex> lock(*mutex);
+  ASSERT_EQ(times->size(), 4u);
+  for (std::size_t i = 1; i < times->size(); ++i) {
+    EXPECT_GE((*times)[i] - (*times)[i - 1], std::chrono::milliseconds(950)) << i;
+  }
+}
+
+}  // namespace
+}  // namespace brivv::test
