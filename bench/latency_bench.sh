@@ -9,7 +9,8 @@
 # Usage: bench/latency_bench.sh [BUILD_DIR]
 # Settings (environment): RTTS_MS="20 100", TRANSFERS="1 4 8" (transfers at once for
 # brivv-cli; counts above 1 need --parallel and are skipped when brivv-cli has no such
-# option), RUNS=3, FILES=200, SIZE_KIB=8.
+# option), RUNS=3, FILES=200, SIZE_KIB=8; TMPDIR for the site and the downloads (a tmpfs
+# keeps the disk out of the figures).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build/default}
@@ -28,7 +29,7 @@ for tool in wget curl python3; do
   command -v "$tool" >/dev/null || { echo "$tool is missing" >&2; exit 1; }
 done
 
-work=$(mktemp -d /tmp/brivv-latency-XXXXXX)
+work=$(mktemp -d "${TMPDIR:-/tmp}/brivv-latency-XXXXXX")
 proxy_pid=""
 cleanup() {
   [ -n "$proxy_pid" ] && kill "$proxy_pid" 2>/dev/null

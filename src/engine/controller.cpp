@@ -544,7 +544,8 @@ void TBrivvController::StartFileOver() {
 void TBrivvController::HTTP1Busy(bool isBusy) {
   // Cancel works in both passes: a server that accepts and stays silent must not lock the
   // user out until the time-out. With several transfers, the last one to end ends the work.
-  const bool busy = isBusy || OtherSlotBusy();
+  // A request held back for a while (a busy server, the host's pause) counts as under way.
+  const bool busy = isBusy || OtherSlotBusy() || m_waitingSlots > 0;
   m_view.EnableCancel(busy);
   m_view.EnableGo(!busy);
   m_view.SetDogRunning(busy);

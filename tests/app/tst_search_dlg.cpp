@@ -279,12 +279,17 @@ class TstSearchDlg : public QObject {
         if (w && w->parentWidget() == d->FindText) w = d->FindText;
         return w ? w->objectName() : QString();
       };
-      // Mnemonics reach only the active window.
-      (void)QTest::qWaitForWindowActive(d);
-      d->CancelBtn->setFocus();
-      QTest::keyClick(d, letter, Qt::AltModifier);
-      (void)QTest::qWaitFor([&] { return focusName() == target; }, 2000);
-      focused = focusName();
+      // Mnemonics reach only the active window. Under load a late activation of the main
+      // window can take it back after the dialog opened, so the dialog is made active again
+      // before each try; a mnemonic that does not work fails every try.
+      for (int attempt = 0; attempt < 3 && focused != target; ++attempt) {
+        d->activateWindow();
+        (void)QTest::qWaitForWindowActive(d);
+        d->CancelBtn->setFocus();
+        QTest::keyClick(d, letter, Qt::AltModifier);
+        (void)QTest::qWaitFor([&] { return focusName() == target; }, 1000);
+        focused = focusName();
+      }
       d->CancelBtn->click();
     });
     form->findChild<QAction*>("SelectFiles1")->trigger();

@@ -348,5 +348,27 @@ TEST_F(ParallelTest, APauseBetweenRequestsSpacesTheRequestsToAHost) {
   }
 }
 
+TEST_F(ParallelTest, CancelStopsAWaitForABusyServer) {
+  server.On("/dir/index.html",
+            [](const HttpRequest&) { return HttpResponse::Text(Listing({"a.zip"})); });
+  server.On("/dir/a.zip", [](const HttpRequest& r) {
+    HttpResponse busy = HttpResponse::Text("busy", 503, "Service Unavailable");
+    if (r.method == "GET") busy.headers.push_back({"Retry-After", "100"});
+    return busy;
+  });
+  Go(server.Url("/dir/index.html"));
+  controller->GetAllFilesSBClick();
+  ASSERT_TRUE(RunUntil([&] { return view.Status[0] == "Waiting 100 s (server busy)..."; }));
+  loop.RunUntil([] { return false; }, std::chrono::milliseconds(50));
+  EXPECT_TRUE(view.Enabled["Cancel"]) << "the wait can be cancelled";
+  EXPECT_FALSE(controller->Idle());
+  controller->CancelBtnClick();
+  ASSERT_TRUE(Wait(std::chrono::seconds(2)));
+  EXPECT_EQ(view.Status[0], "Canceled.");
+  EXPECT_FALSE(view.Enabled["Cancel"]);
+  EXPECT_EQ(controller->Report.FailedDownloads.size(), 1u);
+  EXPECT_TRUE(SaveDirNames(root / "save").empty());
+}
+
 }  // namespace
 }  // namespace brivv::test
