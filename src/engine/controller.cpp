@@ -147,9 +147,19 @@ void TBrivvController::ConnectSlot(TTransferSlot& slot) {
     TSlotScope current(m_slot, s);
     HTTP1Busy(busy);
   };
-  http.OnError = [this, s](int, const std::string& description) {
+  http.OnError = [this, s](int number, const std::string& description) {
     TMessageQueue::HandlerScope scope(Messages);
     TSlotScope current(m_slot, s);
+    // A server that cannot continue the kept file may still send it whole.
+    if (m_slot->FileDownload && Transfer().ResumeFrom > 0 && !Transfer().Resumed &&
+        THTTP::ResumeRefused(number)) {
+      Transfer().StartingOver = true;
+      Transfer().ResumeFrom = 0;
+      Transfer().KeptPartialPath = std::move(Transfer().PartialFilePath);
+      Transfer().PartialFilePath.clear();
+      PostSlotMessage(WM_DOCUMENTPASS);
+      return;
+    }
     HTTP1Error(description);
   };
   http.OnTimeout = [this, s](int event, bool& Continue) {

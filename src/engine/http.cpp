@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 #include <mutex>
 #include <unordered_map>
@@ -248,6 +249,7 @@ Status THTTP::startRequest(const std::string& url, const std::string& headers, i
   m_outputBuffer.clear();
   m_resumeFrom = resumeFrom;
   m_dropBody = false;
+  m_noBody = Method == kMethodHead;
 
   Notice busy;
   busy.kind = Notice::Kind::kBusy;
@@ -354,6 +356,10 @@ Status THTTP::startRequest(const std::string& url, const std::string& headers, i
   m_lastReceived = Clock::now();
   armNoAnswerTimer();
   return Status::Ok();
+}
+
+bool THTTP::ResumeRefused(int number) {
+  return number == CURLE_FTP_COULDNT_USE_REST || number == CURLE_BAD_DOWNLOAD_RESUME;
 }
 
 void THTTP::stopTransfer() {
@@ -477,8 +483,24 @@ void THTTP::received() {
 
 bool THTTP::onHeaderLine(std::string_view line) {
   received();
-  // FTP hands its server's replies here; they are no reply headers. Lines after the final
-  // header block are trailers of a chunked body, which nobody reads.
+  // FTP hands its server's replies here; they are no reply headers, but for a request without
+  // body libcurl adds the file's size (from SIZE) as a "Content-Length" line. Lines after the
+  // final header block are trailers of a chunked body, which nobody reads.
+  if (m_ftp && m_noBody && m_bytesTotal == 0) {
+    constexpr std::string_view kLength = "Content-Length:";
+    if (line.size() > kLength.size() && equalsNoCase(line.substr(0, kLength.size()), kLength)) {
+      std::string_view digits = line.substr(kLength.size());
+      while (!digits.empty() && digits.front() == ' ') digits.remove_prefix(1);
+      while (!digits.empty() && (digits.back() == '\r' || digits.back() == '\n')) {
+        digits.remove_suffix(1);
+      }
+      std::int64_t size = 0;
+      const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), size);
+      if (error == std::errc() && end == digits.data() + digits.size() && size > 0) {
+        m_bytesTotal = size;
+      }
+    }
+  }
   if (m_ftp || m_headersDone) return true;
   m_headerBytes += line.size();
   if (m_headerBytes > kMaxHeaderBytes) {
@@ -532,6 +554,8 @@ void THTTP::placeResumedOutput() {
 }
 
 std::size_t THTTP::onBody(const char* data, std::size_t size) {
+  // libcurl writes its FTP "headers" of a request without body to the body as well.
+  if (m_ftp && m_noBody) return size;
   const bool toMemory = m_outputFd < 0;
   // Blocks for memory wait in the queue, up to a bound. Blocks for a file go to disk at once;
   // only a handler that is running (a question open) holds such a transfer.

@@ -157,6 +157,10 @@ class THTTP {
   Status RequestDocumentToFd(const std::string& url, const std::string& headers, int outputFd,
                              const std::string& outputName = {}, std::int64_t resumeFrom = 0);
   void AbortTransfer();
+  // Whether an OnError number says the server cannot send from the asked offset (an FTP server
+  // that refuses REST, or a file now shorter than the offset): the document itself may still
+  // be fetched whole.
+  static bool ResumeRefused(int number);
 
   // Only kind 2 is implemented; value in units, 0 or less switches it off.
   void SetEventTimeout(int event, int value);
@@ -267,6 +271,7 @@ class THTTP {
   std::string m_outputPath;
   std::int64_t m_resumeFrom = 0;  // bytes the output file held when the request started
   bool m_dropBody = false;        // a reply to a resumed request that is not the document
+  bool m_noBody = false;          // the request is a HEAD
   std::string m_outputBuffer;
 
   std::deque<Notice> m_queue;
