@@ -283,6 +283,7 @@ void TBrivvController::Go() {
   AbortAllTransfers();
   // A page is retrieved by the first slot.
   TSlotScope current(m_slot, m_slots.front().get());
+  m_batchStopped = false;
   m_view.SetDogRunning(true);
   m_view.EnableCancel(true);
   m_slot->FileDownload = false;
@@ -646,7 +647,8 @@ void TBrivvController::EndOfTransfer(const TDocOutput& doc) {
   }
   if ((code == 429 || code == 503) && m_slot->FileDownload && RetryWhenServerAllows(doc)) return;
   if (code != 200 && code != 302) {
-    if (m_slot->FileDownload) {
+    const bool failedFile = m_slot->FileDownload;
+    if (failedFile) {
       // The body is the server's answer, not the file: it never takes the file's name.
       FailDownload(reason);
       DiscardPartialFile();
@@ -663,6 +665,12 @@ void TBrivvController::EndOfTransfer(const TDocOutput& doc) {
     const std::string& origin = m_slot->ChallengeOrigin;
     if (code == 401 && !origin.empty() && origin == OriginOf(Http().URL())) {
       m_settings.ForgetRealm(TBrivvIni::SiteOfOrigin(origin), m_slot->ChallengeRealm);
+    }
+    // Other files of the queue still running end first; the last of them ends the queue as
+    // this failure does alone (the empty page pass below: "Done." and the lists refreshed).
+    if (failedFile && AnySlotActive()) {
+      StopBatch("Done.", true);
+      return;
     }
   }
   if (code == 302) {
@@ -776,9 +784,14 @@ void TBrivvController::StopWithError(const std::string& description) {
   m_slot->FileDownload = false;
   m_slot->Active = false;
   QueueIndex = -1;
+  m_view.SetStatusText(0, "Error.");
   AskError(description);
+  if (AnySlotActive()) {
+    StopBatch("Error.", true);  // the files still running end first
+    return;
+  }
   RefreshLists();
-  if (OtherSlotBusy()) return;  // the others go on to their ends
+  if (OtherSlotBusy()) return;
   m_view.SetDogRunning(false);
   m_view.EnableCancel(false);
 }
@@ -1065,6 +1078,7 @@ void TBrivvController::GetSelectedFilesSBClick() {
   m_view.EnableDeselectFiles(false);
   QueueIndex = Lists.FileView.NextSelected(-1);
   if (QueueIndex < 0) return;
+  m_batchStopped = false;
   const int width = std::clamp(m_settings.DownloadsAtOnce, TBrivvIni::kMinDownloadsAtOnce,
                                TBrivvIni::kMaxDownloadsAtOnce);
   PrepareSlots(width);
@@ -1111,6 +1125,7 @@ void TBrivvController::FileViewDblClick() {
     return;
   }
   QueueIndex = -1;
+  m_batchStopped = false;
   TSlotScope current(m_slot, m_slots.front().get());
   m_slot->RedirectRetries = 0;
   m_slot->BusyRetries = 0;
@@ -1155,8 +1170,25 @@ void TBrivvController::NextFile() {
   }
   if (!AnySlotActive()) {
     QueueIndex = -1;
-    DoneActions();
+    if (m_batchStopped) {
+      EndStoppedBatch();
+    } else {
+      DoneActions();
+    }
   }
+}
+
+void TBrivvController::StopBatch(const std::string& status, bool refresh) {
+  m_stopRefresh = (m_batchStopped && m_stopRefresh) || refresh;
+  m_batchStopped = true;
+  m_stopStatus = status;
+}
+
+// The last running file of a stopped queue has ended: the queue ends as its failure did.
+void TBrivvController::EndStoppedBatch() {
+  m_batchStopped = false;
+  if (m_stopRefresh) RefreshLists();
+  m_view.SetStatusText(0, m_stopStatus);
 }
 
 void TBrivvController::RetryFile() {
@@ -1340,6 +1372,8 @@ void TBrivvController::CancelBtnClick() {
     if (m_slots[i]->Active || m_slots[i]->HTTP->BusyFlag()) m_slots[i]->HTTP->AbortTransfer();
   }
   QueueIndex = -1;  // the user's cancel ends every queue
+  // A step that still comes ends nothing with the done actions.
+  StopBatch("Canceled.", true);
 }
 
 void TBrivvController::HTTP1Cancel() {
@@ -1402,7 +1436,12 @@ void TBrivvController::HTTP1Error(const std::string& description) {
   // The transfer is over, so is any queue it belonged to, whichever way the box is closed;
   // only OK refreshes the lists and stops the animation.
   QueueIndex = -1;
-  if (AskError(description) == mrOk) {
+  const TModalResult answer = AskError(description);
+  if (AnySlotActive()) {
+    StopBatch("Error.", answer == mrOk);  // the files still running end first
+    return;
+  }
+  if (answer == mrOk) {
     RefreshLists();
     if (!OtherSlotBusy()) m_view.SetDogRunning(false);
   }

@@ -257,6 +257,11 @@ class TBrivvController {
   void AskToRemovePartialFile();
   void SetProgressPosition(int position);
   void StopWithError(const std::string& description);
+  // A failure or a cancel has stopped the download queue. With other slots' files still
+  // running, the last of them to end closes it as the failure would have alone: `status` in
+  // panel 0, the lists refreshed when `refresh`, and no done actions.
+  void StopBatch(const std::string& status, bool refresh);
+  void EndStoppedBatch();
   std::string FileNameInSaveTo(const std::string& path) const;
 
   TEventLoop& m_loop;
@@ -270,6 +275,9 @@ class TBrivvController {
   int m_waitingSlots = 0;
   std::map<std::string, std::chrono::steady_clock::time_point> m_hostNextRequest;
   long m_queueCursor = -1;      // the last file-list row a queue has started
+  bool m_batchStopped = false;  // the running queue failed or was cancelled (see StopBatch)
+  bool m_stopRefresh = false;
+  std::string m_stopStatus;
   bool m_startingOver = false;  // a refused resume aborts its request: no cancel clean-up
   std::string m_memoBuffer;     // the last page's text, reused for the next one
 };

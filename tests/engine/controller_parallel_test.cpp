@@ -230,6 +230,111 @@ TEST_F(ParallelTest, AFailureAmongManyIsReportedAndStopsTheQueueAfterTheRunningO
   EXPECT_FALSE(view.Enabled["Dog"]);
 }
 
+// A queue stopped by a failure or Cancel ends alike one and three at once: the files still
+// running finish, then the queue ends as the failure did, never with the done actions.
+struct StoppedCase {
+  const char* name;
+  int atOnce;
+  const char* fail404;    // names of the files the server answers 404 ...
+  const char* failReset;  // ... or resets in mid-body; "" for none
+  bool cancel;            // Cancel once the first files run
+  bool busyFirst;         // the first file is answered 503, Retry-After: 1, once
+  std::size_t failures;   // files the report names
+  const char* status;     // status panel 0 at the end; nullptr: that of either failure
+};
+
+TEST_F(ParallelTest, AStoppedQueueEndsWithoutTheDoneActionsAtAnyWidth) {
+  const StoppedCase cases[] = {
+      {"404, one at once", 1, "f101.zip", "", false, false, 1, "Done."},
+      {"404, three at once", 3, "f101.zip", "", false, false, 1, "Done."},
+      {"reset mid-body, one at once", 1, "", "f101.zip", false, false, 1, "Error."},
+      {"reset mid-body, three at once", 3, "", "f101.zip", false, false, 1, "Error."},
+      {"404 and a reset, three at once", 3, "f101.zip", "f102.zip", false, false, 2, nullptr},
+      {"404 while a busy server's file waits, three at once", 3, "f101.zip", "", false, true, 1,
+       "Done."},
+      {"Cancel, one at once", 1, "", "", true, false, 1, "Canceled."},
+      {"Cancel, three at once", 3, "", "", true, false, 3, "Canceled."},
+  };
+  const std::vector<std::string> names = Names(6);
+  for (const StoppedCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(root / "save");
+    std::filesystem::create_directories(root / "save");
+    saveTo.Rescan();
+    settings.DownloadsAtOnce = c.atOnce;
+    settings.BarkWhenDone = true;
+    settings.RestoreWhenDone = true;
+    auto busy = std::make_shared<bool>(c.busyFirst);
+    const std::string fail404 = c.fail404, failReset = c.failReset;
+    const bool hold = c.cancel;
+    ServeFiles(names, [=](const std::string& p, HttpResponse& r) {
+      if (p == fail404) {
+        r = HttpResponse::Text("gone", 404, "Not Found");
+      } else if (p == failReset) {
+        r.body = std::string(5000, 'r');
+        r.resetAfterBodyBytes = 100;
+      } else if (hold) {
+        r.holdBeforeHeaders = true;
+      } else if (p == "f100.zip" && *busy) {
+        *busy = false;
+        r = HttpResponse::Text("busy", 503, "Service Unavailable");
+        r.headers.push_back({"Retry-After", "1"});
+      } else {
+        // The others are still running when a failure comes.
+        r.delayBeforeHeaders = std::chrono::milliseconds(300);
+      }
+    });
+    controller->Report = {};
+    view.Calls.clear();
+    view.Messages.clear();
+    if (c.cancel) {
+      StartHeld(c.atOnce);
+      controller->CancelBtnClick();
+      server.Release();
+      ASSERT_TRUE(Wait());
+      server.Rearm();
+    } else {
+      controller->GetAllFilesSBClick();
+    }
+    ASSERT_TRUE(Wait());
+    // A step that was still due changes nothing.
+    loop.RunUntil([] { return false; }, std::chrono::milliseconds(50));
+
+    EXPECT_THAT(view.Calls, ::testing::Not(::testing::Contains("bark"))) << "no done actions";
+    if (c.status) {
+      EXPECT_EQ(view.Status[0], c.status);
+    } else {
+      EXPECT_THAT(view.Status[0], ::testing::AnyOf("Done.", "Error."));
+    }
+    EXPECT_FALSE(view.Enabled["Dog"]);
+    EXPECT_FALSE(view.Enabled["Cancel"]);
+    EXPECT_TRUE(view.Enabled["GetSelected"]) << "the files not done stay selected";
+    EXPECT_EQ(controller->QueueIndex, -1);
+    const TRunReport& report = controller->Report;
+    ASSERT_EQ(report.FailedDownloads.size(), c.failures);
+    std::vector<std::string> failed;
+    for (const TFailure& f : report.FailedDownloads) failed.push_back(f.Address);
+    for (const std::string& n : {fail404, failReset}) {
+      if (!n.empty() && (c.atOnce > 1 || n == "f101.zip")) {
+        EXPECT_THAT(failed, ::testing::Contains(server.Url("/dir/" + n)));
+      }
+    }
+    for (const std::string& path : report.Downloaded) {
+      EXPECT_EQ(ReadBytes(path), Body(path.substr(path.rfind('/') + 1))) << path;
+    }
+    if (c.busyFirst) {
+      EXPECT_THAT(report.Downloaded, ::testing::Contains(SavePath("f100.zip")))
+          << "the file waited for is fetched again";
+    }
+    const TEntryList& files = controller->Lists.FileView;
+    for (std::size_t i = 0; i < files.Count(); ++i) {
+      if (std::find(failed.begin(), failed.end(), files[i].URL) != failed.end()) {
+        EXPECT_TRUE(files[i].Selected) << files[i].URL << " failed and stays selected";
+      }
+    }
+  }
+}
+
 TEST_F(ParallelTest, ALoginAskedByOneTransferServesTheOthersOnce) {
   const std::string expected = "Basic YW5uYTpzZWNyZXQ=";  // anna:secret
   const std::vector<std::string> names = Names(6);
