@@ -5,14 +5,18 @@
 #   2. a batch of 2,000 small files                       (brivv-cli get --all vs wget -i)
 #   3. one 1 GiB file                                     (brivv-cli get vs curl -o, wget)
 # Prints wall time and peak memory (max RSS) of each. Usage: bench/site_bench.sh [BUILD_DIR]
+# PARTS="list small big" (the default) picks which of the three run. The site and the downloads
+# live under /tmp (BENCH_DIR to place them elsewhere): the file system there is part of the
+# measurement.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build/default}
-cli=$PWD/$build/src/cli/brivv-cli
+parts=" ${PARTS:-list small big} "
+case $build in /*) cli=$build/src/cli/brivv-cli ;; *) cli=$PWD/$build/src/cli/brivv-cli ;; esac
 [ -x "$cli" ] || { echo "build brivv-cli first (cmake --build --preset default)" >&2; exit 1; }
 command -v nginx >/dev/null || [ -x /usr/sbin/nginx ] || { echo "nginx is missing" >&2; exit 1; }
 
-work=$(mktemp -d /tmp/brivv-bench-XXXXXX)
+work=$(mktemp -d "${BENCH_DIR:-/tmp}/brivv-bench-XXXXXX")
 trap 'kill $(cat "$work/nginx.pid" 2>/dev/null) 2>/dev/null || true; rm -rf "$work"' EXIT
 site=$work/site
 mkdir -p "$site/listing" "$site/small" "$site/big" "$work/out" "$work/home"
@@ -70,14 +74,20 @@ measure() {
 fresh() { rm -rf "$work/out" && mkdir -p "$work/out"; }
 
 printf '%-34s %10s %14s\n' "run" "time" "peak memory"
-measure "brivv-cli list (100,000 links)" "$cli" list -q "$base/listing/index.html"
-measure "wget the same page" wget -q -O /dev/null "$base/listing/index.html"
+if [[ $parts == *" list "* ]]; then
+  measure "brivv-cli list (100,000 links)" "$cli" list -q "$base/listing/index.html"
+  measure "wget the same page" wget -q -O /dev/null "$base/listing/index.html"
+fi
 
-fresh; measure "brivv-cli get --all (2,000 files)" "$cli" get --all -q --types ZIP -d "$work/out" "$base/small/index.html"
-[ "$(ls "$work/out" | wc -l)" -eq 2000 ] || echo "brivv-cli did not fetch 2,000 files" >&2
-fresh; seq -f "$base/small/s-%04g.zip" 0 1999 > "$work/list.txt"
-measure "wget -i the same 2,000 files" wget -q -P "$work/out" -i "$work/list.txt"
+if [[ $parts == *" small "* ]]; then
+  fresh; measure "brivv-cli get --all (2,000 files)" "$cli" get --all -q --types ZIP -d "$work/out" "$base/small/index.html"
+  [ "$(ls "$work/out" | wc -l)" -eq 2000 ] || echo "brivv-cli did not fetch 2,000 files" >&2
+  fresh; seq -f "$base/small/s-%04g.zip" 0 1999 > "$work/list.txt"
+  measure "wget -i the same 2,000 files" wget -q -P "$work/out" -i "$work/list.txt"
+fi
 
-fresh; measure "brivv-cli get (1 GiB file)" "$cli" get -q --types ZIP -d "$work/out" "$base/big/index.html"
-fresh; measure "curl -o the same file" curl -s -o "$work/out/big.zip" "$base/big/big.zip"
-fresh; measure "wget the same file" wget -q -P "$work/out" "$base/big/big.zip"
+if [[ $parts == *" big "* ]]; then
+  fresh; measure "brivv-cli get (1 GiB file)" "$cli" get -q --types ZIP -d "$work/out" "$base/big/index.html"
+  fresh; measure "curl -o the same file" curl -s -o "$work/out/big.zip" "$base/big/big.zip"
+  fresh; measure "wget the same file" wget -q -P "$work/out" "$base/big/big.zip"
+fi

@@ -59,6 +59,14 @@ std::string HeaderValue(const THeaderList& headers, const char* name) {
   return {};
 }
 
+// A download of at least this many bytes (or of an unannounced size) gets its record as soon as
+// its reply headers arrive, so that even a process that dies mid-transfer leaves it resumable.
+// A smaller one gets it only when its partial file is kept (a failure, a skip, a cancel): on
+// many file systems every attribute written and removed again costs a synchronous metadata
+// update, most of the time a small download takes. A small download cut short by a crash has
+// no record and simply starts over next time, which is safe and cheap at this size.
+constexpr std::int64_t kRecordAtFirstHeadersSize = std::int64_t{1} << 20;  // 1 MiB
+
 // A partial file is worth keeping for later only if it can be continued: over HTTP the server's
 // file must be recognisable by a validator, over FTP by its size.
 bool Continuable(const std::optional<TPartialRecord>& record, bool ftp) {
@@ -417,6 +425,8 @@ void TBrivvController::DocumentPass() {
     return;
   }
   Transfer().PartialFilePath = partial;
+  Transfer().RecordOnFile = false;
+  Transfer().RecordDue = false;
   m_saveTo.NoteFileAdded(FileNameInSaveTo(partial));
   Http().RequestDocumentToFd(m_slot->TargetAddress, "", fd, partial);  // the component closes it
 }
@@ -464,6 +474,8 @@ bool TBrivvController::OpenKeptPartialFile(int& fd, std::string& headers) {
   // FTP has no validator: the server's file must still have the recorded size.
   if (resume && ftp) resume = Transfer().AnnouncedSize == total;
   Transfer().ResumeFrom = 0;
+  Transfer().RecordDue = false;
+  Transfer().RecordOnFile = resume;  // the kept file's record stays until the file is complete
   if (resume) {
     Transfer().ResumeFrom = have;
     if (!ftp) headers = "If-Range: " + Transfer().Record.Validator;
@@ -480,7 +492,8 @@ bool TBrivvController::OpenKeptPartialFile(int& fd, std::string& headers) {
 }
 
 // The reply headers of a file's document pass. A fresh file gets its record (what it is and
-// where it came from), so that it can be continued if it does not finish; a resumed one is
+// where it came from), so that it can be continued if it does not finish: written now when the
+// file is large or of unknown size, else when the partial file is kept. A resumed one is
 // judged by its range. True when the headers are to be acted on further.
 bool TBrivvController::NoteFileReply(const TDocOutput& doc) {
   if (!m_slot->FileDownload || Http().Method != kMethodGet || Transfer().PartialFilePath.empty())
@@ -525,8 +538,24 @@ bool TBrivvController::NoteFileReply(const TDocOutput& doc) {
   }
   record.TotalSize = doc.BytesTotal;
   Transfer().Record = record;
-  WritePartialRecord(Transfer().PartialFilePath, record);
+  // A file that already carries a record (a kept one the server sent whole) gets the new one
+  // now, so that no stale record outlives this reply.
+  if (record.TotalSize == 0 || record.TotalSize >= kRecordAtFirstHeadersSize ||
+      Transfer().RecordOnFile) {
+    Transfer().RecordDue = false;
+    Transfer().RecordOnFile =
+        WritePartialRecord(Transfer().PartialFilePath, record) || Transfer().RecordOnFile;
+  } else {
+    Transfer().RecordDue = true;
+  }
   return true;
+}
+
+// The partial file is kept for later: it gets the record its reply headers left due.
+void TBrivvController::RecordKeptPartialFile() {
+  if (!Transfer().RecordDue || Transfer().PartialFilePath.empty()) return;
+  Transfer().RecordDue = false;
+  Transfer().RecordOnFile = WritePartialRecord(Transfer().PartialFilePath, Transfer().Record);
 }
 
 // The server refused the rest (416, or another range): this request ends unseen and the next
@@ -727,7 +756,7 @@ bool TBrivvController::CompleteFile(const TDocOutput& doc) {
     description = "\"" + Transfer().PartialFilePath + "\" was continued but does not hold the " +
                   std::to_string(whole) + " bytes of the file";
   } else {
-    RemovePartialRecord(Transfer().PartialFilePath);
+    if (Transfer().RecordOnFile) RemovePartialRecord(Transfer().PartialFilePath);
     std::string finalPath = Transfer().FinalPath;
     const Status taken =
         TakeFinalName(Transfer().PartialFilePath, finalPath, m_settings.OverwriteFile);
@@ -774,6 +803,8 @@ void TBrivvController::AskToRemovePartialFile() {
   const std::string question = "Remove Partial File: \"" + Transfer().PartialFilePath + "\"?";
   if (Ask(TMessageKind::Confirmation, question, TMessageButtons::YesNo) == mrYes) {
     PostMessage(WM_REMOVEFILE, Transfer().PartialFilePath);
+  } else {
+    RecordKeptPartialFile();
   }
   Transfer().PartialFilePath.clear();
 }
@@ -1421,6 +1452,7 @@ void TBrivvController::HTTP1Error(const std::string& description) {
     // What arrived is not the file; it never takes the file's name. It stays under its
     // temporary name only when it can be continued later.
     FailDownload(description);
+    if (KeepPartialOnFailure) RecordKeptPartialFile();
     if (KeepPartialOnFailure && !Transfer().PartialFilePath.empty() &&
         Continuable(ReadPartialRecord(Transfer().PartialFilePath),
                     IsFtpAddress(m_slot->TargetAddress))) {

@@ -62,7 +62,9 @@ struct TFileTransfer {
   bool Completed = false;
   bool Failed = false;             // already in the report
   std::string KeptPartialPath;     // a kept partial file of this entry, until the document pass
-  TPartialRecord Record;           // its record
+  TPartialRecord Record;           // its record, or the one of this download's reply
+  bool RecordOnFile = false;       // the partial file carries a record (removed when complete)
+  bool RecordDue = false;          // Record is to be written once the partial file is kept
   std::int64_t AnnouncedSize = 0;  // the size the header pass announced, 0 when none
   std::int64_t ResumeFrom = 0;     // bytes the partial file held when the rest was asked for
   bool Resumed = false;            // the server sends the rest: it is appended
@@ -255,6 +257,7 @@ class TBrivvController {
   bool NoteFileReply(const TDocOutput& doc);
   void StartFileOver();
   void AskToRemovePartialFile();
+  void RecordKeptPartialFile();
   void SetProgressPosition(int position);
   void StopWithError(const std::string& description);
   // A failure or a cancel has stopped the download queue. With other slots' files still

@@ -330,6 +330,74 @@ TEST_F(ResumeTest, AFailedReplyToTheRestLeavesTheKeptFileForLater) {
 }
 
 // -------------------------------------------------------------------------------------------
+// When the record is written: at the first reply headers only for a large file; for a small one
+// once its partial file is kept. Either way a kept file is continued and a complete one has none.
+
+struct RecordTimeCase {
+  const char* name;
+  std::size_t size;
+  bool recordedWhileRunning;
+};
+
+class RecordTimeTest : public ResumeTest, public ::testing::WithParamInterface<RecordTimeCase> {};
+
+TEST_P(RecordTimeTest, AKeptFileHasItsRecordAndACompleteOneNever) {
+  ServedFile file;
+  file.body = FileBytes(GetParam().size, 11);
+  file.etag = "\"v11\"";
+  server.On("/dir/data.zip", [file](const HttpRequest& r) {
+    HttpResponse response = file.Answer(r);
+    response.holdMidBody = r.method == "GET";
+    response.pauseAfterBodyBytes = 1000;
+    return response;
+  });
+  server.On("/dir/index.html",
+            [](const HttpRequest&) { return HttpResponse::Text("<A HREF=\"data.zip\">data</A>"); });
+  Go(server.Url("/dir/index.html"));
+  controller->Lists.FileView.SetSelected(0, true);
+  controller->GetSelectedFilesSBClick();
+  const std::string partial = SavePath("data.zip.part");
+  ASSERT_TRUE(loop.RunUntil([&] { return view.Status[0] == "Receiving Data..."; },
+                            std::chrono::seconds(10)));
+  EXPECT_EQ(ReadPartialRecord(partial).has_value(), GetParam().recordedWhileRunning);
+
+  view.MessageAnswers.push_back(mrNo);  // keep the partial file
+  controller->CancelBtnClick();
+  server.Release();
+  ASSERT_TRUE(Wait());
+  ASSERT_TRUE(Exists(partial));
+  const std::optional<TPartialRecord> record = ReadPartialRecord(partial);
+  ASSERT_TRUE(record) << "a kept file is recorded";
+  EXPECT_EQ(record->Validator, "\"v11\"");
+  EXPECT_EQ(record->TotalSize, static_cast<std::int64_t>(GetParam().size));
+  const std::int64_t had = SizeOf(partial);
+  ASSERT_GT(had, 0);
+
+  Serve(file);
+  const std::size_t before = server.Requests().size();
+  controller->Lists.FileView.SetSelected(0, true);
+  controller->GetSelectedFilesSBClick();
+  ASSERT_TRUE(Wait());
+  EXPECT_EQ(Ranges(before), std::vector<std::string>{"bytes=" + std::to_string(had) + "-"});
+  EXPECT_EQ(ReadBytes(SavePath("data.zip")), file.body);
+  EXPECT_FALSE(ReadPartialRecord(SavePath("data.zip"))) << "a complete file keeps no record";
+
+  // Fetched whole in one go, the file never carried one either.
+  ASSERT_EQ(::unlink(SavePath("data.zip").c_str()), 0);
+  saveTo.Rescan();
+  controller->Lists.FileView.SetSelected(0, true);
+  controller->GetSelectedFilesSBClick();
+  ASSERT_TRUE(Wait());
+  EXPECT_EQ(ReadBytes(SavePath("data.zip")), file.body);
+  EXPECT_FALSE(ReadPartialRecord(SavePath("data.zip")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RecordTimeTest,
+                         ::testing::Values(RecordTimeCase{"Small", 200000, false},
+                                           RecordTimeCase{"Large", 3u << 20, true}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+// -------------------------------------------------------------------------------------------
 // The pieces the engine judges by
 
 TEST(PartialRecordTest, RoundTripsAndRefusesWhatItCannotStore) {
