@@ -270,6 +270,30 @@ TEST_F(CliGetTest, AFailedDownloadNamesTheFilesAndExitsWith4) {
   EXPECT_THAT(r.err, HasSubstr(server.Url("/files/c.txt")));
 }
 
+// Three at once: the file still running when the others fail arrives; both failures are named.
+TEST_F(CliGetTest, FailuresAmongParallelDownloadsAreAllNamedAndExitWith4) {
+  server.On("/files/a.zip", [](const HttpRequest& r) {
+    HttpResponse response = HttpResponse::Text("new a.zip");
+    if (r.method == "GET") response.delayBeforeHeaders = std::chrono::milliseconds(300);
+    return response;
+  });
+  server.On("/files/b.zip",
+            [](const HttpRequest&) { return HttpResponse::Text("no", 404, "Not Found"); });
+  server.On("/files/c.txt", [](const HttpRequest& r) {
+    HttpResponse response = HttpResponse::Text(std::string(5000, 'c'));
+    if (r.method == "GET") response.resetAfterBodyBytes = 100;
+    return response;
+  });
+  const ProcessResult r =
+      Run({"get", "--parallel", "3", "--types", "ZIP,TXT", server.Url("/files/")});
+  EXPECT_EQ(r.exitCode, 4) << r.err;
+  EXPECT_EQ(r.out, Save("a.zip") + "\n");
+  EXPECT_EQ(ReadBytes(Save("a.zip")), "new a.zip");
+  EXPECT_THAT(r.err, HasSubstr("2 file(s) not downloaded"));
+  EXPECT_THAT(r.err, HasSubstr(server.Url("/files/b.zip") + ": 404 Not Found"));
+  EXPECT_THAT(r.err, HasSubstr(server.Url("/files/c.txt") + ": "));
+}
+
 TEST_F(CliTest, FollowGathersTheFilesOfTheLinkedPagesAndDownloadsThem) {
   server.On("/s/index.html", [](const HttpRequest&) {
     return HttpResponse::Text("<a href=\"one.html\">1</a><a href=\"two.html\">2</a>");
