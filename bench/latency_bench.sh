@@ -13,6 +13,7 @@
 # keeps the disk out of the figures).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. bench/nginx_site.sh
 build=${1:-build/default}
 cli=$PWD/$build/src/cli/brivv-cli
 proxy=$PWD/$build/bench/latency_proxy
@@ -53,25 +54,7 @@ with open(os.path.join(folder, "index.html"), "w") as f:
     f.write("<html><body>%s</body></html>\n" % "\n".join(links))
 PY
 
-free_port() {
-  python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1])'
-}
-port=$(free_port)
-user_line=""; [ "$(id -u)" -eq 0 ] && user_line="user root;"
-for d in client proxy fastcgi uwsgi scgi; do mkdir -p "$work/$d"; done
-cat > "$work/nginx.conf" <<CONF
-daemon on; worker_processes 1; $user_line
-pid $work/nginx.pid; error_log $work/error.log;
-events { worker_connections 256; }
-http {
-  access_log off; sendfile on; keepalive_requests 100000;
-  client_body_temp_path $work/client; proxy_temp_path $work/proxy; fastcgi_temp_path $work/fastcgi;
-  uwsgi_temp_path $work/uwsgi; scgi_temp_path $work/scgi;
-  server { listen 127.0.0.1:$port; root $site; }
-}
-CONF
-/usr/sbin/nginx -c "$work/nginx.conf" -p "$work"
-for _ in $(seq 50); do curl -sf "http://127.0.0.1:$port/files/index.html" >/dev/null && break; sleep 0.1; done
+start_nginx "$work" "$site" files/index.html
 
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/config XDG_DATA_HOME=$work/home/data LC_ALL=C
 unset http_proxy https_proxy HTTP_PROXY HTTPS_PROXY no_proxy NO_PROXY

@@ -7,6 +7,7 @@
 # Usage: bench/resume_bench.sh [BUILD_DIR] [SIZE_MIB] [RUNS]   (defaults: build/default 1024 3)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. bench/nginx_site.sh
 build=${1:-build/default}
 size_mib=${2:-1024}
 runs=${3:-3}
@@ -22,23 +23,7 @@ echo "generating a ${size_mib} MiB file in $site" >&2
 head -c "$((size_mib * 1024 * 1024))" /dev/urandom > "$site/big/big.zip"
 echo '<a href="big.zip">big</a>' > "$site/big/index.html"
 
-port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1])')
-user_line=""; [ "$(id -u)" -eq 0 ] && user_line="user root;"
-for d in client proxy fastcgi uwsgi scgi; do mkdir -p "$work/$d"; done
-cat > "$work/nginx.conf" <<CONF
-daemon on; worker_processes 1; $user_line
-pid $work/nginx.pid; error_log $work/error.log;
-events { worker_connections 256; }
-http {
-  access_log off; sendfile on; keepalive_requests 100000;
-  client_body_temp_path $work/client; proxy_temp_path $work/proxy; fastcgi_temp_path $work/fastcgi;
-  uwsgi_temp_path $work/uwsgi; scgi_temp_path $work/scgi;
-  server { listen 127.0.0.1:$port; root $site; }
-}
-CONF
-/usr/sbin/nginx -c "$work/nginx.conf" -p "$work"
-for _ in $(seq 50); do curl -sf "http://127.0.0.1:$port/big/index.html" >/dev/null && break; sleep 0.1; done
-base=http://127.0.0.1:$port
+start_nginx "$work" "$site" big/index.html
 etag=$(curl -sI "$base/big/big.zip" | tr -d '\r' | sed -n 's/^[Ee][Tt]ag: //p')
 total=$(stat -c %s "$site/big/big.zip")
 

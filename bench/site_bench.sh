@@ -10,6 +10,7 @@
 # measurement.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. bench/nginx_site.sh
 build=${1:-build/default}
 parts=" ${PARTS:-list small big} "
 case $build in /*) cli=$build/src/cli/brivv-cli ;; *) cli=$PWD/$build/src/cli/brivv-cli ;; esac
@@ -42,23 +43,7 @@ PY
 truncate -s 1G "$site/big/big.zip"
 echo '<a href="big.zip">big</a>' > "$site/big/index.html"
 
-port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1])')
-user_line=""; [ "$(id -u)" -eq 0 ] && user_line="user root;"
-for d in client proxy fastcgi uwsgi scgi; do mkdir -p "$work/$d"; done
-cat > "$work/nginx.conf" <<CONF
-daemon on; worker_processes 1; $user_line
-pid $work/nginx.pid; error_log $work/error.log;
-events { worker_connections 256; }
-http {
-  access_log off; sendfile on; keepalive_requests 100000;
-  client_body_temp_path $work/client; proxy_temp_path $work/proxy; fastcgi_temp_path $work/fastcgi;
-  uwsgi_temp_path $work/uwsgi; scgi_temp_path $work/scgi;
-  server { listen 127.0.0.1:$port; root $site; }
-}
-CONF
-/usr/sbin/nginx -c "$work/nginx.conf" -p "$work"
-for _ in $(seq 50); do curl -sf "http://127.0.0.1:$port/big/index.html" >/dev/null && break; sleep 0.1; done
-base=http://127.0.0.1:$port
+start_nginx "$work" "$site" big/index.html
 
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/config XDG_DATA_HOME=$work/home/data LC_ALL=C
 unset http_proxy https_proxy HTTP_PROXY HTTPS_PROXY

@@ -18,21 +18,6 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::UnorderedElementsAreArray;
 
-std::string Listing(const std::vector<std::string>& paths) {
-  std::string body = "<HTML><BODY>";
-  for (const std::string& p : paths) body += "<A HREF=\"" + p + "\">" + p + "</A><BR>\r\n";
-  return body + "</BODY></HTML>";
-}
-
-std::vector<std::string> SaveDirNames(const std::string& dir) {
-  std::vector<std::string> names;
-  for (const auto& e : std::filesystem::directory_iterator(dir)) {
-    names.push_back(e.path().filename().string());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 std::string Body(const std::string& name) { return "content of " + name + std::string(500, '.'); }
 
 class ParallelTest : public EngineFixture {

@@ -24,21 +24,6 @@ using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
-std::string Listing(const std::vector<std::string>& names) {
-  std::string body = "<HTML><BODY>";
-  for (const std::string& n : names) body += "<A HREF=\"" + n + "\">" + n + "</A><BR>\r\n";
-  return body + "</BODY></HTML>";
-}
-
-std::vector<std::string> SaveDirNames(const std::string& dir) {
-  std::vector<std::string> names;
-  for (const auto& e : std::filesystem::directory_iterator(dir)) {
-    names.push_back(e.path().filename().string());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 class QueueTest : public EngineFixture {
  protected:
   // Serves /dir/index.html listing the names, and each /dir/<name> with "content of <name>".
