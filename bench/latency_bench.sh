@@ -4,13 +4,15 @@
 # each direction. Fetches a page with FILES links to files of SIZE_KIB KiB and every file,
 #   brivv-cli get --all [--parallel N]   beside   wget -r -l1   and   curl (one run, all files)
 # at each round trip of RTTS_MS, in RUNS interleaved rounds, and prints the median of each and
-# its ratio to wget's median.
+# its ratio to wget's median. With PATTERN="4 8" it also runs bench/request_pattern.py, which
+# makes brivv-cli's requests over as many connections and does nothing else: the floor that
+# brivv-cli's own work comes on top of.
 #
 # Usage: bench/latency_bench.sh [BUILD_DIR]
 # Settings (environment): RTTS_MS="20 100", TRANSFERS="1 4 8" (transfers at once for
 # brivv-cli; counts above 1 need --parallel and are skipped when brivv-cli has no such
-# option), RUNS=3, FILES=200, SIZE_KIB=8; TMPDIR for the site and the downloads (a tmpfs
-# keeps the disk out of the figures).
+# option), RUNS=3, FILES=200, SIZE_KIB=8, PATTERN="" (connection counts for request_pattern.py);
+# TMPDIR for the site and the downloads (a tmpfs keeps the disk out of the figures).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . bench/nginx_site.sh
@@ -22,6 +24,7 @@ transfers=${TRANSFERS:-1 4 8}
 runs=${RUNS:-3}
 files=${FILES:-200}
 size_kib=${SIZE_KIB:-8}
+pattern=${PATTERN:-}
 for bin in "$cli" "$proxy"; do
   [ -x "$bin" ] || { echo "build $bin first (cmake --build --preset default)" >&2; exit 1; }
 done
@@ -74,6 +77,7 @@ done
 # Each tool: a name and the command, run in a fresh output directory $out against $base.
 tool_names=()
 for n in "${counts[@]}"; do tool_names+=("brivv-cli x$n"); done
+for n in $pattern; do tool_names+=("pattern x$n"); done
 tool_names+=("wget -r -l1" "curl")
 
 run_tool() {  # NAME: runs it once, prints the seconds taken; "fail" when files are missing
@@ -81,6 +85,11 @@ run_tool() {  # NAME: runs it once, prints the seconds taken; "fail" when files 
   rm -rf "$out" && mkdir -p "$out"
   start=$(date +%s%N)
   case $name in
+    pattern\ x*)
+      # Keeps no file: its own figure, or fail.
+      python3 bench/request_pattern.py "$base/files/index.html" "${name#pattern x}" 2>/dev/null ||
+        echo fail
+      return ;;
     brivv-cli\ x1)
       "$cli" get --all -q --types ZIP -d "$out" "$base/files/index.html" >/dev/null 2>&1 || true ;;
     brivv-cli\ x*)

@@ -3,6 +3,11 @@
 // that delay, and a new connection costs one round trip more before its first byte arrives
 // (the handshake of a real distance). Single-threaded, over epoll and a timerfd.
 //
+// Like a link, it adds nothing of its own to the delay: a byte's delay counts from the moment
+// the kernel received it (its receive timestamp), not from when the proxy woke up to read it,
+// and the proxy wakes a little before a byte is due and waits the last moment out awake, since
+// waking a sleeping process takes a good part of a millisecond on a loaded or virtual machine.
+//
 //   latency_proxy --target PORT --delay-ms N [--listen PORT] [--port-file FILE]
 //
 // Listens on 127.0.0.1 (a free port unless --listen), forwards to 127.0.0.1:target, and writes
@@ -14,6 +19,8 @@
 #include <sys/epoll.h>
 #include <sys/socket.h>
 #include <sys/timerfd.h>
+#include <sys/uio.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -36,6 +43,9 @@ using Clock = std::chrono::steady_clock;
 
 constexpr std::size_t kReadBlock = 64 * 1024;
 constexpr std::size_t kMaxHeld = 8 << 20;  // per direction; reading pauses above it
+// How long before a byte is due the proxy wakes up and waits awake: a little more than a
+// wake-up usually takes.
+constexpr auto kWakeEarly = std::chrono::microseconds(300);
 
 struct Chunk {
   Clock::time_point due;
@@ -91,8 +101,7 @@ int ConnectTo(int port) {
   addr.sin_family = AF_INET;
   addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
   addr.sin_port = htons(static_cast<std::uint16_t>(port));
-  if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 &&
-      errno != EINPROGRESS) {
+  if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 && errno != EINPROGRESS) {
     ::close(fd);
     return -1;
   }
@@ -102,6 +111,36 @@ int ConnectTo(int port) {
 void NoDelay(int fd) {
   const int one = 1;
   ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+  // Received bytes carry the time they arrived (SCM_TIMESTAMPNS, on the real-time clock).
+  ::setsockopt(fd, SOL_SOCKET, SO_TIMESTAMPNS, &one, sizeof one);
+}
+
+// Reads like read(2), and sets arrived to when the kernel received the bytes read (the last of
+// them, when they came in several pieces), or leaves it when the kernel did not say.
+ssize_t ReadStamped(int fd, char* data, std::size_t size, Clock::time_point& arrived) {
+  iovec part{data, size};
+  alignas(cmsghdr) char control[CMSG_SPACE(sizeof(timespec))];
+  msghdr msg{};
+  msg.msg_iov = &part;
+  msg.msg_iovlen = 1;
+  msg.msg_control = control;
+  msg.msg_controllen = sizeof control;
+  const ssize_t got = ::recvmsg(fd, &msg, 0);
+  if (got <= 0) return got;
+  for (cmsghdr* c = CMSG_FIRSTHDR(&msg); c; c = CMSG_NXTHDR(&msg, c)) {
+    if (c->cmsg_level != SOL_SOCKET || c->cmsg_type != SCM_TIMESTAMPNS) continue;
+    timespec stamp;
+    std::memcpy(&stamp, CMSG_DATA(c), sizeof stamp);
+    // The stamp is on the real-time clock: how long ago it was there is how long ago here.
+    timespec now;
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    const auto ago = std::chrono::seconds(now.tv_sec - stamp.tv_sec) +
+                     std::chrono::nanoseconds(now.tv_nsec - stamp.tv_nsec);
+    if (ago.count() >= 0 && ago < std::chrono::seconds(1)) {
+      arrived = std::min(arrived, Clock::now() - std::chrono::duration_cast<Clock::duration>(ago));
+    }
+  }
+  return got;
 }
 
 class Proxy {
@@ -117,8 +156,9 @@ class Proxy {
     watch(m_timer, EPOLLIN);
     epoll_event events[64];
     for (;;) {
-      armTimer();
-      const int n = ::epoll_wait(m_epoll, events, 64, -1);
+      // Close to the next due byte the loop only looks, without sleeping, until it is due.
+      const bool awake = armTimer();
+      const int n = ::epoll_wait(m_epoll, events, 64, awake ? 0 : -1);
       if (n < 0) {
         if (errno == EINTR) continue;
         return Fail("epoll_wait");
@@ -197,13 +237,15 @@ class Proxy {
 
   void readFrom(Direction& d, Connection& c) {
     if (d.readEnded) return;
-    // The first bytes of a connection wait for the handshake's round trip as well.
-    const Clock::time_point now = Clock::now();
-    Clock::time_point due = now + m_delay;
-    if (&d == &c.up) due = std::max(due, c.accepted + 3 * m_delay);
     while (d.heldBytes < kMaxHeld) {
       std::string block(kReadBlock, '\0');
-      const ssize_t got = ::read(d.from, block.data(), block.size());
+      Clock::time_point arrived = Clock::now();
+      const ssize_t got = ReadStamped(d.from, block.data(), block.size(), arrived);
+      // The first bytes of a connection wait for the handshake's round trip as well.
+      Clock::time_point due = arrived + m_delay;
+      if (&d == &c.up) due = std::max(due, c.accepted + 3 * m_delay);
+      // Bytes leave in the order they came.
+      if (!d.held.empty()) due = std::max(due, d.held.back().due);
       if (got > 0) {
         block.resize(static_cast<std::size_t>(got));
         d.heldBytes += block.size();
@@ -280,8 +322,9 @@ class Proxy {
     m_byFd.erase(b);
   }
 
-  // The timer goes off when the earliest held chunk is due.
-  void armTimer() {
+  // The timer goes off a little before the earliest held chunk is due. True when that chunk
+  // is due so soon that the loop should not sleep at all.
+  bool armTimer() {
     Clock::time_point next = Clock::time_point::max();
     for (const auto& [fd, c] : m_byFd) {
       for (const Direction* d : {&c->up, &c->down}) {
@@ -289,15 +332,17 @@ class Proxy {
       }
     }
     itimerspec due{};
-    if (next != Clock::time_point::max()) {
+    const bool awake = next != Clock::time_point::max() && next - kWakeEarly <= Clock::now();
+    if (next != Clock::time_point::max() && !awake) {
       // steady_clock is CLOCK_MONOTONIC on Linux.
       const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                          std::max(next.time_since_epoch(), Clock::duration(1)))
+                          std::max((next - kWakeEarly).time_since_epoch(), Clock::duration(1)))
                           .count();
       due.it_value.tv_sec = ns / 1000000000;
       due.it_value.tv_nsec = ns % 1000000000;
     }
     ::timerfd_settime(m_timer, TFD_TIMER_ABSTIME, &due, nullptr);
+    return awake;
   }
 
   int m_listen;
