@@ -123,6 +123,11 @@ TBrivvController::~TBrivvController() {
 
 namespace {
 
+// The parameter of a posted step of a slot's transfer: the slot's number, none for the first.
+std::string StepParam(const TTransferSlot& slot) {
+  return slot.Index == 0 ? std::string() : std::to_string(slot.Index);
+}
+
 // Makes a slot the current one for the handler or step that runs in its scope.
 class TSlotScope {
  public:
@@ -239,9 +244,7 @@ void TBrivvController::AbortAllTransfers() {
 }
 
 // A step of the current slot's transfer: the slot's number goes with it.
-void TBrivvController::PostSlotMessage(int msg) {
-  PostMessage(msg, m_slot->Index == 0 ? std::string() : std::to_string(m_slot->Index));
-}
+void TBrivvController::PostSlotMessage(int msg) { PostMessage(msg, StepParam(*m_slot)); }
 
 void TBrivvController::FormCreate() {
   UrlList = m_settings.UrlList;
@@ -432,6 +435,8 @@ void TBrivvController::StartPageAhead(TTransferSlot& slot, const std::string& ad
 
 void TBrivvController::DropPageAhead(TTransferSlot& slot) {
   if (!slot.Page.Ahead) return;
+  // A document pass already due would otherwise run on the slot's next retrieval.
+  Messages.RemoveFirstInRange(WM_DOCUMENTPASS, WM_DOCUMENTPASS, StepParam(slot));
   if (slot.HTTP->BusyFlag() || slot.Waiting) slot.HTTP->AbortTransfer();
   StopWaiting(slot);
   slot.Page = {};
@@ -1569,9 +1574,8 @@ void TBrivvController::Dispatch(const TPostedMessage& message) {
 void TBrivvController::CancelBtnClick() {
   TMessageQueue::HandlerScope scope(Messages);
   // The next step of each slot's transfer is dropped (a step names its slot, the first none).
-  for (std::size_t i = 0; i < m_slots.size(); ++i) {
-    Messages.RemoveFirstInRange(WM_NEXTFILE, WM_RETRYFILE,
-                                i == 0 ? std::string() : std::to_string(i));
+  for (const auto& slot : m_slots) {
+    Messages.RemoveFirstInRange(WM_NEXTFILE, WM_RETRYFILE, StepParam(*slot));
   }
   m_view.SetStatusText(0, "Brivv Cancelled.");
   SetProgressPosition(ProgressMin);

@@ -577,16 +577,17 @@ TEST_F(FollowAheadTest, HowAPageAheadEndedIsToldInItsTurn) {
     controller->Report = {};
     view.Messages.clear();
     view.TimeoutQuestions = 0;
-    controller->HTTP1.SetTimeoutUnit(std::chrono::milliseconds(400));
+    // A time-out of two units: only the stalled page reaches it, however slow the machine.
+    controller->HTTP1.SetTimeoutUnit(std::chrono::milliseconds(1000));
     ServePages(6, [&c](int i, HttpResponse& r) {
-      if (i == 0) r.delayBeforeHeaders = std::chrono::milliseconds(500);  // ends after page 2
+      if (i == 0) r.delayBeforeHeaders = std::chrono::milliseconds(300);  // ends after page 2
       if (i != 2) return;
       if (c.end == AheadEndCase::kNotFound) r = HttpResponse::Text("gone", 404, "Not Found");
       if (c.end == AheadEndCase::kReset) {
         r.body = std::string(5000, 'r');
         r.resetAfterBodyBytes = 100;
       }
-      if (c.end == AheadEndCase::kSkipped) r.delayBeforeHeaders = std::chrono::seconds(2);
+      if (c.end == AheadEndCase::kSkipped) r.delayBeforeHeaders = std::chrono::seconds(6);
     });
     view.TimeoutAnswers.assign({mrIgnore});
     controller->FollowAllLinksSBClick();
