@@ -118,6 +118,9 @@ median() { tr ' ' '\n' | grep -v '^$' | sort -n | awk '{a[NR]=$1} END {if (NR==0
 
 printf 'Files: %d of %d KiB; rounds: %d (interleaved); times in seconds (median)\n' \
   "$files" "$size_kib" "$runs"
+# Other work on the machine shows in the figures: the load is printed with them.
+load() { cut -d' ' -f1-3 /proc/loadavg; }
+printf 'Load average at the start: %s\n' "$(load)"
 for rtt in $rtts; do
   if [ "$rtt" = 0 ]; then
     # No distance: straight to nginx, without the proxy's own hop.
@@ -160,4 +163,5 @@ for rtt in $rtts; do
       "$ratio" "${times[$name]# }"
   done
   unset times
+  printf 'Load average: %s\n' "$(load)"
 done
