@@ -66,8 +66,9 @@ Options (for this run only; nothing given here is saved):
       --on-timeout retry|skip|abort   the answer when a server stops answering (default skip)
       --timeout SECONDS    seconds without an answer before --on-timeout applies
                            (default 20)
-      --parallel N         download up to N files at once, 1 to 8 (default: the
-                           "Downloads at once" setting, 1 unless changed)
+      --parallel N         download up to N files, or fetch up to N pages of follow, at
+                           once, 1 to 8 (default: the "Downloads at once" setting, 1
+                           unless changed)
       --wait SECONDS       pause between two requests to one host, 0 to 600 (default 0)
       --config-dir DIR     the settings directory (default $XDG_CONFIG_HOME/brivv)
       --format tsv|json    the list format (default tsv); bookmarks: json or the

@@ -182,6 +182,11 @@ void TBrivvController::ConnectSlot(TTransferSlot& slot) {
   };
 }
 
+int TBrivvController::DownloadsAtOnce() const {
+  return std::clamp(m_settings.DownloadsAtOnce, TBrivvIni::kMinDownloadsAtOnce,
+                    TBrivvIni::kMaxDownloadsAtOnce);
+}
+
 void TBrivvController::PrepareSlots(int count) {
   while (m_slots.size() < static_cast<std::size_t>(count)) {
     auto slot = std::make_unique<TTransferSlot>();
@@ -223,11 +228,13 @@ bool TBrivvController::AnySlotActive() const {
 }
 
 // A new retrieval ends whatever runs: the first slot's transfer, and every other slot's
-// download with its clean-up.
+// download with its clean-up. Pages a chain fetches ahead are not touched (DropPagesAhead).
 void TBrivvController::AbortAllTransfers() {
-  if (HTTP1.BusyFlag() || m_slots.front()->Waiting) HTTP1.AbortTransfer();
+  const TTransferSlot& first = *m_slots.front();
+  if (!first.Page.Ahead && (HTTP1.BusyFlag() || first.Waiting)) HTTP1.AbortTransfer();
   for (std::size_t i = 1; i < m_slots.size(); ++i) {
-    if (m_slots[i]->Active || m_slots[i]->HTTP->BusyFlag()) m_slots[i]->HTTP->AbortTransfer();
+    const TTransferSlot& slot = *m_slots[i];
+    if (!slot.Page.Ahead && (slot.Active || slot.HTTP->BusyFlag())) slot.HTTP->AbortTransfer();
   }
 }
 
@@ -286,20 +293,33 @@ void TBrivvController::ResetProgressDisplay() {
   m_view.SetFileLabel("(Done)");
 }
 
-void TBrivvController::Go() {
+void TBrivvController::Go(bool chainStep) {
   TMessageQueue::HandlerScope scope(Messages);
+  const std::string address = CompleteURL(m_view.AddressText());
+  if (!chainStep) DropPagesAhead();
   AbortAllTransfers();
-  // A page is retrieved by the first slot.
-  TSlotScope current(m_slot, m_slots.front().get());
+  // The chain's page fetched ahead is taken up on its slot; any other page is retrieved by the
+  // first slot, or by the first free one when that holds a page ahead.
+  TTransferSlot* slot = nullptr;
+  for (const auto& s : m_slots) {
+    if (s->Page.Ahead && s->Page.Address == address) {
+      slot = s.get();
+      break;
+    }
+  }
+  const bool takeUp = slot != nullptr;
+  for (std::size_t i = 0; !slot && i < m_slots.size(); ++i) {
+    if (!m_slots[i]->Page.Ahead) slot = m_slots[i].get();
+  }
+  TSlotScope current(m_slot, slot);
   m_batchStopped = false;
   m_view.SetDogRunning(true);
   m_view.EnableCancel(true);
   m_slot->FileDownload = false;
-  m_slot->Active = false;
+  m_slot->Active = true;
   Transfer() = {};
   Extract.InLink = false;
 
-  const std::string address = CompleteURL(m_view.AddressText());
   m_view.SetAddressText(address);
   const std::string host = SplitURL(address).Host;
   if (!AsciiEqualNoCase(host, CurrentHost) ||
@@ -334,10 +354,15 @@ void TBrivvController::Go() {
   HistoryMenu.BuildHistoryMenu(History, UrlList);
   m_view.HistoryChanged();
 
-  Http().Method = kMethodHead;
-  m_slot->TargetAddress = address;
-  ForgetChallenge();
-  HeaderPass();
+  if (takeUp) {
+    TakeUpPageAhead();
+  } else {
+    Http().Method = kMethodHead;
+    m_slot->TargetAddress = address;
+    ForgetChallenge();
+    HeaderPass();
+  }
+  if (chainStep) FetchPagesAhead();
 }
 
 // The header pass of the current slot's address, once its host may be asked again.
@@ -345,7 +370,105 @@ void TBrivvController::HeaderPass() {
   if (WaitForHost(&TBrivvController::HeaderPass)) return;
   Http().Method = kMethodHead;
   Http().RequestDocument(m_slot->TargetAddress, "", "");
-  m_view.SetStatusText(2, Http().URL());
+  if (m_slot->Page.Ahead) {
+    m_slot->Page.RequestUrl = Http().URL();
+  } else {
+    m_view.SetStatusText(2, Http().URL());
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Pages fetched ahead of a link-following chain
+
+// With "Downloads at once" above 1, the selected links after the chain's current one are
+// retrieved side by side, up to one per slot, while the chain handles its pages one at a time
+// and in list order as ever. A page ahead whose link is no longer among them is dropped.
+void TBrivvController::FetchPagesAhead() {
+  if (!FollowingLinks || QueueIndex == -1) return;
+  const int width = DownloadsAtOnce();
+  const std::size_t ahead = std::min(m_slots.size(), static_cast<std::size_t>(width)) - 1;
+  std::vector<std::string> next;
+  const TEntryList& links = Lists.LinkView;
+  for (long row = links.NextSelected(QueueIndex); row != -1 && next.size() < ahead;
+       row = links.NextSelected(row)) {
+    next.push_back(CompleteURL(links[static_cast<std::size_t>(row)].URL));
+  }
+  auto wanted = [&next](const std::string& address) {
+    return std::find(next.begin(), next.end(), address) != next.end();
+  };
+  for (const auto& slot : m_slots) {
+    if (slot->Page.Ahead && !wanted(slot->Page.Address)) DropPageAhead(*slot);
+  }
+  for (const std::string& address : next) {
+    bool held = false;
+    TTransferSlot* free = nullptr;
+    for (const auto& slot : m_slots) {
+      if (slot->Page.Ahead && slot->Page.Address == address) held = true;
+      if (!free && !slot->Page.Ahead && !slot->Active && !slot->Waiting &&
+          !slot->HTTP->BusyFlag()) {
+        free = slot.get();
+      }
+    }
+    if (held) continue;
+    if (!free) break;
+    StartPageAhead(*free, address);
+  }
+}
+
+void TBrivvController::StartPageAhead(TTransferSlot& slot, const std::string& address) {
+  TSlotScope current(m_slot, &slot);
+  m_slot->FileDownload = false;
+  m_slot->Active = true;
+  m_slot->Row = -1;
+  Transfer() = {};
+  m_slot->Page = {};
+  m_slot->Page.Ahead = true;
+  m_slot->Page.Address = address;
+  m_slot->TargetAddress = address;
+  m_slot->ChallengeRealm.clear();
+  m_slot->ChallengeOrigin.clear();
+  HeaderPass();
+}
+
+void TBrivvController::DropPageAhead(TTransferSlot& slot) {
+  if (!slot.Page.Ahead) return;
+  if (slot.HTTP->BusyFlag() || slot.Waiting) slot.HTTP->AbortTransfer();
+  StopWaiting(slot);
+  slot.Page = {};
+  slot.Active = false;
+}
+
+void TBrivvController::DropPagesAhead() {
+  for (const auto& slot : m_slots) DropPageAhead(*slot);
+}
+
+void TBrivvController::TakeUpPageAhead() {
+  TPageAhead page = std::move(m_slot->Page);
+  m_slot->Page = {};
+  PageBody = std::move(page.Body);
+  ChallengeRealm = m_slot->ChallengeRealm;
+  ChallengeOrigin = m_slot->ChallengeOrigin;
+  if (!page.RequestUrl.empty()) m_view.SetStatusText(2, page.RequestUrl);
+  if (!page.HeaderInfo.empty()) {
+    Ask(TMessageKind::Information, page.HeaderInfo, TMessageButtons::Ok);
+  }
+  switch (page.End) {
+    case TPageAhead::TEnd::Running:
+      return;  // its further events are handled as any page's
+    case TPageAhead::TEnd::Reply:
+      EndOfTransfer(TDocOutput());
+      break;
+    case TPageAhead::TEnd::Error:
+      HTTP1Error(page.Error);
+      break;
+    case TPageAhead::TEnd::Skipped:
+      m_slot->Active = false;
+      FailPage("no answer from the server (skipped)");
+      PostMessage(WM_NEXTLINK);
+      break;
+  }
+  // The transfer ended long ago; its end is over only now.
+  HTTP1Busy(false);
 }
 
 // With a pause between requests set ("--wait"), a host is asked at most once per pause: a
@@ -584,6 +707,10 @@ void TBrivvController::HTTP1Busy(bool isBusy) {
 }
 
 void TBrivvController::HTTP1DocOutput(const TDocOutput& doc) {
+  if (m_slot->Page.Ahead) {
+    PageAheadOutput(doc);
+    return;
+  }
   if (Http().Method == kMethodGet) {
     // A continued file counts the bytes it already had as done.
     const std::int64_t had = m_slot->FileDownload && Transfer().Resumed ? Transfer().ResumeFrom : 0;
@@ -616,40 +743,80 @@ void TBrivvController::HTTP1DocOutput(const TDocOutput& doc) {
       if (m_slot->FileDownload && Http().Method == kMethodHead)
         Transfer().AnnouncedSize = doc.BytesTotal;
       if (!NoteFileReply(doc)) break;
-      for (int i = 1; i <= doc.HeaderList.HeaderCount(); ++i) {
-        const THeader& header = doc.HeaderList.Item(i);
-        if (AsciiEqualNoCase(header.Name, "Location")) {
-          m_slot->TargetAddress = RedirectURL(m_slot->TargetAddress, header.Value);
-        } else if (AsciiEqualNoCase(header.Name, "WWW-Authenticate")) {
-          AnswerChallenge(header.Value);
-        }
-      }
+      FollowReplyHeaders(doc.HeaderList);
       break;
     }
     case 3:
       m_view.SetStatusText(0, "Receiving Data...");
-      if (!m_slot->FileDownload) {
-        const std::string_view block = doc.ReadData();
-        // The announced size is room enough for the whole page: the body grows without moving.
-        if (PageBody.empty() && doc.BytesTotal > 0 &&
-            static_cast<std::uint64_t>(doc.BytesTotal) <= m_limits.PageBodyCap) {
-          PageBody.reserve(static_cast<std::size_t>(doc.BytesTotal));
-        }
-        if (PageBody.size() + block.size() > m_limits.PageBodyCap) {
-          // Refuse the page rather than exhaust memory; files stream to disk and have no cap.
-          const std::string address = m_slot->TargetAddress;
-          Http().AbortTransfer();
-          PageBody.clear();
-          PageBody.shrink_to_fit();
-          HTTP1Error("The page " + address + " is larger than " +
-                     std::to_string(m_limits.PageBodyCap >> 20) + " MiB and was not read");
-          return;
-        }
-        PageBody.append(block);
-      }
+      if (!m_slot->FileDownload) AppendPageData(doc);
       break;
     case 5:
       EndOfTransfer(doc);
+      break;
+    default:
+      break;
+  }
+}
+
+// "Location" moves the target address (several, each from the one before); a challenge is
+// answered.
+void TBrivvController::FollowReplyHeaders(const THeaderList& headers) {
+  for (int i = 1; i <= headers.HeaderCount(); ++i) {
+    const THeader& header = headers.Item(i);
+    if (AsciiEqualNoCase(header.Name, "Location")) {
+      m_slot->TargetAddress = RedirectURL(m_slot->TargetAddress, header.Value);
+    } else if (AsciiEqualNoCase(header.Name, "WWW-Authenticate")) {
+      AnswerChallenge(header.Value);
+    }
+  }
+}
+
+// A block of the current slot's page. False when the page is refused for its size.
+bool TBrivvController::AppendPageData(const TDocOutput& doc) {
+  std::string& body = PageBodyOfSlot();
+  const std::string_view block = doc.ReadData();
+  // The announced size is room enough for the whole page: the body grows without moving.
+  if (body.empty() && doc.BytesTotal > 0 &&
+      static_cast<std::uint64_t>(doc.BytesTotal) <= m_limits.PageBodyCap) {
+    body.reserve(static_cast<std::size_t>(doc.BytesTotal));
+  }
+  if (body.size() + block.size() <= m_limits.PageBodyCap) {
+    body.append(block);
+    return true;
+  }
+  // Refuse the page rather than exhaust memory; files stream to disk and have no cap.
+  const std::string address = m_slot->TargetAddress;
+  Http().AbortTransfer();
+  std::string().swap(body);
+  HTTP1Error("The page " + address + " is larger than " +
+             std::to_string(m_limits.PageBodyCap >> 20) + " MiB and was not read");
+  return false;
+}
+
+// The events of a page fetched ahead show nothing: its body, the headers to show and its end
+// are kept for the chain's turn. Redirects and challenges are followed as they come.
+void TBrivvController::PageAheadOutput(const TDocOutput& doc) {
+  TPageAhead& page = m_slot->Page;
+  switch (doc.DocState) {
+    case 1:
+      page.Body.clear();
+      break;
+    case 2:
+      if (m_settings.ShowHeaderInfo && Http().Method == kMethodGet) {
+        page.HeaderInfo = doc.HeaderList.AllText();
+      }
+      FollowReplyHeaders(doc.HeaderList);
+      break;
+    case 3:
+      AppendPageData(doc);
+      break;
+    case 5:
+      if (Http().Method == kMethodHead) {
+        EndOfTransfer(doc);  // the document pass follows
+      } else {
+        page.End = TPageAhead::TEnd::Reply;
+        m_slot->Active = false;
+      }
       break;
     default:
       break;
@@ -667,6 +834,7 @@ void TBrivvController::EndOfTransfer(const TDocOutput& doc) {
   if (m_slot->FileDownload && Transfer().Resumed && code == 206)
     code = 200;  // the rest of the file
   if (!m_slot->FileDownload) {
+    m_slot->Active = false;
     Report.LastPageCode = code;
     if (code == 302) {
       FailPage("redirected to " + m_slot->TargetAddress);
@@ -689,6 +857,7 @@ void TBrivvController::EndOfTransfer(const TDocOutput& doc) {
     m_slot->FileDownload = false;
     m_slot->Active = false;
     QueueIndex = -1;  // the queue or chain stops here
+    DropPagesAhead();
     // Only the login of this request's own origin was refused; a 401 from another origin, or
     // one without a challenge answered during this retrieval, forgets nothing.
     const std::string& origin = m_slot->ChallengeOrigin;
@@ -1002,7 +1171,7 @@ void TBrivvController::HistoryForwardSBClick() { HistoryStep(true); }
 
 void TBrivvController::HistoryStep(bool forward) {
   for (const auto& slot : m_slots) {
-    if (slot->HTTP->ConnectState() == THTTP::kConnecting) return;
+    if (!slot->Page.Ahead && slot->HTTP->ConnectState() == THTTP::kConnecting) return;
   }
   if (History.Empty()) return;
   const int p = forward ? History.HistoryStepForward() : History.HistoryStepBack();
@@ -1101,6 +1270,14 @@ void TBrivvController::AvoidNamesInFlight(const std::string& address) {
   }
 }
 
+// A download ends the page being retrieved (and with it a chain) and the pages fetched ahead.
+void TBrivvController::EndPageRetrieval() {
+  DropPagesAhead();
+  for (const auto& slot : m_slots) {
+    if (slot->Active && !slot->FileDownload) slot->HTTP->AbortTransfer();
+  }
+}
+
 void TBrivvController::GetSelectedFilesSBClick() {
   TMessageQueue::HandlerScope scope(Messages);
   m_view.EnableGetSelectedFiles(false);
@@ -1109,9 +1286,9 @@ void TBrivvController::GetSelectedFilesSBClick() {
   m_view.EnableDeselectFiles(false);
   QueueIndex = Lists.FileView.NextSelected(-1);
   if (QueueIndex < 0) return;
+  EndPageRetrieval();
   m_batchStopped = false;
-  const int width = std::clamp(m_settings.DownloadsAtOnce, TBrivvIni::kMinDownloadsAtOnce,
-                               TBrivvIni::kMaxDownloadsAtOnce);
+  const int width = DownloadsAtOnce();
   PrepareSlots(width);
   StartProgress(Lists.FileView);
   // The first selected files start at once, one per slot; each slot that finishes takes the
@@ -1156,6 +1333,7 @@ void TBrivvController::FileViewDblClick() {
     return;
   }
   QueueIndex = -1;
+  EndPageRetrieval();
   m_batchStopped = false;
   TSlotScope current(m_slot, m_slots.front().get());
   m_slot->RedirectRetries = 0;
@@ -1246,10 +1424,12 @@ void TBrivvController::FollowSelectedLinksSBClick() {
   QueueIndex = Lists.LinkView.NextSelected(-1);
   if (QueueIndex == -1) return;
   FollowingLinks = true;
+  PrepareSlots(DownloadsAtOnce());
   StartProgress(Lists.LinkView);
   m_view.SetAddressText(Lists.LinkView[static_cast<std::size_t>(QueueIndex)].URL);
   ShowProgress(Lists.LinkView);
-  Go();
+  DropPagesAhead();  // a chain started afresh takes up nothing of one before
+  Go(true);
   MinimizeForWork();
 }
 
@@ -1281,9 +1461,10 @@ void TBrivvController::NextLink() {
   QueueIndex = links.NextSelected(QueueIndex);
   if (FollowingLinks && QueueIndex != -1) {
     m_view.SetAddressText(links[static_cast<std::size_t>(QueueIndex)].URL);
-    Go();
+    Go(true);
     ShowProgress(links);
   } else {
+    DropPagesAhead();
     DoneActions();
     FollowingLinks = false;
     ShowProgress(links);
@@ -1398,6 +1579,7 @@ void TBrivvController::CancelBtnClick() {
   m_view.SetFileLabel("(Cancelled)");
   Report.Cancelled = true;
   // Every transfer stops; each partial file gets its own question, in slot order.
+  DropPagesAhead();
   HTTP1.AbortTransfer();
   for (std::size_t i = 1; i < m_slots.size(); ++i) {
     if (m_slots[i]->Active || m_slots[i]->HTTP->BusyFlag()) m_slots[i]->HTTP->AbortTransfer();
@@ -1410,6 +1592,7 @@ void TBrivvController::CancelBtnClick() {
 void TBrivvController::HTTP1Cancel() {
   if (m_startingOver) return;
   StopWaiting(*m_slot);
+  if (m_slot->Page.Ahead) return;  // dropped, or refused for its size: nothing to show
   if (m_slot->FileDownload) {
     FailDownload("cancelled");
     AskToRemovePartialFile();
@@ -1419,6 +1602,7 @@ void TBrivvController::HTTP1Cancel() {
   m_slot->Active = false;
   Extract.InLink = false;
   FollowingLinks = false;
+  DropPagesAhead();
   if (!OtherSlotBusy()) {
     m_view.SetDogRunning(false);
     m_view.EnableCancel(false);
@@ -1446,8 +1630,13 @@ std::string TBrivvController::ErrorMessageText(const std::string& description) {
 }
 
 void TBrivvController::HTTP1Error(const std::string& description) {
-  ++Report.Errors;
   m_slot->Active = false;
+  if (m_slot->Page.Ahead) {  // told when the chain gets to the page
+    m_slot->Page.End = TPageAhead::TEnd::Error;
+    m_slot->Page.Error = description;
+    return;
+  }
+  ++Report.Errors;
   if (m_slot->FileDownload) {
     // What arrived is not the file; it never takes the file's name. It stays under its
     // temporary name only when it can be continued later.
@@ -1463,6 +1652,7 @@ void TBrivvController::HTTP1Error(const std::string& description) {
     }
   } else {
     FailPage(description);
+    DropPagesAhead();  // the chain ends here
   }
   m_view.SetStatusText(0, "Error.");
   // The transfer is over, so is any queue it belonged to, whichever way the box is closed;
@@ -1492,13 +1682,20 @@ void TBrivvController::HTTP1Timeout(int event, bool& Continue) {
       break;
     case mrIgnore:
       // A skipped file counts as failed; its partial file is the user's to keep or remove.
+      if (m_slot->Page.Ahead) {  // skipped when the chain gets to the page
+        m_slot->Page.End = TPageAhead::TEnd::Skipped;
+        m_slot->Active = false;
+        break;
+      }
       if (m_slot->FileDownload) {
         FailDownload("no answer from the server (skipped)");
         AskToRemovePartialFile();
-      } else {
-        FailPage("no answer from the server (skipped)");
+        PostSlotMessage(WM_NEXTFILE);
+        break;
       }
-      PostSlotMessage(FollowingLinks ? WM_NEXTLINK : WM_NEXTFILE);
+      m_slot->Active = false;
+      FailPage("no answer from the server (skipped)");
+      PostMessage(FollowingLinks ? WM_NEXTLINK : WM_NEXTFILE);
       break;
     default:
       break;

@@ -71,9 +71,24 @@ struct TFileTransfer {
   bool StartingOver = false;       // the rest was refused: the file is fetched whole
 };
 
+// A page of a link-following chain fetched ahead of its turn. Its transfer changes nothing the
+// user sees; what it brings is held until the chain reaches its address, and then the page is
+// shown, recorded and extracted as if it had been fetched right then.
+struct TPageAhead {
+  enum class TEnd { Running, Reply, Error, Skipped };
+  bool Ahead = false;      // the slot carries such a page
+  std::string Address;     // the chain's address for it (as the address box will hold it)
+  std::string RequestUrl;  // the address its header pass asked for (status panel 2)
+  std::string Body;        // its body so far
+  std::string HeaderInfo;  // its document pass's headers, to show first ("Show header info")
+  TEnd End = TEnd::Running;
+  std::string Error;  // the component's error, for TEnd::Error
+};
+
 // One place where a transfer runs: an HTTP component of its own (it keeps its connection alive
 // between requests) and the state of the retrieval it carries out. A download queue runs up to
-// "Downloads at once" of them side by side on the event loop; everything else uses the first.
+// "Downloads at once" of them side by side on the event loop, and a link-following chain fetches
+// as many of its next pages; everything else uses the first.
 struct TTransferSlot {
   int Index = 0;
   THTTP* HTTP = nullptr;
@@ -82,7 +97,8 @@ struct TTransferSlot {
   std::string TargetAddress;
   long Row = -1;              // the file-list row it downloads; -1 outside a queue
   bool FileDownload = false;  // a file download, not a page
-  bool Active = false;        // a download is assigned to it (from its header pass to its end)
+  bool Active = false;        // a retrieval is assigned to it (from its header pass to its end)
+  TPageAhead Page;
   int RedirectRetries = 0;
   int BusyRetries = 0;  // tries again after a busy server's Retry-After
   // A request held back (the host's pause, a busy server's Retry-After) and its timer.
@@ -219,6 +235,9 @@ class TBrivvController {
   void Dispatch(const TPostedMessage& message);
   // Makes the slots a queue of the given width needs, each set up as the first.
   void PrepareSlots(int count);
+  // "Downloads at once", within its bounds.
+  int DownloadsAtOnce() const;
+  void EndPageRetrieval();
   void ConnectSlot(TTransferSlot& slot);
   // The slot whose event or posted step is being handled.
   THTTP& Http() { return *m_slot->HTTP; }
@@ -234,7 +253,20 @@ class TBrivvController {
   bool RetryWhenServerAllows(const TDocOutput& doc);
   bool AnySlotActive() const;
   void PostSlotMessage(int msg);
-  void Go();
+  // `chainStep`: the link-following chain goes on with its next page, which may have been
+  // fetched ahead; otherwise every transfer, and every page fetched ahead, is given up.
+  void Go(bool chainStep = false);
+  // The chain's next pages after the current one, up to one per slot, start ahead of their turn.
+  void FetchPagesAhead();
+  void StartPageAhead(TTransferSlot& slot, const std::string& address);
+  // Ends a page fetched ahead, or all of them; what they brought is dropped.
+  void DropPageAhead(TTransferSlot& slot);
+  void DropPagesAhead();
+  // The chain has reached a page fetched ahead on the current slot: what it has brought so far
+  // is shown, and its end, when it came, is handled now.
+  void TakeUpPageAhead();
+  // The body of the page the current slot retrieves.
+  std::string& PageBodyOfSlot() { return m_slot->Page.Ahead ? m_slot->Page.Body : PageBody; }
   void ResetProgressDisplay();
   void RefreshListsOutsideQueue();
   TModalResult Ask(TMessageKind kind, const std::string& text, TMessageButtons buttons);
@@ -248,6 +280,9 @@ class TBrivvController {
   void RetryFile();
   void RemoveFile(const std::string& path);
   void EndOfTransfer(const TDocOutput& doc);
+  void FollowReplyHeaders(const THeaderList& headers);
+  bool AppendPageData(const TDocOutput& doc);
+  void PageAheadOutput(const TDocOutput& doc);
   bool CompleteFile(const TDocOutput& doc);
   void FailDownload(const std::string& reason);
   void FailPage(const std::string& reason);

@@ -296,8 +296,10 @@ TEST_F(CliGetTest, FailuresAmongParallelDownloadsAreAllNamedAndExitWith4) {
 
 TEST_F(CliTest, FollowGathersTheFilesOfTheLinkedPagesAndDownloadsThem) {
   server.On("/s/index.html", [](const HttpRequest&) {
-    return HttpResponse::Text("<a href=\"one.html\">1</a><a href=\"two.html\">2</a>");
+    return HttpResponse::Text(
+        "<a href=\"one.html\">1</a><a href=\"two.html\">2</a><a href=\"three.html\">3</a>");
   });
+  server.On("/s/three.html", [](const HttpRequest&) { return HttpResponse::Text("no files"); });
   server.On("/s/one.html",
             [](const HttpRequest&) { return HttpResponse::Text("<a href=x.zip>x</a>"); });
   server.On("/s/two.html",
@@ -305,10 +307,15 @@ TEST_F(CliTest, FollowGathersTheFilesOfTheLinkedPagesAndDownloadsThem) {
   server.On("/s/x.zip", [](const HttpRequest&) { return HttpResponse::Text("X"); });
   server.On("/s/y.zip", [](const HttpRequest&) { return HttpResponse::Text("Y"); });
 
-  ProcessResult r = Run({"follow", "--types", "ZIP", server.Url("/s/index.html")});
+  // Pages fetched several at once are taken in as one at a time: the same lists.
+  const ProcessResult one = Run({"follow", "--types", "ZIP", server.Url("/s/index.html")});
+  EXPECT_EQ(one.exitCode, 0) << one.err;
+  EXPECT_THAT(one.out, HasSubstr("file\tnew\tx.zip\tx\t"));
+  EXPECT_THAT(one.out, HasSubstr("file\tnew\ty.zip\ty\t"));
+  ProcessResult r =
+      Run({"follow", "--parallel", "3", "--types", "ZIP", server.Url("/s/index.html")});
   EXPECT_EQ(r.exitCode, 0) << r.err;
-  EXPECT_THAT(r.out, HasSubstr("file\tnew\tx.zip\tx\t"));
-  EXPECT_THAT(r.out, HasSubstr("file\tnew\ty.zip\ty\t"));
+  EXPECT_EQ(r.out, one.out);
 
   r = Run(
       {"follow", "--get", "new", "--select", "two", "--types", "ZIP", server.Url("/s/index.html")});
@@ -328,11 +335,15 @@ TEST_F(CliTest, FollowGoesOnPastAPageRedirectedAtItsDocumentPass) {
   });
   server.On("/s/b.html",
             [](const HttpRequest&) { return HttpResponse::Text("<a href=b.zip>b</a>"); });
-  const ProcessResult r = Run({"follow", "--types", "ZIP", server.Url("/s/index.html")});
-  EXPECT_EQ(r.exitCode, 3) << "a followed page that did not arrive counts";
-  EXPECT_EQ(r.err, "brivv-cli: page " + server.Url("/s/a.html") + ": redirected to " +
-                       server.Url("/s/elsewhere.html") + "\n");
-  EXPECT_THAT(r.out, HasSubstr("file\tnew\tb.zip\tb\t"));
+  for (const char* atOnce : {"1", "2"}) {
+    SCOPED_TRACE(atOnce);
+    const ProcessResult r =
+        Run({"follow", "--parallel", atOnce, "--types", "ZIP", server.Url("/s/index.html")});
+    EXPECT_EQ(r.exitCode, 3) << "a followed page that did not arrive counts";
+    EXPECT_EQ(r.err, "brivv-cli: page " + server.Url("/s/a.html") + ": redirected to " +
+                         server.Url("/s/elsewhere.html") + "\n");
+    EXPECT_THAT(r.out, HasSubstr("file\tnew\tb.zip\tb\t"));
+  }
 }
 
 TEST_F(CliTest, ALoginFromTheCommandLineIsStoredProtectedAndUsedNextTime) {

@@ -460,5 +460,245 @@ TEST_F(ParallelTest, CancelStopsAWaitForABusyServer) {
   EXPECT_TRUE(SaveDirNames(root / "save").empty());
 }
 
+// -------------------------------------------------------------------------------------------
+// Following links: the next pages are fetched ahead, and handled one at a time in list order
+
+// Serves /dir/index.html linking `count` pages p100.html ..., each linking its own file
+// f<N>.zip; `shape` shapes a page's GET reply (its number from 0).
+class FollowAheadTest : public ParallelTest {
+ protected:
+  std::string Page(int i) const { return "p" + std::to_string(100 + i) + ".html"; }
+  std::string PageFile(int i) const { return "f" + std::to_string(100 + i) + ".zip"; }
+  void ServePages(int count, std::function<void(int, HttpResponse&)> shape = {}) {
+    std::vector<std::string> pages;
+    for (int i = 0; i < count; ++i) pages.push_back(Page(i));
+    server.On("/dir/index.html",
+              [pages](const HttpRequest&) { return HttpResponse::Text(Listing(pages)); });
+    for (int i = 0; i < count; ++i) {
+      server.On("/dir/" + Page(i), [this, i, shape](const HttpRequest& r) {
+        HttpResponse response =
+            HttpResponse::Text("page " + std::to_string(i) + " " + Listing({PageFile(i)}));
+        if (shape && r.method == "GET") shape(i, response);
+        return response;
+      });
+    }
+    Go(server.Url("/dir/index.html"));
+  }
+  // The files of the pages the chain has handled, sorted.
+  std::vector<std::string> GatheredFiles() const {
+    std::vector<std::string> names;
+    const TEntryList& files = controller->Lists.FileView;
+    for (std::size_t i = 0; i < files.Count(); ++i) names.push_back(files[i].Caption);
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+  int Count(const std::string& requestLine) const {
+    const std::vector<std::string> lines = RequestLines();
+    return static_cast<int>(std::count(lines.begin(), lines.end(), requestLine));
+  }
+  bool AnyPageAhead() const {
+    for (std::size_t i = 0; i < controller->SlotCount(); ++i) {
+      if (controller->Slot(i).Page.Ahead) return true;
+    }
+    return false;
+  }
+};
+
+TEST_F(FollowAheadTest, FourPagesAtOnceAreEachFetchedOnceAndHandledInListOrder) {
+  // The first page comes last: the others wait for their turn.
+  ServePages(10, [](int i, HttpResponse& r) {
+    if (i == 0) r.delayBeforeHeaders = std::chrono::milliseconds(300);
+  });
+  view.Calls.clear();
+  controller->FollowAllLinksSBClick();
+  ASSERT_TRUE(Wait());
+
+  std::vector<std::string> expectedFiles;
+  std::vector<std::string> history = {server.Url("/dir/index.html")};
+  for (int i = 0; i < 10; ++i) {
+    SCOPED_TRACE(Page(i));
+    EXPECT_EQ(Count("HEAD /dir/" + Page(i)), 1);
+    EXPECT_EQ(Count("GET /dir/" + Page(i)), 1);
+    expectedFiles.push_back(PageFile(i));
+    history.push_back(server.Url("/dir/" + Page(i)));
+  }
+  EXPECT_EQ(GatheredFiles(), expectedFiles);
+  EXPECT_THAT(std::vector<std::string>(view.UrlItems.end() - 11, view.UrlItems.end()),
+              ::testing::ElementsAreArray(history))
+      << "each page entered the address list in its turn";
+  EXPECT_EQ(view.Address, server.Url("/dir/" + Page(9)));
+  EXPECT_NE(view.Memo.find("page 9"), std::string::npos) << view.Memo;
+  EXPECT_EQ(controller->Lists.LinkView.SelectedCount(), 0u);
+  EXPECT_FALSE(controller->FollowingLinks);
+  EXPECT_FALSE(AnyPageAhead());
+  EXPECT_EQ(view.Title, "Brivv! - [100%]");
+  EXPECT_EQ(view.Status[0], "Done.");
+  EXPECT_FALSE(view.Enabled["Dog"]);
+  EXPECT_THAT(view.Calls, ::testing::Contains("bark").Times(1)) << "the done actions, once";
+  // The title's percentage only rises.
+  int last = -1;
+  for (const std::string& t : view.Titles()) {
+    if (t.find('[') == std::string::npos) continue;
+    const int percent = std::stoi(t.substr(t.find('[') + 1));
+    EXPECT_GE(percent, last) << t;
+    last = percent;
+  }
+}
+
+TEST_F(FollowAheadTest, NoMoreThanTheSettingRunAtOnce) {
+  ServePages(7, [](int, HttpResponse& r) { r.holdBeforeHeaders = true; });
+  controller->FollowAllLinksSBClick();
+  ASSERT_TRUE(RunUntil([&] { return server.Stalled() >= 4; }));
+  loop.RunUntil([] { return false; }, std::chrono::milliseconds(100));
+  EXPECT_EQ(server.Stalled(), 4);
+  EXPECT_EQ(view.Address, server.Url("/dir/" + Page(0))) << "the chain is at its first page";
+  server.Release();
+  ASSERT_TRUE(Wait());
+  EXPECT_EQ(GatheredFiles().size(), 7u);
+  EXPECT_LE(server.ConnectionsAccepted(), 1 + 4) << "each slot keeps its connection";
+}
+
+// What ends a page fetched ahead (a code other than 200, a broken connection, a time-out the
+// user skips) is handled when the chain reaches that page, exactly as one at a time.
+struct AheadEndCase {
+  const char* name;
+  enum { kNotFound, kReset, kSkipped } end;
+  bool chainGoesOn;
+};
+
+TEST_F(FollowAheadTest, HowAPageAheadEndedIsToldInItsTurn) {
+  const AheadEndCase cases[] = {
+      {"404", AheadEndCase::kNotFound, false},
+      {"reset mid-body", AheadEndCase::kReset, false},
+      {"time-out, skipped", AheadEndCase::kSkipped, true},
+  };
+  for (const AheadEndCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    controller->Report = {};
+    view.Messages.clear();
+    view.TimeoutQuestions = 0;
+    controller->HTTP1.SetTimeoutUnit(std::chrono::milliseconds(400));
+    ServePages(6, [&c](int i, HttpResponse& r) {
+      if (i == 0) r.delayBeforeHeaders = std::chrono::milliseconds(500);  // ends after page 2
+      if (i != 2) return;
+      if (c.end == AheadEndCase::kNotFound) r = HttpResponse::Text("gone", 404, "Not Found");
+      if (c.end == AheadEndCase::kReset) {
+        r.body = std::string(5000, 'r');
+        r.resetAfterBodyBytes = 100;
+      }
+      if (c.end == AheadEndCase::kSkipped) r.delayBeforeHeaders = std::chrono::seconds(2);
+    });
+    view.TimeoutAnswers.assign({mrIgnore});
+    controller->FollowAllLinksSBClick();
+    ASSERT_TRUE(Wait());
+
+    const std::string failed = server.Url("/dir/" + Page(2));
+    ASSERT_EQ(controller->Report.FailedPages.size(), 1u);
+    EXPECT_EQ(controller->Report.FailedPages[0].Address, failed);
+    std::vector<std::string> expected = {PageFile(0), PageFile(1)};
+    if (c.chainGoesOn) {
+      EXPECT_EQ(view.TimeoutQuestions, 1);
+      EXPECT_TRUE(view.Messages.empty());
+      for (int i = 3; i < 6; ++i) expected.push_back(PageFile(i));
+      EXPECT_EQ(view.Address, server.Url("/dir/" + Page(5)));
+    } else {
+      ASSERT_EQ(view.Messages.size(), 1u);
+      if (c.end == AheadEndCase::kNotFound) {
+        EXPECT_EQ(view.Messages[0], "Not Found");
+      }
+      EXPECT_EQ(controller->Report.Errors, c.end == AheadEndCase::kReset ? 1 : 0);
+      EXPECT_EQ(view.Address, failed) << "the chain stopped at that page";
+    }
+    EXPECT_EQ(GatheredFiles(), expected);
+    EXPECT_EQ(controller->QueueIndex, -1) << "the chain is over";
+    EXPECT_FALSE(AnyPageAhead());
+    EXPECT_FALSE(view.Enabled["Dog"]);
+    EXPECT_FALSE(view.Enabled["Cancel"]);
+    server.Release();
+    server.Rearm();
+  }
+}
+
+TEST_F(FollowAheadTest, ALoginAskedForPagesAheadIsAskedOnce) {
+  const std::string expected = "Basic YW5uYTpzZWNyZXQ=";  // anna:secret
+  server.On("/dir/index.html", [this](const HttpRequest&) {
+    return HttpResponse::Text(Listing({Page(0), Page(1), Page(2), Page(3), Page(4)}));
+  });
+  server.SetDefault([expected](const HttpRequest& r) {
+    if (r.Header("Authorization") == expected) {
+      return HttpResponse::Text(Listing({r.Path().substr(5) + ".zip"}));
+    }
+    HttpResponse challenge = HttpResponse::Text("Unauthorized", 401, "Unauthorized");
+    challenge.headers.push_back({"WWW-Authenticate", "Basic realm=\"Members\""});
+    return challenge;
+  });
+  Go(server.Url("/dir/index.html"));
+  view.LoginAnswers.push_back({mrOk, "anna", "secret"});
+  view.OnQuestion = [this] { loop.RunUntil([] { return false; }, std::chrono::milliseconds(200)); };
+  controller->FollowAllLinksSBClick();
+  ASSERT_TRUE(Wait());
+  EXPECT_EQ(view.LoginQuestions.size(), 1u);
+  EXPECT_EQ(GatheredFiles().size(), 5u);
+  EXPECT_TRUE(controller->Report.FailedPages.empty());
+}
+
+TEST_F(FollowAheadTest, CancelStopsThePagesAheadAndAsksNothing) {
+  ServePages(8, [](int, HttpResponse& r) { r.holdBeforeHeaders = true; });
+  view.Messages.clear();
+  controller->FollowAllLinksSBClick();
+  ASSERT_TRUE(RunUntil([&] { return server.Stalled() >= 4; }));
+  const std::size_t requests = server.Requests().size();
+  controller->CancelBtnClick();
+  server.Release();
+  ASSERT_TRUE(Wait());
+  loop.RunUntil([] { return false; }, std::chrono::milliseconds(100));
+  EXPECT_EQ(server.Requests().size(), requests) << "nothing new starts";
+  EXPECT_TRUE(view.Messages.empty());
+  EXPECT_TRUE(GatheredFiles().empty());
+  EXPECT_FALSE(controller->FollowingLinks);
+  EXPECT_FALSE(AnyPageAhead());
+  EXPECT_EQ(view.Status[0], "Canceled.");
+  EXPECT_EQ(view.FileLabel, "(Cancelled)");
+  EXPECT_FALSE(view.Enabled["Cancel"]);
+}
+
+TEST_F(FollowAheadTest, TheHeadersOfEachPageAreShownInItsTurn) {
+  ServePages(4, [](int i, HttpResponse& r) {
+    if (i == 0) r.delayBeforeHeaders = std::chrono::milliseconds(300);
+    r.headers.push_back({"X-Page", std::to_string(i)});
+  });
+  settings.ShowHeaderInfo = true;
+  view.Messages.clear();
+  controller->FollowAllLinksSBClick();
+  ASSERT_TRUE(Wait());
+  ASSERT_EQ(view.Messages.size(), 4u);
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_NE(view.Messages[i].find("X-Page: " + std::to_string(i) + "\r\n"), std::string::npos)
+        << view.Messages[i];
+  }
+}
+
+// A page redirected at its document pass leaves the chain waiting (the terminal front end then
+// steps on); the page fetched ahead meanwhile is taken up, not fetched again. A page the user
+// asks for meanwhile drops what was fetched ahead.
+TEST_F(FollowAheadTest, APageAheadWaitsOutARedirectedPage) {
+  ServePages(3, [this](int i, HttpResponse& r) {
+    if (i != 0) return;
+    r = HttpResponse::Text("", 302, "Found");
+    r.headers.push_back({"Location", "/dir/elsewhere.html"});
+  });
+  controller->FollowAllLinksSBClick();
+  ASSERT_TRUE(Wait());
+  EXPECT_TRUE(controller->FollowingLinks);
+  EXPECT_TRUE(GatheredFiles().empty());
+  EXPECT_EQ(Count("GET /dir/" + Page(1)), 1) << "fetched ahead";
+  controller->PostMessage(WM_NEXTLINK);
+  ASSERT_TRUE(Wait());
+  EXPECT_THAT(GatheredFiles(), ElementsAre(PageFile(1), PageFile(2)));
+  EXPECT_EQ(Count("GET /dir/" + Page(1)), 1);
+  EXPECT_EQ(Count("GET /dir/" + Page(2)), 1);
+  EXPECT_FALSE(controller->FollowingLinks);
+}
+
 }  // namespace
 }  // namespace brivv::test
