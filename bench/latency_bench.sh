@@ -9,10 +9,11 @@
 # brivv-cli's own work comes on top of.
 #
 # Usage: bench/latency_bench.sh [BUILD_DIR]
-# Settings (environment): RTTS_MS="20 100", TRANSFERS="1 4 8" (transfers at once for
-# brivv-cli; counts above 1 need --parallel and are skipped when brivv-cli has no such
-# option), RUNS=3, FILES=200, SIZE_KIB=8, PATTERN="" (connection counts for request_pattern.py);
-# TMPDIR for the site and the downloads (a tmpfs keeps the disk out of the figures).
+# Settings (environment): RTTS_MS="20 100" (a round trip of 0 goes straight to nginx, without
+# the proxy), TRANSFERS="1 4 8" (transfers at once for brivv-cli; counts above 1 need
+# --parallel and are skipped when brivv-cli has no such option), RUNS=3, FILES=200,
+# SIZE_KIB=8, PATTERN="" (connection counts for request_pattern.py); TMPDIR for the site and
+# the downloads (a tmpfs keeps the disk out of the figures).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . bench/nginx_site.sh
@@ -117,13 +118,21 @@ median() { tr ' ' '\n' | grep -v '^$' | sort -n | awk '{a[NR]=$1} END {if (NR==0
 
 printf 'Files: %d of %d KiB; rounds: %d (interleaved); times in seconds (median)\n' \
   "$files" "$size_kib" "$runs"
+# Other work on the machine shows in the figures: the load is printed with them.
+load() { cut -d' ' -f1-3 /proc/loadavg; }
+printf 'Load average at the start: %s\n' "$(load)"
 for rtt in $rtts; do
-  lport=$(free_port)
-  "$proxy" --target "$port" --delay-ms "$(python3 -c "print($rtt / 2)")" --listen "$lport" \
-    --port-file "$work/proxy.port" &
-  proxy_pid=$!
-  for _ in $(seq 50); do [ -s "$work/proxy.port" ] && break; sleep 0.1; done
-  base=http://127.0.0.1:$(cat "$work/proxy.port")
+  if [ "$rtt" = 0 ]; then
+    # No distance: straight to nginx, without the proxy's own hop.
+    base=http://127.0.0.1:$port
+  else
+    lport=$(free_port)
+    "$proxy" --target "$port" --delay-ms "$(python3 -c "print($rtt / 2)")" --listen "$lport" \
+      --port-file "$work/proxy.port" &
+    proxy_pid=$!
+    for _ in $(seq 50); do [ -s "$work/proxy.port" ] && break; sleep 0.1; done
+    base=http://127.0.0.1:$(cat "$work/proxy.port")
+  fi
   declare -A times=()
   for round in $(seq "$runs"); do
     for name in "${tool_names[@]}"; do
@@ -135,7 +144,9 @@ for rtt in $rtts; do
       fi
     done
   done
-  kill "$proxy_pid" 2>/dev/null; wait "$proxy_pid" 2>/dev/null || true
+  if [ -n "$proxy_pid" ]; then
+    kill "$proxy_pid" 2>/dev/null; wait "$proxy_pid" 2>/dev/null || true
+  fi
   proxy_pid=""; rm -f "$work/proxy.port"
 
   wget_ms=$(echo "${times[wget -r -l1]:-}" | median)
@@ -152,4 +163,5 @@ for rtt in $rtts; do
       "$ratio" "${times[$name]# }"
   done
   unset times
+  printf 'Load average: %s\n' "$(load)"
 done
