@@ -557,6 +557,7 @@ void TBrivvController::DocumentPass() {
   Transfer().RecordDue = false;
   m_saveTo.NoteFileAdded(FileNameInSaveTo(partial));
   Http().RequestDocumentToFd(m_slot->TargetAddress, "", fd, partial);  // the component closes it
+  if (m_slot->HeaderPassInDocument) m_view.SetStatusText(2, Http().URL());
 }
 
 // The partial file an earlier download of this entry kept: under the entry's own name first,
@@ -742,6 +743,8 @@ void TBrivvController::HTTP1DocOutput(const TDocOutput& doc) {
       break;
     case 2: {
       m_view.SetStatusText(0, "Receiving Header...");
+      if (m_slot->FileDownload && m_slot->HeaderPassInDocument && HeaderPassEndsInDocument(doc))
+        break;
       if (m_settings.ShowHeaderInfo && Http().Method == kMethodGet) {
         Ask(TMessageKind::Information, doc.HeaderList.AllText(), TMessageButtons::Ok);
       }
@@ -1240,7 +1243,47 @@ void TBrivvController::DownloadFile(const std::string& address) {
   FindKeptPartialFile();  // makes the name unique unless a kept partial file names it
   if (Transfer().KeptPartialPath.empty()) AvoidNamesInFlight(address);
   ForgetChallenge();
-  HeaderPass();
+  // Several at once: a new file's header pass is the start of its document pass (see
+  // HeaderPassEndsInDocument). A kept partial file and FTP take both passes as ever.
+  m_slot->HeaderPassInDocument =
+      DownloadsAtOnce() > 1 && Transfer().KeptPartialPath.empty() && !IsFtpAddress(address);
+  if (m_slot->HeaderPassInDocument) {
+    Http().Method = kMethodGet;
+    DocumentPass();
+  } else {
+    HeaderPass();
+  }
+}
+
+// With several downloads at once, a new file is asked for with one GET, whose reply headers are
+// looked at first: a reply that a header pass would act on (a "Location" to follow, a challenge
+// to answer) was the header pass: its body is not the file, the partial file goes and the
+// document pass follows as after a header pass. Any other reply is the document pass itself.
+// This saves each file a round trip, and with it half the waiting on a distant server. True
+// when the reply was the header pass.
+bool TBrivvController::HeaderPassEndsInDocument(const TDocOutput& doc) {
+  m_slot->HeaderPassInDocument = false;
+  const THeaderList& headers = doc.HeaderList;
+  if (HeaderValue(headers, "Location").empty() &&
+      HeaderValue(headers, "WWW-Authenticate").empty()) {
+    return false;
+  }
+  FollowReplyHeaders(headers);
+  m_startingOver = true;  // an end unseen: no cancel clean-up
+  Http().AbortTransfer();
+  m_startingOver = false;
+  DiscardPartialFile();
+  Http().Method = kMethodGet;
+  PostSlotMessage(WM_DOCUMENTPASS);
+  return true;
+}
+
+// A file's request that ends before its reply headers came was still its header pass: the
+// empty partial file goes without a word, as a header pass leaves none.
+void TBrivvController::EndHeaderPassInDocument() {
+  if (!m_slot->FileDownload || !m_slot->HeaderPassInDocument) return;
+  m_slot->HeaderPassInDocument = false;
+  DiscardPartialFile();
 }
 
 void TBrivvController::DownloadFile(const std::string& address, int slot) {
@@ -1596,6 +1639,7 @@ void TBrivvController::CancelBtnClick() {
 void TBrivvController::HTTP1Cancel() {
   if (m_startingOver) return;
   StopWaiting(*m_slot);
+  EndHeaderPassInDocument();
   if (m_slot->Page.Ahead) return;  // dropped, or refused for its size: nothing to show
   if (m_slot->FileDownload) {
     FailDownload("cancelled");
@@ -1635,6 +1679,7 @@ std::string TBrivvController::ErrorMessageText(const std::string& description) {
 
 void TBrivvController::HTTP1Error(const std::string& description) {
   m_slot->Active = false;
+  EndHeaderPassInDocument();
   if (m_slot->Page.Ahead) {  // told when the chain gets to the page
     m_slot->Page.End = TPageAhead::TEnd::Error;
     m_slot->Page.Error = description;
@@ -1691,6 +1736,7 @@ void TBrivvController::HTTP1Timeout(int event, bool& Continue) {
         m_slot->Active = false;
         break;
       }
+      EndHeaderPassInDocument();
       if (m_slot->FileDownload) {
         FailDownload("no answer from the server (skipped)");
         AskToRemovePartialFile();

@@ -99,6 +99,9 @@ struct TTransferSlot {
   bool FileDownload = false;  // a file download, not a page
   bool Active = false;        // a retrieval is assigned to it (from its header pass to its end)
   TPageAhead Page;
+  // The request under way is a file's header pass and, unless its reply says otherwise, its
+  // document pass too (several downloads at once).
+  bool HeaderPassInDocument = false;
   int RedirectRetries = 0;
   int BusyRetries = 0;  // tries again after a busy server's Retry-After
   // A request held back (the host's pause, a busy server's Retry-After) and its timer.
@@ -281,6 +284,8 @@ class TBrivvController {
   void RemoveFile(const std::string& path);
   void EndOfTransfer(const TDocOutput& doc);
   void FollowReplyHeaders(const THeaderList& headers);
+  bool HeaderPassEndsInDocument(const TDocOutput& doc);
+  void EndHeaderPassInDocument();
   bool AppendPageData(const TDocOutput& doc);
   void PageAheadOutput(const TDocOutput& doc);
   bool CompleteFile(const TDocOutput& doc);

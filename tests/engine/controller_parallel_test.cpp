@@ -68,7 +68,8 @@ TEST_F(ParallelTest, FortyFilesFourAtOnceArriveOnceEachExactAndMarkedPresent) {
   for (const std::string& line : RequestLines()) ++requests[line];
   for (const std::string& n : names) {
     SCOPED_TRACE(n);
-    EXPECT_EQ(requests["HEAD /dir/" + n], 1);
+    // One GET: with nothing to follow or answer in its headers, it is both passes.
+    EXPECT_EQ(requests["HEAD /dir/" + n], 0);
     EXPECT_EQ(requests["GET /dir/" + n], 1);
     EXPECT_EQ(ReadBytes(SavePath(n)), Body(n));
   }
@@ -167,7 +168,7 @@ TEST_F(ParallelTest, CancelStopsAllAndAsksAboutEachPartialFile) {
   EXPECT_EQ(controller->QueueIndex, -1);
   EXPECT_EQ(view.Status[0], "Canceled.");
   EXPECT_FALSE(view.Enabled["Cancel"]);
-  EXPECT_EQ(server.Requests().size(), 2u + 8u) << "the page, and four files' two passes";
+  EXPECT_EQ(server.Requests().size(), 2u + 4u) << "the page, and four files' one request each";
 }
 
 TEST_F(ParallelTest, OneStalledTransferGetsItsQuestionWhileTheOthersFinish) {
@@ -342,6 +343,73 @@ TEST_F(ParallelTest, ALoginAskedByOneTransferServesTheOthersOnce) {
   EXPECT_TRUE(controller->Report.FailedDownloads.empty());
 }
 
+// Several at once, a file's first request is a GET whose headers are read first: a "Location"
+// or a challenge makes it the header pass (its body is dropped, the document pass follows),
+// anything else makes it the document pass. One at a time keeps the two passes.
+struct FirstRequestCase {
+  const char* name;
+  int atOnce;
+  enum { kPlain, kRedirect, kChallenge } reply;
+  std::vector<std::string> requests;  // for /dir/a.zip and where it leads
+};
+
+TEST_F(ParallelTest, AFilesFirstRequestIsItsHeaderPassOnlyWhenItsReplySaysSo) {
+  const std::string login = "Basic YW5uYTpzZWNyZXQ=";  // anna:secret
+  const FirstRequestCase cases[] = {
+      {"plain, one at a time", 1, FirstRequestCase::kPlain, {"HEAD /dir/a.zip", "GET /dir/a.zip"}},
+      {"plain, two at once", 2, FirstRequestCase::kPlain, {"GET /dir/a.zip"}},
+      {"redirect, two at once",
+       2,
+       FirstRequestCase::kRedirect,
+       {"GET /dir/a.zip", "GET /dir/moved/a.zip"}},
+      {"challenge, two at once",
+       2,
+       FirstRequestCase::kChallenge,
+       {"GET /dir/a.zip", "GET /dir/a.zip auth=" + login}},
+  };
+  for (const FirstRequestCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(root / "save");
+    std::filesystem::create_directories(root / "save");
+    saveTo.Rescan();
+    settings.DownloadsAtOnce = c.atOnce;
+    settings.ForgetRealm(TBrivvIni::SiteOfOrigin(OriginOf(server.Url("/"))), "\"Members\"");
+    view.LoginAnswers.assign({{mrOk, "anna", "secret"}});
+    view.LoginQuestions.clear();
+    const auto reply = c.reply;
+    server.On("/dir/index.html",
+              [](const HttpRequest&) { return HttpResponse::Text(Listing({"a.zip"})); });
+    server.On("/dir/moved/a.zip",
+              [](const HttpRequest&) { return HttpResponse::Text(Body("moved")); });
+    server.On("/dir/a.zip", [reply, login](const HttpRequest& r) {
+      if (reply == FirstRequestCase::kRedirect) {
+        HttpResponse moved = HttpResponse::Text(std::string(3000, 'm'), 301, "Moved");
+        moved.headers.push_back({"Location", "/dir/moved/a.zip"});
+        return moved;
+      }
+      if (reply == FirstRequestCase::kChallenge && r.Header("Authorization") != login) {
+        HttpResponse challenge = HttpResponse::Text(std::string(3000, 'u'), 401, "Unauthorized");
+        challenge.headers.push_back({"WWW-Authenticate", "Basic realm=\"Members\""});
+        return challenge;
+      }
+      return HttpResponse::Text(Body("a.zip"));
+    });
+    Go(server.Url("/dir/index.html"));
+    const std::size_t before = server.Requests().size();
+    controller->GetAllFilesSBClick();
+    ASSERT_TRUE(Wait());
+    const std::vector<std::string> lines = RequestLines();
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + static_cast<long>(before), lines.end()),
+              c.requests);
+    EXPECT_EQ(ReadBytes(SavePath("a.zip")),
+              Body(c.reply == FirstRequestCase::kRedirect ? "moved" : "a.zip"));
+    EXPECT_THAT(SaveDirNames(root / "save"), ElementsAre("a.zip")) << "no partial file left";
+    EXPECT_EQ(view.LoginQuestions.size(), c.reply == FirstRequestCase::kChallenge ? 1u : 0u);
+    EXPECT_TRUE(view.Messages.empty());
+    EXPECT_TRUE(controller->Report.FailedDownloads.empty());
+  }
+}
+
 TEST_F(ParallelTest, TheSettingIsReadWhenTheQueueStarts) {
   settings.DownloadsAtOnce = 2;
   ServeFiles(Names(5), [](const std::string&, HttpResponse& r) { r.holdBeforeHeaders = true; });
@@ -417,7 +485,7 @@ TEST_F(ParallelTest, APauseBetweenRequestsSpacesTheRequestsToAHost) {
   auto times = std::make_shared<std::vector<std::chrono::steady_clock::time_point>>();
   auto mutex = std::make_shared<std::mutex>();
   server.On("/dir/index.html", [](const HttpRequest&) {
-    return HttpResponse::Text(Listing({"a.zip", "b.zip"}));
+    return HttpResponse::Text(Listing({"a.zip", "b.zip", "c.zip"}));
   });
   server.SetDefault([times, mutex](const HttpRequest& r) {
     std::lock_guard<std::mutex> lock(*mutex);
@@ -431,8 +499,9 @@ TEST_F(ParallelTest, APauseBetweenRequestsSpacesTheRequestsToAHost) {
   ASSERT_TRUE(Wait());
   EXPECT_EQ(ReadBytes(SavePath("a.zip")), Body("a.zip"));
   EXPECT_EQ(ReadBytes(SavePath("b.zip")), Body("b.zip"));
+  EXPECT_EQ(ReadBytes(SavePath("c.zip")), Body("c.zip"));
   std::lock_guard<std::mutex> lock(*mutex);
-  ASSERT_EQ(times->size(), 4u);
+  ASSERT_EQ(times->size(), 3u) << "one request a file";
   for (std::size_t i = 1; i < times->size(); ++i) {
     EXPECT_GE((*times)[i] - (*times)[i - 1], std::chrono::milliseconds(950)) << i;
   }
