@@ -460,6 +460,47 @@ class TstMainForm : public QObject {
     m_server.Rearm();
   }
 
+  // Following links four at once: the next pages are fetched ahead while the window shows the
+  // chain at its first page; every page's files gather, and the chain ends at the last page.
+  void followingFetchesFourPagesAtOnce() {
+    m_server.Rearm();
+    std::string index = "<html><body>";
+    for (int i = 1; i <= 6; ++i) {
+      const std::string name = "sec" + std::to_string(i) + ".html";
+      index += "<a href=\"" + name + "\">Section " + std::to_string(i) + "</a> ";
+      const std::string body = "<a href=\"s" + std::to_string(i) + ".zip\">file</a>";
+      m_server.On("/" + name, [body](const HttpRequest& r) {
+        HttpResponse response = HttpResponse::Text(body);
+        response.holdBeforeHeaders = r.method == "GET";
+        return response;
+      });
+    }
+    serve("/sections.html", index + "</body></html>");
+    const Place p = place();
+    TMainForm form({url("/sections.html")}, p.Paths);
+    form.Settings().DownloadsAtOnce = 4;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.findChild<QToolButton*>("GoButton")->click();
+    waitIdle(form);
+    form.findChild<QToolButton*>("FollowAllLinksSB")->click();
+    QVERIFY2(QTest::qWaitFor([this] { return m_server.Stalled() >= 4; }, 10000),
+             qPrintable(QString("%1 held").arg(m_server.Stalled())));
+    QTest::qWait(100);
+    QCOMPARE(m_server.Stalled(), 4);
+    auto* address = form.findChild<QComboBox*>("URLs");
+    QCOMPARE(address->currentText(), url("/sec1.html"));
+    QCOMPARE(form.findChild<QLabel*>("FileLabel")->text(), QString("sec1.html"));
+    QVERIFY(form.findChild<QAbstractButton*>("CancelBtn")->isEnabled());
+    m_server.Release();
+    waitIdle(form);
+    QCOMPARE(form.Controller().Lists.FileView.Count(), std::size_t{6});
+    QCOMPARE(address->currentText(), url("/sec6.html"));
+    QCOMPARE(form.windowTitle(), QString("Brivv! - [100%]"));
+    QVERIFY(!form.findChild<QAbstractButton*>("CancelBtn")->isEnabled());
+    m_server.Rearm();
+  }
+
   void filesOtherProgramsSaveOrRemoveChangeTheMarksAndThePanes() {
     const Place p = place();
     TMainForm form({url("/index.html")}, p.Paths);
