@@ -50,6 +50,27 @@ class ParallelTest : public EngineFixture {
     }
     return false;
   }
+  // Serves /dir/index.html listing `paths`, and every other path only with anna's login (realm
+  // "Members"), the body made of its path below /dir/. Retrieves the index; the login question
+  // is answered once, and runs the loop while it is open, so the others' events wait meanwhile.
+  void ServeBehindLogin(const std::vector<std::string>& paths,
+                        std::function<std::string(const std::string&)> body) {
+    server.On("/dir/index.html",
+              [paths](const HttpRequest&) { return HttpResponse::Text(Listing(paths)); });
+    server.SetDefault([body](const HttpRequest& r) {
+      if (r.Header("Authorization") == kAnnaLogin)
+        return HttpResponse::Text(body(r.Path().substr(5)));
+      HttpResponse challenge = HttpResponse::Text("Unauthorized", 401, "Unauthorized");
+      challenge.headers.push_back({"WWW-Authenticate", "Basic realm=\"Members\""});
+      return challenge;
+    });
+    Go(server.Url("/dir/index.html"));
+    view.LoginAnswers.push_back({mrOk, "anna", "secret"});
+    view.OnQuestion = [this] {
+      loop.RunUntil([] { return false; }, std::chrono::milliseconds(200));
+    };
+  }
+  static constexpr const char* kAnnaLogin = "Basic YW5uYTpzZWNyZXQ=";  // anna:secret
   // Starts Get All and runs the loop until `n` GET replies are held by the server.
   void StartHeld(int n) {
     controller->GetAllFilesSBClick();
@@ -322,20 +343,8 @@ TEST_F(ParallelTest, AStoppedQueueEndsWithoutTheDoneActionsAtAnyWidth) {
 }
 
 TEST_F(ParallelTest, ALoginAskedByOneTransferServesTheOthersOnce) {
-  const std::string expected = "Basic YW5uYTpzZWNyZXQ=";  // anna:secret
   const std::vector<std::string> names = Names(6);
-  server.On("/dir/index.html",
-            [names](const HttpRequest&) { return HttpResponse::Text(Listing(names)); });
-  server.SetDefault([expected](const HttpRequest& r) {
-    if (r.Header("Authorization") == expected) return HttpResponse::Text(Body(r.Path().substr(5)));
-    HttpResponse challenge = HttpResponse::Text("Unauthorized", 401, "Unauthorized");
-    challenge.headers.push_back({"WWW-Authenticate", "Basic realm=\"Members\""});
-    return challenge;
-  });
-  Go(server.Url("/dir/index.html"));
-  view.LoginAnswers.push_back({mrOk, "anna", "secret"});
-  // Others' events wait while the question is open; the question runs the loop meanwhile.
-  view.OnQuestion = [this] { loop.RunUntil([] { return false; }, std::chrono::milliseconds(200)); };
+  ServeBehindLogin(names, Body);
   controller->GetAllFilesSBClick();
   ASSERT_TRUE(Wait());
   EXPECT_EQ(view.LoginQuestions.size(), 1u);
@@ -354,7 +363,7 @@ struct FirstRequestCase {
 };
 
 TEST_F(ParallelTest, AFilesFirstRequestIsItsHeaderPassOnlyWhenItsReplySaysSo) {
-  const std::string login = "Basic YW5uYTpzZWNyZXQ=";  // anna:secret
+  const std::string login = kAnnaLogin;
   const FirstRequestCase cases[] = {
       {"plain, one at a time", 1, FirstRequestCase::kPlain, {"HEAD /dir/a.zip", "GET /dir/a.zip"}},
       {"plain, two at once", 2, FirstRequestCase::kPlain, {"GET /dir/a.zip"}},
@@ -690,21 +699,8 @@ TEST_F(FollowAheadTest, HowAPageAheadEndedIsToldInItsTurn) {
 }
 
 TEST_F(FollowAheadTest, ALoginAskedForPagesAheadIsAskedOnce) {
-  const std::string expected = "Basic YW5uYTpzZWNyZXQ=";  // anna:secret
-  server.On("/dir/index.html", [this](const HttpRequest&) {
-    return HttpResponse::Text(Listing({Page(0), Page(1), Page(2), Page(3), Page(4)}));
-  });
-  server.SetDefault([expected](const HttpRequest& r) {
-    if (r.Header("Authorization") == expected) {
-      return HttpResponse::Text(Listing({r.Path().substr(5) + ".zip"}));
-    }
-    HttpResponse challenge = HttpResponse::Text("Unauthorized", 401, "Unauthorized");
-    challenge.headers.push_back({"WWW-Authenticate", "Basic realm=\"Members\""});
-    return challenge;
-  });
-  Go(server.Url("/dir/index.html"));
-  view.LoginAnswers.push_back({mrOk, "anna", "secret"});
-  view.OnQuestion = [this] { loop.RunUntil([] { return false; }, std::chrono::milliseconds(200)); };
+  ServeBehindLogin({Page(0), Page(1), Page(2), Page(3), Page(4)},
+                   [](const std::string& page) { return Listing({page + ".zip"}); });
   controller->FollowAllLinksSBClick();
   ASSERT_TRUE(Wait());
   EXPECT_EQ(view.LoginQuestions.size(), 1u);
