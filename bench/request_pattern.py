@@ -3,8 +3,9 @@
 
 Makes the requests `brivv-cli get --all --parallel N` makes, in the same order, and nothing
 else: the page's header pass (HEAD) and document pass (GET) over one connection, then N
-connections (the first is the page's) that each take the next file and send its HEAD and then
-its GET, until no file is left. It keeps nothing it receives, so its time is what the round
+connections (the first is the page's) that each take the next file and ask for it until no
+file is left: one at a time (N = 1) with a HEAD and then a GET, several at once with one GET
+(a plain reply is both passes). It keeps nothing it receives, so its time is what the round
 trips, the server and the proxy cost, with next to no work of its own.
 
 Usage: request_pattern.py PAGE_URL N   (prints the milliseconds taken; http only)
@@ -63,7 +64,8 @@ def main():
                     if not files:
                         return
                     path = files.pop(0)
-                request(s, "HEAD", path)
+                if count == 1:
+                    request(s, "HEAD", path)
                 request(s, "GET", path)
         except OSError as error:
             failures.append(error)
