@@ -11,6 +11,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . bench/nginx_site.sh
+. bench/latency_runs.sh
 build=${1:-build/default}
 cli=$PWD/$build/src/cli/brivv-cli
 proxy=$PWD/$build/bench/latency_proxy
@@ -28,9 +29,8 @@ for tool in wget python3; do
 done
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/brivv-follow-XXXXXX")
-proxy_pid=""
 cleanup() {
-  [ -n "$proxy_pid" ] && kill "$proxy_pid" 2>/dev/null
+  stop_proxy
   kill "$(cat "$work/nginx.pid" 2>/dev/null)" 2>/dev/null
   rm -rf "$work"
 }
@@ -86,43 +86,8 @@ run_tool() {  # NAME: runs it once, prints the milliseconds taken; "fail" when f
   fi
 }
 
-median() { tr ' ' '\n' | grep -v '^$' | sort -n | awk '{a[NR]=$1} END {if (NR==0) print "-"; else if (NR%2) print a[(NR+1)/2]; else print (a[NR/2]+a[NR/2+1])/2}'; }
-
 printf 'Pages: %d with %d files each; rounds: %d (interleaved); times in seconds (median)\n' \
   "$pages" "$per_page" "$runs"
-for rtt in $rtts; do
-  lport=$(free_port)
-  "$proxy" --target "$port" --delay-ms "$(python3 -c "print($rtt / 2)")" --listen "$lport" \
-    --port-file "$work/proxy.port" &
-  proxy_pid=$!
-  for _ in $(seq 50); do [ -s "$work/proxy.port" ] && break; sleep 0.1; done
-  base=http://127.0.0.1:$(cat "$work/proxy.port")
-  declare -A times=()
-  for round in $(seq "$runs"); do
-    for name in "${tool_names[@]}"; do
-      t=$(run_tool "$name")
-      if [ "$t" = fail ]; then
-        echo "$name did not gather all $want files (round $round, ${rtt} ms)" >&2
-      else
-        times[$name]="${times[$name]:-} $t"
-      fi
-    done
-  done
-  kill "$proxy_pid" 2>/dev/null; wait "$proxy_pid" 2>/dev/null || true
-  proxy_pid=""; rm -f "$work/proxy.port"
-
-  wget_ms=$(echo "${times[wget -r -l1]:-}" | median)
-  printf '\nRound trip %s ms\n%-16s %10s %12s   %s\n' "$rtt" "run" "median s" "vs wget" "all runs (ms)"
-  for name in "${tool_names[@]}"; do
-    m=$(echo "${times[$name]:-}" | median)
-    if [ "$m" = - ]; then
-      printf '%-16s %10s %12s\n' "$name" "failed" "-"
-      continue
-    fi
-    ratio=-
-    [ "$wget_ms" != - ] && ratio=$(awk -v a="$m" -v b="$wget_ms" 'BEGIN {printf "%.2fx", a / b}')
-    printf '%-16s %10.2f %12s   %s\n' "$name" "$(awk -v a="$m" 'BEGIN {print a / 1000}')" \
-      "$ratio" "${times[$name]# }"
-  done
-  unset times
-done
+baseline="wget -r -l1"
+failure_text="gather all $want files"
+compare_at_round_trips

@@ -1,0 +1,68 @@
+# Sourced by the benchmarks that put a distance between the programs and nginx (after
+# nginx_site.sh and start_nginx). compare_at_round_trips runs the caller's tools and prints,
+# for each round trip, every tool's median time and its ratio to the baseline's median.
+#
+# The caller sets: proxy (the latency_proxy program), port (nginx's), work (a scratch folder),
+# rtts (round trips in ms; 0 goes straight to nginx, without the proxy), runs (interleaved
+# rounds), tool_names (an array; the baseline among them), baseline (its name), and defines
+# run_tool NAME, which runs the tool once against $base and prints its milliseconds, or "fail"
+# when it did not do the whole job (failure_text says what, for the message).
+proxy_pid=""
+
+median() { tr ' ' '\n' | grep -v '^$' | sort -n | awk '{a[NR]=$1} END {if (NR==0) print "-"; else if (NR%2) print a[(NR+1)/2]; else print (a[NR/2]+a[NR/2+1])/2}'; }
+
+# Other work on the machine shows in the figures: the load is printed with them.
+load() { cut -d' ' -f1-3 /proc/loadavg; }
+
+stop_proxy() {
+  if [ -n "$proxy_pid" ]; then
+    kill "$proxy_pid" 2>/dev/null; wait "$proxy_pid" 2>/dev/null || true
+  fi
+  proxy_pid=""; rm -f "$work/proxy.port"
+}
+
+compare_at_round_trips() {
+  local rtt round name t m ratio base_ms lport
+  printf 'Load average at the start: %s\n' "$(load)"
+  for rtt in $rtts; do
+    if [ "$rtt" = 0 ]; then
+      base=http://127.0.0.1:$port
+    else
+      lport=$(free_port)
+      "$proxy" --target "$port" --delay-ms "$(python3 -c "print($rtt / 2)")" --listen "$lport" \
+        --port-file "$work/proxy.port" &
+      proxy_pid=$!
+      for _ in $(seq 50); do [ -s "$work/proxy.port" ] && break; sleep 0.1; done
+      base=http://127.0.0.1:$(cat "$work/proxy.port")
+    fi
+    declare -A times=()
+    for round in $(seq "$runs"); do
+      for name in "${tool_names[@]}"; do
+        t=$(run_tool "$name")
+        if [ "$t" = fail ]; then
+          echo "$name did not $failure_text (round $round, ${rtt} ms)" >&2
+        else
+          times[$name]="${times[$name]:-} $t"
+        fi
+      done
+    done
+    stop_proxy
+
+    base_ms=$(echo "${times[$baseline]:-}" | median)
+    printf '\nRound trip %s ms\n%-16s %10s %12s   %s\n' "$rtt" "run" "median s" "vs ${baseline%% *}" \
+      "all runs (ms)"
+    for name in "${tool_names[@]}"; do
+      m=$(echo "${times[$name]:-}" | median)
+      if [ "$m" = - ]; then
+        printf '%-16s %10s %12s\n' "$name" "failed" "-"
+        continue
+      fi
+      ratio=-
+      [ "$base_ms" != - ] && ratio=$(awk -v a="$m" -v b="$base_ms" 'BEGIN {printf "%.2fx", a / b}')
+      printf '%-16s %10.2f %12s   %s\n' "$name" "$(awk -v a="$m" 'BEGIN {print a / 1000}')" \
+        "$ratio" "${times[$name]# }"
+    done
+    unset times
+    printf 'Load average: %s\n' "$(load)"
+  done
+}
