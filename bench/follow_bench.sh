@@ -20,21 +20,7 @@ transfers=${TRANSFERS:-1 4 8}
 runs=${RUNS:-3}
 pages=${PAGES:-100}
 per_page=${FILES_PER_PAGE:-5}
-for bin in "$cli" "$proxy"; do
-  [ -x "$bin" ] || { echo "build $bin first (cmake --build --preset default)" >&2; exit 1; }
-done
-[ -x /usr/sbin/nginx ] || { echo "nginx is missing" >&2; exit 1; }
-for tool in wget python3; do
-  command -v "$tool" >/dev/null || { echo "$tool is missing" >&2; exit 1; }
-done
-
-work=$(mktemp -d "${TMPDIR:-/tmp}/brivv-follow-XXXXXX")
-cleanup() {
-  stop_proxy
-  kill "$(cat "$work/nginx.pid" 2>/dev/null)" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
+prepare_run follow wget python3
 site=$work/site
 mkdir -p "$site/s" "$work/home"
 

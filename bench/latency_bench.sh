@@ -27,21 +27,7 @@ runs=${RUNS:-3}
 files=${FILES:-200}
 size_kib=${SIZE_KIB:-8}
 pattern=${PATTERN:-}
-for bin in "$cli" "$proxy"; do
-  [ -x "$bin" ] || { echo "build $bin first (cmake --build --preset default)" >&2; exit 1; }
-done
-[ -x /usr/sbin/nginx ] || { echo "nginx is missing" >&2; exit 1; }
-for tool in wget curl python3; do
-  command -v "$tool" >/dev/null || { echo "$tool is missing" >&2; exit 1; }
-done
-
-work=$(mktemp -d "${TMPDIR:-/tmp}/brivv-latency-XXXXXX")
-cleanup() {
-  stop_proxy
-  kill "$(cat "$work/nginx.pid" 2>/dev/null)" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
+prepare_run latency wget curl python3
 site=$work/site
 mkdir -p "$site/files" "$work/home"
 

@@ -9,6 +9,28 @@
 # when it did not do the whole job (failure_text says what, for the message).
 proxy_pid=""
 
+# prepare_run NAME TOOL...: checks that $cli, $proxy, nginx and the tools are there, and makes
+# $work (under TMPDIR, /tmp by default), which goes at exit with the proxy and nginx.
+prepare_run() {
+  local name=$1 bin tool
+  shift
+  for bin in "$cli" "$proxy"; do
+    [ -x "$bin" ] || { echo "build $bin first (cmake --build --preset default)" >&2; exit 1; }
+  done
+  [ -x /usr/sbin/nginx ] || { echo "nginx is missing" >&2; exit 1; }
+  for tool in "$@"; do
+    command -v "$tool" >/dev/null || { echo "$tool is missing" >&2; exit 1; }
+  done
+  work=$(mktemp -d "${TMPDIR:-/tmp}/brivv-$name-XXXXXX")
+  trap cleanup_run EXIT
+}
+
+cleanup_run() {
+  stop_proxy
+  kill "$(cat "$work/nginx.pid" 2>/dev/null)" 2>/dev/null
+  rm -rf "$work"
+}
+
 median() { tr ' ' '\n' | grep -v '^$' | sort -n | awk '{a[NR]=$1} END {if (NR==0) print "-"; else if (NR%2) print a[(NR+1)/2]; else print (a[NR/2]+a[NR/2+1])/2}'; }
 
 # Other work on the machine shows in the figures: the load is printed with them.
