@@ -426,6 +426,36 @@ TEST_F(TimeoutTest, SkipGoesOnWithTheNextFile) {
   EXPECT_EQ(view.StatusTexts(0).back(), "Done.");
 }
 
+// A chain ended by an error leaves the following-links mode on; a file skipped later goes on
+// with the next file, and never takes its queue position for a link's.
+TEST_F(TimeoutTest, SkipAfterAChainEndedByAnErrorGoesOnWithTheFiles) {
+  StallB(std::chrono::milliseconds(3000));
+  server.On("/dir/index.html", [](const HttpRequest&) {
+    return HttpResponse::Text(Listing({"a.zip", "b.zip", "c.zip", "broken.html"}));
+  });
+  server.On("/dir/broken.html", [](const HttpRequest& r) {
+    HttpResponse response = HttpResponse::Text(std::string(5000, 'x'));
+    if (r.method == "GET") response.resetAfterBodyBytes = 100;
+    return response;
+  });
+  Go(server.Url("/dir/index.html"));
+  TEntryList& links = controller->Lists.LinkView;
+  links.SetSelected(RowOf(links, "broken.html"), true);
+  RunCommand(&TBrivvController::FollowSelectedLinksSBClick);
+  ASSERT_EQ(controller->Report.Errors, 1);
+  ASSERT_TRUE(controller->FollowingLinks);
+  links.SetSelected(RowOf(links, "broken.html"), true);
+  const std::size_t requests = server.Requests().size();
+  view.TimeoutAnswers.assign({mrIgnore});
+  RunCommand(&TBrivvController::GetNewFilesSBClick);
+  EXPECT_EQ(view.TimeoutQuestions, 1);
+  EXPECT_TRUE(Exists(SavePath("c.zip")));
+  const std::vector<std::string> lines = RequestLines();
+  EXPECT_THAT(std::vector<std::string>(lines.begin() + static_cast<long>(requests), lines.end()),
+              ::testing::Not(::testing::Contains(::testing::HasSubstr("broken.html"))));
+  EXPECT_TRUE(links[RowOf(links, "broken.html")].Selected) << "no link was taken for a file";
+}
+
 TEST_F(TimeoutTest, AbortCancels) {
   StallB(std::chrono::milliseconds(3000));
   view.TimeoutAnswers.assign({mrAbort});
