@@ -26,3 +26,14 @@ CONF
   for _ in $(seq 50); do curl -sf "http://127.0.0.1:$port/$probe" >/dev/null && break; sleep 0.1; done
   base=http://127.0.0.1:$port
 }
+
+# measure NAME COMMAND...: runs the command, prints seconds and max RSS ($work holds the figures).
+measure() {
+  local name=$1; shift
+  local stats
+  /usr/bin/time -o "$work/time.txt" -f '%e %M' "$@" >/dev/null 2>&1 || echo "$name failed" >&2
+  stats=$(tail -1 "$work/time.txt")
+  printf '%-40s %8.2f s %10d KiB\n' "$name" "${stats% *}" "${stats#* }"
+}
+# fresh: an empty $work/out for the next run's downloads.
+fresh() { rm -rf "$work/out" && mkdir -p "$work/out"; }

@@ -30,15 +30,6 @@ total=$(stat -c %s "$site/big/big.zip")
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/config XDG_DATA_HOME=$work/home/data LC_ALL=C
 unset http_proxy https_proxy HTTP_PROXY HTTPS_PROXY
 
-# measure NAME COMMAND...: runs the command, prints seconds and max RSS.
-measure() {
-  local name=$1; shift
-  local stats
-  /usr/bin/time -o "$work/time.txt" -f '%e %M' "$@" >/dev/null 2>&1 || echo "$name failed" >&2
-  stats=$(tail -1 "$work/time.txt")
-  printf '%-40s %8.2f s %10d KiB\n' "$name" "${stats% *}" "${stats#* }"
-}
-fresh() { rm -rf "$work/out" && mkdir -p "$work/out"; }
 check() { cmp -s "$work/out/big.zip" "$site/big/big.zip" || echo "the downloaded file differs" >&2; }
 # The first 90 % of the file with its record, as a download cut there keeps it.
 cut_at_90() {

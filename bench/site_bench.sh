@@ -48,17 +48,8 @@ start_nginx "$work" "$site" big/index.html
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/config XDG_DATA_HOME=$work/home/data LC_ALL=C
 unset http_proxy https_proxy HTTP_PROXY HTTPS_PROXY
 
-# measure NAME COMMAND...: runs the command, prints seconds and max RSS.
-measure() {
-  local name=$1; shift
-  local stats
-  /usr/bin/time -o "$work/time.txt" -f '%e %M' "$@" >/dev/null 2>&1 || echo "$name failed" >&2
-  stats=$(tail -1 "$work/time.txt")
-  printf '%-34s %8.2f s %10d KiB\n' "$name" "${stats% *}" "${stats#* }"
-}
-fresh() { rm -rf "$work/out" && mkdir -p "$work/out"; }
 
-printf '%-34s %10s %14s\n' "run" "time" "peak memory"
+printf '%-40s %10s %14s\n' "run" "time" "peak memory"
 if [[ $parts == *" list "* ]]; then
   measure "brivv-cli list (100,000 links)" "$cli" list -q "$base/listing/index.html"
   measure "wget the same page" wget -q -O /dev/null "$base/listing/index.html"

@@ -136,6 +136,19 @@ std::optional<TCliOptions> ParseCliOptions(const std::vector<std::string>& args,
       out = args[++i];
       return true;
     };
+    // The option's value as a whole number from low to high; otherwise `wrong` is the error.
+    const auto number = [&](int& out, long low, long high, const char* wrong) {
+      std::string text;
+      if (!value(text)) return false;
+      char* end = nullptr;
+      const long n = std::strtol(text.c_str(), &end, 10);
+      if (text.empty() || *end != '\0' || n < low || n > high) {
+        error = wrong;
+        return false;
+      }
+      out = static_cast<int>(n);
+      return true;
+    };
     std::string v;
     if (a == "--help" || a == "-h") {
       o.Command = TCliCommand::Help;
@@ -193,32 +206,15 @@ std::optional<TCliOptions> ParseCliOptions(const std::vector<std::string>& args,
         return std::nullopt;
       }
     } else if (a == "--timeout") {
-      if (!value(v)) return std::nullopt;
-      char* end = nullptr;
-      const long seconds = std::strtol(v.c_str(), &end, 10);
-      if (v.empty() || *end != '\0' || seconds < 1 || seconds > 86400) {
-        error = "--timeout takes a number of seconds from 1 to 86400";
+      if (!number(o.TimeoutSeconds, 1, 86400,
+                  "--timeout takes a number of seconds from 1 to 86400"))
         return std::nullopt;
-      }
-      o.TimeoutSeconds = static_cast<int>(seconds);
     } else if (a == "--parallel") {
-      if (!value(v)) return std::nullopt;
-      char* end = nullptr;
-      const long n = std::strtol(v.c_str(), &end, 10);
-      if (v.empty() || *end != '\0' || n < 1 || n > 8) {
-        error = "--parallel takes a number of downloads from 1 to 8";
+      if (!number(o.Parallel, 1, 8, "--parallel takes a number of downloads from 1 to 8"))
         return std::nullopt;
-      }
-      o.Parallel = static_cast<int>(n);
     } else if (a == "--wait") {
-      if (!value(v)) return std::nullopt;
-      char* end = nullptr;
-      const long seconds = std::strtol(v.c_str(), &end, 10);
-      if (v.empty() || *end != '\0' || seconds < 0 || seconds > 600) {
-        error = "--wait takes a number of seconds from 0 to 600";
+      if (!number(o.WaitSeconds, 0, 600, "--wait takes a number of seconds from 0 to 600"))
         return std::nullopt;
-      }
-      o.WaitSeconds = static_cast<int>(seconds);
     } else if (a == "--config-dir") {
       if (!value(o.ConfigDir)) return std::nullopt;
     } else if (a == "--format") {
