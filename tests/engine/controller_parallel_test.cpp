@@ -160,19 +160,28 @@ TEST_F(ParallelTest, CollidingNamesAreNumberedInListOrder) {
 
 TEST_F(ParallelTest, CancelStopsAllAndAsksAboutEachPartialFile) {
   const std::vector<std::string> names = Names(8);
-  ServeFiles(names, [](const std::string&, HttpResponse& r) {
+  // Each file stops after a count of bytes of its own (f100: 1000, f101: 1001, ...), so that the
+  // status texts tell which transfers have taken their reply in.
+  auto heldBytes = [](const std::string& name) {
+    return 1000 + std::stoi(name.substr(1, 3)) - 100;
+  };
+  ServeFiles(names, [heldBytes](const std::string& name, HttpResponse& r) {
     r.body = std::string(100000, 'x');
-    r.pauseAfterBodyBytes = 1000;
+    r.pauseAfterBodyBytes = heldBytes(name);
     r.holdMidBody = true;
   });
   StartHeld(4);
-  // Wait until all four partial files hold their first bytes.
+  // The server holding four replies is not enough: until a transfer has read its reply's
+  // headers, its empty partial file is no more than a request's and goes without a question.
+  // Wait until each of the four has shown its first bytes.
   ASSERT_TRUE(RunUntil([&] {
-    int parts = 0;
-    for (const std::string& n : SaveDirNames(root / "save")) {
-      parts += n.size() > 5 && n.substr(n.size() - 5) == ".part";
+    int shown = 0;
+    for (const std::string& n : names) {
+      const std::string text = "Bytes: " + std::to_string(heldBytes(n)) + "/100000";
+      const std::vector<std::string> texts = view.StatusTexts(1);
+      shown += std::find(texts.begin(), texts.end(), text) != texts.end();
     }
-    return parts == 4;
+    return shown == 4;
   }));
   view.MessageAnswers.assign({mrYes, mrNo, mrYes, mrNo});
   controller->CancelBtnClick();
@@ -183,7 +192,10 @@ TEST_F(ParallelTest, CancelStopsAllAndAsksAboutEachPartialFile) {
   EXPECT_EQ(questions, 4);
   const std::vector<std::string> left = SaveDirNames(root / "save");
   ASSERT_EQ(left.size(), 2u) << "the two the user kept";
-  for (const std::string& n : left) EXPECT_NE(n.find(".zip.part"), std::string::npos) << n;
+  for (const std::string& n : left) {
+    ASSERT_NE(n.find(".zip.part"), std::string::npos) << n;
+    EXPECT_EQ(ReadBytes(SavePath(n)), std::string(heldBytes(n), 'x')) << "what arrived is kept";
+  }
   EXPECT_EQ(controller->Report.FailedDownloads.size(), 4u);
   EXPECT_TRUE(controller->Report.Cancelled);
   EXPECT_EQ(controller->QueueIndex, -1);
