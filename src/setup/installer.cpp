@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <fstream>
+#include <map>
 #include <set>
+#include <string_view>
 
 #include "setup/file_transaction.h"
 #include "setup/uninstall_record.h"
@@ -17,6 +19,8 @@ namespace brivv::setup {
 namespace {
 
 constexpr std::size_t kChunk = 64 * 1024;
+// The manual pages in the payload; each gets a link in the same place under the man folder.
+constexpr std::string_view kManPrefix = "share/man/";
 
 std::string BaseName(const std::string& path) {
   const std::size_t slash = path.rfind('/');
@@ -52,9 +56,36 @@ std::string ExecArgument(const std::string& arg) {
 }
 
 std::string Entry(const std::string& name, const std::string& comment, const std::string& exec,
-                  const std::string& icon, const std::string& categories) {
+                  const std::string& icon) {
   return "[Desktop Entry]\nType=Application\nName=" + name + "\nComment=" + comment +
-         "\nExec=" + exec + "\nIcon=" + icon + "\nTerminal=false\nCategories=" + categories + "\n";
+         "\nExec=" + exec + "\nIcon=" + icon + "\nTerminal=false\n";
+}
+
+bool FoundIn(const std::vector<std::string>& dirs, const std::string& name) {
+  return std::any_of(dirs.begin(), dirs.end(), [&name](const std::string& d) {
+    struct stat st {};
+    return ::stat((d + "/" + name).c_str(), &st) == 0;
+  });
+}
+
+std::string Joined(const std::vector<std::string>& items, const char* separator) {
+  std::string out;
+  for (const std::string& item : items) out += (out.empty() ? "" : separator) + item;
+  return out;
+}
+
+// The counters follow the record: a library's counter is the number of installations in the
+// record that use it, whatever a counter file edited by hand says. versions: the versions
+// placed by this run.
+void SyncCounters(const TUninstallRecord& record, TUseCounters* counters,
+                  const std::map<std::string, std::string>& versions) {
+  std::set<std::string> names;
+  for (const std::string& name : record.LibraryNames()) names.insert(name);
+  for (const std::string& name : counters->Names()) names.insert(name);
+  for (const std::string& name : names) {
+    const auto v = versions.find(name);
+    counters->Set(name, record.Uses(name), v == versions.end() ? std::string() : v->second);
+  }
 }
 
 bool IsLinkInto(const std::string& link, const std::string& dir) {
@@ -69,7 +100,7 @@ class TInstallRun {
  public:
   TInstallRun(const TPayload& payload, const TSetupTargets& targets, bool libraries,
               TSetupObserver& observer)
-      : m_payload(payload), m_targets(targets), m_observer(observer) {
+      : m_payload(payload), m_targets(targets), m_observer(observer), m_withLibraries(libraries) {
     m_dest = Trimmed(targets.destDir);
     if (libraries) {
       for (const std::string& name : LibrariesToInstall(payload, targets)) m_libraries.insert(name);
@@ -103,13 +134,19 @@ class TInstallRun {
   }
 
   Status Steps(TSetupResult* result) {
-    for (const std::string* path : {&m_dest, &m_targets.binDir, &m_targets.dataDir}) {
+    for (const std::string* path :
+         {&m_dest, &m_targets.binDir, &m_targets.dataDir, &m_targets.manDir, &m_targets.menuDir}) {
       if (!IsUsablePath(*path)) return Status::Error("not a usable absolute path: " + *path);
     }
+    // Before anything is written: an installation whose programs cannot start is none.
+    const TMissingLibraries missing = MissingLibraries(m_payload, m_targets, m_withLibraries);
+    if (!missing.Empty()) return Status::Error(MissingLibrariesMessage(missing));
+
     const std::string recordFile = m_dest + "/" + TUninstallRecord::kFileName;
     const std::string countersFile = m_dest + "/lib/" + TUseCounters::kFileName;
     if (Status s = m_record.Load(recordFile); !s) return s;
     if (Status s = m_counters.Load(countersFile); !s) return s;
+    m_record.BeginInstallation(m_dest);
     if (Status s = m_tx.MakeDirs(m_dest); !s) return s;
 
     for (const PayloadItem& item : m_payload.Items()) {
@@ -123,29 +160,51 @@ class TInstallRun {
     }
     if (Status s = CheckCancel(); !s) return s;
 
-    const std::string& data = m_targets.dataDir;
-    const std::string apps = Trimmed(data) + "/applications/";
+    const std::string data = Trimmed(m_targets.dataDir);
+    const std::string apps = data + "/applications/";
     if (Status s = PutRecorded(apps + "brivv.desktop", ProgramEntry(m_dest)); !s) return s;
     if (Status s = PutRecorded(apps + "brivv-help.desktop", HelpEntry(m_dest)); !s) return s;
     if (Status s = PutRecorded(apps + "brivv-uninstall.desktop", UninstallEntry(m_dest)); !s) {
       return s;
     }
+    if (Status s =
+            PutRecorded(data + "/desktop-directories/" + kDirectoryFileName, DirectoryEntry());
+        !s) {
+      return s;
+    }
+    if (Status s = PutRecorded(Trimmed(m_targets.menuDir) + "/" + kMenuFileName, MenuMergeFile());
+        !s) {
+      return s;
+    }
     for (const char* program : {"brivv", "brivv-cli"}) {
       const std::string link = Trimmed(m_targets.binDir) + "/" + program;
-      struct stat st {};
-      if (::lstat(link.c_str(), &st) == 0 && !S_ISLNK(st.st_mode)) {
-        result->notes.push_back(link + " exists and is not a link; left as it is");
-        continue;
-      }
-      if (Status s = m_tx.PutLink(link, m_dest + "/bin/" + program); !s) return s;
-      m_record.Add("link", link);
+      if (Status s = PutSharedLink(link, m_dest + "/bin/" + program, result); !s) return s;
+    }
+    for (const std::string& page : m_manPages) {
+      const std::string link = Trimmed(m_targets.manDir) + page.substr(kManPrefix.size() - 1);
+      if (Status s = PutSharedLink(link, m_dest + "/" + page, result); !s) return s;
     }
 
-    if (!m_libraries.empty() || !m_counters.Empty()) {
+    SyncCounters(m_record, &m_counters, m_placedVersions);
+    if (!m_counters.Empty()) {
       if (Status s = m_tx.PutText(countersFile, 0644, m_counters.Text()); !s) return s;
     }
     for (const std::string& dir : m_tx.CreatedDirs()) m_record.Add("dir", dir);
     return m_tx.PutText(recordFile, 0644, m_record.Text());
+  }
+
+  // A link in a folder shared with other programs (their links, their manual pages): a file of
+  // that name that is not a link is someone else's and stays. A link is replaced, not
+  // followed.
+  Status PutSharedLink(const std::string& link, const std::string& target, TSetupResult* result) {
+    struct stat st {};
+    if (::lstat(link.c_str(), &st) == 0 && !S_ISLNK(st.st_mode)) {
+      result->notes.push_back(link + " exists and is not a link; left as it is");
+      return {};
+    }
+    if (Status s = m_tx.PutLink(link, target); !s) return s;
+    m_record.Add("link", link);
+    return {};
   }
 
   Status PutRecorded(const std::string& path, const std::string& text) {
@@ -182,6 +241,7 @@ class TInstallRun {
       return s;
     }
     m_record.Add("file", target);
+    if (item.path.compare(0, kManPrefix.size(), kManPrefix) == 0) m_manPages.push_back(item.path);
     if (icon) return PutRecorded(Trimmed(m_targets.dataDir) + "/" + item.path.substr(6), kept);
     return {};
   }
@@ -220,10 +280,10 @@ class TInstallRun {
       m_done += item.size;
     }
     // Counted whether replaced or kept: this installation uses the library either way. As with
-    // shared system libraries, every installation raises the counter and an uninstallation
-    // lowers it once.
-    m_counters.Raise(name, replace ? item.version : std::string());
-    m_record.Add("lib", target);
+    // shared system libraries, every installation raises the counter and its uninstallation
+    // lowers it.
+    if (replace) m_placedVersions[name] = item.version;
+    m_record.AddLibrary(target);
     return {};
   }
 
@@ -247,7 +307,10 @@ class TInstallRun {
   TSetupTargets m_targets;
   TSetupObserver& m_observer;
   std::string m_dest;
+  bool m_withLibraries;
   std::set<std::string> m_libraries;
+  std::vector<std::string> m_manPages;                  // payload paths
+  std::map<std::string, std::string> m_placedVersions;  // library name: version placed
   TFileTransaction m_tx;
   TUninstallRecord m_record;
   TUseCounters m_counters;
@@ -264,6 +327,8 @@ TSetupTargets DefaultTargets(bool root, const EnvFn& env) {
     t.destDir = "/opt/brivv";
     t.binDir = "/usr/local/bin";
     t.dataDir = "/usr/local/share";
+    t.manDir = "/usr/local/share/man";
+    t.menuDir = "/etc/xdg/menus/applications-merged";
   } else {
     const char* home = env("HOME");
     const std::string h = home && home[0] == '/' ? Trimmed(home) : std::string("/");
@@ -272,6 +337,11 @@ TSetupTargets DefaultTargets(bool root, const EnvFn& env) {
     t.binDir = base + "/.local/bin";
     const char* data = env("XDG_DATA_HOME");
     t.dataDir = data && data[0] == '/' ? Trimmed(data) : base + "/.local/share";
+    // man looks in ../share/man beside each folder of PATH, so beside ~/.local/bin.
+    t.manDir = base + "/.local/share/man";
+    const char* config = env("XDG_CONFIG_HOME");
+    t.menuDir = (config && config[0] == '/' ? Trimmed(config) : base + "/.config") +
+                "/menus/applications-merged";
   }
   t.systemLibDirs = SystemLibraryDirs();
   return t;
@@ -298,15 +368,53 @@ std::vector<std::string> LibrariesToInstall(const TPayload& payload, const TSetu
   std::vector<std::string> lacking;
   for (const PayloadItem& item : payload.Items()) {
     if (item.group != Group::kLibraries || item.type != PayloadItem::Type::kFile) continue;
-    const std::string name = BaseName(item.path);
-    const bool present = std::any_of(targets.systemLibDirs.begin(), targets.systemLibDirs.end(),
-                                     [&name](const std::string& d) {
-                                       struct stat st {};
-                                       return ::stat((d + "/" + name).c_str(), &st) == 0;
-                                     });
-    if (!present) lacking.push_back(item.path);
+    if (!FoundIn(targets.systemLibDirs, BaseName(item.path))) lacking.push_back(item.path);
   }
   return lacking;
+}
+
+TMissingLibraries MissingLibraries(const TPayload& payload, const TSetupTargets& targets,
+                                   bool libraries) {
+  std::set<std::string> brought;
+  for (const PayloadItem& item : payload.Items()) {
+    if (item.group == Group::kLibraries && item.type == PayloadItem::Type::kFile) {
+      brought.insert(BaseName(item.path));
+    }
+  }
+  TMissingLibraries missing;
+  std::set<std::string> seen;
+  std::set<std::string> packages;
+  for (const NeededLibrary& need : payload.Needs()) {
+    if (!seen.insert(need.soname).second || FoundIn(targets.systemLibDirs, need.soname)) continue;
+    const bool inGroup = brought.count(need.soname) > 0;
+    if (inGroup && libraries) continue;
+    missing.sonames.push_back(need.soname);
+    if (inGroup) missing.libraryGroup.push_back(need.soname);
+    if (need.package.empty()) {
+      missing.unknown.push_back(need.soname);
+    } else if (packages.insert(need.package).second) {
+      missing.packages.push_back(need.package);
+    }
+  }
+  return missing;
+}
+
+std::string MissingLibrariesMessage(const TMissingLibraries& missing) {
+  std::string text =
+      "Brivv! needs shared libraries that this system lacks: " + Joined(missing.sonames, ", ") +
+      ".";
+  if (!missing.packages.empty()) {
+    text += "\n\nInstall them with:\n    sudo apt install " + Joined(missing.packages, " ") +
+            "\nthen run the setup program again.";
+  }
+  if (!missing.unknown.empty()) {
+    text += "\n\nNo package is known for " + Joined(missing.unknown, ", ") + ".";
+  }
+  if (!missing.libraryGroup.empty()) {
+    text += "\n\nThe group \"Libraries\" brings " + Joined(missing.libraryGroup, ", ") +
+            ": include it on the components page.";
+  }
+  return text + "\n\nNothing was installed.";
 }
 
 std::uint64_t LibrariesSize(const TPayload& payload, const TSetupTargets& targets) {
@@ -327,16 +435,50 @@ TSetupResult Uninstall(const std::string& destDir) {
   TSetupResult result;
   const std::string dest = Trimmed(destDir);
   const std::string recordFile = dest + "/" + TUninstallRecord::kFileName;
+  const std::string libDir = dest + "/lib";
+  const std::string countersFile = libDir + "/" + TUseCounters::kFileName;
   TUninstallRecord record;
-  if (Status s = record.Load(recordFile); !s) return {s, false, {}};
-  if (record.Effects().empty()) {
+  if (Status s = record.Load(recordFile); !s) return {s, false, {}, 0};
+  if (record.Installations() == 0) {
     result.status = Status::Error("no installation of Brivv! was found in " + dest);
     return result;
   }
-  const std::string countersFile = dest + "/lib/" + TUseCounters::kFileName;
   TUseCounters counters;
-  if (Status s = counters.Load(countersFile); !s) return {s, false, {}};
+  if (Status s = counters.Load(countersFile); !s) return {s, false, {}, 0};
 
+  // The newest installation's libraries that no other installation uses go. They are named
+  // by file name in the destination's lib/, whatever path the record gives.
+  std::vector<std::string> unused;
+  for (const std::string& path : record.PopInstallation()) {
+    const std::string name = BaseName(path);
+    if (record.Uses(name) == 0 && IsSafeRelativePath(name)) unused.push_back(name);
+  }
+  SyncCounters(record, &counters, {});
+  const auto removeUnused = [&] {
+    for (const std::string& name : unused) ::unlink((libDir + "/" + name).c_str());
+    if (counters.Empty()) {
+      ::unlink(countersFile.c_str());
+      ::rmdir(libDir.c_str());
+    }
+  };
+
+  if (record.Installations() > 0) {
+    // Others remain: they keep the files, links and entries they share.
+    TFileTransaction tx;
+    Status s = counters.Empty() ? Status() : tx.PutText(countersFile, 0644, counters.Text());
+    if (s) s = tx.PutText(recordFile, 0644, record.Text());
+    if (!s) {
+      tx.Rollback();
+      result.status = s;
+      return result;
+    }
+    tx.Commit();
+    removeUnused();
+    result.remaining = record.Installations();
+    return result;
+  }
+
+  removeUnused();
   const auto& effects = record.Effects();
   for (auto it = effects.rbegin(); it != effects.rend(); ++it) {
     if (it->kind == "file") {
@@ -344,26 +486,14 @@ TSetupResult Uninstall(const std::string& destDir) {
     } else if (it->kind == "link") {
       // A link another program put there since is not ours to remove.
       if (IsLinkInto(it->path, dest)) ::unlink(it->path.c_str());
-    } else if (it->kind == "lib") {
-      if (counters.Lower(BaseName(it->path)) == 0) ::unlink(it->path.c_str());
     }
-  }
-  if (counters.Empty()) {
-    ::unlink(countersFile.c_str());
-  } else {
-    TFileTransaction tx;
-    if (Status s = tx.PutText(countersFile, 0644, counters.Text()); !s) {
-      result.notes.push_back("use counters not updated: " + s.error());
-    }
-    tx.Commit();
   }
   ::unlink(recordFile.c_str());
   std::vector<std::string> dirs;
   for (const auto& e : effects) {
     if (e.kind == "dir") dirs.push_back(e.path);
   }
-  // Deepest first; a directory that still holds something (a library in use, a file of the
-  // user's) stays.
+  // Deepest first; a directory that still holds something (a file of the user's) stays.
   std::sort(dirs.begin(), dirs.end(),
             [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
   for (const std::string& dir : dirs) ::rmdir(dir.c_str());
@@ -372,20 +502,41 @@ TSetupResult Uninstall(const std::string& destDir) {
 
 std::string ProgramEntry(const std::string& destDir) {
   return Entry(kProductName, "Fetch web pages and download the files they point to",
-               ExecArgument(Trimmed(destDir) + "/bin/brivv") + " %u", "brivv",
-               "Network;FileTransfer;");
+               ExecArgument(Trimmed(destDir) + "/bin/brivv") + " %u", "brivv");
 }
 
 std::string HelpEntry(const std::string& destDir) {
   return Entry(std::string(kProductName) + " Help", "Read how to use Brivv!",
-               ExecArgument(Trimmed(destDir) + "/bin/brivv") + " --help-viewer", "brivv-help",
-               "Network;FileTransfer;");
+               ExecArgument(Trimmed(destDir) + "/bin/brivv") + " --help-viewer", "brivv-help");
 }
 
 std::string UninstallEntry(const std::string& destDir) {
   return Entry(std::string("Uninstall ") + kProductName, "Remove Brivv! from this computer",
-               ExecArgument(Trimmed(destDir) + "/uninstall") + " --uninstall", "brivv",
-               "Settings;PackageManager;");
+               ExecArgument(Trimmed(destDir) + "/uninstall") + " --uninstall", "brivv");
+}
+
+std::string DirectoryEntry() {
+  return std::string("[Desktop Entry]\nType=Directory\nName=") + kProductName +
+         "\nComment=Brivv!, its help and its uninstaller\nIcon=brivv\n";
+}
+
+std::string MenuMergeFile() {
+  return std::string(
+             "<!DOCTYPE Menu PUBLIC \"-//freedesktop//DTD Menu 1.0//EN\"\n"
+             " \"http://www.freedesktop.org/standards/menu-spec/1.0/menu.dtd\">\n"
+             "<Menu>\n"
+             "  <Name>Applications</Name>\n"
+             "  <Menu>\n"
+             "    <Name>") +
+         kProductName + "</Name>\n    <Directory>" + kDirectoryFileName +
+         "</Directory>\n"
+         "    <Include>\n"
+         "      <Filename>brivv.desktop</Filename>\n"
+         "      <Filename>brivv-help.desktop</Filename>\n"
+         "      <Filename>brivv-uninstall.desktop</Filename>\n"
+         "    </Include>\n"
+         "  </Menu>\n"
+         "</Menu>\n";
 }
 
 }  // namespace brivv::setup

@@ -32,6 +32,17 @@ brivv::setup::TSetupTargets Defaults() {
                                       [](const char* name) { return std::getenv(name); });
 }
 
+// What an uninstallation did: removed Brivv!, or undid one of several installations.
+QString Done(const brivv::setup::TSetupResult& r, const std::string& dir) {
+  const QString where = QString::fromStdString(dir);
+  if (r.remaining == 0) return QStringLiteral("Brivv! was removed from %1.").arg(where);
+  return QStringLiteral(
+             "The newest installation of Brivv! in %1 was undone. %2 more installation(s) "
+             "there remain and keep Brivv! installed; uninstall again to remove them.")
+      .arg(where)
+      .arg(r.remaining);
+}
+
 int RunUninstall(const std::string& dirArg, bool quiet, int argc, char** argv) {
   std::string dir = dirArg;
   if (dir.empty()) {
@@ -48,23 +59,29 @@ int RunUninstall(const std::string& dirArg, bool quiet, int argc, char** argv) {
       return 1;
     }
     for (const std::string& note : r.notes) std::fprintf(stderr, "brivv-setup: %s\n", note.c_str());
-    std::printf("Brivv! was removed from %s\n", dir.c_str());
+    std::printf("%s\n", Done(r, dir).toLocal8Bit().constData());
     return 0;
   }
   QApplication app(argc, argv);
   const QString title = QStringLiteral("Uninstall Brivv!");
-  if (QMessageBox::question(nullptr, title,
-                            QStringLiteral("Remove Brivv! and all of its components from %1?")
-                                .arg(QString::fromStdString(dir))) != QMessageBox::Yes) {
-    return 1;
-  }
+  brivv::setup::TUninstallRecord record;
+  const int installations = record.Load(dir + "/" + brivv::setup::TUninstallRecord::kFileName)
+                                ? record.Installations()
+                                : 0;
+  const QString question =
+      installations > 1
+          ? QStringLiteral("Brivv! was installed %1 times in %2. Undo the newest installation?")
+                .arg(installations)
+                .arg(QString::fromStdString(dir))
+          : QStringLiteral("Remove Brivv! and all of its components from %1?")
+                .arg(QString::fromStdString(dir));
+  if (QMessageBox::question(nullptr, title, question) != QMessageBox::Yes) return 1;
   const brivv::setup::TSetupResult r = brivv::setup::Uninstall(dir);
   if (!r.status) {
     QMessageBox::critical(nullptr, title, QString::fromStdString(r.status.error()));
     return 1;
   }
-  QMessageBox::information(nullptr, title,
-                           QStringLiteral("Brivv! was removed from this computer."));
+  QMessageBox::information(nullptr, title, Done(r, dir));
   return 0;
 }
 

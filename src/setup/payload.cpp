@@ -259,6 +259,7 @@ Status FindAppendedPayload(const std::string& program, PayloadLocation* location
 Status TPayload::Load(const PayloadLocation& location) {
   m_location = location;
   m_items.clear();
+  m_needs.clear();
   std::map<std::string, std::string> versions;
   Status walked = Walk(location, [&](PayloadItem& item, const ReadFn& read) -> Status {
     if (item.path == kManifestName) {
@@ -267,13 +268,20 @@ Status TPayload::Load(const PayloadLocation& location) {
       std::size_t got = 0;
       if (Status s = read(text.data(), text.size(), &got); !s) return s;
       std::istringstream lines(text);
-      std::string kind, path, version;
-      while (lines >> kind >> path >> version) {
-        if (kind == "lib") versions[path] = version;
+      std::string line;
+      while (std::getline(lines, line)) {
+        std::istringstream fields(line);
+        std::string kind, first, second;
+        if (!(fields >> kind >> first >> second)) continue;
+        if (kind == "lib") versions[first] = second;
+        // A soname is a file name, looked up in the system's library folders.
+        if (kind == "need" && IsSafeRelativePath(first) && first.find('/') == std::string::npos) {
+          m_needs.push_back({first, second == "-" ? std::string() : second});
+        }
       }
       return {};
     }
-    if (item.path.compare(0, 4, "lib/") == 0) item.group = Group::kLibraries;
+    if (item.path == "lib" || item.path.compare(0, 4, "lib/") == 0) item.group = Group::kLibraries;
     m_items.push_back(item);
     return {};
   });

@@ -28,6 +28,13 @@ struct PayloadItem {
   std::string version;  // libraries: from the payload's manifest
 };
 
+// A shared library that an installed program needs, by soname, with the Debian package that
+// held it on the build machine (empty when unknown).
+struct NeededLibrary {
+  std::string soname;
+  std::string package;
+};
+
 // Where a payload lies inside a file.
 struct PayloadLocation {
   std::string file;
@@ -44,7 +51,9 @@ Status FindAppendedPayload(const std::string& program, PayloadLocation* location
 
 // The installation's compressed archive: a gzip-compressed tar file of the tree that
 // `cmake --install` makes, with a manifest ".brivv-payload" naming the libraries and their
-// versions ("lib PATH VERSION" lines). Files under "lib/" form the library group.
+// versions ("lib PATH VERSION" lines) and the libraries the installed programs need ("need
+// SONAME PACKAGE" lines, "-" for an unknown package). "lib/" and what it holds form the
+// library group.
 class TPayload {
  public:
   static constexpr const char* kManifestName = ".brivv-payload";
@@ -52,6 +61,7 @@ class TPayload {
   // Reads the archive's list of items (decompressing it once, keeping no data).
   Status Load(const PayloadLocation& location);
   const std::vector<PayloadItem>& Items() const { return m_items; }
+  const std::vector<NeededLibrary>& Needs() const { return m_needs; }
   std::uint64_t GroupSize(Group group) const;
 
   // Hands each item, in archive order, to visit with a function that reads its data (files
@@ -62,6 +72,7 @@ class TPayload {
  private:
   PayloadLocation m_location;
   std::vector<PayloadItem> m_items;
+  std::vector<NeededLibrary> m_needs;
 };
 
 // Whether a relative archive path may be installed: not empty, not absolute, no "." or ".."

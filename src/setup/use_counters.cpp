@@ -16,8 +16,14 @@ Status TUseCounters::Load(const std::string& file) {
     const std::size_t tab1 = line.find('\t');
     const std::size_t tab2 = tab1 == std::string::npos ? tab1 : line.find('\t', tab1 + 1);
     if (tab2 == std::string::npos) continue;
-    const int count = std::atoi(line.substr(tab1 + 1, tab2 - tab1 - 1).c_str());
-    if (count > 0) m_entries[line.substr(0, tab1)] = {count, line.substr(tab2 + 1)};
+    const std::string number = line.substr(tab1 + 1, tab2 - tab1 - 1);
+    char* end = nullptr;
+    errno = 0;
+    const long count = std::strtol(number.c_str(), &end, 10);
+    if (errno != 0 || end == number.c_str() || *end != '\0' || count <= 0 || count > 1000000) {
+      continue;
+    }
+    m_entries[line.substr(0, tab1)] = {static_cast<int>(count), line.substr(tab2 + 1)};
   }
   return {};
 }
@@ -40,18 +46,20 @@ std::string TUseCounters::Version(const std::string& name) const {
   return it == m_entries.end() ? std::string() : it->second.version;
 }
 
-void TUseCounters::Raise(const std::string& name, const std::string& version) {
-  Entry& entry = m_entries[name];
-  ++entry.count;
-  if (!version.empty()) entry.version = version;
+std::vector<std::string> TUseCounters::Names() const {
+  std::vector<std::string> names;
+  for (const auto& entry : m_entries) names.push_back(entry.first);
+  return names;
 }
 
-int TUseCounters::Lower(const std::string& name) {
-  const auto it = m_entries.find(name);
-  if (it == m_entries.end()) return 0;
-  if (--it->second.count > 0) return it->second.count;
-  m_entries.erase(it);
-  return 0;
+void TUseCounters::Set(const std::string& name, int count, const std::string& version) {
+  if (count <= 0) {
+    m_entries.erase(name);
+    return;
+  }
+  Entry& entry = m_entries[name];
+  entry.count = count;
+  if (!version.empty()) entry.version = version;
 }
 
 }  // namespace brivv::setup

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The Debian package and the desktop files: builds the .deb with CPack, unpacks it into an empty
-# root, runs the unpacked brivv-cli and finds the menu entries, icons, metainfo and manual pages;
-# validates the entries and the metainfo, and runs lintian on the package when it is installed.
+# root, runs the unpacked brivv-cli and finds the menu entries, the menu folder "Brivv!", icons,
+# metainfo and manual pages; validates the entries, the folder and the metainfo, and runs lintian
+# on the package when it is installed.
 # Usage: package_test.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
 build=$1
@@ -25,14 +26,29 @@ dpkg-deb -x "$deb" "$root"
 for f in usr/bin/brivv usr/bin/brivv-cli usr/share/applications/brivv.desktop \
   usr/share/applications/brivv-help.desktop usr/share/metainfo/net.brivv.Brivv.metainfo.xml \
   usr/share/icons/hicolor/48x48/apps/brivv.png usr/share/icons/hicolor/256x256/apps/brivv-help.png \
-  usr/share/man/man1/brivv.1.gz usr/share/man/man1/brivv-cli.1.gz usr/share/doc/brivv/copyright; do
+  usr/share/man/man1/brivv.1.gz usr/share/man/man1/brivv-cli.1.gz usr/share/doc/brivv/copyright \
+  usr/share/desktop-directories/brivv.directory etc/xdg/menus/applications-merged/brivv.menu; do
   [ -e "$root/$f" ] || fail "$f missing from the package"
 done
+# The menu folder: the merge file names the folder's directory entry and both menu entries, and
+# as a file in /etc it is a configuration file of the package.
+menu="$root/etc/xdg/menus/applications-merged/brivv.menu"
+for want in '<Name>Brivv!</Name>' '<Directory>brivv.directory</Directory>' \
+  '<Filename>brivv.desktop</Filename>' '<Filename>brivv-help.desktop</Filename>'; do
+  grep -qF "$want" "$menu" || fail "brivv.menu lacks $want"
+done
+if command -v xmllint >/dev/null; then
+  xmllint --noout --nonet "$menu" || fail "brivv.menu is not well-formed"
+fi
+dpkg-deb -e "$deb" "$work/control"
+[ "$(cat "$work/control/conffiles")" = /etc/xdg/menus/applications-merged/brivv.menu ] ||
+  fail "conffiles: $(cat "$work/control/conffiles" 2>&1)"
 version=$(HOME="$work" "$root/usr/bin/brivv-cli" --version)
 [ "$version" = "brivv-cli 1.02" ] || fail "brivv-cli --version said: $version"
 
 if command -v desktop-file-validate >/dev/null; then
-  desktop-file-validate "$root"/usr/share/applications/*.desktop
+  desktop-file-validate "$root"/usr/share/applications/*.desktop \
+    "$root"/usr/share/desktop-directories/brivv.directory
 fi
 if command -v appstreamcli >/dev/null; then
   appstreamcli validate --no-net "$root/usr/share/metainfo/net.brivv.Brivv.metainfo.xml" >"$work/as.log" ||

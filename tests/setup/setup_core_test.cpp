@@ -10,11 +10,13 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <sstream>
 
 #include "fixtures/temp_dir.h"
 #include "setup/file_transaction.h"
 #include "setup/installer.h"
 #include "setup/payload.h"
+#include "setup/uninstall_record.h"
 #include "setup/use_counters.h"
 #include "setup/version_rule.h"
 
@@ -23,6 +25,7 @@ namespace {
 
 using test::TempDir;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 // --- the replace rule -------------------------------------------------------------------
 
@@ -128,20 +131,30 @@ void Write(const std::string& path, const std::string& text) {
   std::ofstream(path) << text;
 }
 
-TEST(Payload, ReadsItemsGroupsAndLibraryVersions) {
+TEST(Payload, ReadsItemsGroupsLibraryVersionsAndNeededLibraries) {
   TempDir dir;
   const PayloadLocation where =
-      WriteTarGz(dir / "p.tar.gz", {{".brivv-payload", "lib lib/libfoo.so.1 1.4.2\n"},
-                                    {"bin", "", '5', 0755},
-                                    {"bin/brivv", "#!/bin/sh\n", '0', 0755},
-                                    {"lib/libfoo.so.1", std::string(70000, 'x')}});
+      WriteTarGz(dir / "p.tar.gz",
+                 {{".brivv-payload",
+                   "need libfoo.so.1 libfoo1\nneed libbar.so.2 -\nneed ../evil.so x\nneed short\n"
+                   "lib lib/libfoo.so.1 1.4.2\n"},
+                  {"bin", "", '5', 0755},
+                  {"bin/brivv", "#!/bin/sh\n", '0', 0755},
+                  {"lib", "", '5', 0755},
+                  {"lib/libfoo.so.1", std::string(70000, 'x')}});
   TPayload payload;
   ASSERT_TRUE(payload.Load(where).ok());
-  ASSERT_EQ(payload.Items().size(), 3u);
+  ASSERT_EQ(payload.Items().size(), 4u);
   EXPECT_EQ(payload.Items()[1].path, "bin/brivv");
   EXPECT_EQ(payload.Items()[1].mode, 0755u);
-  EXPECT_EQ(payload.Items()[2].group, Group::kLibraries);
-  EXPECT_EQ(payload.Items()[2].version, "1.4.2");
+  EXPECT_EQ(payload.Items()[2].group, Group::kLibraries) << "the lib folder itself";
+  EXPECT_EQ(payload.Items()[3].group, Group::kLibraries);
+  EXPECT_EQ(payload.Items()[3].version, "1.4.2");
+  ASSERT_EQ(payload.Needs().size(), 2u) << "a path or a line without a package is no soname";
+  EXPECT_EQ(payload.Needs()[0].soname, "libfoo.so.1");
+  EXPECT_EQ(payload.Needs()[0].package, "libfoo1");
+  EXPECT_EQ(payload.Needs()[1].soname, "libbar.so.2");
+  EXPECT_EQ(payload.Needs()[1].package, "") << "\"-\": no known package";
   EXPECT_EQ(payload.GroupSize(Group::kLibraries), 70000u);
   EXPECT_EQ(payload.GroupSize(Group::kMain), 10u);
 }
@@ -185,19 +198,30 @@ class SetupTest : public ::testing::Test {
     targets.destDir = root / "home/.local/opt/brivv";
     targets.binDir = root / "home/.local/bin";
     targets.dataDir = root / "home/.local/share";
-    // No system folders: every library counts as lacking.
+    targets.manDir = root / "home/.local/share/man";
+    targets.menuDir = root / "home/.config/menus/applications-merged";
+    // The system has the C library and the C++ runtime; libfoo is the payload's to bring.
+    Write(archives / "system-lib/libc.so.6", "libc");
+    Write(archives / "system-lib/libstdc++.so.6", "libstdc++");
+    targets.systemLibDirs = {archives / "system-lib"};
     Write(root / "home/.profile", "user's own file\n");
   }
 
   TPayload MakePayload(const std::string& libVersion = "2.0", std::int64_t libDate = 1700000000,
                        const std::string& libData = "libfoo 2.0") {
     where = WriteTarGz(archives / ("p" + std::to_string(++m_archives) + ".tar.gz"),
-                       {{".brivv-payload", "lib lib/libfoo.so.1 " + libVersion + "\n"},
+                       {{".brivv-payload",
+                         "need libc.so.6 libc6\nneed libfoo.so.1 libfoo1\n"
+                         "need libstdc++.so.6 libstdc++6\n"
+                         "lib lib/libfoo.so.1 " +
+                             libVersion + "\n"},
                         {"uninstall", "uninstaller", '0', 0755},
                         {"bin/brivv", "program", '0', 0755},
                         {"bin/brivv-cli", "terminal program", '0', 0755},
                         {"share/brivv/help/index.html", "<p>help</p>"},
                         {"share/icons/hicolor/48x48/apps/brivv.png", "png48"},
+                        {"share/man/man1/brivv-cli.1.gz", "manual page"},
+                        {"lib", "", '5', 0755},
                         {"lib/libfoo.so.1", libData, '0', 0644, libDate}});
     TPayload payload;
     EXPECT_TRUE(payload.Load(where).ok());
@@ -221,7 +245,7 @@ class SetupTest : public ::testing::Test {
   int m_archives = 0;
 };
 
-TEST_F(SetupTest, InstallsFilesLinksEntriesAndIconsAndUninstallLeavesNothing) {
+TEST_F(SetupTest, InstallsFilesLinksEntriesMenuFolderAndIconsAndUninstallLeavesNothing) {
   const std::set<std::string> before = Tree(root.path());
   const TPayload payload = MakePayload();
   const TSetupResult r = Install(payload, targets, true, quiet);
@@ -235,6 +259,19 @@ TEST_F(SetupTest, InstallsFilesLinksEntriesAndIconsAndUninstallLeavesNothing) {
               HasSubstr("Name=Brivv! Help\n"));
   EXPECT_THAT(Read(targets.dataDir + "/applications/brivv-uninstall.desktop"),
               HasSubstr("Exec=\"" + Dest("uninstall") + "\" --uninstall\n"));
+  EXPECT_THAT(Read(targets.dataDir + "/applications/brivv.desktop"), Not(HasSubstr("Categories=")))
+      << "in the folder Brivv! only";
+  EXPECT_EQ(Read(targets.dataDir + "/desktop-directories/brivv.directory"), DirectoryEntry());
+  const std::string menu = Read(targets.menuDir + "/brivv-setup.menu");
+  for (const char* part :
+       {"<Name>Applications</Name>", "<Name>Brivv!</Name>",
+        "<Directory>brivv.directory</Directory>", "<Filename>brivv.desktop</Filename>",
+        "<Filename>brivv-help.desktop</Filename>",
+        "<Filename>brivv-uninstall.desktop</Filename>"}) {
+    EXPECT_THAT(menu, HasSubstr(part));
+  }
+  EXPECT_EQ(std::filesystem::read_symlink(targets.manDir + "/man1/brivv-cli.1.gz"),
+            Dest("share/man/man1/brivv-cli.1.gz"));
   EXPECT_EQ(Read(Dest("lib/libfoo.so.1")), "libfoo 2.0");
   EXPECT_EQ(Counter("libfoo.so.1"), 1);
   struct stat st {};
@@ -247,16 +284,105 @@ TEST_F(SetupTest, InstallsFilesLinksEntriesAndIconsAndUninstallLeavesNothing) {
   EXPECT_THAT(Uninstall(targets.destDir).status.error(), HasSubstr("no installation"));
 }
 
-TEST_F(SetupTest, TwoInstallationsCountTwoAndOneUninstallationLeavesTheLibraryCountedOnce) {
-  const TPayload payload = MakePayload();
-  ASSERT_TRUE(Install(payload, targets, true, quiet).status.ok());
-  ASSERT_TRUE(Install(payload, targets, true, quiet).status.ok());
-  EXPECT_EQ(Counter("libfoo.so.1"), 2);
+// Each installation into a destination is undone by its own uninstallation, the newest first;
+// the installations that remain keep Brivv! working, and the last one leaves nothing.
+TEST_F(SetupTest, EachInstallationIsUndoneByItsOwnUninstallationAndTheLastLeavesNothing) {
+  struct Case {
+    const char* name;
+    bool firstWithLibraries, secondWithLibraries;
+    int countAfterOne;  // the library's counter once the second installation is undone
+  } const cases[] = {
+      {"both with the library group", true, true, 1},
+      {"only the first with the library group", true, false, 1},
+      {"only the second with the library group", false, true, 0},
+  };
+  // Without the group the system must have libfoo.
+  Write(archives / "with-libfoo/libfoo.so.1", "system libfoo");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::set<std::string> before = Tree(root.path());
+    const TPayload payload = MakePayload();
+    for (const bool libraries : {c.firstWithLibraries, c.secondWithLibraries}) {
+      TSetupTargets t = targets;
+      if (!libraries) t.systemLibDirs.push_back(archives / "with-libfoo");
+      ASSERT_TRUE(Install(payload, t, libraries, quiet).status.ok());
+    }
+    EXPECT_EQ(Counter("libfoo.so.1"), int(c.firstWithLibraries) + int(c.secondWithLibraries));
+
+    const TSetupResult one = Uninstall(targets.destDir);
+    ASSERT_TRUE(one.status.ok()) << one.status.error();
+    EXPECT_EQ(one.remaining, 1);
+    EXPECT_EQ(Counter("libfoo.so.1"), c.countAfterOne);
+    EXPECT_EQ(test::Exists(Dest("lib/libfoo.so.1")), c.countAfterOne > 0);
+    EXPECT_EQ(test::Exists(Dest("lib")), c.countAfterOne > 0) << "no empty lib folder";
+    EXPECT_EQ(Read(Dest("bin/brivv")), "program") << "the first installation remains";
+    EXPECT_TRUE(test::Exists(targets.binDir + "/brivv"));
+    EXPECT_TRUE(test::Exists(targets.menuDir + "/brivv-setup.menu"));
+
+    const TSetupResult two = Uninstall(targets.destDir);
+    ASSERT_TRUE(two.status.ok()) << two.status.error();
+    EXPECT_EQ(two.remaining, 0);
+    EXPECT_EQ(Tree(root.path()), before);
+    EXPECT_THAT(Uninstall(targets.destDir).status.error(), HasSubstr("no installation"));
+  }
+}
+
+// The record is the truth about which installations use a library: a counter file edited by
+// hand can neither keep a library after the last uninstallation nor remove one still in use.
+TEST_F(SetupTest, ACounterFileEditedByHandIsSetRightByTheRecord) {
+  struct Case {
+    const char* name;
+    const char* counters;  // written over the file after two installations; null: removed
+  } const cases[] = {
+      {"counter raised", "libfoo.so.1\t9\t2.0\n"},
+      {"counter lowered", "libfoo.so.1\t1\t2.0\n"},
+      {"counter zero, junk and a stranger",
+       "libfoo.so.1\t0\t2.0\nnonsense\nlibx.so\t-4\t1\n"
+       "libfoo.so.1\t99999999999999999999\t2\n"
+       "libother.so.1\t3\t1.0\n"},
+      {"file removed", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::set<std::string> before = Tree(root.path());
+    const TPayload payload = MakePayload();
+    ASSERT_TRUE(Install(payload, targets, true, quiet).status.ok());
+    ASSERT_TRUE(Install(payload, targets, true, quiet).status.ok());
+    if (c.counters) {
+      Write(Dest("lib/brivv-use-counters"), c.counters);
+    } else {
+      std::filesystem::remove(Dest("lib/brivv-use-counters"));
+    }
+    ASSERT_TRUE(Uninstall(targets.destDir).status.ok());
+    EXPECT_EQ(Read(Dest("lib/libfoo.so.1")), "libfoo 2.0") << "still used";
+    EXPECT_EQ(Counter("libfoo.so.1"), 1);
+    EXPECT_THAT(Read(Dest("lib/brivv-use-counters")), Not(HasSubstr("libother")));
+    ASSERT_TRUE(Uninstall(targets.destDir).status.ok());
+    EXPECT_EQ(Tree(root.path()), before);
+  }
+}
+
+// A record written before installations had their own parts stands for one installation.
+TEST_F(SetupTest, ARecordWithoutInstallationPartsIsOneInstallation) {
+  const std::set<std::string> before = Tree(root.path());
+  ASSERT_TRUE(Install(MakePayload(), targets, true, quiet).status.ok());
+  const std::string recordFile = Dest("uninstall.record");
+  std::string old;
+  std::istringstream lines(Read(recordFile));
+  for (std::string line; std::getline(lines, line);) {
+    if (line.compare(0, 8, "install\t") != 0) old += line + "\n";
+  }
+  ASSERT_THAT(old, HasSubstr("lib\t" + Dest("lib/libfoo.so.1")));
+  Write(recordFile, old);
+  TUninstallRecord record;
+  ASSERT_TRUE(record.Load(recordFile).ok());
+  EXPECT_EQ(record.Installations(), 1);
+  EXPECT_EQ(record.Uses("libfoo.so.1"), 1);
   ASSERT_TRUE(Uninstall(targets.destDir).status.ok());
-  EXPECT_EQ(Counter("libfoo.so.1"), 1);
-  EXPECT_TRUE(test::Exists(Dest("lib/libfoo.so.1")));
-  EXPECT_FALSE(test::Exists(Dest("bin/brivv")));
-  EXPECT_FALSE(test::Exists(targets.dataDir + "/applications/brivv.desktop"));
+  EXPECT_EQ(Tree(root.path()), before);
+
+  Write(recordFile, "file\t" + Dest("bin/brivv") + "\nwhatever\t/x\n");
+  EXPECT_THAT(Uninstall(targets.destDir).status.error(), HasSubstr("is damaged"));
 }
 
 TEST_F(SetupTest, LibraryGroupFollowsTheReplaceRuleAndCountsEvenWhenKept) {
@@ -273,26 +399,95 @@ TEST_F(SetupTest, LibraryGroupFollowsTheReplaceRuleAndCountsEvenWhenKept) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    std::filesystem::remove_all(targets.destDir);
+    const std::set<std::string> before = Tree(root.path());
     ASSERT_TRUE(Install(MakePayload(), targets, true, quiet).status.ok());  // 2.0, 1700000000
     const TPayload second = MakePayload(c.version, c.date, "libfoo " + c.version);
     ASSERT_TRUE(Install(second, targets, true, quiet).status.ok());
-    EXPECT_EQ(Read(Dest("lib/libfoo.so.1")), c.replaced ? "libfoo " + c.version : "libfoo 2.0");
+    const std::string kept = c.replaced ? "libfoo " + c.version : "libfoo 2.0";
+    EXPECT_EQ(Read(Dest("lib/libfoo.so.1")), kept);
     EXPECT_EQ(Counter("libfoo.so.1"), 2);
+    // Undoing the second installation leaves the copy the rule kept to the first.
+    ASSERT_TRUE(Uninstall(targets.destDir).status.ok());
+    EXPECT_EQ(Read(Dest("lib/libfoo.so.1")), kept);
+    EXPECT_EQ(Counter("libfoo.so.1"), 1);
+    ASSERT_TRUE(Uninstall(targets.destDir).status.ok());
+    EXPECT_EQ(Tree(root.path()), before);
   }
 }
 
-TEST_F(SetupTest, LibraryGroupLeftOutOrPresentOnTheSystemInstallsNoLibrary) {
+TEST_F(SetupTest, LibraryPresentOnTheSystemIsNotInstalledAndNoLibFolderIsMade) {
+  Write(archives / "system-lib/libfoo.so.1", "system copy");
   const TPayload payload = MakePayload();
-  ASSERT_TRUE(Install(payload, targets, false, quiet).status.ok());
-  EXPECT_FALSE(test::Exists(Dest("lib")));
-  ASSERT_TRUE(Uninstall(targets.destDir).status.ok());
-
-  Write(root / "system-lib/libfoo.so.1", "system copy");
-  targets.systemLibDirs = {root / "system-lib"};
   EXPECT_TRUE(LibrariesToInstall(payload, targets).empty());
-  ASSERT_TRUE(Install(payload, targets, true, quiet).status.ok());
-  EXPECT_FALSE(test::Exists(Dest("lib/libfoo.so.1")));
+  for (const bool libraries : {true, false}) {
+    SCOPED_TRACE(libraries ? "group included" : "group left out");
+    ASSERT_TRUE(Install(payload, targets, libraries, quiet).status.ok());
+    EXPECT_TRUE(test::Exists(Dest("bin/brivv")));
+    EXPECT_FALSE(test::Exists(Dest("lib")));
+    ASSERT_TRUE(Uninstall(targets.destDir).status.ok());
+  }
+}
+
+// Before copying anything, the setup program checks that the installed programs will find
+// every library they need, on the system or in the library group, and names what is missing.
+TEST_F(SetupTest, MissingLibrariesAreNamedWithTheirPackagesAndNothingIsInstalled) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> systemHas;  // besides libc
+    bool libraries;
+    std::vector<std::string> missing, packages, unknown, libraryGroup;
+  } const cases[] = {
+      {"all present", {"libstdc++.so.6"}, true, {}, {}, {}, {}},
+      {"one lacking", {}, true, {"libstdc++.so.6"}, {"libstdc++6"}, {}, {}},
+      {"library group left out",
+       {"libstdc++.so.6"},
+       false,
+       {"libfoo.so.1"},
+       {"libfoo1"},
+       {},
+       {"libfoo.so.1"}},
+      {"no known package", {"libstdc++.so.6"}, true, {"libodd.so.7"}, {}, {"libodd.so.7"}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(archives / "system-lib");
+    Write(archives / "system-lib/libc.so.6", "libc");
+    for (const std::string& lib : c.systemHas) Write(archives / ("system-lib/" + lib), "x");
+    where =
+        WriteTarGz(archives / "needs.tar.gz",
+                   {{".brivv-payload",
+                     std::string("need libc.so.6 libc6\n") +
+                         "need libfoo.so.1 libfoo1\n"
+                         "need libstdc++.so.6 libstdc++6\n" +
+                         (std::string(c.name) == "no known package" ? "need libodd.so.7 -\n" : "") +
+                         "lib lib/libfoo.so.1 2.0\n"},
+                    {"bin/brivv", "program", '0', 0755},
+                    {"lib/libfoo.so.1", "libfoo"}});
+    TPayload payload;
+    ASSERT_TRUE(payload.Load(where).ok());
+    const TMissingLibraries m = MissingLibraries(payload, targets, c.libraries);
+    EXPECT_EQ(m.sonames, c.missing);
+    EXPECT_EQ(m.packages, c.packages);
+    EXPECT_EQ(m.unknown, c.unknown);
+    EXPECT_EQ(m.libraryGroup, c.libraryGroup);
+
+    const std::set<std::string> before = Tree(root.path());
+    const TSetupResult r = Install(payload, targets, c.libraries, quiet);
+    EXPECT_EQ(r.status.ok(), c.missing.empty()) << r.status.error();
+    EXPECT_FALSE(r.cancelled);
+    if (c.missing.empty()) {
+      ASSERT_TRUE(Uninstall(targets.destDir).status.ok());
+      continue;
+    }
+    EXPECT_EQ(Tree(root.path()), before) << "nothing written";
+    for (const std::string& soname : c.missing) EXPECT_THAT(r.status.error(), HasSubstr(soname));
+    if (!c.packages.empty()) {
+      EXPECT_THAT(r.status.error(), HasSubstr("sudo apt install " + c.packages[0] + "\n"));
+    }
+    if (!c.libraryGroup.empty()) {
+      EXPECT_THAT(r.status.error(), HasSubstr("The group \"Libraries\" brings"));
+    }
+  }
 }
 
 // Asks to stop once a given number of files were started.
@@ -331,13 +526,45 @@ TEST_F(SetupTest, CancelOrFailureRollsBackEveryChangeAndRestoresReplacedFiles) {
 
 TEST_F(SetupTest, LinkNameTakenByAnotherFileIsLeftAloneAndNoted) {
   Write(targets.binDir + "/brivv", "someone else's brivv");
+  Write(targets.manDir + "/man1/brivv-cli.1.gz", "someone else's page");
   const TSetupResult r = Install(MakePayload(), targets, true, quiet);
   ASSERT_TRUE(r.status.ok()) << r.status.error();
   EXPECT_EQ(Read(targets.binDir + "/brivv"), "someone else's brivv");
-  ASSERT_EQ(r.notes.size(), 1u);
+  EXPECT_EQ(Read(targets.manDir + "/man1/brivv-cli.1.gz"), "someone else's page");
+  ASSERT_EQ(r.notes.size(), 2u);
   EXPECT_THAT(r.notes[0], HasSubstr("not a link"));
   ASSERT_TRUE(Uninstall(targets.destDir).status.ok());
   EXPECT_EQ(Read(targets.binDir + "/brivv"), "someone else's brivv");
+  EXPECT_EQ(Read(targets.manDir + "/man1/brivv-cli.1.gz"), "someone else's page");
+}
+
+// Links planted where the menu files and links go point at a file of someone else's: they are
+// replaced, never written through, and the file they point at stays as it was.
+TEST_F(SetupTest, PlantedLinksAtTheMenuAndManualPagePathsAreNotFollowed) {
+  Write(archives / "victim", "precious");
+  const std::vector<std::string> planted = {
+      targets.menuDir + "/brivv-setup.menu",
+      targets.dataDir + "/desktop-directories/brivv.directory",
+      targets.dataDir + "/applications/brivv.desktop",
+      targets.manDir + "/man1/brivv-cli.1.gz",
+  };
+  for (const std::string& path : planted) {
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    std::filesystem::create_symlink(archives / "victim", path);
+  }
+  ASSERT_TRUE(Install(MakePayload(), targets, true, quiet).status.ok());
+  EXPECT_EQ(Read(archives / "victim"), "precious");
+  for (const std::string& path : planted) {
+    const bool manLink = path.find("/man1/") != std::string::npos;
+    EXPECT_EQ(std::filesystem::is_symlink(path), manLink) << path;
+    if (!manLink) {
+      EXPECT_NE(Read(path), "precious") << path;
+    }
+  }
+  EXPECT_EQ(std::filesystem::read_symlink(planted.back()), Dest("share/man/man1/brivv-cli.1.gz"));
+  ASSERT_TRUE(Uninstall(targets.destDir).status.ok());
+  EXPECT_EQ(Read(archives / "victim"), "precious");
+  for (const std::string& path : planted) EXPECT_FALSE(std::filesystem::is_symlink(path)) << path;
 }
 
 TEST_F(SetupTest, AFileInTheDestinationThatNoInstallationPutThereIsNotReplaced) {
@@ -359,16 +586,25 @@ TEST(DefaultTargets, UserAndRootDestinations) {
   const auto env = [](const char* name) -> const char* {
     if (std::strcmp(name, "HOME") == 0) return "/home/ann";
     if (std::strcmp(name, "XDG_DATA_HOME") == 0) return "/home/ann/data";
+    if (std::strcmp(name, "XDG_CONFIG_HOME") == 0) return "/home/ann/conf/";
     return nullptr;
   };
   const TSetupTargets user = DefaultTargets(false, env);
   EXPECT_EQ(user.destDir, "/home/ann/.local/opt/brivv");
   EXPECT_EQ(user.binDir, "/home/ann/.local/bin");
   EXPECT_EQ(user.dataDir, "/home/ann/data");
+  EXPECT_EQ(user.manDir, "/home/ann/.local/share/man") << "beside ~/.local/bin, where man looks";
+  EXPECT_EQ(user.menuDir, "/home/ann/conf/menus/applications-merged");
+  const TSetupTargets plain = DefaultTargets(false, [](const char* name) -> const char* {
+    return std::strcmp(name, "HOME") == 0 ? "/home/bob" : nullptr;
+  });
+  EXPECT_EQ(plain.menuDir, "/home/bob/.config/menus/applications-merged");
   const TSetupTargets root = DefaultTargets(true, env);
   EXPECT_EQ(root.destDir, "/opt/brivv");
   EXPECT_EQ(root.binDir, "/usr/local/bin");
   EXPECT_EQ(root.dataDir, "/usr/local/share");
+  EXPECT_EQ(root.manDir, "/usr/local/share/man");
+  EXPECT_EQ(root.menuDir, "/etc/xdg/menus/applications-merged");
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The built brivv-setup's payload installed into a temporary home as a user would have it:
-// the installed programs run, the menu entries and icons are there, and the installed
-// uninstaller leaves the home as it was.
+// the installed programs run, man finds their pages, the menu folder, entries and icons are
+// there, and the installed uninstaller, run once per installation, leaves the home as it was.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 #include <fstream>
 #include <set>
 
+#include "fake_system_libs.h"
 #include "fixtures/http_server.h"
 #include "fixtures/process.h"
 #include "fixtures/temp_dir.h"
@@ -49,7 +50,7 @@ class SetupE2eTest : public ::testing::Test {
     };
     targets = DefaultTargets(false, env);
     // As on a system without the HTTP component's libraries: all of them get installed.
-    targets.systemLibDirs.clear();
+    targets.systemLibDirs = {test::FakeSystemLibDir(payload, libs / "system")};
   }
 
   std::map<std::string, std::string> Env() const {
@@ -57,12 +58,15 @@ class SetupE2eTest : public ::testing::Test {
             {"XDG_CONFIG_HOME", home + "/.config"},
             {"XDG_DATA_HOME", home + "/.local/share"},
             {"XDG_DOWNLOAD_DIR", home},
+            {"PATH", home + "/.local/bin:/usr/bin:/bin"},
+            {"MANPATH", ""},
             {"LD_LIBRARY_PATH", ""},
             {"http_proxy", ""},
             {"LC_ALL", "C"}};
   }
 
   test::TempDir tmp;
+  test::TempDir libs;
   std::string home;
   TPayload payload;
   TSetupTargets targets;
@@ -102,6 +106,28 @@ TEST_F(SetupE2eTest, InstalledProgramsRunAndTheInstalledUninstallerRemovesEveryt
       EXPECT_EQ(check.exitCode, 0) << check.out << check.err;
     }
   }
+  const std::string directory = home + "/.local/share/desktop-directories/brivv.directory";
+  const std::string menu = home + "/.config/menus/applications-merged/brivv-setup.menu";
+  EXPECT_TRUE(Exists(directory));
+  EXPECT_TRUE(Exists(menu));
+  if (validator) {
+    const test::ProcessResult check =
+        test::RunProcess({"/usr/bin/desktop-file-validate", directory}, Env());
+    EXPECT_EQ(check.exitCode, 0) << check.out << check.err;
+  }
+  if (Exists("/usr/bin/xmllint")) {
+    const test::ProcessResult check =
+        test::RunProcess({"/usr/bin/xmllint", "--noout", "--nonet", menu}, Env());
+    EXPECT_EQ(check.exitCode, 0) << check.out << check.err;
+  }
+  // man finds the pages through the links beside ~/.local/bin, which is on the user's PATH (it
+  // names the file a link leads to).
+  if (Exists("/usr/bin/man")) {
+    for (const char* page : {"brivv", "brivv-cli"}) {
+      const test::ProcessResult where = test::RunProcess({"/usr/bin/man", "-w", page}, Env());
+      EXPECT_EQ(where.out, targets.destDir + "/share/man/man1/" + page + ".1.gz\n") << where.err;
+    }
+  }
   for (const char* size : {"16x16", "48x48", "256x256"}) {
     for (const char* icon : {"brivv.png", "brivv-help.png"}) {
       EXPECT_TRUE(Exists(home + "/.local/share/icons/hicolor/" + size + "/apps/" + icon)) << icon;
@@ -114,6 +140,31 @@ TEST_F(SetupE2eTest, InstalledProgramsRunAndTheInstalledUninstallerRemovesEveryt
       test::RunProcess({targets.destDir + "/uninstall", "--uninstall", "--quiet"}, Env());
   EXPECT_EQ(u.exitCode, 0) << u.err;
   EXPECT_EQ(Tree(tmp.path()), before);
+}
+
+TEST_F(SetupE2eTest, TwoInstallationsTakeTwoUninstallationsAndThenNothingIsLeft) {
+  const std::set<std::string> before = Tree(tmp.path());
+  ASSERT_TRUE(Install(payload, targets, true, quiet).status.ok());
+  ASSERT_TRUE(Install(payload, targets, true, quiet).status.ok());
+  const std::string uninstall = targets.destDir + "/uninstall";
+
+  const test::ProcessResult first = test::RunProcess({uninstall, "--quiet"}, Env());
+  EXPECT_EQ(first.exitCode, 0) << first.err;
+  EXPECT_THAT(first.out, HasSubstr("1 more installation(s)"));
+  const test::ProcessResult v =
+      test::RunProcess({home + "/.local/bin/brivv-cli", "--version"}, Env());
+  EXPECT_EQ(v.exitCode, 0) << "the remaining installation works: " << v.err;
+
+  const test::ProcessResult second =
+      test::RunProcess({uninstall, "--uninstall", targets.destDir, "--quiet"}, Env());
+  EXPECT_EQ(second.exitCode, 0) << second.err;
+  EXPECT_THAT(second.out, HasSubstr("was removed from"));
+  EXPECT_EQ(Tree(tmp.path()), before);
+
+  const test::ProcessResult third = test::RunProcess(
+      {BinaryDir() + "/src/setup/brivv-setup", "--uninstall", targets.destDir, "--quiet"}, Env());
+  EXPECT_EQ(third.exitCode, 1);
+  EXPECT_THAT(third.err, HasSubstr("no installation of Brivv! was found"));
 }
 
 }  // namespace

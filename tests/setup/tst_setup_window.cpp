@@ -1,5 +1,6 @@
 // The "Brivv! Install" window and its pages, offscreen (or under Xvfb for pictures): the pages
-// in order with their texts, an installation into a temporary home, and Cancel.
+// in order with their texts, an installation into a temporary home, Cancel, and a system that
+// lacks a library the programs need.
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,9 +10,12 @@
 #include <QScreen>
 #include <QTreeWidget>
 #include <QtTest>
+#include <algorithm>
 #include <filesystem>
+#include <set>
 
 #include "app/dog_animation.h"
+#include "fake_system_libs.h"
 #include "fixtures/temp_dir.h"
 #include "setup/installer.h"
 #include "setup/payload.h"
@@ -27,9 +31,11 @@ class TstSetupWindow : public QObject {
   void initTestCase();
   void pagesInOrderInstallAndFinish();
   void cancelOnAPageEndsWithTheAbortMessage();
+  void missingLibraryEndsOnTheFailedPageWithNothingWritten();
 
  private:
-  TSetupTargets Targets(const std::string& home) const;
+  // A home's usual targets on a system that lacks the payload's libraries and lacking.
+  TSetupTargets Targets(const std::string& home, const std::set<std::string>& lacking = {}) const;
   void Picture(TForm1& form, const QString& name);
 
   TPayload m_payload;
@@ -43,12 +49,13 @@ void TstSetupWindow::initTestCase() {
   QVERIFY(m_payload.Load(where).ok());
 }
 
-TSetupTargets TstSetupWindow::Targets(const std::string& home) const {
+TSetupTargets TstSetupWindow::Targets(const std::string& home,
+                                      const std::set<std::string>& lacking) const {
   std::filesystem::create_directories(home);
   TSetupTargets t = DefaultTargets(false, [&home](const char* name) -> const char* {
     return std::string(name) == "HOME" ? home.c_str() : nullptr;
   });
-  t.systemLibDirs.clear();
+  t.systemLibDirs = {brivv::test::FakeSystemLibDir(m_payload, home + "-system-lib", lacking)};
   return t;
 }
 
@@ -153,6 +160,42 @@ void TstSetupWindow::cancelOnAPageEndsWithTheAbortMessage() {
     QTRY_COMPARE(finished.count(), 1);
     QVERIFY(!brivv::test::Exists(home + "/.local/opt/brivv"));
   }
+}
+
+void TstSetupWindow::missingLibraryEndsOnTheFailedPageWithNothingWritten() {
+  // The window program's sound library, as on a system with Qt Widgets alone.
+  const std::string home = m_tmp.path() + "/home3";
+  bool needed = false;
+  for (const NeededLibrary& need : m_payload.Needs()) {
+    needed = needed || need.soname == "libQt6Multimedia.so.6";
+  }
+  QVERIFY2(needed, "the payload names the libraries its programs need");
+  TForm1 form(m_payload, Targets(home, {"libQt6Multimedia.so.6"}));
+  form.show();
+  form.StartInstallation();
+  TSetupWizard* w = form.Wizard();
+  QTest::mouseClick(w->NextButton(), Qt::LeftButton);
+  QTest::keyClick(w->NextButton(), Qt::Key_Space);
+  QCOMPARE(w->CurrentPage(), TSetupWizard::kBad);
+  QCOMPARE(w->Result(), TSetupWizard::Outcome::kFailed);
+  const QList<QLabel*> labels = w->findChildren<QLabel*>();
+  const auto shown = [&labels](const QString& text) {
+    return std::any_of(labels.begin(), labels.end(), [&text](const QLabel* l) {
+      return l->isVisible() && l->text().contains(text);
+    });
+  };
+  QVERIFY(shown(QStringLiteral("Setup incomplete")));
+  QVERIFY(shown(QStringLiteral("This software has not been properly installed")));
+  QVERIFY(shown(QStringLiteral("libQt6Multimedia.so.6")));
+  QVERIFY(shown(QStringLiteral("sudo apt install libqt6multimedia6")));
+  QVERIFY(shown(QStringLiteral("Nothing was installed.")));
+  Picture(form, QStringLiteral("setup-incomplete.png"));
+  QVERIFY2(std::filesystem::is_empty(home), "nothing written into the home");
+
+  QSignalSpy finished(&form, &TForm1::Finished);
+  QTest::mouseClick(w->NextButton(), Qt::LeftButton);
+  QCOMPARE(finished.count(), 1);
+  QVERIFY(std::filesystem::is_empty(home));
 }
 
 QTEST_MAIN(TstSetupWindow)
