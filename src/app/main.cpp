@@ -2,6 +2,8 @@
 #include <QApplication>
 #include <clocale>
 
+#include "app/exit_signals.h"
+#include "app/main_form.h"
 #include "app/screenshot_tour.h"
 #include "app/startup.h"
 #include "help/qt/help_context.h"
@@ -23,7 +25,11 @@ int main(int argc, char** argv) {
   }
   // Only the first argument counts: the address shown at start.
   if (args.size() > 1) args = args.mid(0, 1);
+  // Set before the start, so a signal that comes meanwhile waits for the window.
+  brivv::TExitSignals exitSignals;
   auto run = brivv::StartBrivv(args, brivv::TSettingsPaths::Defaults());
+  QObject::connect(&exitSignals, &brivv::TExitSignals::Received, run->MainForm.get(),
+                   &brivv::TMainForm::CloseOnSignal);
   if (const QString shots = qEnvironmentVariable("BRIVV_SCREENSHOT_DIR"); !shots.isEmpty()) {
     brivv::StartScreenshotTour(*run, shots);
   }

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QCompleter>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -24,10 +25,12 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTimer>
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <cstdio>
 
 #include "app/about_box.h"
 #include "app/authenticate_dlg.h"
@@ -637,6 +640,9 @@ void TMainForm::FormShow() {
   if (size() == m_sizeAtCreation) resize(designSize());
   FormResize();
   RebuildBookmarksMenu();
+  // Typing starts in the address box: Enter right after the start runs Go on the address shown.
+  URLs->setFocus(Qt::ActiveWindowFocusReason);
+  activateWindow();
 }
 
 void TMainForm::FormDestroy() {
@@ -644,7 +650,9 @@ void TMainForm::FormDestroy() {
   m_destroyed = true;
   m_settings.SaveLocation = PathFromQString(m_panes->Directory());
   m_controller->StoreUrlsInSettings();
-  if (const Status saved = m_settings.Save(); !saved.ok()) {
+  if (const Status saved = m_settings.Save(); !saved.ok() && m_closingOnSignal) {
+    std::fprintf(stderr, "brivv: the settings could not be saved: %s\n", saved.error().c_str());
+  } else if (!saved.ok()) {
     message(TMessageKind::Error,
             QStringLiteral("The settings could not be saved:\r") + ToQString(saved.error()),
             TPaneButtons::Ok);
@@ -665,6 +673,32 @@ void TMainForm::MILinkPropertiesClick(int tag) {
 }
 
 void TMainForm::Exit1Click() { close(); }
+
+void TMainForm::CloseOnSignal() {
+  if (m_closingOnSignal) return;
+  m_closingOnSignal = true;
+  m_controller->BeginExit();
+  finishCloseOnSignal();
+}
+
+// A question open in a nested loop is closed first; the handler that asked it goes on (its
+// later questions answered unseen) and returns, and then the transfers are cancelled.
+void TMainForm::finishCloseOnSignal() {
+  if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+  if (QWidget* modal = QApplication::activeModalWidget()) {
+    if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+      dialog->reject();
+    } else {
+      modal->close();
+    }
+  }
+  if (QApplication::activeModalWidget() || m_controller->HandlerRunning()) {
+    QTimer::singleShot(10, this, &TMainForm::finishCloseOnSignal);
+    return;
+  }
+  m_controller->CancelForExit();
+  close();
+}
 
 void TMainForm::Contents1Click() { ShowHelpContents(this); }
 
@@ -868,6 +902,7 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 TModalResult TMainForm::message(TMessageKind kind, const QString& text, TPaneButtons buttons) {
+  if (m_closingOnSignal) return buttons == TPaneButtons::Ok ? mrOk : mrCancel;
   MessagesShown.push_back(text);
   if (MessageOverride) return MessageOverride(kind, text, buttons);
   return ShowMessageBox(this, kind, text, buttons);

@@ -51,6 +51,10 @@ class TMainForm : public QMainWindow, public TBrivvView {
   // setting; runs once (on destruction at the latest).
   void FormDestroy();
   void Exit1Click();
+  // A signal (logout, kill, shutdown) closes the window as Exit does, without a question that
+  // could hold the logout up: a running batch is cancelled as Cancel cancels it, its partial
+  // files removed but those the user kept earlier, and the settings are written.
+  void CloseOnSignal();
   void Refresh1Click();
   void About1Click();
   void DeselectAllFilesSBClick();
@@ -156,6 +160,7 @@ class TMainForm : public QMainWindow, public TBrivvView {
   QAction* action(const char* name, const QString& caption);
   void setGroup(const std::vector<QObject*>& members, bool on);
   void selectByText(bool links);
+  void finishCloseOnSignal();
 
   TSettingsPaths m_paths;
   TBrivvIni m_settings;
@@ -165,6 +170,7 @@ class TMainForm : public QMainWindow, public TBrivvView {
   QPointer<TAboutBox> m_aboutBox;
   bool m_shown = false;
   bool m_destroyed = false;
+  bool m_closingOnSignal = false;
   double m_linkHeightRatio = 121.0 / 243.0;
   bool m_resizing = false;
   QSize m_sizeAtCreation;

@@ -605,6 +605,7 @@ bool TBrivvController::OpenKeptPartialFile(int& fd, std::string& headers) {
   Transfer().ResumeFrom = 0;
   Transfer().RecordDue = false;
   Transfer().RecordOnFile = resume;  // the kept file's record stays until the file is complete
+  Transfer().ContinuesKeptFile = resume;
   if (resume) {
     Transfer().ResumeFrom = have;
     if (!ftp) headers = "If-Range: " + Transfer().Record.Validator;
@@ -977,6 +978,16 @@ void TBrivvController::DiscardPartialFile() {
 // closed first), No keeps it under its temporary name. Either way this transfer is done with it.
 void TBrivvController::AskToRemovePartialFile() {
   if (Transfer().PartialFilePath.empty()) return;
+  if (m_exiting) {
+    // Nobody to ask: a partial file the user kept earlier stays for its next try, any other goes
+    // now (no later turn of the loop would run a posted removal).
+    if (Transfer().ContinuesKeptFile) {
+      Transfer().PartialFilePath.clear();
+    } else {
+      DiscardPartialFile();
+    }
+    return;
+  }
   const std::string question = "Remove Partial File: \"" + Transfer().PartialFilePath + "\"?";
   if (Ask(TMessageKind::Confirmation, question, TMessageButtons::YesNo) == mrYes) {
     PostMessage(WM_REMOVEFILE, Transfer().PartialFilePath);
@@ -1073,7 +1084,8 @@ void TBrivvController::AnswerChallenge(const std::string& value) {
     password = info->Password;
   } else {
     m_view.RestoreApplication();
-    if (m_view.ShowLoginDialog(realm, SplitURL(Http().URL()).Host, userName, password) != mrOk) {
+    if (m_exiting ||
+        m_view.ShowLoginDialog(realm, SplitURL(Http().URL()).Host, userName, password) != mrOk) {
       m_settings.ForgetRealm(site, realm);
       return;
     }
@@ -1636,6 +1648,20 @@ void TBrivvController::CancelBtnClick() {
   StopBatch("Canceled.", true);
 }
 
+void TBrivvController::CancelForExit() {
+  m_exiting = true;
+  if (!Idle()) CancelBtnClick();
+  // Removals already decided (a Yes to the partial-file question) would wait for a turn of the
+  // loop that does not come.
+  std::vector<std::string> removals;
+  for (const TPostedMessage& m : Messages.Messages()) {
+    if (m.Msg == WM_REMOVEFILE) removals.push_back(m.Param);
+  }
+  while (Messages.RemoveFirstInRange(WM_REMOVEFILE, WM_REMOVEFILE)) {
+  }
+  for (const std::string& path : removals) RemoveFile(path);
+}
+
 void TBrivvController::HTTP1Cancel() {
   if (m_startingOver) return;
   StopWaiting(*m_slot);
@@ -1662,11 +1688,13 @@ void TBrivvController::HTTP1Cancel() {
 // A question or an error box is never hidden in a minimised window: restore it first.
 TModalResult TBrivvController::Ask(TMessageKind kind, const std::string& text,
                                    TMessageButtons buttons) {
+  if (m_exiting) return buttons == TMessageButtons::Ok ? mrOk : mrCancel;
   m_view.RestoreApplication();
   return m_view.ShowMessage(kind, text, buttons);
 }
 
 TModalResult TBrivvController::AskError(const std::string& description) {
+  if (m_exiting) return mrOk;
   m_view.RestoreApplication();
   return m_view.ShowErrorMessage(ErrorMessageText(description), description);
 }
@@ -1721,7 +1749,7 @@ void TBrivvController::HTTP1Error(const std::string& description) {
 void TBrivvController::HTTP1Timeout(int event, bool& Continue) {
   if (event != kTimeoutNoAnswer) return;
   m_view.RestoreApplication();
-  switch (m_view.ShowTimeoutDlg(15)) {
+  switch (m_exiting ? mrAbort : m_view.ShowTimeoutDlg(15)) {
     case mrAbort:
       CancelBtnClick();
       Continue = false;

@@ -68,6 +68,7 @@ struct TFileTransfer {
   std::int64_t AnnouncedSize = 0;  // the size the header pass announced, 0 when none
   std::int64_t ResumeFrom = 0;     // bytes the partial file held when the rest was asked for
   bool Resumed = false;            // the server sends the rest: it is appended
+  bool ContinuesKeptFile = false;  // the partial file is one the user chose to keep earlier
   bool StartingOver = false;       // the rest was refused: the file is fetched whole
 };
 
@@ -143,6 +144,13 @@ class TBrivvController {
   void FollowAllLinksSBClick();
   void LinkViewDblClick();
   void CancelBtnClick();
+  // The program is closing without the user at the window (a signal: logout, kill, shutdown).
+  // BeginExit answers every later question unseen; CancelForExit then stops every transfer as
+  // Cancel does, removing each partial file the user did not choose to keep.
+  void BeginExit() { m_exiting = true; }
+  void CancelForExit();
+  // A handler of the controller is running (it may be waiting on a modal question).
+  bool HandlerRunning() const { return Messages.HandlerRunning(); }
   void FileViewClick();
   void LinkViewClick();
   void HistoryBackSBClick();
@@ -321,6 +329,7 @@ class TBrivvController {
   bool m_batchStopped = false;  // the running queue failed or was cancelled (see StopBatch)
   bool m_stopRefresh = false;
   std::string m_stopStatus;
+  bool m_exiting = false;       // closing on a signal: no question is shown
   bool m_startingOver = false;  // a refused resume aborts its request: no cancel clean-up
   std::string m_memoBuffer;     // the last page's text, reused for the next one
 };

@@ -302,6 +302,21 @@ class TstMainForm : public QObject {
     QVERIFY(run->MainForm->Controller().Idle());
   }
 
+  // The address box has the focus from the start: Enter, typed before any click, runs Go.
+  void enterRightAfterTheStartRetrievesTheAddressGiven() {
+    const Place p = place();
+    auto run = StartBrivv({url("/index.html")}, p.Paths);
+    QVERIFY(QTest::qWaitForWindowActive(run->MainForm.get()));
+    const std::size_t before = m_server.Requests().size();
+    // Sent to the window, as the desktop sends a key: Qt hands it to the focused control.
+    QTest::keyClick(run->MainForm->windowHandle(), Qt::Key_Return);
+    QTRY_VERIFY_WITH_TIMEOUT(m_server.Requests().size() > before, 10000);
+    QCOMPARE(QString::fromStdString(m_server.Requests()[before].Path()), QString("/index.html"));
+    waitIdle(*run->MainForm);
+    QVERIFY(run->MainForm->findChild<QPlainTextEdit*>("Memo1")->toPlainText().contains(
+        "Holiday pictures"));
+  }
+
   void goByEnterListsThePageAndCommandsFollow() {
     const Place p = place();
     TMainForm form({}, p.Paths);

@@ -329,6 +329,59 @@ TEST_F(ResumeTest, AFailedReplyToTheRestLeavesTheKeptFileForLater) {
   EXPECT_FALSE(Exists(SavePath("data.zip")));
 }
 
+// Closing on a signal asks nothing: the partial file of a download continuing a kept one stays
+// with its record for a later try; one this batch began goes.
+TEST_F(ResumeTest, ClosingOnASignalKeepsOnlyTheFileTheUserKept) {
+  for (const bool continuing : {true, false}) {
+    SCOPED_TRACE(continuing ? "continuing a kept file" : "a fresh download");
+    const std::string partial = SavePath("data.zip.part");
+    ::unlink(partial.c_str());
+    std::string kept;
+    if (continuing) {
+      Serve(File(9, "\"v9\"", kCut));
+      GetTheFile();
+      kept = ReadBytes(partial);
+      ASSERT_FALSE(kept.empty());
+    } else {
+      server.On("/dir/index.html", [](const HttpRequest&) {
+        return HttpResponse::Text("<A HREF=\"data.zip\">data</A>");
+      });
+      Go(server.Url("/dir/index.html"));
+    }
+    server.Rearm();
+    server.On("/dir/data.zip", [](const HttpRequest& r) {
+      HttpResponse answer = File(9, "\"v9\"").Answer(r);
+      answer.pauseAfterBodyBytes = 1000;
+      answer.holdMidBody = true;
+      return answer;
+    });
+    controller->Lists.FileView.SetSelected(0, true);
+    controller->GetSelectedFilesSBClick();
+    const std::string progress =
+        continuing ? "Bytes: " + std::to_string(kept.size() + 1000) + "/" + std::to_string(kSize)
+                   : "Bytes: 1000/" + std::to_string(kSize);
+    ASSERT_TRUE(loop.RunUntil(
+        [&] {
+          const std::vector<std::string> texts = view.StatusTexts(1);
+          return std::find(texts.begin(), texts.end(), progress) != texts.end();
+        },
+        std::chrono::seconds(10)));
+    view.Messages.clear();
+    controller->BeginExit();
+    controller->CancelForExit();
+    server.Release();
+    EXPECT_THAT(view.Messages, ::testing::IsEmpty());
+    EXPECT_TRUE(controller->Idle());
+    if (continuing) {
+      EXPECT_EQ(ReadBytes(partial).substr(0, kept.size()), kept);
+      EXPECT_TRUE(ReadPartialRecord(partial));
+    } else {
+      EXPECT_FALSE(Exists(partial));
+    }
+    EXPECT_FALSE(Exists(SavePath("data.zip")));
+  }
+}
+
 // -------------------------------------------------------------------------------------------
 // When the record is written: at the first reply headers only for a large file; for a small one
 // once its partial file is kept. Either way a kept file is continued and a complete one has none.
