@@ -460,10 +460,9 @@ class TstMainForm : public QObject {
              qPrintable(QString("%1 held, %2 files")
                             .arg(m_server.Stalled())
                             .arg(form.Controller().Lists.FileView.Count())));
-    QTest::qWait(100);
+    QTRY_VERIFY_WITH_TIMEOUT(form.windowTitle().startsWith("Brivv! - ["), 10000);
     const QString label = form.findChild<QLabel*>("FileLabel")->text();
     QVERIFY2(QRegularExpression("^p[1-8]\\.zip$").match(label).hasMatch(), qPrintable(label));
-    QVERIFY(form.windowTitle().startsWith("Brivv! - ["));
     QVERIFY(form.findChild<QAbstractButton*>("CancelBtn")->isEnabled());
     m_server.Release();
     waitIdle(form);

@@ -255,9 +255,8 @@ class TstWindowStates : public QObject {
     form.findChild<QComboBox*>("URLs")->lineEdit()->setText(url("/held.html"));
     form.findChild<QToolButton*>("GoButton")->click();
     QTRY_VERIFY_WITH_TIMEOUT(m_server.Stalled() >= 1, 10000);
-    QTest::qWait(50);  // the busy notice has arrived
+    QTRY_VERIFY_WITH_TIMEOUT(enabledOf(form, "CancelBtn"), 10000);  // the busy notice came
     QCOMPARE(form.Controller().HTTP1.Method, THTTP::kMethodHead);
-    QVERIFY(enabledOf(form, "CancelBtn"));
     form.findChild<QToolButton*>("CancelBtn")->click();
     QCOMPARE(statusText(form, 0), QString("Canceled."));
     QVERIFY(form.Controller().Idle());

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <thread>
 
@@ -500,19 +501,32 @@ TEST_F(CliTest, ExitStatusesForUsagePagesAndCancel) {
 TEST_F(CliTest, InterruptWithoutATerminalRemovesThePartialFileUnlessAskedToKeepIt) {
   server.On("/files/",
             [](const HttpRequest&) { return HttpResponse::Text("<a href=big.zip>b</a>"); });
+  // Large enough (over 1 MiB) that its partial file gets its record as soon as the reply's
+  // headers are read: the sign that the download has begun, which a held server does not give.
   server.On("/files/big.zip", [](const HttpRequest& req) {
-    HttpResponse r = HttpResponse::Text(std::string(200000, 'z'));
+    HttpResponse r = HttpResponse::Text(std::string(std::size_t{2} << 20, 'z'));
     r.holdMidBody = req.method == "GET";
     r.pauseAfterBodyBytes = 5000;
     return r;
   });
+  {
+    const std::string probe = Save("probe");
+    std::ofstream(probe).put('x');
+    const bool attributes = WritePartialRecord(probe, {"http://h/p", "p", "", 0});
+    std::filesystem::remove(probe);
+    if (!attributes) GTEST_SKIP() << "this file system keeps no user attributes";
+  }
   for (bool keep : {false, true}) {
     SCOPED_TRACE(keep ? "--keep-partial" : "default");
     std::vector<std::string> args = {CliPath(), "get", "--types", "ZIP", server.Url("/files/")};
     if (keep) args.push_back("--keep-partial");
     Process p(args, Env());
     ASSERT_TRUE(server.WaitStalled(1));
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!ReadPartialRecord(Save("big.zip.part"))) {
+      ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the reply was never taken in";
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
     p.Signal(SIGINT);
     const ProcessResult r = p.Wait();
     server.Release();
