@@ -10,7 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools libqt6svg6 qt6-multimedia-dev
   nginx-light wget curl xvfb xauth openbox
-  desktop-file-utils appstream file
+  desktop-file-utils appstream file libxml2-utils man-db
   clang libclang-rt-14-dev
 )
 
