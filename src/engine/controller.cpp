@@ -978,9 +978,13 @@ void TBrivvController::DiscardPartialFile() {
 // closed first), No keeps it under its temporary name. Either way this transfer is done with it.
 void TBrivvController::AskToRemovePartialFile() {
   if (Transfer().PartialFilePath.empty()) return;
+  const std::string question = "Remove Partial File: \"" + Transfer().PartialFilePath + "\"?";
+  const TModalResult answer =
+      m_exiting ? mrNone : Ask(TMessageKind::Confirmation, question, TMessageButtons::YesNo);
   if (m_exiting) {
-    // Nobody to ask: a partial file the user kept earlier stays for its next try, any other goes
-    // now (no later turn of the loop would run a posted removal).
+    // Nobody answered (or the exit closed the question): a partial file the user kept earlier
+    // stays for its next try, any other goes now (no later turn of the loop would run a posted
+    // removal).
     if (Transfer().ContinuesKeptFile) {
       Transfer().PartialFilePath.clear();
     } else {
@@ -988,8 +992,7 @@ void TBrivvController::AskToRemovePartialFile() {
     }
     return;
   }
-  const std::string question = "Remove Partial File: \"" + Transfer().PartialFilePath + "\"?";
-  if (Ask(TMessageKind::Confirmation, question, TMessageButtons::YesNo) == mrYes) {
+  if (answer == mrYes) {
     PostMessage(WM_REMOVEFILE, Transfer().PartialFilePath);
   } else {
     RecordKeptPartialFile();

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
@@ -19,6 +20,7 @@
 #include "engine/controller.h"
 #include "fixtures/http_server.h"
 #include "gui_test_support.h"
+#include "saveto/partial_file.h"
 
 using namespace brivv;
 using brivv::test::HttpRequest;
@@ -82,6 +84,9 @@ class TstExitSignals : public QObject {
     m_server.On("/files/index.html", [listing](const HttpRequest&) {
       return HttpResponse::Text("<html><body>" + listing + "</body></html>");
     });
+    m_server.On("/big/index.html", [listing](const HttpRequest&) {
+      return HttpResponse::Text("<html><body>" + listing + "</body></html>");
+    });
     // Every file sends its first kilobyte, then waits.
     m_server.SetDefault([](const HttpRequest& r) {
       if (r.Path() == "/secret.html") {
@@ -89,7 +94,9 @@ class TstExitSignals : public QObject {
         denied.headers.push_back({"WWW-Authenticate", "Basic realm=\"Members\""});
         return denied;
       }
-      HttpResponse file = HttpResponse::Text(std::string(100000, 'z'));
+      // Under /big/ over 1 MiB: a partial file gets its record when the reply's headers are read.
+      const bool big = r.Path().rfind("/big/", 0) == 0;
+      HttpResponse file = HttpResponse::Text(std::string(big ? std::size_t{2} << 20 : 100000, 'z'));
       file.pauseAfterBodyBytes = 1000;
       file.holdMidBody = true;
       return file;
@@ -137,6 +144,37 @@ class TstExitSignals : public QObject {
     QCOMPARE(QString::fromStdString(ini.UrlSelected), address);
     QVERIFY(std::find(ini.UrlList.begin(), ini.UrlList.end(), address.toStdString()) !=
             ini.UrlList.end());
+  }
+
+  // The user's Cancel asks about each partial file; the signal comes while the first question
+  // is open. It closes unanswered, the second is not shown, and both files go.
+  void signalWhileThePartialFileQuestionIsOpen() {
+    Run run = start(url("/big/index.html"));
+    TMainForm& form = *run.Startup->MainForm;
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QTest::keyClick(form.windowHandle(), Qt::Key_Return);
+    QTRY_VERIFY_WITH_TIMEOUT(form.Controller().Idle(), 10000);
+    QTest::mouseClick(form.findChild<QToolButton*>("GetNewFilesSB"), Qt::LeftButton);
+    // Both downloads have read their replies' headers: their partial files carry a record.
+    QTRY_VERIFY_WITH_TIMEOUT(m_server.Stalled() >= 2, 10000);
+    const QStringList both = {"a.zip.part", "b.zip.part"};
+    QTRY_VERIFY_WITH_TIMEOUT(
+        std::all_of(both.begin(), both.end(),
+                    [&run](const QString& n) {
+                      return ReadPartialRecord((run.SaveTo + "/" + n).toStdString()).has_value();
+                    }),
+        10000);
+    int questions = 0;
+    test::WhenOpen<QMessageBox>([&](QMessageBox*) {
+      ++questions;
+      ::kill(::getpid(), SIGTERM);
+    });
+    QTest::mouseClick(form.findChild<QToolButton*>("CancelBtn"), Qt::LeftButton);
+    endRun(run);
+    QCOMPARE(questions, 1);
+    QCOMPARE(form.MessagesShown.size(), std::size_t{1});
+    QVERIFY(form.MessagesShown[0].startsWith("Remove Partial File:"));
+    QCOMPARE(QDir(run.SaveTo).entryList(QDir::Files | QDir::Hidden), QStringList{});
   }
 
   // A question open when the signal comes (here the login dialog) is closed unanswered; the
