@@ -60,10 +60,13 @@ class TstExitSignals : public QObject {
     return run;
   }
 
-  // The run ends as main() ends it: the window closed, then destroyed (which saves).
-  static void endRun(Run& run) {
-    QTRY_VERIFY_WITH_TIMEOUT(!run.Startup->MainForm->isVisible(), 10000);
+  // The run ends as main() ends it: the window closed, then destroyed (which saves). Gives the
+  // texts of the message boxes it showed.
+  static std::vector<QString> endRun(Run& run) {
+    [&run] { QTRY_VERIFY_WITH_TIMEOUT(!run.Startup->MainForm->isVisible(), 10000); }();
+    const std::vector<QString> shown = run.Startup->MainForm->MessagesShown;
     run.Startup.reset();
+    return shown;
   }
 
   static TBrivvIni stored(const Run& run) {
@@ -136,9 +139,9 @@ class TstExitSignals : public QObject {
                               10000);
 
     ::kill(::getpid(), signalNumber);
-    endRun(run);
-
-    QVERIFY2(form.MessagesShown.empty(), "no question held the exit up");
+    const std::vector<QString> shown = endRun(run);
+    QVERIFY(!QTest::currentTestFailed());
+    QVERIFY2(shown.empty(), "no question held the exit up");
     QCOMPARE(QDir(run.SaveTo).entryList(QDir::Files | QDir::Hidden), QStringList{"old.zip.part"});
     TBrivvIni ini = stored(run);
     QCOMPARE(QString::fromStdString(ini.UrlSelected), address);
@@ -170,10 +173,11 @@ class TstExitSignals : public QObject {
       ::kill(::getpid(), SIGTERM);
     });
     QTest::mouseClick(form.findChild<QToolButton*>("CancelBtn"), Qt::LeftButton);
-    endRun(run);
+    const std::vector<QString> shown = endRun(run);
+    QVERIFY(!QTest::currentTestFailed());
     QCOMPARE(questions, 1);
-    QCOMPARE(form.MessagesShown.size(), std::size_t{1});
-    QVERIFY(form.MessagesShown[0].startsWith("Remove Partial File:"));
+    QCOMPARE(shown.size(), std::size_t{1});
+    QVERIFY(shown[0].startsWith("Remove Partial File:"));
     QCOMPARE(QDir(run.SaveTo).entryList(QDir::Files | QDir::Hidden), QStringList{});
   }
 
@@ -192,6 +196,7 @@ class TstExitSignals : public QObject {
     });
     QTest::keyClick(form.windowHandle(), Qt::Key_Return);
     endRun(run);
+    QVERIFY(!QTest::currentTestFailed());
     QVERIFY(asked);
     TBrivvIni ini = stored(run);
     QCOMPARE(QString::fromStdString(ini.UrlSelected), address);
