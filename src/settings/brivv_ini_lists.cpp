@@ -44,9 +44,23 @@ bool CouldBeOldHostPart(std::string_view text) {
   return std::all_of(text.begin() + 1, text.end(), IsDigit);
 }
 
-// An entry of an earlier version reads as one host and realm only when a single ":" of it can
-// end the host part. A key of this version ("host:port:realm") always has two such places.
+// Whether a key begins as this version's keys of a scheme other than http do ("HTTPS://").
+bool StartsWithScheme(std::string_view key) {
+  const std::size_t sep = key.find("://");
+  if (sep == std::string_view::npos || sep == 0) return false;
+  return std::all_of(key.begin(), key.begin() + static_cast<std::ptrdiff_t>(sep), [](char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || IsDigit(c) || c == '+' || c == '-' ||
+           c == '.';
+  });
+}
+
+// An entry of an earlier version reads as one host and realm only when it cannot be a key of
+// this version and a single ":" of it can end the host part. A key of this version is
+// "host:port:realm", with two such places, or "scheme://host:port:realm", which an earlier
+// entry could only match as the host "scheme" with a realm made to look like the rest: such a
+// key is never read as an old one, or an https login would answer an http host named "https".
 bool OldKeyIsUnambiguous(std::string_view key) {
+  if (StartsWithScheme(key)) return false;
   int places = 0;
   for (std::size_t i = 0; i < key.size(); ++i) {
     if (key[i] == ':' && CouldBeOldHostPart(key.substr(0, i))) ++places;
@@ -111,8 +125,8 @@ TRealmInfo* TBrivvIni::FindRealm(std::string_view site, std::string_view realm) 
   return nullptr;
 }
 
-void TBrivvIni::StoreRealm(std::string_view site, std::string_view realm,
-                           std::string_view userName, std::string_view password) {
+void TBrivvIni::StoreRealm(std::string_view site, std::string_view realm, std::string_view userName,
+                           std::string_view password) {
   TRealmInfo info{Cut(userName, TRealmInfo::kUserNameCapacity),
                   Cut(password, TRealmInfo::kPasswordCapacity),
                   {}};

@@ -455,6 +455,40 @@ TEST(BrivvIniRealms, NoTwoOriginsAndRealmsShareAKey) {
   EXPECT_EQ(again->Password, "12");
 }
 
+// A login stored for one origin never answers another, whatever realm the other sends: also
+// not a realm made to turn the asking host into the first part of the stored key (an http host
+// named "https" whose realm is "//example.org:443:..."). Every split of every stored key is
+// tried as a realm, from every other origin.
+TEST(BrivvIniRealms, AKeyStoredForOneOriginNeverAnswersAnother) {
+  const char* const origins[] = {
+      "http://example.org:80",  "https://example.org:443", "ftp://example.org:21",
+      "http://example.org:443", "https://[::1]:8443",      "http://[::1]:80",
+      "http://[::1]:8443",      "ftp://[::1]:21",          "http://https:80",
+      "http://ftp:80",          "http://https:443",        "https://https:443",
+      "http://127.0.0.1:8080",  "http://http:80",
+  };
+  for (const char* stored : origins) {
+    const std::string storedSite = TBrivvIni::SiteOfOrigin(stored);
+    const std::string key = TBrivvIni::RealmKey(storedSite, "\"R\"");
+    // The realms to try: the stored one, and whatever follows each ":" of the stored key.
+    std::vector<std::string> realms = {"\"R\""};
+    for (std::size_t i = 0; i < key.size(); ++i) {
+      if (key[i] == ':') realms.push_back(key.substr(i + 1));
+    }
+    for (const char* asking : origins) {
+      if (std::string_view(asking) == stored) continue;
+      for (const std::string& realm : realms) {
+        TBrivvIni ini(TSettingsPaths{"/nonexistent/config", "/nonexistent/data"});
+        ini.StoreRealm(storedSite, "\"R\"", "anna", "secret");
+        EXPECT_EQ(ini.FindRealm(TBrivvIni::SiteOfOrigin(asking), realm), nullptr)
+            << "stored for " << stored << ", asked by " << asking << " with realm " << realm;
+        EXPECT_EQ(ini.RealmList.at(0).first, key) << "the stored key stays " << key;
+        ASSERT_NE(ini.FindRealm(storedSite, "\"R\""), nullptr) << stored;
+      }
+    }
+  }
+}
+
 // Entries of earlier versions keyed "HOST:REALM" (default port) or "HOST:PORT:REALM".
 TEST_F(BrivvIniTest, EntriesOfEarlierVersionsAnswerOnlyWhereTheyAreUnambiguous) {
   writeIni(
