@@ -17,6 +17,9 @@ void AppendTsvEscaped(std::string& out, std::string_view field);
 // written as \xHH, the C1 controls U+0080..U+009F of UTF-8 text as \u00HH; everything else,
 // also a lone 8-bit byte, as it is.
 std::string EscapeForTerminal(std::string_view text);
+// Lines of text (a page's plain text) for a terminal: each line escaped as above, the line
+// breaks (LF, or CR LF) kept as LF.
+std::string EscapeLinesForTerminal(std::string_view text);
 // A JSON string literal: valid UTF-8 sequences kept, every other byte written as the code point
 // of the same number (U+0080..U+00FF), controls escaped.
 std::string JsonString(std::string_view text);

@@ -23,6 +23,8 @@
 namespace brivv {
 namespace {
 
+bool StdoutIsTerminal() { return ::isatty(STDOUT_FILENO) == 1; }
+
 enum ExitStatus { kExitOk = 0, kExitUsage = 2, kExitPage = 3, kExitDownload = 4, kExitCancel = 5 };
 
 int g_signalPipe[2] = {-1, -1};
@@ -134,7 +136,13 @@ class TCliRun {
         PrintLists();
         return pageOk ? kExitOk : kExitPage;
       case TCliCommand::Text:
-        std::fwrite(m_view.Memo().data(), 1, m_view.Memo().size(), stdout);
+        // A page's control codes never reach a terminal raw; a pipe or a file gets its bytes.
+        if (StdoutIsTerminal()) {
+          const std::string shown = EscapeLinesForTerminal(m_view.Memo());
+          std::fwrite(shown.data(), 1, shown.size(), stdout);
+        } else {
+          std::fwrite(m_view.Memo().data(), 1, m_view.Memo().size(), stdout);
+        }
         std::fputc('\n', stdout);
         return pageOk ? kExitOk : kExitPage;
       case TCliCommand::Get:
@@ -223,8 +231,11 @@ class TCliRun {
   }
 
   int DownloadOutcome() {
+    // The names are the server's: on a terminal their control codes are shown escaped (as ls
+    // does); a pipe or a file gets the paths byte for byte.
+    const bool terminal = StdoutIsTerminal();
     for (const std::string& path : m_controller.Report.Downloaded) {
-      std::fprintf(stdout, "%s\n", path.c_str());
+      std::fprintf(stdout, "%s\n", terminal ? EscapeForTerminal(path).c_str() : path.c_str());
     }
     std::fflush(stdout);
     std::vector<TFailure> missing = m_controller.Report.FailedDownloads;

@@ -469,6 +469,54 @@ TEST_F(CliTest, ControlCodesFromServersAndPagesReachTheTerminalEscaped) {
   EXPECT_THAT(r.err, HasSubstr("\\x1b[2J.zip"));
 }
 
+// Names and text chosen by a server on standard output: on a terminal their control codes are
+// shown escaped, as on standard error; into a pipe they stay byte for byte, as ls does.
+TEST_F(CliTest, ServerChosenNamesAndTextOnStdoutAreEscapedOnlyOnATerminal) {
+  // A name with ESC (clear screen), DEL and a C1 control (CSI in UTF-8), raw in the link.
+  const std::string raw =
+      "a\x1b[2Jb\x7f\xc2\x9b"
+      "c.zip";
+  server.On("/dir/", [raw](const HttpRequest&) {
+    return HttpResponse::Text("<p>Text\x1b]0;TITLE\x07 here</p><a href=\"" + raw + "\">f</a>");
+  });
+  server.SetDefault([](const HttpRequest&) { return HttpResponse::Text("zip bytes"); });
+  if (!Exists("/usr/bin/script")) GTEST_SKIP() << "no script(1) to give the program a terminal";
+  // Runs brivv-cli with its standard output on a terminal, which script(1) gives it; its
+  // standard error (progress, with its own line-clearing codes) goes elsewhere.
+  auto onTerminal = [this](const std::vector<std::string>& args) {
+    std::string command = "exec '" + CliPath() + "'";
+    for (const std::string& a : args) command += " '" + a + "'";
+    return RunProcess({"/usr/bin/script", "-q", "-e", "-c", command + " 2>/dev/null", "/dev/null"},
+                      Env());
+  };
+  struct Row {
+    const char* name;
+    std::vector<std::string> args;
+    bool terminal;
+    std::string shown;  // in standard output
+  };
+  const std::string url = server.Url("/dir/");
+  const std::vector<std::string> get = {"get", "--all", "--overwrite", "--types", "ZIP", url};
+  const Row rows[] = {
+      {"get into a pipe", get, false, raw},
+      {"get on a terminal", get, true, "a\\x1b[2Jb\\x7f\\u009bc.zip"},
+      {"text into a pipe", {"text", url}, false, "Text\x1b]0;TITLE\x07 here"},
+      {"text on a terminal", {"text", url}, true, "Text\\x1b]0;TITLE\\x07 here"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const ProcessResult r = row.terminal ? onTerminal(row.args) : Run(row.args);
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_THAT(r.out, HasSubstr(row.shown));
+    if (row.terminal) {
+      for (const char* control : {"\x1b", "\x07", "\x7f", "\xc2\x9b"}) {
+        EXPECT_EQ(r.out.find(control), std::string::npos) << r.out;
+      }
+    }
+  }
+  EXPECT_EQ(ReadBytes(Save(raw)), "zip bytes") << "the file keeps its name on the disk";
+}
+
 TEST_F(CliTest, ExitStatusesForUsagePagesAndCancel) {
   server.On("/gone.html",
             [](const HttpRequest&) { return HttpResponse::Text("x", 404, "Not Found"); });

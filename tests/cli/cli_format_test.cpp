@@ -53,6 +53,19 @@ TEST(EscapeForTerminal, ControlCharactersBecomeVisible) {
   for (const Case& c : cases) EXPECT_EQ(EscapeForTerminal(c.in), c.out) << c.name;
 }
 
+TEST(EscapeLinesForTerminal, LineBreaksStayAndEveryOtherControlIsShown) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"one\r\ntwo\nthree", "one\ntwo\nthree"},
+      {"\x1b[2Jclear\r\n", "\\x1b[2Jclear\n"},
+      {"a\tb\rc\x7f", "a\\x09b\\x0dc\\x7f"},
+      {"\xc2\x9b"
+       "2J\n",
+       "\\u009b2J\n"},
+      {"", ""},
+  };
+  for (const auto& [in, out] : cases) EXPECT_EQ(EscapeLinesForTerminal(in), out) << in;
+}
+
 TEST(JsonString, KeepsValidUtf8AndMapsOtherBytesToLatin1CodePoints) {
   struct Case {
     const char* name;
