@@ -9,8 +9,8 @@
 #include <QVBoxLayout>
 #include <memory>
 
+#include "base/qt/qt_window.h"
 #include "help/qt/help_context.h"
-#include "lists/qt/qt_window.h"
 
 namespace brivv {
 

@@ -7,8 +7,8 @@
 #include <QVariant>
 #include <QWidget>
 
+#include "base/qt/qt_text.h"
 #include "help/qt/help_viewer.h"
-#include "lists/qt/qt_text.h"
 #include "settings/brivv_ini.h"
 
 namespace brivv {
