@@ -9,7 +9,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "app/dog_animation.h"
+#include "base/qt/dog_animation.h"
 #include "help/qt/help_context.h"
 #include "settings/brivv_ini.h"
 

@@ -34,11 +34,11 @@
 
 #include "app/about_box.h"
 #include "app/authenticate_dlg.h"
-#include "app/dog_animation.h"
 #include "app/message_box.h"
 #include "app/sound_player.h"
 #include "app/splash_form.h"
 #include "app/timeout_dlg.h"
+#include "base/qt/dog_animation.h"
 #include "base/qt/qt_text.h"
 #include "engine/controller.h"
 #include "help/qt/help_context.h"
