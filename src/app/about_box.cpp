@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 #include "base/qt/dog_animation.h"
-#include "help/qt/help_context.h"
+#include "base/qt/help/help_context.h"
 #include "settings/brivv_ini.h"
 
 namespace brivv {

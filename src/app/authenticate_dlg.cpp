@@ -9,9 +9,9 @@
 #include <QVBoxLayout>
 #include <memory>
 
+#include "base/qt/help/help_context.h"
 #include "base/qt/qt_text.h"
 #include "base/qt/qt_window.h"
-#include "help/qt/help_context.h"
 #include "settings/brivv_ini.h"
 
 namespace brivv {

@@ -5,8 +5,8 @@
 #include "app/exit_signals.h"
 #include "app/main_form.h"
 #include "app/startup.h"
-#include "help/qt/help_context.h"
-#include "help/qt/help_viewer.h"
+#include "base/qt/help/help_context.h"
+#include "base/qt/help/help_viewer.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

@@ -9,8 +9,8 @@
 #include <QVBoxLayout>
 #include <memory>
 
+#include "base/qt/help/help_context.h"
 #include "base/qt/qt_window.h"
-#include "help/qt/help_context.h"
 
 namespace brivv {
 

@@ -8,9 +8,9 @@
 #include <QVBoxLayout>
 #include <memory>
 
+#include "base/qt/help/help_context.h"
 #include "base/qt/qt_text.h"
 #include "base/qt/qt_window.h"
-#include "help/qt/help_context.h"
 #include "saveto/file_ops.h"
 #include "saveto/qt/save_to_widgets.h"
 
