@@ -1,21 +1,22 @@
 #!/usr/bin/env bash
 # Pictures of the window program for a visual check: serves a small generated site on
-# 127.0.0.1, starts brivv on it under Xvfb (offscreen without xvfb-run) with
-# BRIVV_SCREENSHOT_DIR set, and leaves main.png, login.png, timeout.png, about.png, selectdir.png,
-# options-*.png, select.png and the help window (help-contents.png, help-search-overwrite.png,
-# help-f1-file-list.png) in ./screenshots/; under Xvfb, with the openbox window manager, also
-# whole-screen pictures of a batch: batch-minimised.png, batch-404-restored.png,
-# batch-timeout.png, hover-status.png and wide-list.png. Settings and downloads go to a temporary home. Then the
-# setup program's pages: setup-welcome.png, setup-components.png and setup-complete.png, from
-# its window test (which installs into a temporary home).
+# 127.0.0.1, runs the screenshot tour (tests/screenshots: the window program on that site) under
+# Xvfb (offscreen without xvfb-run), and leaves main.png, login.png, timeout.png, about.png,
+# selectdir.png, options-*.png, select.png and the help window (help-contents.png,
+# help-search-overwrite.png, help-f1-file-list.png) in ./screenshots/; under Xvfb, with the
+# openbox window manager, also whole-screen pictures of a batch: batch-minimised.png,
+# batch-404-restored.png, batch-timeout.png, hover-status.png and wide-list.png. Settings and
+# downloads go to a temporary home. Then the setup program's pages: setup-welcome.png,
+# setup-components.png and setup-complete.png, from its window test (which installs into a
+# temporary home; BRIVV_SCREENSHOT_DIR tells it where).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-brivv=build/default/src/app/brivv
+shots=build/default/tests/screenshots/brivv_screenshots
 command -v python3 >/dev/null || { echo "screenshots: python3 serves the test site; install it" >&2; exit 1; }
 setup_test=build/default/tests/setup/tst_setup_window
-if [ ! -x "$brivv" ] || [ ! -x "$setup_test" ]; then
+if [ ! -x "$shots" ] || [ ! -x "$setup_test" ]; then
   cmake --preset default >/dev/null
-  cmake --build --preset default -j 2 --target brivv tst_setup_window >/dev/null
+  cmake --build --preset default -j 2 --target brivv_screenshots tst_setup_window >/dev/null
 fi
 
 work=$(mktemp -d)
@@ -82,11 +83,11 @@ if command -v xvfb-run >/dev/null; then
   # A window manager draws the captions and minimises; without one the pictures lack frames.
   timeout 150 xvfb-run -a -s "-screen 0 1280x900x24" bash -c '
     if command -v openbox >/dev/null; then openbox & sleep 1; fi
-    "$0" "$1"' "$brivv" "$address"
+    "$0" "$1" "$2"' "$shots" "$BRIVV_SCREENSHOT_DIR" "$address"
   BRIVV_BINARY_DIR="$PWD/build/default" QT_QPA_PLATFORM=xcb \
     timeout 120 xvfb-run -a -s "-screen 0 1024x700x24" "$setup_test" >/dev/null
 else
-  QT_QPA_PLATFORM=offscreen timeout 120 "$brivv" "$address"
+  QT_QPA_PLATFORM=offscreen timeout 120 "$shots" "$BRIVV_SCREENSHOT_DIR" "$address"
   BRIVV_BINARY_DIR="$PWD/build/default" QT_QPA_PLATFORM=offscreen timeout 120 "$setup_test" >/dev/null
 fi
 ls -1 screenshots

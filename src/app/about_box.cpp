@@ -9,8 +9,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "app/dog_animation.h"
-#include "help/qt/help_context.h"
+#include "base/qt/dog_animation.h"
+#include "base/qt/help/help_context.h"
 #include "settings/brivv_ini.h"
 
 namespace brivv {

@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include "app/dog_animation.h"
+#include "base/qt/dog_animation.h"
 
 namespace brivv {
 

@@ -9,9 +9,9 @@
 #include <QVBoxLayout>
 #include <memory>
 
-#include "help/qt/help_context.h"
-#include "lists/qt/qt_text.h"
-#include "lists/qt/qt_window.h"
+#include "base/qt/help/help_context.h"
+#include "base/qt/qt_text.h"
+#include "base/qt/qt_window.h"
 #include "settings/brivv_ini.h"
 
 namespace brivv {

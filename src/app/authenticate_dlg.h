@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <string>
 
-#include "engine/view.h"
+#include "base/modal_result.h"
 
 class QLabel;
 class QLineEdit;

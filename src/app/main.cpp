@@ -4,10 +4,9 @@
 
 #include "app/exit_signals.h"
 #include "app/main_form.h"
-#include "app/screenshot_tour.h"
 #include "app/startup.h"
-#include "help/qt/help_context.h"
-#include "help/qt/help_viewer.h"
+#include "base/qt/help/help_context.h"
+#include "base/qt/help/help_viewer.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -30,8 +29,5 @@ int main(int argc, char** argv) {
   auto run = brivv::StartBrivv(args, brivv::TSettingsPaths::Defaults());
   QObject::connect(&exitSignals, &brivv::TExitSignals::Received, run->MainForm.get(),
                    &brivv::TMainForm::CloseOnSignal);
-  if (const QString shots = qEnvironmentVariable("BRIVV_SCREENSHOT_DIR"); !shots.isEmpty()) {
-    brivv::StartScreenshotTour(*run, shots);
-  }
   return app.exec();
 }

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "engine/view.h"
+#include "base/modal_result.h"
 #include "saveto/qt/save_to_hooks.h"
 
 class QWidget;

@@ -6,7 +6,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "app/dog_animation.h"
+#include "base/qt/dog_animation.h"
 
 namespace brivv {
 

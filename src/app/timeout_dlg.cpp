@@ -9,8 +9,8 @@
 #include <QVBoxLayout>
 #include <memory>
 
-#include "help/qt/help_context.h"
-#include "lists/qt/qt_window.h"
+#include "base/qt/help/help_context.h"
+#include "base/qt/qt_window.h"
 
 namespace brivv {
 

@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-#include "engine/view.h"
+#include "base/modal_result.h"
 
 class QLabel;
 class QPushButton;

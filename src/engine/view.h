@@ -2,22 +2,9 @@
 
 #include <string>
 
+#include "base/modal_result.h"
+
 namespace brivv {
-
-// Modal results, numbered as the window toolkit numbers them.
-enum TModalResult : int {
-  mrNone = 0,
-  mrOk = 1,
-  mrCancel = 2,
-  mrAbort = 3,
-  mrRetry = 4,
-  mrIgnore = 5,
-  mrYes = 6,
-  mrNo = 7,
-};
-
-enum class TMessageKind { Information, Warning, Error, Confirmation };
-enum class TMessageButtons { Ok, OkCancel, YesNo };
 
 // Everything the controller asks of a window. The window implements it with widgets, the
 // terminal front end with a terminal, tests with a recorder. Questions are synchronous: they

@@ -12,10 +12,10 @@
 
 #include "app/about_box.h"
 #include "app/authenticate_dlg.h"
-#include "app/dog_animation.h"
 #include "app/message_box.h"
 #include "app/sound_player.h"
 #include "app/timeout_dlg.h"
+#include "base/qt/dog_animation.h"
 #include "gui_test_support.h"
 #include "saveto/qt/save_to_hooks.h"
 #include "saveto/qt/select_dir_dlg.h"

@@ -22,10 +22,10 @@
 #include "app/authenticate_dlg.h"
 #include "app/main_form.h"
 #include "app/timeout_dlg.h"
+#include "base/qt/help/help_book.h"
+#include "base/qt/help/help_context.h"
+#include "base/qt/help/help_viewer.h"
 #include "gui_test_support.h"
-#include "help/qt/help_book.h"
-#include "help/qt/help_context.h"
-#include "help/qt/help_viewer.h"
 #include "lists/qt/entry_list_view.h"
 #include "saveto/qt/select_dir_dlg.h"
 

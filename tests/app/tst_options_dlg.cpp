@@ -20,10 +20,10 @@
 #include <QtTest>
 
 #include "app/main_form.h"
+#include "base/qt/help/help_context.h"
 #include "engine/controller.h"
 #include "fixtures/http_server.h"
 #include "gui_test_support.h"
-#include "help/qt/help_context.h"
 #include "saveto/qt/save_to_panes.h"
 #include "settings/qt/options_dlg.h"
 

@@ -14,7 +14,7 @@
 #include <filesystem>
 #include <set>
 
-#include "app/dog_animation.h"
+#include "base/qt/dog_animation.h"
 #include "fake_system_libs.h"
 #include "fixtures/temp_dir.h"
 #include "setup/installer.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "base/qt/qt_text.h"
 #include "lists/qt/list_icons.h"
-#include "lists/qt/qt_text.h"
 
 namespace brivv {
 namespace {

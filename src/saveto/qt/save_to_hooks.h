@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/view.h"
+#include "base/modal_result.h"
 
 namespace brivv {
 

@@ -13,7 +13,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "lists/qt/qt_text.h"
+#include "base/qt/qt_text.h"
 #include "saveto/file_ops.h"
 #include "saveto/qt/save_to_widgets.h"
 

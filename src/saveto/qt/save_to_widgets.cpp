@@ -8,7 +8,7 @@
 #include <QStyle>
 #include <algorithm>
 
-#include "lists/qt/qt_text.h"
+#include "base/qt/qt_text.h"
 #include "saveto/file_ops.h"
 
 namespace brivv {

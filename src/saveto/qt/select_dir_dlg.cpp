@@ -8,9 +8,9 @@
 #include <QVBoxLayout>
 #include <memory>
 
-#include "help/qt/help_context.h"
-#include "lists/qt/qt_text.h"
-#include "lists/qt/qt_window.h"
+#include "base/qt/help/help_context.h"
+#include "base/qt/qt_text.h"
+#include "base/qt/qt_window.h"
 #include "saveto/file_ops.h"
 #include "saveto/qt/save_to_widgets.h"
 

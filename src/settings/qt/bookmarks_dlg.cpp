@@ -13,7 +13,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "lists/qt/qt_text.h"
+#include "base/qt/qt_text.h"
 
 namespace brivv {
 namespace {

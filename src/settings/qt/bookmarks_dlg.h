@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/view.h"
+#include "base/modal_result.h"
 #include "settings/bookmarks.h"
 
 class QPushButton;

@@ -8,7 +8,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "lists/qt/qt_text.h"
+#include "base/qt/qt_text.h"
 
 namespace brivv {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/view.h"
+#include "base/modal_result.h"
 
 class QListWidget;
 class QPushButton;

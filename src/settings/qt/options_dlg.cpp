@@ -20,8 +20,8 @@
 #include <QVBoxLayout>
 #include <QValidator>
 
-#include "help/qt/help_context.h"
-#include "lists/qt/qt_text.h"
+#include "base/qt/help/help_context.h"
+#include "base/qt/qt_text.h"
 #include "settings/brivv_ini.h"
 
 namespace brivv {

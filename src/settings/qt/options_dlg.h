@@ -4,7 +4,7 @@
 #include <QString>
 #include <functional>
 
-#include "engine/view.h"
+#include "base/modal_result.h"
 
 class QCheckBox;
 class QGroupBox;

@@ -9,7 +9,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "app/dog_animation.h"
+#include "base/qt/dog_animation.h"
 #include "setup/qt/setup_wizard.h"
 
 namespace brivv::setup {

@@ -17,7 +17,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "app/dog_animation.h"
+#include "base/qt/dog_animation.h"
 
 namespace brivv::setup {
 namespace {

@@ -1,4 +1,5 @@
-#include "help/qt/help_context.h"
+// Shared Qt room, the help: help contexts and the program-wide F1 key (see help_context.h).
+#include "base/qt/help/help_context.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -7,8 +8,8 @@
 #include <QVariant>
 #include <QWidget>
 
-#include "help/qt/help_viewer.h"
-#include "lists/qt/qt_text.h"
+#include "base/qt/help/help_viewer.h"
+#include "base/qt/qt_text.h"
 #include "settings/brivv_ini.h"
 
 namespace brivv {

@@ -1,4 +1,5 @@
-#include "app/dog_animation.h"
+// Shared Qt room: the running dog's frames, drawn by our own code (see dog_animation.h).
+#include "base/qt/dog_animation.h"
 
 #include <QPainter>
 #include <QPainterPath>

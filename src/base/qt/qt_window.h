@@ -1,3 +1,4 @@
+// Shared Qt room: placing top-level windows.
 #pragma once
 
 class QWidget;

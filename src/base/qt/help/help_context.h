@@ -1,3 +1,4 @@
+// Shared Qt room, the help: the help contexts that every window's controls carry, and F1.
 #pragma once
 
 #include <QString>

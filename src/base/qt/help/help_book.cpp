@@ -1,4 +1,5 @@
-#include "help/qt/help_book.h"
+// Shared Qt room, the help: reading the help pages' index file (see help_book.h).
+#include "base/qt/help/help_book.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,5 @@
-#include "lists/qt/qt_window.h"
+// Shared Qt room: placing top-level windows (see qt_window.h).
+#include "base/qt/qt_window.h"
 
 #include <QGuiApplication>
 #include <QLayout>

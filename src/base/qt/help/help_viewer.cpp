@@ -1,4 +1,5 @@
-#include "help/qt/help_viewer.h"
+// Shared Qt room, the help: the help window (see help_viewer.h).
+#include "base/qt/help/help_viewer.h"
 
 #include <QDesktopServices>
 #include <QDir>

@@ -1,5 +1,11 @@
-#include "app/screenshot_tour.h"
-
+// brivv_screenshots: pictures of the window program for documentation and visual checks, a
+// test aid that ships in no package. It starts the window as brivv does on an address, runs Go,
+// waits for the lists, and saves pictures of the main window and of its dialogs (login,
+// time-out, About, select directory, the three options pages, the select dialog, history,
+// bookmarks, help) into a directory; under a window manager also whole-screen pictures of a
+// batch. Then it quits. scripts/screenshots.sh runs it against a small local site.
+//
+// Usage: brivv_screenshots DIRECTORY ADDRESS
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,6 +22,8 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
+#include <clocale>
+#include <cstdio>
 #include <functional>
 #include <memory>
 
@@ -25,10 +33,10 @@
 #include "app/splash_form.h"
 #include "app/startup.h"
 #include "app/timeout_dlg.h"
+#include "base/qt/help/help_context.h"
+#include "base/qt/help/help_viewer.h"
+#include "base/qt/qt_text.h"
 #include "engine/controller.h"
-#include "help/qt/help_context.h"
-#include "help/qt/help_viewer.h"
-#include "lists/qt/qt_text.h"
 #include "lists/qt/search_dlg.h"
 #include "saveto/qt/save_to_panes.h"
 #include "saveto/qt/select_dir_dlg.h"
@@ -190,8 +198,6 @@ void batchTour(TMainForm* form, const QString& directory) {
   });
 }
 
-}  // namespace
-
 void StartScreenshotTour(TBrivvStartup& run, const QString& directory) {
   QDir().mkpath(directory);
   if (run.Splash) save(run.Splash, directory, QStringLiteral("splash"));
@@ -295,4 +301,22 @@ void StartScreenshotTour(TBrivvStartup& run, const QString& directory) {
   });
 }
 
+}  // namespace
 }  // namespace brivv
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("brivv"));
+  QApplication::setDesktopFileName(QStringLiteral("brivv"));
+  // The core collates by the user's locale but reads numbers the C way.
+  std::setlocale(LC_NUMERIC, "C");
+  const QStringList args = QApplication::arguments();
+  if (args.size() != 3) {
+    std::fprintf(stderr, "usage: brivv_screenshots DIRECTORY ADDRESS\n");
+    return 2;
+  }
+  // The address as brivv's only argument: the window starts on it, without the splash.
+  auto run = brivv::StartBrivv(QStringList{args[2]}, brivv::TSettingsPaths::Defaults());
+  brivv::StartScreenshotTour(*run, args[1]);
+  return app.exec();
+}

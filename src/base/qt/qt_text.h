@@ -1,3 +1,4 @@
+// Shared Qt room: conversions between the core's 8-bit texts and paths and Qt's strings.
 #pragma once
 
 #include <QByteArray>

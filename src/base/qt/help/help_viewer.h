@@ -1,8 +1,9 @@
+// Shared Qt room, the help: the help window (contents, keyword search, topics).
 #pragma once
 
 #include <QWidget>
 
-#include "help/qt/help_book.h"
+#include "base/qt/help/help_book.h"
 
 class QLineEdit;
 class QTabWidget;

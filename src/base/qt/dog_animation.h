@@ -1,3 +1,4 @@
+// Shared Qt room: the running dog, shown by the window program and by the setup program.
 #pragma once
 
 #include <QImage>

@@ -1,3 +1,4 @@
+// Shared Qt room, the help: the help pages' index file read into contents, keywords and contexts.
 #pragma once
 
 #include <QString>

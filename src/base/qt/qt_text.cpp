@@ -1,4 +1,5 @@
-#include "lists/qt/qt_text.h"
+// Shared Qt room: text and path conversions (see qt_text.h).
+#include "base/qt/qt_text.h"
 
 #include <QFile>
 #include <QStringDecoder>

@@ -1,0 +1,363 @@
+// The download queue and the link-following chain: the Get and Follow commands, DownloadFile,
+// NextFile, NextLink, RetryFile, RemoveFile, progress and DoneActions.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+
+#include "base/text.h"
+#include "engine/controller.h"
+#include "engine/controller_internal.h"
+#include "page/local_name.h"
+#include "page/url.h"
+#include "saveto/save_to_dir.h"
+#include "settings/brivv_ini.h"
+
+namespace brivv {
+
+std::string TBrivvController::FileNameInSaveTo(const std::string& path) const {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+void TBrivvController::DownloadFile(const std::string& address) {
+  if (Http().BusyFlag()) Http().AbortTransfer();
+  m_slot->TargetAddress = address;
+  Transfer() = {};
+  Transfer().Address = address;
+  Transfer().FinalPath = LocalPathFor(m_saveTo.Path(), address);
+  m_slot->FileDownload = true;
+  m_slot->Active = true;
+  FindKeptPartialFile();  // makes the name unique unless a kept partial file names it
+  if (Transfer().KeptPartialPath.empty()) AvoidNamesInFlight(address);
+  ForgetChallenge();
+  // Several at once: a new file's header pass is the start of its document pass (see
+  // HeaderPassEndsInDocument). A kept partial file and FTP take both passes as ever.
+  m_slot->HeaderPassInDocument =
+      DownloadsAtOnce() > 1 && Transfer().KeptPartialPath.empty() && !IsFtpAddress(address);
+  if (m_slot->HeaderPassInDocument) {
+    Http().Method = kMethodGet;
+    DocumentPass();
+  } else {
+    HeaderPass();
+  }
+}
+
+// With several downloads at once, a new file is asked for with one GET, whose reply headers are
+// looked at first: a reply that a header pass would act on (a "Location" to follow, a challenge
+// to answer) was the header pass: its body is not the file, the partial file goes and the
+// document pass follows as after a header pass. Any other reply is the document pass itself.
+// This saves each file a round trip, and with it half the waiting on a distant server. True
+// when the reply was the header pass.
+bool TBrivvController::HeaderPassEndsInDocument(const TDocOutput& doc) {
+  m_slot->HeaderPassInDocument = false;
+  const THeaderList& headers = doc.HeaderList;
+  if (HeaderValue(headers, "Location").empty() &&
+      HeaderValue(headers, "WWW-Authenticate").empty()) {
+    return false;
+  }
+  FollowReplyHeaders(headers);
+  m_startingOver = true;  // an end unseen: no cancel clean-up
+  Http().AbortTransfer();
+  m_startingOver = false;
+  DiscardPartialFile();
+  Http().Method = kMethodGet;
+  PostSlotMessage(WM_DOCUMENTPASS);
+  return true;
+}
+
+// A file's request that ends before its reply headers came was still its header pass: the
+// empty partial file goes without a word, as a header pass leaves none.
+void TBrivvController::EndHeaderPassInDocument() {
+  if (!m_slot->FileDownload || !m_slot->HeaderPassInDocument) return;
+  m_slot->HeaderPassInDocument = false;
+  DiscardPartialFile();
+}
+
+void TBrivvController::DownloadFile(const std::string& address, int slot) {
+  TSlotScope current(m_slot, m_slots.at(static_cast<std::size_t>(slot)).get());
+  DownloadFile(address);
+}
+
+// Downloads running side by side never share a name: one whose name another running download
+// has chosen takes the first free number, "-0001" onwards, in the order the queue starts them.
+void TBrivvController::AvoidNamesInFlight(const std::string& address) {
+  auto held = [this](const std::string& path) {
+    for (const auto& slot : m_slots) {
+      if (slot.get() != m_slot && slot->Active && slot->FileDownload &&
+          slot->Transfer.FinalPath == path) {
+        return true;
+      }
+    }
+    return false;
+  };
+  if (!held(Transfer().FinalPath)) return;
+  const std::string base = LocalPathFor(m_saveTo.Path(), address);
+  const std::size_t slash = base.rfind('/');
+  const std::string dir = slash == std::string::npos ? std::string() : base.substr(0, slash + 1);
+  const NameParts parts = SplitForNumbering(std::string_view(base).substr(dir.size()));
+  for (std::uint64_t number = 1;; ++number) {
+    std::string candidate = dir + NumberedName(parts.Stem, number, parts.Extension);
+    struct stat st {};
+    if (!held(candidate) && ::lstat(candidate.c_str(), &st) != 0) {
+      Transfer().FinalPath = std::move(candidate);
+      return;
+    }
+  }
+}
+
+// A download ends the page being retrieved (and with it a chain) and the pages fetched ahead.
+void TBrivvController::EndPageRetrieval() {
+  DropPagesAhead();
+  for (const auto& slot : m_slots) {
+    if (slot->Active && !slot->FileDownload) slot->HTTP->AbortTransfer();
+  }
+}
+
+void TBrivvController::GetSelectedFilesSBClick() {
+  TMessageQueue::HandlerScope scope(Messages);
+  m_view.EnableGetSelectedFiles(false);
+  m_view.EnableGetAllFiles(false);
+  m_view.EnableGetNewFiles(false);
+  m_view.EnableDeselectFiles(false);
+  QueueIndex = Lists.FileView.NextSelected(-1);
+  if (QueueIndex < 0) return;
+  EndPageRetrieval();
+  m_batchStopped = false;
+  const int width = DownloadsAtOnce();
+  PrepareSlots(width);
+  StartProgress(Lists.FileView);
+  // The first selected files start at once, one per slot; each slot that finishes takes the
+  // next. The file label names the first.
+  m_queueCursor = QueueIndex;
+  m_slots[0]->RedirectRetries = 0;
+  m_slots[0]->BusyRetries = 0;
+  m_slots[0]->Row = QueueIndex;
+  DownloadFile(Lists.FileView[static_cast<std::size_t>(QueueIndex)].URL, 0);
+  for (int i = 1; i < width; ++i) {
+    const long next = Lists.FileView.NextSelected(m_queueCursor);
+    if (next < 0) break;
+    m_queueCursor = next;
+    m_slots[i]->RedirectRetries = 0;
+    m_slots[i]->BusyRetries = 0;
+    m_slots[i]->Row = next;
+    DownloadFile(Lists.FileView[static_cast<std::size_t>(next)].URL, i);
+  }
+  ShowProgress(Lists.FileView);
+  MinimizeForWork();
+}
+
+void TBrivvController::GetAllFilesSBClick() {
+  TMessageQueue::HandlerScope scope(Messages);
+  const bool any = Lists.SelectFilesOfType(tmChecked, m_settings, m_saveTo);
+  ShowFileCounts(false);
+  if (any) GetSelectedFilesSBClick();
+}
+
+void TBrivvController::GetNewFilesSBClick() {
+  TMessageQueue::HandlerScope scope(Messages);
+  const bool any = Lists.SelectFilesOfType(tmCheckedNew, m_settings, m_saveTo);
+  ShowFileCounts(false);
+  if (any) GetSelectedFilesSBClick();
+}
+
+void TBrivvController::FileViewDblClick() {
+  TMessageQueue::HandlerScope scope(Messages);
+  const long first = Lists.FileView.NextSelected(-1);
+  if (first < 0) {
+    m_slots.front()->FileDownload = false;
+    return;
+  }
+  QueueIndex = -1;
+  EndPageRetrieval();
+  m_batchStopped = false;
+  TSlotScope current(m_slot, m_slots.front().get());
+  m_slot->RedirectRetries = 0;
+  m_slot->BusyRetries = 0;
+  m_slot->Row = -1;
+  ResetProgressDisplay();
+  DownloadFile(Lists.FileView[static_cast<std::size_t>(first)].URL);
+}
+
+// The current slot's download has ended (done or skipped): its entry is marked, and the slot
+// takes the next selected file of a running queue.
+void TBrivvController::NextFile() {
+  m_view.RereadFilePane();
+  m_slot->RedirectRetries = 0;
+  m_slot->BusyRetries = 0;
+  const long row = m_slot->Row;
+  m_slot->Active = false;
+  m_slot->Row = -1;
+  // A skipped file is not done: it stays selected and keeps its state.
+  if (Transfer().Completed && row >= 0 && static_cast<std::size_t>(row) < Lists.FileView.Count()) {
+    Lists.MarkDownloaded(static_cast<std::size_t>(row));
+    ShowFileCounts(false);
+  }
+  if (QueueIndex != -1) {
+    const long next = Lists.FileView.NextSelected(m_queueCursor);
+    if (next != -1) {
+      m_queueCursor = QueueIndex = next;
+    } else {
+      // No file left to start: the label names one still running, if any.
+      QueueIndex = -1;
+      for (const auto& slot : m_slots) {
+        if (slot->Active && slot->Row >= 0 && (QueueIndex == -1 || slot->Row < QueueIndex)) {
+          QueueIndex = slot->Row;
+        }
+      }
+    }
+    ShowProgress(Lists.FileView);
+    if (next != -1) {
+      m_slot->Row = next;
+      DownloadFile(Lists.FileView[static_cast<std::size_t>(next)].URL);
+      return;
+    }
+  }
+  if (!AnySlotActive()) {
+    QueueIndex = -1;
+    if (m_batchStopped) {
+      EndStoppedBatch();
+    } else {
+      DoneActions();
+    }
+  }
+}
+
+void TBrivvController::StopBatch(const std::string& status, bool refresh) {
+  m_stopRefresh = (m_batchStopped && m_stopRefresh) || refresh;
+  m_batchStopped = true;
+  m_stopStatus = status;
+}
+
+// The last running file of a stopped queue has ended: the queue ends as its failure did.
+void TBrivvController::EndStoppedBatch() {
+  m_batchStopped = false;
+  if (m_stopRefresh) RefreshLists();
+  m_view.SetStatusText(0, m_stopStatus);
+}
+
+void TBrivvController::RetryFile() {
+  if (m_slot->TargetAddress.empty()) return;
+  const std::string entryAddress = Transfer().Address;
+  DownloadFile(m_slot->TargetAddress);
+  if (!entryAddress.empty()) Transfer().Address = entryAddress;
+}
+
+void TBrivvController::RemoveFile(const std::string& path) {
+  if (path.empty()) return;
+  if (::unlink(path.c_str()) == 0) {
+    const std::size_t slash = path.rfind('/');
+    if (slash != std::string::npos && path.substr(0, slash) == m_saveTo.Path()) {
+      m_saveTo.NoteFileRemoved(path.substr(slash + 1));
+      Lists.RemarkFiles(m_settings, m_saveTo);
+    }
+  }
+  m_view.RereadFilePane();
+}
+
+void TBrivvController::FollowSelectedLinksSBClick() {
+  TMessageQueue::HandlerScope scope(Messages);
+  QueueIndex = Lists.LinkView.NextSelected(-1);
+  if (QueueIndex == -1) return;
+  FollowingLinks = true;
+  PrepareSlots(DownloadsAtOnce());
+  StartProgress(Lists.LinkView);
+  m_view.SetAddressText(Lists.LinkView[static_cast<std::size_t>(QueueIndex)].URL);
+  ShowProgress(Lists.LinkView);
+  DropPagesAhead();  // a chain started afresh takes up nothing of one before
+  Go(true);
+  MinimizeForWork();
+}
+
+void TBrivvController::FollowAllLinksSBClick() {
+  TMessageQueue::HandlerScope scope(Messages);
+  TEntryList& links = Lists.LinkView;
+  for (std::size_t row = 0; row < links.Count(); ++row) {
+    links.SetSelected(row, AsciiEqualNoCase(SplitURL(links[row].URL).Host, CurrentHost));
+  }
+  ShowLinkCounts();
+  FollowSelectedLinksSBClick();
+}
+
+void TBrivvController::LinkViewDblClick() {
+  TMessageQueue::HandlerScope scope(Messages);
+  const long first = Lists.LinkView.NextSelected(-1);
+  if (first < 0) return;
+  m_view.SetAddressText(Lists.LinkView[static_cast<std::size_t>(first)].URL);
+  GoButtonClick();
+}
+
+void TBrivvController::NextLink() {
+  if (QueueIndex == -1) return;
+  TEntryList& links = Lists.LinkView;
+  if (static_cast<std::size_t>(QueueIndex) < links.Count()) {
+    links.SetSelected(static_cast<std::size_t>(QueueIndex), false);
+    ShowLinkCounts();
+  }
+  QueueIndex = links.NextSelected(QueueIndex);
+  if (FollowingLinks && QueueIndex != -1) {
+    m_view.SetAddressText(links[static_cast<std::size_t>(QueueIndex)].URL);
+    Go(true);
+    ShowProgress(links);
+  } else {
+    DropPagesAhead();
+    DoneActions();
+    FollowingLinks = false;
+    ShowProgress(links);
+    QueueIndex = -1;
+  }
+}
+
+void TBrivvController::StartProgress(const TEntryList& list) {
+  ProgressMin = 1;
+  ProgressMax = static_cast<int>(list.SelectedCount());
+  ProgressPosition = 1;
+  m_view.SetProgress(ProgressMin, ProgressMax, ProgressPosition);
+}
+
+void TBrivvController::SetProgressPosition(int position) {
+  ProgressPosition = std::max(ProgressMin, std::min(position, ProgressMax));
+  m_view.SetProgress(ProgressMin, ProgressMax, ProgressPosition);
+}
+
+void TBrivvController::ShowProgress(const TEntryList& list) {
+  SetProgressPosition(ProgressMax - static_cast<int>(list.SelectedCount()));
+  m_view.SetApplicationTitle(std::string(kAppTitle) + " - [" +
+                             std::to_string(ProgressPercent(ProgressPosition, ProgressMax)) + "%]");
+  if (QueueIndex == -1 || static_cast<std::size_t>(QueueIndex) >= list.Count()) {
+    m_view.SetFileLabel("(Done)");
+  } else {
+    m_view.SetFileLabel(list[static_cast<std::size_t>(QueueIndex)].Caption);
+  }
+}
+
+// position / maximum * 100 rounded to the nearest whole number, halves to even, in integers:
+// 23 of 40 is exactly 57.5 and gives 58, which a floating-point product would miss.
+long TBrivvController::ProgressPercent(long position, long maximum) {
+  if (maximum <= 0) return 0;
+  const long long scaled = static_cast<long long>(position) * 100;
+  long long q = scaled / maximum;
+  const long long twice = 2 * (scaled % maximum);
+  if (twice > maximum || (twice == maximum && q % 2 != 0)) ++q;
+  return static_cast<long>(q);
+}
+
+void TBrivvController::MinimizeForWork() {
+  if (m_settings.MinimizeWhenBrivving) m_view.MinimizeApplication();
+}
+
+void TBrivvController::DoneActions() {
+  RefreshLists();
+  m_view.SetStatusText(0, "Done.");
+  SetProgressPosition(ProgressMin);
+  m_view.SetApplicationTitle(kAppTitle);
+  if (m_settings.BarkWhenDone) {
+    m_view.PlayBark();
+  } else if (m_settings.PlaySoundWhenDone) {
+    m_view.PlayWaveFile(m_settings.DoneSoundName);
+  }
+  if (m_settings.RestoreWhenDone) m_view.RestoreApplication();
+}
+
+}  // namespace brivv
