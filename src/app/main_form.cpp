@@ -21,6 +21,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QStatusBar>
@@ -710,7 +711,9 @@ void TMainForm::MIEditPasteClick() {
   // Without text on the clipboard the address stays as it is.
   const QString text = QGuiApplication::clipboard()->text();
   if (text.isNull()) return;
-  URLs->setEditText(text.left(255));
+  // An address is one line: the text up to its first line break.
+  const qsizetype end = text.indexOf(QRegularExpression(QStringLiteral("[\r\n]")));
+  URLs->setEditText(text.left(end < 0 ? text.size() : end).left(255));
 }
 
 void TMainForm::MIEditSelectAllClick() {

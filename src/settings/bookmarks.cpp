@@ -42,6 +42,17 @@ std::string BookmarkAddress(std::string_view text) {
                                               : std::string();
 }
 
+std::string BookmarkLineText(std::string_view text) {
+  std::string line;
+  line.reserve(text.size());
+  for (const char c : text) {
+    if (c == '\r' || c == '\n') continue;
+    if (line.empty() && (c == '\t' || c == ' ')) continue;
+    line += c;
+  }
+  return line;
+}
+
 TBookmarkNode* TBookmarkTree::AddChild(TBookmarkNode* parent, std::string text, bool isBookmark) {
   auto node = std::make_unique<TBookmarkNode>();
   node->Text = std::move(text);
@@ -55,7 +66,7 @@ TBookmarkNode* TBookmarkTree::AddChild(TBookmarkNode* parent, std::string text, 
 TBookmarkNode* TBookmarkTree::AddBookmark(const std::string& address) {
   TBookmarkNode* root = Root();
   if (!root) root = AddChild(nullptr, kBookmarkRootText, false);
-  return AddChild(root, std::string(kBookmarkPrefix) + address, true);
+  return AddChild(root, std::string(kBookmarkPrefix) + BookmarkLineText(address), true);
 }
 
 void TBookmarkTree::Delete(TBookmarkNode* node) {

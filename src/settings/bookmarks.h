@@ -32,6 +32,9 @@ inline constexpr std::size_t kMaxBookmarkFileSize = std::size_t{256} << 20;
 bool IsBookmarkText(std::string_view text);
 // The address of a bookmark's text: everything after "Go!: ".
 std::string BookmarkAddress(std::string_view text);
+// A text as one line of the bookmark file can hold it: without line breaks (CR, LF), which
+// would start another node, and without leading TABs and blanks, which would make it deeper.
+std::string BookmarkLineText(std::string_view text);
 
 // The bookmark tree: top-level nodes, the first of them the root folder that new bookmarks go
 // under. The editing rules of the bookmark editor are decided here.
@@ -43,7 +46,8 @@ class TBookmarkTree {
   TBookmarkNode* Root() const { return TopLevel.empty() ? nullptr : TopLevel.front().get(); }
   // Appends a node as the last child of parent (as the last top-level node when nullptr).
   TBookmarkNode* AddChild(TBookmarkNode* parent, std::string text, bool isBookmark);
-  // Appends "Go!: " + address as the last child of the root folder (made when missing).
+  // Appends "Go!: " + address as the last child of the root folder (made when missing); the
+  // address is taken as BookmarkLineText makes it.
   TBookmarkNode* AddBookmark(const std::string& address);
   // Removes node with all its descendants.
   void Delete(TBookmarkNode* node);

@@ -375,6 +375,19 @@ class TstHistoryBookmarks : public QObject {
     QTRY_COMPARE(made->text(0), QString("Named"));
     QCOMPARE(dlg.NodeOf(folder)->Children.back()->Text, std::string("Named"));
     QVERIFY(!dlg.NodeOf(folder)->Children.back()->IsBookmark);
+
+    // A label is one line at its node's level: leading blanks go, and a blank one is refused.
+    for (const auto& [typed, kept] :
+         {std::pair<const char*, const char*>{"  Music", "Music"}, {"   ", "Music"}}) {
+      view->editItem(made);
+      auto* rename = view->findChild<QLineEdit*>();
+      QVERIFY(rename);
+      rename->selectAll();
+      QTest::keyClicks(rename, typed);
+      QTest::keyClick(rename, Qt::Key_Return);
+      QTRY_COMPARE(made->text(0), QString(kept));
+      QCOMPARE(dlg.NodeOf(made)->Text, std::string(kept));
+    }
   }
 
   void closeAfterDeleteStillRemovesFromMenuAndFile() {

@@ -199,6 +199,12 @@ class TstWindowLayout : public QObject {
                                  << "example.org/b";
     QTest::newRow("Paste of 300 characters keeps 255") << "old" << long300 << "MIEditPaste"
                                                        << "URLs" << first255 << long300;
+    QTest::newRow("Paste takes the first line only") << "old"
+                                                     << "example.org/x\r\nevil folder\n"
+                                                     << "MIEditPaste"
+                                                     << "URLs"
+                                                     << "example.org/x"
+                                                     << "example.org/x\r\nevil folder\n";
     QTest::newRow("pop-up Paste replaces the text") << "old text"
                                                     << "new.example"
                                                     << "UrlPMPaste"

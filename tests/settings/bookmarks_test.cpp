@@ -105,6 +105,34 @@ TEST(BookmarkWriting, TheFourLineExample) {
   EXPECT_EQ(WriteBookmarks(TBookmarkTree{}), "");
 }
 
+// A text with line breaks or leading blanks would start another node, or a deeper one, when the
+// file is read again: what is stored is one line at its node's level.
+TEST(BookmarkWriting, LineBreaksAndLeadingBlanksNeverReachTheFile) {
+  const std::pair<const char*, const char*> texts[] = {
+      {"plain", "plain"},
+      {"http://a.example/\r\n\tInvented folder", "http://a.example/\tInvented folder"},
+      {"  Music", "Music"},
+      {"\t\t Deep", "Deep"},
+      {"a\rb\nc", "abc"},
+      {"inner  blanks\tand TAB stay ", "inner  blanks\tand TAB stay "},
+      {" \r\n\t", ""},
+  };
+  for (const auto& [in, out] : texts) EXPECT_EQ(BookmarkLineText(in), out) << in;
+
+  TBookmarkTree tree;
+  tree.AddBookmark("http://a.example/\r\n\tFolder");
+  TBookmarkNode* folder = tree.AddChild(tree.Root(), BookmarkLineText("  Music"), false);
+  tree.AddChild(folder, "Go!: http://b.example/", true);
+  TBookmarkTree back;
+  std::size_t stoppedAt = 0;
+  const std::string file = WriteBookmarks(tree);
+  ASSERT_TRUE(ReadBookmarks(file, &back, &stoppedAt)) << file;
+  EXPECT_EQ(WriteBookmarks(back), file);
+  ASSERT_EQ(back.Root()->Children.size(), 2u);
+  EXPECT_EQ(back.Root()->Children[0]->Text, "Go!: http://a.example/\tFolder");
+  EXPECT_EQ(back.Root()->Children[1]->Text, "Music");
+}
+
 // A random tree of 10,000 nodes with texts of any byte but line ends (no leading blank or TAB,
 // which the format reads as indent) survives a write and a read byte for byte.
 TEST(BookmarkWriting, TenThousandNodesWith8BitTextsRoundTrip) {

@@ -363,7 +363,16 @@ void TBookmarksDlg::itemChanged(QTreeWidgetItem* item) {
   if (!node) return;
   const QString text = item->text(0);
   // Only a text the user changed is taken; an unchanged 8-bit text keeps its bytes.
-  if (text != ToQString(node->Text)) node->Text = FromQString(text);
+  if (text == ToQString(node->Text)) return;
+  // A label is one line of the file, at its node's level; an empty one keeps the old text (an
+  // empty line would lose the folder and move its children up a level).
+  const std::string line = BookmarkLineText(FromQString(text));
+  if (!line.empty()) node->Text = line;
+  if (ToQString(node->Text) != text) {
+    m_filling = true;
+    item->setText(0, ToQString(node->Text));
+    m_filling = false;
+  }
 }
 
 }  // namespace brivv
