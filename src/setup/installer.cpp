@@ -522,8 +522,7 @@ std::string DirectoryEntry() {
 
 std::string MenuMergeFile() {
   return std::string(
-             "<!DOCTYPE Menu PUBLIC \"-//freedesktop//DTD Menu 1.0//EN\"\n"
-             " \"http://www.freedesktop.org/standards/menu-spec/1.0/menu.dtd\">\n"
+             "<!DOCTYPE Menu>\n"
              "<Menu>\n"
              "  <Name>Applications</Name>\n"
              "  <Menu>\n"

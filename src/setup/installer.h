@@ -90,7 +90,7 @@ std::string ProgramEntry(const std::string& destDir);
 std::string HelpEntry(const std::string& destDir);
 std::string UninstallEntry(const std::string& destDir);
 
-// The menu folder "Brivv!" (freedesktop Desktop Menu specification): its directory entry,
+// The menu folder "Brivv!" (a freedesktop desktop menu folder): its directory entry,
 // installed as desktop-directories/brivv.directory, and the merge file that puts the three
 // entries into it. The merge file's name differs from the Debian package's brivv.menu, which
 // may lie in the same folder.

@@ -84,12 +84,11 @@ class TstExitSignals : public QObject {
     for (const char* name : {"a.zip", "b.zip", "c.zip"}) {
       listing += std::string("<a href=\"") + name + "\">" + name + "</a> ";
     }
-    m_server.On("/files/index.html", [listing](const HttpRequest&) {
-      return HttpResponse::Text("<html><body>" + listing + "</body></html>");
-    });
-    m_server.On("/big/index.html", [listing](const HttpRequest&) {
-      return HttpResponse::Text("<html><body>" + listing + "</body></html>");
-    });
+    for (const char* index : {"/files/index.html", "/big/index.html"}) {
+      m_server.On(index, [listing](const HttpRequest&) {
+        return HttpResponse::Text("<html><body>" + listing + "</body></html>");
+      });
+    }
     // Every file sends its first kilobyte, then waits.
     m_server.SetDefault([](const HttpRequest& r) {
       if (r.Path() == "/secret.html") {
