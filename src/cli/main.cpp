@@ -111,7 +111,9 @@ class TCliRun {
     // Only the text command prints the page text.
     m_controller.BuildPageText = m_options.Command == TCliCommand::Text;
     m_controller.ResumePartialFiles = !m_options.NoResume;
-    m_controller.KeepPartialOnFailure = m_options.KeepPartial;
+    m_controller.KeepPartialOnFailure = m_options.KeepPartial
+                                            ? TBrivvController::TKeepPartial::kAlways
+                                            : TBrivvController::TKeepPartial::kNever;
     m_view.SetAddressText(m_options.Address);
     const std::string addressOrigin = OriginOf(CompleteURL(m_options.Address));
     m_view.SetLoginOrigins(addressOrigin, [this] { return m_controller.ChallengeOrigin; });

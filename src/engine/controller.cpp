@@ -198,7 +198,7 @@ void TBrivvController::DocumentPass() {
   // The file is written under a temporary name, created here exclusively: nothing that exists
   // is ever opened for writing (but a kept partial file of this entry, above), and the final
   // name is taken only when the file is complete.
-  std::string partial = Transfer().FinalPath + std::string(kPartialSuffix);
+  std::string partial = PartialPathFor(Transfer().FinalPath);
   const Status created = CreateExclusive(partial, fd);
   if (!created.ok()) {
     FailDownload(created.error());

@@ -68,7 +68,9 @@ struct TFileTransfer {
   std::int64_t AnnouncedSize = 0;  // the size the header pass announced, 0 when none
   std::int64_t ResumeFrom = 0;     // bytes the partial file held when the rest was asked for
   bool Resumed = false;            // the server sends the rest: it is appended
-  bool ContinuesKeptFile = false;  // the partial file is one the user chose to keep earlier
+  // The partial file is one the user chose to keep earlier (continued, or emptied to be fetched
+  // whole): whatever becomes of this download, it stays.
+  bool ContinuesKeptFile = false;
   bool StartingOver = false;       // the rest was refused: the file is fetched whole
 };
 
@@ -227,9 +229,14 @@ class TBrivvController {
   bool BuildPageText = true;
   // A kept partial file of an entry is continued; off, it is emptied and fetched whole.
   bool ResumePartialFiles = true;
-  // A download that fails (connection lost, server gone) keeps its partial file when it can be
-  // continued later; off, it is removed as any failed download's file.
-  bool KeepPartialOnFailure = true;
+  // What becomes of the partial file of a download that fails (connection lost, server gone).
+  // A partial file kept before this run stays whatever this says.
+  enum class TKeepPartial {
+    kNever,             // removed, as any failed download's file
+    kWhenContinuable,   // kept when it can be continued later (the window's way)
+    kAlways,            // kept; without a validator it is fetched whole next time
+  };
+  TKeepPartial KeepPartialOnFailure = TKeepPartial::kWhenContinuable;
   int ProgressMin = 0;
   int ProgressMax = 100;
   int ProgressPosition = 0;

@@ -126,12 +126,18 @@ void TBrivvController::HTTP1Error(const std::string& description) {
   ++Report.Errors;
   if (m_slot->FileDownload) {
     // What arrived is not the file; it never takes the file's name. It stays under its
-    // temporary name only when it can be continued later.
+    // temporary name as KeepPartialOnFailure says, and always when it was kept before; but only
+    // with a record of what it is (the reply's headers arrived): a file without one would never
+    // be taken up again.
     FailDownload(description);
-    if (KeepPartialOnFailure) RecordKeptPartialFile();
-    if (KeepPartialOnFailure && !Transfer().PartialFilePath.empty() &&
-        Continuable(ReadPartialRecord(Transfer().PartialFilePath),
-                    IsFtpAddress(m_slot->TargetAddress))) {
+    const bool keep =
+        !Transfer().PartialFilePath.empty() &&
+        (Transfer().RecordOnFile || Transfer().RecordDue) &&
+        (Transfer().ContinuesKeptFile || KeepPartialOnFailure == TKeepPartial::kAlways ||
+         (KeepPartialOnFailure == TKeepPartial::kWhenContinuable &&
+          Continuable(Transfer().Record, IsFtpAddress(m_slot->TargetAddress))));
+    if (keep) {
+      RecordKeptPartialFile();
       Transfer().PartialFilePath.clear();
       Lists.RemarkFiles(m_settings, m_saveTo);  // the kept partial file shows in its row
     } else {

@@ -28,11 +28,14 @@ constexpr std::int64_t kRecordAtFirstHeadersSize = std::int64_t{1} << 20;  // 1 
 }  // namespace
 
 // The partial file an earlier download of this entry kept: under the entry's own name first,
-// then under the numbered name a new download takes. Only a file whose record names this
-// address and that final name is ours to continue; any other is left alone.
+// then under the numbered name a new download takes. Only a file of the user's own whose record
+// names this address and that final name is ours to continue; any other is left alone, and the
+// download writes under another temporary name.
 void TBrivvController::FindKeptPartialFile() {
   auto tryName = [this](const std::string& finalPath) {
-    const std::string partial = finalPath + std::string(kPartialSuffix);
+    const std::string partial = PartialPathFor(finalPath);
+    struct stat st {};
+    if (::lstat(partial.c_str(), &st) != 0 || !OwnPartialFile(st)) return false;
     std::optional<TPartialRecord> record = ReadPartialRecord(partial);
     if (!record || record->Address != Transfer().Address ||
         record->FinalName != FileNameInSaveTo(finalPath)) {
@@ -50,18 +53,21 @@ void TBrivvController::FindKeptPartialFile() {
 
 // Opens the kept partial file for the document pass: to continue it (ResumeFrom and the
 // If-Range header set) when it can be, else emptied to be written from the start. False when
-// there is none (any more).
+// there is none (any more), or when what is there now is not the user's own file: it is left
+// as it is.
 bool TBrivvController::OpenKeptPartialFile(int& fd, std::string& headers) {
   if (Transfer().KeptPartialPath.empty()) return false;
   const std::string path = std::move(Transfer().KeptPartialPath);
   Transfer().KeptPartialPath.clear();
-  const int f = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY);
+  // Non-blocking: a FIFO put there meanwhile must not hold the open.
+  const int f = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK);
   if (f < 0) return false;
   struct stat st {};
-  if (::fstat(f, &st) != 0 || !S_ISREG(st.st_mode)) {
+  if (::fstat(f, &st) != 0 || !OwnPartialFile(st)) {
     ::close(f);
     return false;
   }
+  ::fcntl(f, F_SETFL, ::fcntl(f, F_GETFL) & ~O_NONBLOCK);
   const bool ftp = IsFtpAddress(m_slot->TargetAddress);
   const std::int64_t have = st.st_size;
   const std::int64_t total = Transfer().Record.TotalSize;
@@ -72,7 +78,7 @@ bool TBrivvController::OpenKeptPartialFile(int& fd, std::string& headers) {
   Transfer().ResumeFrom = 0;
   Transfer().RecordDue = false;
   Transfer().RecordOnFile = resume;  // the kept file's record stays until the file is complete
-  Transfer().ContinuesKeptFile = resume;
+  Transfer().ContinuesKeptFile = true;
   if (resume) {
     Transfer().ResumeFrom = have;
     if (!ftp) headers = "If-Range: " + Transfer().Record.Validator;
@@ -100,7 +106,9 @@ bool TBrivvController::NoteFileReply(const TDocOutput& doc) {
   if (Transfer().ResumeFrom > 0) {
     const TResumeAnswer answer =
         ftp ? TResumeAnswer::kAppend
-            : JudgeResumeReply(code, HeaderValue(doc.HeaderList, "Content-Range"),
+            : JudgeResumeReply({code, HeaderValue(doc.HeaderList, "Content-Range"),
+                                HeaderValue(doc.HeaderList, "ETag"),
+                                HeaderValue(doc.HeaderList, "Last-Modified")},
                                Transfer().ResumeFrom, Transfer().Record);
     switch (answer) {
       case TResumeAnswer::kAppend: {
@@ -184,6 +192,7 @@ bool TBrivvController::CompleteFile(const TDocOutput& doc) {
                   std::to_string(whole) + " bytes of the file";
   } else {
     if (Transfer().RecordOnFile) RemovePartialRecord(Transfer().PartialFilePath);
+    GiveFinalMode(Transfer().PartialFilePath);
     std::string finalPath = Transfer().FinalPath;
     const Status taken =
         TakeFinalName(Transfer().PartialFilePath, finalPath, m_settings.OverwriteFile);
@@ -214,20 +223,23 @@ void TBrivvController::DiscardPartialFile() {
 
 // The partial-file question about the temporary file; Yes removes it (posted, so the file is
 // closed first), No keeps it under its temporary name. Either way this transfer is done with it.
+// A partial file the user kept earlier is not asked about: it stays, with what arrived now, for
+// its next try, so that no answer given for this run loses the bytes kept before.
 void TBrivvController::AskToRemovePartialFile() {
   if (Transfer().PartialFilePath.empty()) return;
+  if (Transfer().ContinuesKeptFile) {
+    RecordKeptPartialFile();
+    Transfer().PartialFilePath.clear();
+    Lists.RemarkFiles(m_settings, m_saveTo);
+    return;
+  }
   const std::string question = "Remove Partial File: \"" + Transfer().PartialFilePath + "\"?";
   const TModalResult answer =
       m_exiting ? mrNone : Ask(TMessageKind::Confirmation, question, TMessageButtons::YesNo);
   if (m_exiting) {
-    // Nobody answered (or the exit closed the question): a partial file the user kept earlier
-    // stays for its next try, any other goes now (no later turn of the loop would run a posted
-    // removal).
-    if (Transfer().ContinuesKeptFile) {
-      Transfer().PartialFilePath.clear();
-    } else {
-      DiscardPartialFile();
-    }
+    // Nobody answered (or the exit closed the question): the file goes now (no later turn of
+    // the loop would run a posted removal).
+    DiscardPartialFile();
     return;
   }
   if (answer == mrYes) {

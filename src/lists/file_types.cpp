@@ -53,7 +53,7 @@ TFileClass ClassifyFile(const std::string& name, const TBrivvIni& settings,
   } else if (!saveTo.HasFile(name)) {
     result.State = fsNew;
     result.EnablesGetNew = true;
-    result.Partial = saveTo.HasFile(name + std::string(kPartialSuffix));
+    result.Partial = saveTo.HasFile(PartialNameFor(name));
   } else {
     result.State = fsPresent;
     result.EnablesGetAll = true;

@@ -134,7 +134,7 @@ void MakeUniqueName(std::string& path, bool overwriteFile) {
 Status CreateExclusive(std::string& path, int& fd) {
   fd = -1;
   for (int attempt = 0; attempt < kCreateAttempts; ++attempt) {
-    const int f = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
+    const int f = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0644);
     if (f >= 0) {
       fd = f;
       return Status::Ok();

@@ -45,7 +45,7 @@ void MakeUniqueName(std::string& path, bool overwriteFile);
 
 // Creates the file at Path for writing without ever opening an existing file: when the name is
 // taken, Path moves on to the next free number, and the open is retried a bounded number of
-// times. On success `fd` is the open descriptor (close-on-exec) and Path the file's path.
+// times. The file is writable by its owner only (mode 0644 less the umask). On success `fd` is the open descriptor (close-on-exec) and Path the file's path.
 Status CreateExclusive(std::string& path, int& fd);
 
 // Gives the complete file at `from` its final name `to` in one step. Without overwriteFile an

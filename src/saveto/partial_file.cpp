@@ -1,11 +1,16 @@
 #include "saveto/partial_file.h"
 
 #include <curl/curl.h>
+#include <sys/stat.h>
 #include <sys/xattr.h>
+#include <unistd.h>
+
+#include <fcntl.h>
 
 #include <array>
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <vector>
 
@@ -77,6 +82,68 @@ std::optional<TPartialRecord> ReadPartialRecord(const std::string& path) {
   return record;
 }
 
+std::string PartialNameFor(std::string_view fileName, std::size_t nameMax) {
+  std::string name(fileName);
+  if (name.size() + kPartialSuffix.size() <= nameMax) return name.append(kPartialSuffix);
+  // FNV-1a: stable, since kept files are found again by this name in later runs.
+  std::uint32_t hash = 2166136261u;
+  for (const char c : fileName) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+  char tail[16];
+  std::snprintf(tail, sizeof tail, "~%08x", static_cast<unsigned>(hash));
+  constexpr std::size_t kNumberRoom = 5;  // "-NNNN" when the temporary name is taken
+  const std::size_t room = kPartialSuffix.size() + std::strlen(tail) + kNumberRoom;
+  std::size_t keep = nameMax > room ? std::min(name.size(), nameMax - room) : 0;
+  while (keep > 0 && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80) --keep;
+  name.resize(keep);
+  return name.append(tail).append(kPartialSuffix);
+}
+
+std::string PartialPathFor(std::string_view finalPath) {
+  const std::size_t slash = finalPath.rfind('/');
+  const std::string dir(slash == std::string_view::npos ? "." : finalPath.substr(0, slash + 1));
+  const std::string_view name =
+      slash == std::string_view::npos ? finalPath : finalPath.substr(slash + 1);
+  const long limit = ::pathconf(dir.c_str(), _PC_NAME_MAX);
+  const std::size_t nameMax = limit > 0 ? static_cast<std::size_t>(limit) : 255;
+  return std::string(finalPath.substr(0, finalPath.size() - name.size())) +
+         PartialNameFor(name, nameMax);
+}
+
+namespace {
+
+mode_t CurrentUmask() {
+  // Read without changing it: umask(2) would, for a moment, for every thread of the process.
+  if (FILE* f = std::fopen("/proc/self/status", "re")) {
+    char line[256];
+    while (std::fgets(line, sizeof line, f)) {
+      unsigned mask = 0;
+      if (std::sscanf(line, "Umask: %o", &mask) == 1) {
+        std::fclose(f);
+        return static_cast<mode_t>(mask);
+      }
+    }
+    std::fclose(f);
+  }
+  return 022;
+}
+
+}  // namespace
+
+void GiveFinalMode(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK);
+  if (fd < 0) return;
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && OwnPartialFile(st)) {
+    ::fchmod(fd, static_cast<mode_t>(0666) & ~CurrentUmask());
+  }
+  ::close(fd);
+}
+
+bool OwnPartialFile(const struct stat& st) {
+  return S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & (S_IWGRP | S_IWOTH)) == 0 &&
+         st.st_nlink == 1;
+}
+
 void RemovePartialRecord(const std::string& path) { lremovexattr(path.c_str(), kRecordAttribute); }
 
 std::string ChooseValidator(std::string_view etag, std::string_view lastModified,
@@ -123,12 +190,29 @@ std::optional<TContentRange> ParseContentRange(std::string_view value) {
   return range;
 }
 
-TResumeAnswer JudgeResumeReply(int statusCode, std::string_view contentRange, std::int64_t offset,
+namespace {
+
+// The reply shows the validator the kept bytes were recorded with: the same strong entity tag,
+// or the same Last-Modified moment. A reply without it proves nothing and does not match.
+bool ShowsValidator(const TResumeReply& reply, const std::string& validator) {
+  if (validator.empty()) return false;
+  if (validator.front() == '"') return trim(reply.ETag) == validator;
+  const std::string lastModified(trim(reply.LastModified));
+  if (lastModified.empty()) return false;
+  if (lastModified == validator) return true;
+  const time_t recorded = curl_getdate(validator.c_str(), nullptr);
+  return recorded >= 0 && curl_getdate(lastModified.c_str(), nullptr) == recorded;
+}
+
+}  // namespace
+
+TResumeAnswer JudgeResumeReply(const TResumeReply& reply, std::int64_t offset,
                                const TPartialRecord& record) {
-  if (statusCode == 200) return TResumeAnswer::kReplace;
-  if (statusCode == 416) return TResumeAnswer::kStartOver;
-  if (statusCode != 206) return TResumeAnswer::kFailed;
-  const std::optional<TContentRange> range = ParseContentRange(contentRange);
+  if (reply.StatusCode == 200) return TResumeAnswer::kReplace;
+  if (reply.StatusCode == 416) return TResumeAnswer::kStartOver;
+  if (reply.StatusCode != 206) return TResumeAnswer::kFailed;
+  if (!ShowsValidator(reply, record.Validator)) return TResumeAnswer::kStartOver;
+  const std::optional<TContentRange> range = ParseContentRange(reply.ContentRange);
   if (!range || range->First != offset) return TResumeAnswer::kStartOver;
   // The rest must run to the end of a file of the recorded size: a file that grew or shrank is
   // another file, whatever its validator says.

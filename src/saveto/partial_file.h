@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+struct stat;
+
 namespace brivv {
 
 // A download that did not finish stays under its temporary name ("name.ext.part") with a record
@@ -14,6 +16,19 @@ namespace brivv {
 
 // The suffix a download carries until it is complete.
 inline constexpr std::string_view kPartialSuffix = ".part";
+
+// The temporary name of a download whose file is to be called fileName, on a file system whose
+// names hold at most nameMax bytes: fileName + ".part", or, where that would be too long, the
+// name cut (at a character's start, leaving room for a number "-NNNN") with "~" and a checksum
+// of the whole name in front of ".part", so that two long names that begin alike keep apart.
+std::string PartialNameFor(std::string_view fileName, std::size_t nameMax = 255);
+// The same for a path, with the name limit of its directory.
+std::string PartialPathFor(std::string_view finalPath);
+
+// A partial file is created writable by its owner only; once complete it gets the mode a new
+// file gets by the umask. Opens the file without following a link and changes it only when it
+// is the user's own (OwnPartialFile).
+void GiveFinalMode(const std::string& path);
 
 struct TPartialRecord {
   std::string Address;    // the entry's address
@@ -29,6 +44,11 @@ struct TPartialRecord {
 bool WritePartialRecord(const std::string& path, const TPartialRecord& record);
 // The record of the file at path, or nothing when it has none or an unreadable one.
 std::optional<TPartialRecord> ReadPartialRecord(const std::string& path);
+// A partial file may be continued only when it is surely the user's own: a regular file owned
+// by the user running Brivv, writable by nobody else, with no second name. A file planted in a
+// shared folder by someone else, with a forged record, never has its bytes become the head of
+// a download.
+bool OwnPartialFile(const struct stat& st);
 // Removes the record (done before a complete file takes its final name).
 void RemovePartialRecord(const std::string& path);
 
@@ -46,14 +66,25 @@ struct TContentRange {
 };
 std::optional<TContentRange> ParseContentRange(std::string_view value);
 
+// The headers of a reply to a request for the rest that say which file it is.
+struct TResumeReply {
+  int StatusCode = 0;
+  std::string_view ContentRange;
+  std::string_view ETag;
+  std::string_view LastModified;
+};
+
 // What a reply to a request for the rest of a partial file of `offset` bytes means.
 enum class TResumeAnswer {
   kAppend,     // 206 with the rest of exactly this file: append
   kReplace,    // 200: the whole (possibly changed) file; the partial bytes are replaced
-  kStartOver,  // 416, or a 206 of another range or size: ask again for the whole file
-  kFailed,     // another reply: not about the range; the partial file is left as it was
+  // 416, or a 206 of another range or size, or one that does not show the recorded validator
+  // (a server that ignores If-Range sends the rest of whatever file it has now): ask again for
+  // the whole file
+  kStartOver,
+  kFailed,  // another reply: not about the range; the partial file is left as it was
 };
-TResumeAnswer JudgeResumeReply(int statusCode, std::string_view contentRange, std::int64_t offset,
+TResumeAnswer JudgeResumeReply(const TResumeReply& reply, std::int64_t offset,
                                const TPartialRecord& record);
 
 // A size for people: "512 bytes", "1.8 MB", "2.0 GB" (units of 1024).

@@ -101,6 +101,12 @@ ServedFile Ignoring(ServedFile f) {
   return f;
 }
 
+// Answers every range with 206, whatever If-Range says.
+ServedFile IgnoringIfRange(ServedFile f) {
+  f.ignoreIfRange = true;
+  return f;
+}
+
 ServedFile Refusing(ServedFile f) {
   f.refuseRange = true;
   return f;
@@ -155,6 +161,24 @@ const ResumeCase kResumeCases[] = {
      false,
      false,
      {}},
+    {"ChangedETagWithIfRangeIgnoredFetchesTheNewFileWhole",
+     File(1, "\"v1\"", kCut),
+     IgnoringIfRange(File(2, "\"v2\"")),
+     true,
+     true,
+     false,
+     {"-"}},
+    {"ChangedDateWithIfRangeIgnoredFetchesTheNewFileWhole",
+     WithLastModifiedOnly(File(1, "", kCut)),
+     [] {
+       ServedFile f = IgnoringIfRange(WithLastModifiedOnly(File(2, "")));
+       f.lastModified = "Wed, 02 Dec 2026 10:00:00 GMT";
+       return f;
+     }(),
+     true,
+     true,
+     false,
+     {"-"}},
     {"NoValidatorIsNotKept", File(1, "", kCut), File(1, ""), false, false, false, {}},
 };
 
@@ -305,7 +329,7 @@ TEST_F(ResumeTest, ResumeOffFetchesTheFileWholeIntoTheSamePartialFile) {
 }
 
 TEST_F(ResumeTest, WithoutKeepingAFailedDownloadsPartialFileGoes) {
-  controller->KeepPartialOnFailure = false;
+  controller->KeepPartialOnFailure = TBrivvController::TKeepPartial::kNever;
   Serve(File(7, "\"v7\"", kCut));
   GetTheFile();
   EXPECT_FALSE(Exists(SavePath("data.zip.part")));
@@ -471,27 +495,46 @@ TEST(PartialRecordTest, RoundTripsAndRefusesWhatItCannotStore) {
 }
 
 TEST(ResumeReplyTest, JudgesTheReplyToARequestForTheRest) {
-  const TPartialRecord record{"http://h/a", "a", "\"e\"", 1000};
+  const TPartialRecord byTag{"http://h/a", "a", "\"e\"", 1000};
+  const TPartialRecord byDate{"http://h/a", "a", "Tue, 01 Dec 2026 10:00:00 GMT", 1000};
   struct Row {
     int code;
     const char* contentRange;
+    const char* etag;
+    const char* lastModified;
+    const TPartialRecord& record;
     TResumeAnswer answer;
   } rows[] = {
-      {206, "bytes 600-999/1000", TResumeAnswer::kAppend},
-      {206, "BYTES 600-999/1000", TResumeAnswer::kAppend},
-      {206, "bytes 601-999/1000", TResumeAnswer::kStartOver},
-      {206, "bytes 600-998/1000", TResumeAnswer::kStartOver},
-      {206, "bytes 600-1199/1200", TResumeAnswer::kStartOver},
-      {206, "bytes 600-999/*", TResumeAnswer::kStartOver},
-      {206, "", TResumeAnswer::kStartOver},
-      {206, "bytes 600-999/999", TResumeAnswer::kStartOver},
-      {200, "", TResumeAnswer::kReplace},
-      {416, "bytes */1000", TResumeAnswer::kStartOver},
-      {404, "", TResumeAnswer::kFailed},
+      {206, "bytes 600-999/1000", "\"e\"", "", byTag, TResumeAnswer::kAppend},
+      {206, "BYTES 600-999/1000", " \"e\" ", "", byTag, TResumeAnswer::kAppend},
+      {206, "bytes 601-999/1000", "\"e\"", "", byTag, TResumeAnswer::kStartOver},
+      {206, "bytes 600-998/1000", "\"e\"", "", byTag, TResumeAnswer::kStartOver},
+      {206, "bytes 600-1199/1200", "\"e\"", "", byTag, TResumeAnswer::kStartOver},
+      {206, "bytes 600-999/*", "\"e\"", "", byTag, TResumeAnswer::kStartOver},
+      {206, "", "\"e\"", "", byTag, TResumeAnswer::kStartOver},
+      {206, "bytes 600-999/999", "\"e\"", "", byTag, TResumeAnswer::kStartOver},
+      // A server that ignores If-Range sends the rest of the file it has now: the rest of
+      // another version is never appended, nor one that does not say which version it is.
+      {206, "bytes 600-999/1000", "\"v2\"", "", byTag, TResumeAnswer::kStartOver},
+      {206, "bytes 600-999/1000", "W/\"e\"", "", byTag, TResumeAnswer::kStartOver},
+      {206, "bytes 600-999/1000", "", "Tue, 01 Dec 2026 10:00:00 GMT", byTag,
+       TResumeAnswer::kStartOver},
+      {206, "bytes 600-999/1000", "", "Tue, 01 Dec 2026 10:00:00 GMT", byDate,
+       TResumeAnswer::kAppend},
+      {206, "bytes 600-999/1000", "\"x\"", "Tuesday, 01-Dec-26 10:00:00 GMT", byDate,
+       TResumeAnswer::kAppend},
+      {206, "bytes 600-999/1000", "", "Tue, 01 Dec 2026 10:00:01 GMT", byDate,
+       TResumeAnswer::kStartOver},
+      {206, "bytes 600-999/1000", "\"e\"", "", byDate, TResumeAnswer::kStartOver},
+      {200, "", "", "", byTag, TResumeAnswer::kReplace},
+      {416, "bytes */1000", "", "", byTag, TResumeAnswer::kStartOver},
+      {404, "", "", "", byTag, TResumeAnswer::kFailed},
   };
   for (const Row& row : rows) {
-    EXPECT_EQ(JudgeResumeReply(row.code, row.contentRange, 600, record), row.answer)
-        << row.code << " " << row.contentRange;
+    EXPECT_EQ(JudgeResumeReply({row.code, row.contentRange, row.etag, row.lastModified}, 600,
+                               row.record),
+              row.answer)
+        << row.code << " " << row.contentRange << " " << row.etag << " " << row.lastModified;
   }
 }
 
