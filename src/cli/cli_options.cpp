@@ -67,8 +67,14 @@ Options (for this run only; nothing given here is saved):
       --timeout SECONDS    seconds without an answer before --on-timeout applies
                            (default 20)
       --parallel N         download up to N files, or fetch up to N pages of follow, at
-                           once, 1 to 8 (default: the "Downloads at once" setting, 1
-                           unless changed)
+                           once, 1 to 64 (default: the "Downloads at once" setting, 1
+                           unless changed); to a server that speaks HTTP/2 they go as
+                           streams of one connection, to any other over at most 8
+      --ca-certificate FILE  trust the certificates of FILE (PEM) instead of the system's
+                           (default: the "CACertificateFile" setting, else $SSL_CERT_FILE)
+      --ca-directory DIR   trust the hashed certificates of DIR instead of the system's
+                           (default: the setting, else $SSL_CERT_DIR)
+      --insecure           accept any certificate for this run (a warning says so)
       --wait SECONDS       pause between two requests to one host, 0 to 600 (default 0)
       --config-dir DIR     the settings directory (default $XDG_CONFIG_HOME/brivv)
       --format tsv|json    the list format (default tsv); bookmarks: json or the
@@ -210,8 +216,14 @@ std::optional<TCliOptions> ParseCliOptions(const std::vector<std::string>& args,
                   "--timeout takes a number of seconds from 1 to 86400"))
         return std::nullopt;
     } else if (a == "--parallel") {
-      if (!number(o.Parallel, 1, 8, "--parallel takes a number of downloads from 1 to 8"))
+      if (!number(o.Parallel, 1, 64, "--parallel takes a number of downloads from 1 to 64"))
         return std::nullopt;
+    } else if (a == "--ca-certificate") {
+      if (!value(o.CaFile)) return std::nullopt;
+    } else if (a == "--ca-directory") {
+      if (!value(o.CaDirectory)) return std::nullopt;
+    } else if (a == "--insecure") {
+      o.Insecure = true;
     } else if (a == "--wait") {
       if (!number(o.WaitSeconds, 0, 600, "--wait takes a number of seconds from 0 to 600"))
         return std::nullopt;

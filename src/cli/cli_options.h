@@ -35,6 +35,9 @@ struct TCliOptions {
   bool Quiet = false;
   bool KeepPartial = false;  // a failed, cancelled or skipped download keeps its ".part" file
   bool NoResume = false;     // a kept ".part" file is replaced, not continued
+  std::string CaFile;        // certificates to trust instead of the system's; empty: the setting
+  std::string CaDirectory;
+  bool Insecure = false;  // any certificate is accepted, for this run
 };
 
 // Parses argv[1..]; on a usage error returns nothing and sets error to a one-line reason.

@@ -74,6 +74,10 @@ void ApplyOptions(const TCliOptions& o, TBrivvIni& settings) {
   if (o.SelectedTypesOnly) settings.ShowSelectedFileTypesOnly = true;
   if (o.Parallel > 0) settings.DownloadsAtOnce = o.Parallel;
   if (o.WaitSeconds >= 0) settings.WaitSeconds = o.WaitSeconds;
+  if (!o.CaFile.empty() || !o.CaDirectory.empty()) {
+    settings.CaCertificateFile = o.CaFile;
+    settings.CaCertificateDirectory = o.CaDirectory;
+  }
   // A terminal run never minimises, restores or plays sounds.
   settings.MinimizeWhenBrivving = false;
   settings.RestoreWhenDone = false;
@@ -111,6 +115,12 @@ class TCliRun {
     // Only the text command prints the page text.
     m_controller.BuildPageText = m_options.Command == TCliCommand::Text;
     m_controller.ResumePartialFiles = !m_options.NoResume;
+    m_controller.InsecureTls = m_options.Insecure;
+    if (m_options.Insecure) {
+      std::fputs("brivv-cli: warning: --insecure: certificates are not checked in this run; "
+                 "anyone between you and the server can read and change what you fetch\n",
+                 stderr);
+    }
     m_controller.KeepPartialOnFailure = m_options.KeepPartial
                                             ? TBrivvController::TKeepPartial::kAlways
                                             : TBrivvController::TKeepPartial::kNever;

@@ -237,6 +237,8 @@ class TBrivvController {
     kAlways,            // kept; without a validator it is fetched whole next time
   };
   TKeepPartial KeepPartialOnFailure = TKeepPartial::kWhenContinuable;
+  // Any certificate is accepted, for this run only (never stored).
+  bool InsecureTls = false;
   int ProgressMin = 0;
   int ProgressMax = 100;
   int ProgressPosition = 0;
@@ -255,6 +257,9 @@ class TBrivvController {
   void PrepareSlots(int count);
   // "Downloads at once", within its bounds.
   int DownloadsAtOnce() const;
+  // How the component checks certificates: the settings' CA file and folder, and this run's
+  // InsecureTls.
+  THTTP::TTlsOptions TlsOptions() const;
   void EndPageRetrieval();
   void ConnectSlot(TTransferSlot& slot);
   // The slot whose event or posted step is being handled.

@@ -76,6 +76,10 @@ int TBrivvController::DownloadsAtOnce() const {
                     TBrivvIni::kMaxDownloadsAtOnce);
 }
 
+THTTP::TTlsOptions TBrivvController::TlsOptions() const {
+  return {m_settings.CaCertificateFile, m_settings.CaCertificateDirectory, InsecureTls};
+}
+
 void TBrivvController::PrepareSlots(int count) {
   while (m_slots.size() < static_cast<std::size_t>(count)) {
     auto slot = std::make_unique<TTransferSlot>();
@@ -83,6 +87,7 @@ void TBrivvController::PrepareSlots(int count) {
     slot->OwnHTTP = std::make_unique<THTTP>(m_loop);
     slot->HTTP = slot->OwnHTTP.get();
     slot->HTTP->ShareHandlerHold(HTTP1);
+    slot->HTTP->ShareConnections(HTTP1);
     ConnectSlot(*slot);
     m_slots.push_back(std::move(slot));
   }

@@ -7,7 +7,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <cstdlib>
 #include <cstring>
+#include <deque>
+#include <map>
 #include <mutex>
 #include <unordered_map>
 #include <utility>
@@ -26,6 +29,7 @@ constexpr std::size_t kMaxHeaderBytes = 256 * 1024;
 // An output file is written in pieces of this size.
 constexpr std::size_t kOutputChunk = 1 << 20;
 constexpr long kReceiveBufferSize = 64 * 1024;
+constexpr long kIdleConnections = 64;
 // Stands for an invalid descriptor handed to RequestDocumentToFd.
 constexpr int kBadFd = -2;
 
@@ -124,13 +128,272 @@ std::string OriginOf(const std::string& url) {
 }
 
 struct THTTP::CurlState {
-  CURLM* multi = nullptr;
   CURL* easy = nullptr;
   curl_slist* headers = nullptr;
   char errorBuffer[CURL_ERROR_SIZE] = {};
-  std::unordered_map<curl_socket_t, TEventLoop::WatchId> watches;
-  TEventLoop::TimerId timer = 0;
 };
+
+// The multi handle of the components that share connections, its sockets and timer on the event
+// loop, the DNS and TLS session caches, and the turns of the transfers to each origin.
+class THTTP::Pool : public std::enable_shared_from_this<THTTP::Pool> {
+ public:
+  explicit Pool(TEventLoop& loop);
+  ~Pool();
+  Pool(const Pool&) = delete;
+  Pool& operator=(const Pool&) = delete;
+
+  CURLM* multi() const { return m_multi; }
+  CURLSH* share() const { return m_share; }
+  // Puts http's transfer into libcurl now, or once its origin has a turn free.
+  void Enter(THTTP& http);
+  // http's transfer has left libcurl (or its line): its turn goes to the next in line.
+  void Leave(THTTP& http);
+  // The origin answered: over HTTP/2 its transfers share a connection and all get a turn,
+  // else up to kMaxConnectionsPerHost of them run at once.
+  void NoteProtocol(const std::string& origin, bool multiplexed);
+  // A transfer to the origin waits for the connection being made, to become a stream of it.
+  bool MayMultiplex(const std::string& origin) const;
+  // Hands the transfers libcurl has finished to their components.
+  void CheckDone();
+
+ private:
+  // Until an origin has answered once, its transfers go one at a time: the first one tells
+  // whether the others can share its connection.
+  enum class Protocol { kUnknown, kSingle, kMultiplexed };
+  struct Origin {
+    int running = 0;
+    Protocol protocol = Protocol::kUnknown;
+    std::deque<THTTP*> waiting;
+    bool MayRun() const {
+      return protocol == Protocol::kMultiplexed ||
+             running < (protocol == Protocol::kSingle ? kMaxConnectionsPerHost : 1);
+    }
+  };
+  static int socketCallback(CURL* easy, curl_socket_t fd, int what, void* self, void*);
+  static int timerCallback(CURLM* multi, long timeoutMs, void* self);
+  void onSocket(int fd, unsigned ready);
+  void onTimer();
+  // Turns freed inside libcurl are given from the loop: no handle may be added there.
+  void scheduleTurns();
+  void giveTurns();
+
+  TEventLoop& m_loop;
+  CURLM* m_multi = nullptr;
+  CURLSH* m_share = nullptr;
+  std::unordered_map<curl_socket_t, TEventLoop::WatchId> m_watches;
+  TEventLoop::TimerId m_timer = 0;
+  std::map<std::string, Origin> m_origins;
+  bool m_turnsPosted = false;
+};
+
+THTTP::Pool::Pool(TEventLoop& loop) : m_loop(loop) {
+  initCurlOnce();
+  m_multi = curl_multi_init();
+  if (m_multi) {
+    curl_multi_setopt(m_multi, CURLMOPT_SOCKETFUNCTION, &Pool::socketCallback);
+    curl_multi_setopt(m_multi, CURLMOPT_SOCKETDATA, this);
+    curl_multi_setopt(m_multi, CURLMOPT_TIMERFUNCTION, &Pool::timerCallback);
+    curl_multi_setopt(m_multi, CURLMOPT_TIMERDATA, this);
+    curl_multi_setopt(m_multi, CURLMOPT_PIPELINING, static_cast<long>(CURLPIPE_MULTIPLEX));
+    curl_multi_setopt(m_multi, CURLMOPT_MAX_HOST_CONNECTIONS,
+                      static_cast<long>(kMaxConnectionsPerHost));
+    // Idle connections are kept for the next transfers: by default the cache shrinks with the
+    // number of transfers running, closing connections a moment later opened again.
+    curl_multi_setopt(m_multi, CURLMOPT_MAXCONNECTS, kIdleConnections);
+  }
+  // Used from one thread only: no locks.
+  m_share = curl_share_init();
+  if (m_share) {
+    curl_share_setopt(m_share, CURLSHOPT_SHARE, CURL_LOCK_DATA_DNS);
+    curl_share_setopt(m_share, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
+  }
+  m_timer = m_loop.AddTimer([this] { onTimer(); });
+}
+
+THTTP::Pool::~Pool() {
+  if (m_multi) curl_multi_cleanup(m_multi);
+  if (m_share) curl_share_cleanup(m_share);
+  for (const auto& [fd, watch] : m_watches) m_loop.RemoveWatch(watch);
+  m_loop.RemoveTimer(m_timer);
+}
+
+void THTTP::Pool::Enter(THTTP& http) {
+  if (http.m_origin.empty()) {
+    http.enterMulti();
+    return;
+  }
+  http.m_waitingTurn = true;
+  m_origins[http.m_origin].waiting.push_back(&http);
+  giveTurns();
+}
+
+void THTTP::Pool::Leave(THTTP& http) {
+  auto it = m_origins.find(http.m_origin);
+  if (it == m_origins.end()) return;
+  Origin& origin = it->second;
+  if (http.m_waitingTurn) {
+    http.m_waitingTurn = false;
+    std::erase(origin.waiting, &http);
+  }
+  if (http.m_hasTurn) {
+    http.m_hasTurn = false;
+    --origin.running;
+    scheduleTurns();
+  }
+}
+
+void THTTP::Pool::NoteProtocol(const std::string& origin, bool multiplexed) {
+  if (origin.empty()) return;
+  Origin& o = m_origins[origin];
+  const Protocol protocol = multiplexed ? Protocol::kMultiplexed : Protocol::kSingle;
+  if (o.protocol == protocol) return;
+  o.protocol = protocol;
+  scheduleTurns();
+}
+
+bool THTTP::Pool::MayMultiplex(const std::string& origin) const {
+  auto it = m_origins.find(origin);
+  return it == m_origins.end() || it->second.protocol != Protocol::kSingle;
+}
+
+void THTTP::Pool::scheduleTurns() {
+  if (m_turnsPosted) return;
+  m_turnsPosted = true;
+  m_loop.Post([pool = weak_from_this()] {
+    if (auto self = pool.lock()) {
+      self->m_turnsPosted = false;
+      self->giveTurns();
+    }
+  });
+}
+
+void THTTP::Pool::giveTurns() {
+  for (auto& [name, origin] : m_origins) {
+    while (!origin.waiting.empty() && origin.MayRun()) {
+      THTTP* next = origin.waiting.front();
+      origin.waiting.pop_front();
+      next->m_waitingTurn = false;
+      next->m_hasTurn = true;
+      ++origin.running;
+      next->enterMulti();
+    }
+  }
+}
+
+int THTTP::Pool::socketCallback(CURL*, curl_socket_t fd, int what, void* selfPtr, void*) {
+  auto* self = static_cast<Pool*>(selfPtr);
+  auto it = self->m_watches.find(fd);
+  if (what == CURL_POLL_REMOVE) {
+    if (it != self->m_watches.end()) {
+      self->m_loop.RemoveWatch(it->second);
+      self->m_watches.erase(it);
+    }
+    return 0;
+  }
+  unsigned events = 0;
+  if (what & CURL_POLL_IN) events |= TEventLoop::kWatchRead;
+  if (what & CURL_POLL_OUT) events |= TEventLoop::kWatchWrite;
+  if (it != self->m_watches.end()) {
+    self->m_loop.ModifyWatch(it->second, events);
+  } else {
+    self->m_watches.emplace(
+        fd, self->m_loop.AddWatch(fd, events, [self](int readyFd, unsigned ready) {
+          self->onSocket(readyFd, ready);
+        }));
+  }
+  return 0;
+}
+
+int THTTP::Pool::timerCallback(CURLM*, long timeoutMs, void* selfPtr) {
+  auto* self = static_cast<Pool*>(selfPtr);
+  if (timeoutMs < 0) {
+    self->m_loop.StopTimer(self->m_timer);
+  } else {
+    self->m_loop.StartTimer(self->m_timer, std::chrono::milliseconds(timeoutMs));
+  }
+  return 0;
+}
+
+void THTTP::Pool::onSocket(int fd, unsigned ready) {
+  const std::shared_ptr<Pool> keep = shared_from_this();
+  int flags = 0;
+  if (ready & TEventLoop::kWatchRead) flags |= CURL_CSELECT_IN;
+  if (ready & TEventLoop::kWatchWrite) flags |= CURL_CSELECT_OUT;
+  int running = 0;
+  curl_multi_socket_action(m_multi, fd, flags, &running);
+  CheckDone();
+}
+
+void THTTP::Pool::onTimer() {
+  const std::shared_ptr<Pool> keep = shared_from_this();
+  int running = 0;
+  curl_multi_socket_action(m_multi, CURL_SOCKET_TIMEOUT, 0, &running);
+  CheckDone();
+}
+
+void THTTP::Pool::CheckDone() {
+  int left = 0;
+  while (CURLMsg* msg = curl_multi_info_read(m_multi, &left)) {
+    if (msg->msg != CURLMSG_DONE) continue;
+    const CURLcode result = msg->data.result;
+    char* owner = nullptr;
+    curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &owner);
+    auto* http = reinterpret_cast<THTTP*>(owner);
+    if (http && http->m_inMulti && http->m_active && http->m_curl->easy == msg->easy_handle) {
+      http->finishTransfer(result);
+    }
+  }
+}
+
+namespace {
+
+// Certificates as the user asked: the run's options replace the system's store; else
+// SSL_CERT_FILE and SSL_CERT_DIR each replace their own part of it, as OpenSSL programs read
+// them.
+void setTlsOptions(CURL* easy, const THTTP::TTlsOptions& tls) {
+  if (tls.Insecure) {
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 0L);
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 0L);
+    return;
+  }
+  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+  if (!tls.CaFile.empty() || !tls.CaDirectory.empty()) {
+    curl_easy_setopt(easy, CURLOPT_CAINFO, tls.CaFile.empty() ? nullptr : tls.CaFile.c_str());
+    curl_easy_setopt(easy, CURLOPT_CAPATH,
+                     tls.CaDirectory.empty() ? nullptr : tls.CaDirectory.c_str());
+    return;
+  }
+  const char* file = std::getenv("SSL_CERT_FILE");
+  const char* dir = std::getenv("SSL_CERT_DIR");
+  if (file && *file) curl_easy_setopt(easy, CURLOPT_CAINFO, file);
+  if (dir && *dir) curl_easy_setopt(easy, CURLOPT_CAPATH, dir);
+}
+
+bool isTlsFailure(int result) {
+  switch (result) {
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CERTPROBLEM:
+    case CURLE_SSL_CIPHER:
+    case CURLE_SSL_CACERT_BADFILE:
+    case CURLE_SSL_ISSUER_ERROR:
+    case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
+    case CURLE_SSL_INVALIDCERTSTATUS:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// "host:port" of an origin "scheme://host:port".
+std::string hostOfOrigin(const std::string& origin) {
+  const std::size_t start = origin.find("://");
+  return start == std::string::npos ? origin : origin.substr(start + 3);
+}
+
+}  // namespace
+
 
 // ---- header lists ----
 
@@ -176,17 +439,12 @@ void THTTP::addHeader(const std::string& name, const std::string& value) {
 
 // ---- life ----
 
-THTTP::THTTP(TEventLoop& loop) : m_loop(loop), m_curl(new CurlState), m_docInput(*this) {
-  initCurlOnce();
-  m_curl->multi = curl_multi_init();
+THTTP::THTTP(TEventLoop& loop)
+    : m_loop(loop),
+      m_curl(new CurlState),
+      m_pool(std::make_shared<Pool>(loop)),
+      m_docInput(*this) {
   m_curl->easy = curl_easy_init();
-  if (m_curl->multi) {
-    curl_multi_setopt(m_curl->multi, CURLMOPT_SOCKETFUNCTION, &THTTP::socketCallback);
-    curl_multi_setopt(m_curl->multi, CURLMOPT_SOCKETDATA, this);
-    curl_multi_setopt(m_curl->multi, CURLMOPT_TIMERFUNCTION, &THTTP::timerCallback);
-    curl_multi_setopt(m_curl->multi, CURLMOPT_TIMERDATA, this);
-  }
-  m_curl->timer = m_loop.AddTimer([this] { onCurlTimer(); });
   m_noAnswerTimer = m_loop.AddTimer([this] { onNoAnswerTimer(); });
   m_hold = std::make_shared<HoldGroup>();
   m_hold->members.push_back(this);
@@ -199,14 +457,18 @@ void THTTP::ShareHandlerHold(THTTP& other) {
   m_hold->members.push_back(this);
 }
 
+void THTTP::ShareConnections(THTTP& other) {
+  if (m_pool == other.m_pool || m_active) return;
+  // The handle lets go of the old pool's caches before that pool may go.
+  if (m_curl->easy) curl_easy_setopt(m_curl->easy, CURLOPT_SHARE, nullptr);
+  m_pool = other.m_pool;
+}
+
 THTTP::~THTTP() {
   if (m_active) stopTransfer();
   closeOutput();
   if (m_curl->easy) curl_easy_cleanup(m_curl->easy);
-  if (m_curl->multi) curl_multi_cleanup(m_curl->multi);
   curl_slist_free_all(m_curl->headers);
-  for (const auto& [fd, watch] : m_curl->watches) m_loop.RemoveWatch(watch);
-  m_loop.RemoveTimer(m_curl->timer);
   m_loop.RemoveTimer(m_noAnswerTimer);
   std::erase(m_hold->members, this);
 }
@@ -273,7 +535,9 @@ Status THTTP::startRequest(const std::string& url, const std::string& headers, i
     return Status::Ok();
   };
 
-  if (!m_curl->multi || !m_curl->easy) return fail(CURLE_OUT_OF_MEMORY, "libcurl is not usable.");
+  if (!m_pool->multi() || !m_curl->easy) {
+    return fail(CURLE_OUT_OF_MEMORY, "libcurl is not usable.");
+  }
   if (m_outputFd == kBadFd) {
     m_outputFd = -1;
     return fail(CURLE_WRITE_ERROR, "No output file was given.");
@@ -342,20 +606,34 @@ Status THTTP::startRequest(const std::string& url, const std::string& headers, i
   curl_easy_setopt(easy, CURLOPT_HEADEROPT, CURLHEADER_SEPARATE);
   curl_easy_setopt(easy, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
   curl_easy_setopt(easy, CURLOPT_USERAGENT, kUserAgent);
-  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+  setTlsOptions(easy, Tls);
   curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, kReceiveBufferSize);
   if (m_resumeFrom > 0 && m_ftp) {
     curl_easy_setopt(easy, CURLOPT_RESUME_FROM_LARGE, static_cast<curl_off_t>(m_resumeFrom));
   }
+  if (m_pool->share()) curl_easy_setopt(easy, CURLOPT_SHARE, m_pool->share());
+  curl_easy_setopt(easy, CURLOPT_PRIVATE, reinterpret_cast<char*>(this));
 
-  if (curl_multi_add_handle(m_curl->multi, easy) != CURLM_OK) {
-    return fail(CURLE_FAILED_INIT, "The transfer could not be started.");
-  }
+  m_origin = OriginOf(requestUrl);
   m_active = true;
+  m_pool->Enter(*this);
+  return Status::Ok();
+}
+
+void THTTP::enterMulti() {
+  if (!m_active || m_inMulti) return;
+  // A transfer to a host that may speak HTTP/2 waits for the connection being made rather
+  // than opening another, so that it can become a stream of it; to one that does not, it
+  // opens its own at once.
+  curl_easy_setopt(m_curl->easy, CURLOPT_PIPEWAIT, m_pool->MayMultiplex(m_origin) ? 1L : 0L);
+  if (curl_multi_add_handle(m_pool->multi(), m_curl->easy) != CURLM_OK) {
+    m_failure = "The transfer could not be started.";
+    finishTransfer(CURLE_FAILED_INIT);
+    return;
+  }
+  m_inMulti = true;
   m_lastReceived = Clock::now();
   armNoAnswerTimer();
-  return Status::Ok();
 }
 
 bool THTTP::ResumeRefused(int number) {
@@ -367,7 +645,11 @@ void THTTP::stopTransfer() {
   m_active = false;
   m_paused = false;
   m_loop.StopTimer(m_noAnswerTimer);
-  curl_multi_remove_handle(m_curl->multi, m_curl->easy);
+  if (m_inMulti) {
+    m_inMulti = false;
+    curl_multi_remove_handle(m_pool->multi(), m_curl->easy);
+  }
+  m_pool->Leave(*this);
   m_connectState = kConnectIdle;
 }
 
@@ -418,64 +700,6 @@ std::size_t THTTP::writeCallback(char* data, std::size_t size, std::size_t count
   return static_cast<THTTP*>(self)->onBody(data, size * count);
 }
 
-int THTTP::socketCallback(void*, int fd, int what, void* selfPtr, void*) {
-  auto* self = static_cast<THTTP*>(selfPtr);
-  auto& watches = self->m_curl->watches;
-  auto it = watches.find(fd);
-  if (what == CURL_POLL_REMOVE) {
-    if (it != watches.end()) {
-      self->m_loop.RemoveWatch(it->second);
-      watches.erase(it);
-    }
-    return 0;
-  }
-  unsigned events = 0;
-  if (what & CURL_POLL_IN) events |= TEventLoop::kWatchRead;
-  if (what & CURL_POLL_OUT) events |= TEventLoop::kWatchWrite;
-  if (it != watches.end()) {
-    self->m_loop.ModifyWatch(it->second, events);
-  } else {
-    watches.emplace(fd, self->m_loop.AddWatch(fd, events, [self](int readyFd, unsigned ready) {
-      self->onSocket(readyFd, ready);
-    }));
-  }
-  return 0;
-}
-
-int THTTP::timerCallback(void*, long timeoutMs, void* selfPtr) {
-  auto* self = static_cast<THTTP*>(selfPtr);
-  if (timeoutMs < 0) {
-    self->m_loop.StopTimer(self->m_curl->timer);
-  } else {
-    self->m_loop.StartTimer(self->m_curl->timer, std::chrono::milliseconds(timeoutMs));
-  }
-  return 0;
-}
-
-void THTTP::onSocket(int fd, unsigned ready) {
-  int flags = 0;
-  if (ready & TEventLoop::kWatchRead) flags |= CURL_CSELECT_IN;
-  if (ready & TEventLoop::kWatchWrite) flags |= CURL_CSELECT_OUT;
-  int running = 0;
-  curl_multi_socket_action(m_curl->multi, fd, flags, &running);
-  checkDone();
-}
-
-void THTTP::onCurlTimer() {
-  int running = 0;
-  curl_multi_socket_action(m_curl->multi, CURL_SOCKET_TIMEOUT, 0, &running);
-  checkDone();
-}
-
-void THTTP::checkDone() {
-  int left = 0;
-  while (CURLMsg* msg = curl_multi_info_read(m_curl->multi, &left)) {
-    if (msg->msg == CURLMSG_DONE && msg->easy_handle == m_curl->easy && m_active) {
-      finishTransfer(msg->data.result);
-    }
-  }
-}
-
 void THTTP::received() {
   m_lastReceived = Clock::now();
   m_connectState = kConnected;
@@ -524,6 +748,9 @@ void THTTP::emitHeaders() {
     m_reply.Headers.push_back({"Content-Length", std::to_string(m_bytesTotal)});
   }
   if (m_resumeFrom > 0 && !m_ftp) placeResumedOutput();
+  long version = 0;
+  curl_easy_getinfo(m_curl->easy, CURLINFO_HTTP_VERSION, &version);
+  m_pool->NoteProtocol(m_origin, !m_ftp && version >= CURL_HTTP_VERSION_2_0);
   m_replyHeaders = std::make_shared<const std::vector<THeader>>(std::move(m_reply.Headers));
   m_reply.Headers.clear();
   Notice notice;
@@ -664,6 +891,10 @@ void THTTP::finishTransfer(int result) {
     } else {
       error.text = curl_easy_strerror(static_cast<CURLcode>(result));
     }
+    // libcurl's TLS texts do not say which server: with several at once that matters.
+    if (isTlsFailure(result) && !m_origin.empty()) {
+      error.text = "TLS with " + hostOfOrigin(m_origin) + " failed: " + error.text;
+    }
     queue(std::move(error));
   }
   Notice idle;
@@ -731,7 +962,7 @@ void THTTP::resumeIfDrained() {
   m_lastReceived = Clock::now();
   armNoAnswerTimer();
   curl_easy_pause(m_curl->easy, CURLPAUSE_CONT);
-  checkDone();
+  m_pool->CheckDone();
 }
 
 void THTTP::deliver(Notice& notice) {
@@ -799,7 +1030,7 @@ void THTTP::SetTimeoutUnit(std::chrono::milliseconds unit) {
 void THTTP::armNoAnswerTimer() {
   auto value = m_eventTimeout.find(kTimeoutNoAnswer);
   auto enabled = m_eventTimerEnabled.find(kTimeoutNoAnswer);
-  if (!m_active || m_paused || m_timeoutPending || value == m_eventTimeout.end() ||
+  if (!m_inMulti || m_paused || m_timeoutPending || value == m_eventTimeout.end() ||
       value->second <= 0 || enabled == m_eventTimerEnabled.end() || !enabled->second) {
     m_loop.StopTimer(m_noAnswerTimer);
     return;
@@ -811,7 +1042,7 @@ void THTTP::armNoAnswerTimer() {
 }
 
 void THTTP::onNoAnswerTimer() {
-  if (!m_active || m_paused || m_timeoutPending) return;
+  if (!m_inMulti || m_paused || m_timeoutPending) return;
   auto value = m_eventTimeout.find(kTimeoutNoAnswer);
   if (value == m_eventTimeout.end() || value->second <= 0) return;
   if (Clock::now() - m_lastReceived < m_timeoutUnit * value->second) {

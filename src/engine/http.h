@@ -111,9 +111,25 @@ class TDocInput {
 // component idle. Set true, the component waits n units more. A handler that aborts the
 // transfer itself (AbortTransfer inside OnTimeout) gets the usual OnCancel and OnBusy(false),
 // and its answer is then ignored.
+//
+// Components that share their connections (ShareConnections) run their transfers on one
+// libcurl multi handle: a connection to a host is reused by whichever of them asks next, the
+// transfers to a host that speaks HTTP/2 go as streams of one connection, and DNS answers and
+// TLS sessions are kept for all. To a host that has not answered yet, one transfer runs at a
+// time (its answer tells whether the others may share its connection); to one that answered
+// over HTTP/1, at most kMaxConnectionsPerHost. The others wait for a turn, and their
+// no-answer time counts only from then.
 class THTTP {
  public:
   enum { kMethodGet = 1, kMethodHead = 2 };
+  static constexpr int kMaxConnectionsPerHost = 8;
+  // How certificates are checked. Empty files mean the environment's SSL_CERT_FILE and
+  // SSL_CERT_DIR, else the system's store.
+  struct TTlsOptions {
+    std::string CaFile;       // certificates to trust (PEM), instead of the system's
+    std::string CaDirectory;  // a folder of hashed certificates, as c_rehash makes it
+    bool Insecure = false;    // any certificate is accepted
+  };
   enum { kDocBegin = 1, kDocHeaders = 2, kDocData = 3, kDocEnd = 5 };
   // kConnecting lasts from the start of a request to the first byte of the answer.
   enum { kConnectIdle = 0, kConnecting = 1, kConnected = 2 };
@@ -162,6 +178,13 @@ class THTTP {
   // be fetched whole.
   static bool ResumeRefused(int number);
 
+  // Read when a request starts.
+  TTlsOptions Tls;
+
+  // Makes this component use other's connections (and its multi handle) from its next
+  // request on. Not while a request of this component is busy.
+  void ShareConnections(THTTP& other);
+
   // Only kind 2 is implemented; value in units, 0 or less switches it off.
   void SetEventTimeout(int event, int value);
   void SetEventTimerEnabled(int event, bool enabled);
@@ -187,6 +210,7 @@ class THTTP {
  private:
   friend class TDocInputHeaderList;
   struct CurlState;
+  class Pool;
   struct HoldGroup {
     int depth = 0;  // handlers of the group's components running now
     std::vector<THTTP*> members;
@@ -216,14 +240,10 @@ class THTTP {
   // libcurl callbacks (CURL and CURLM are void in libcurl's C interface).
   static std::size_t headerCallback(char* data, std::size_t size, std::size_t count, void* self);
   static std::size_t writeCallback(char* data, std::size_t size, std::size_t count, void* self);
-  static int socketCallback(void* easy, int fd, int what, void* self, void* socketData);
-  static int timerCallback(void* multi, long timeoutMs, void* self);
 
   bool onHeaderLine(std::string_view line);
   std::size_t onBody(const char* data, std::size_t size);
-  void onSocket(int fd, unsigned ready);
-  void onCurlTimer();
-  void checkDone();
+  void enterMulti();
   void finishTransfer(int result);
   void stopTransfer();
   void received();
@@ -247,6 +267,7 @@ class THTTP {
 
   TEventLoop& m_loop;
   std::unique_ptr<CurlState> m_curl;
+  std::shared_ptr<Pool> m_pool;
   TDocInput m_docInput;
   std::vector<BoundHeader> m_requestHeaders;
   std::shared_ptr<int> m_alive = std::make_shared<int>(0);
@@ -257,7 +278,11 @@ class THTTP {
 
   // The request: m_request counts requests, so that late answers to an old one are ignored.
   std::uint64_t m_request = 0;
-  bool m_active = false;  // the transfer is in libcurl
+  bool m_active = false;   // the transfer is started: in libcurl, or waiting for its turn
+  bool m_inMulti = false;  // the transfer is in libcurl
+  std::string m_origin;    // the origin the transfer goes to (its turn is counted there)
+  bool m_hasTurn = false;      // counted among the transfers running to m_origin
+  bool m_waitingTurn = false;  // in line for a turn at m_origin
   bool m_ftp = false;
   bool m_headersDone = false;
   std::size_t m_headerBytes = 0;

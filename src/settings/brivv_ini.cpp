@@ -287,6 +287,8 @@ Status TBrivvIni::Load() {
   DownloadsAtOnce = std::clamp(integer(kBrivv, "DownloadsAtOnce", kMinDownloadsAtOnce),
                                kMinDownloadsAtOnce, kMaxDownloadsAtOnce);
   WaitSeconds = std::clamp(integer(kBrivv, "WaitSeconds", 0), 0, kMaxWaitSeconds);
+  CaCertificateFile = text(kBrivv, "CACertificateFile", "");
+  CaCertificateDirectory = text(kBrivv, "CACertificateDirectory", "");
 
   AccumulateLinksAndFiles = boolean(kSetup, "AccumulateLinksAndFiles", false);
   return status;
@@ -368,6 +370,13 @@ Status TBrivvIni::Save() const {
   if (WaitSeconds != 0 || ini.Find(kBrivv, "WaitSeconds")) {
     setInteger(kBrivv, "WaitSeconds",
                static_cast<std::size_t>(std::clamp(WaitSeconds, 0, kMaxWaitSeconds)));
+  }
+
+  if (!CaCertificateFile.empty() || ini.Find(kBrivv, "CACertificateFile")) {
+    setText(kBrivv, "CACertificateFile", CaCertificateFile);
+  }
+  if (!CaCertificateDirectory.empty() || ini.Find(kBrivv, "CACertificateDirectory")) {
+    setText(kBrivv, "CACertificateDirectory", CaCertificateDirectory);
   }
 
   if (Status written = WriteFileAtomically(path, ini.Serialize()); !written) {

@@ -72,11 +72,15 @@ class TBrivvIni {
   // How many downloads of a queue run side by side, kMinDownloadsAtOnce .. kMaxDownloadsAtOnce;
   // 1 is one after the other.
   static constexpr int kMinDownloadsAtOnce = 1;
-  static constexpr int kMaxDownloadsAtOnce = 8;
+  static constexpr int kMaxDownloadsAtOnce = 64;
   int DownloadsAtOnce = 1;
   // Seconds between two requests to one host, 0 .. kMaxWaitSeconds; 0 is no pause.
   static constexpr int kMaxWaitSeconds = 600;
   int WaitSeconds = 0;
+  // Certificates to trust instead of the system's store: a PEM file, a folder of hashed
+  // certificates; empty: the system's (or SSL_CERT_FILE / SSL_CERT_DIR).
+  std::string CaCertificateFile;
+  std::string CaCertificateDirectory;
 
   // Reads every value; whatever is missing or unreadable takes its default, so the fields are
   // always usable. A missing store is no error. The error of an unreadable store or password

@@ -218,7 +218,7 @@ class TstOptionsDlg : public QObject {
       // "Downloads at once" on the Brivv! page: 1 to 8, filled and written back.
       const bool spinFilled = dlg->DownloadsAtOnceSE->value() == (start ? 8 : 1) &&
                               dlg->DownloadsAtOnceSE->minimum() == 1 &&
-                              dlg->DownloadsAtOnceSE->maximum() == 8;
+                              dlg->DownloadsAtOnceSE->maximum() == 64;
       dlg->DownloadsAtOnceSE->setValue(start ? 2 : 4);
       const QList<QCheckBox*> boxes = {dlg->ShowTagsCB,
                                        dlg->ShowHeaderInfoCB,

@@ -183,7 +183,7 @@ TEST(ParseCliOptions, RefusesWrongUsageWithAReason) {
       {"get", "--types", ",", "http://h/"},
       {"get", "--on-timeout", "later", "http://h/"},
       {"get", "--parallel", "0", "http://h/"},
-      {"get", "--parallel", "9", "http://h/"},
+      {"get", "--parallel", "65", "http://h/"},
       {"get", "--parallel", "four", "http://h/"},
       {"get", "--wait", "-1", "http://h/"},
       {"get", "--wait", "601", "http://h/"},

@@ -166,13 +166,13 @@ TEST(BrivvIniValues, IntegerForms) {
   for (const auto& c : cases) EXPECT_EQ(TBrivvIni::ParseInteger(c.text, 99), c.value) << c.text;
 }
 
-// Downloads at once: out-of-range values are brought into 1 .. 8; the key is written once it
+// Downloads at once: out-of-range values are brought into 1 .. 64; the key is written once it
 // matters, so a store that never changed it keeps the old key set.
 TEST_F(BrivvIniTest, DownloadsAtOnceIsKeptInRange) {
   const struct {
     const char* text;
     int value;
-  } cases[] = {{"1", 1}, {"4", 4}, {"8", 8}, {"0", 1}, {"-2", 1}, {"9", 8}, {"x", 1}};
+  } cases[] = {{"1", 1}, {"4", 4}, {"64", 64}, {"0", 1}, {"-2", 1}, {"65", 64}, {"x", 1}};
   for (const auto& c : cases) {
     writeIni(std::string("[Brivv]\nDownloadsAtOnce=") + c.text + "\n");
     EXPECT_EQ(loaded().DownloadsAtOnce, c.value) << c.text;
@@ -182,9 +182,9 @@ TEST_F(BrivvIniTest, DownloadsAtOnceIsKeptInRange) {
   ini.Load();
   ASSERT_TRUE(ini.Save());
   EXPECT_EQ(iniBytes().find("DownloadsAtOnce"), std::string::npos);
-  ini.DownloadsAtOnce = 12;
+  ini.DownloadsAtOnce = 99;
   ASSERT_TRUE(ini.Save());
-  EXPECT_EQ(saved("Brivv", "DownloadsAtOnce"), "8");
+  EXPECT_EQ(saved("Brivv", "DownloadsAtOnce"), "64");
   ini.DownloadsAtOnce = 1;
   ASSERT_TRUE(ini.Save());
   EXPECT_EQ(saved("Brivv", "DownloadsAtOnce"), "1");
