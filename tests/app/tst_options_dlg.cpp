@@ -213,8 +213,15 @@ class TstOptionsDlg : public QObject {
     for (bool* f : fields) *f = start;
     ini.ExtendedSelect = true;  // no control: kept as it is
     ini.DownloadsAtOnce = start ? 8 : 1;
+    ini.CaCertificateFile = start ? "/etc/company-ca.pem" : "";
     ini.Save();
     WhenOpen<TOptionsDlg>([start](TOptionsDlg* dlg) {
+      // The CA file on the same page: typed in, it is written back.
+      const bool caFilled =
+          dlg->CaCertificateFileEdit->text() == (start ? "/etc/company-ca.pem" : "");
+      dlg->CaCertificateFileEdit->selectAll();
+      QTest::keyClicks(dlg->CaCertificateFileEdit, start ? "" : "/home/me/my-ca.pem");
+      if (start) QTest::keyClick(dlg->CaCertificateFileEdit, Qt::Key_Delete);
       // "Downloads at once" on the Brivv! page: 1 to 8, filled and written back.
       const bool spinFilled = dlg->DownloadsAtOnceSE->value() == (start ? 8 : 1) &&
                               dlg->DownloadsAtOnceSE->minimum() == 1 &&
@@ -233,7 +240,7 @@ class TstOptionsDlg : public QObject {
         filled = filled && b->isChecked() == start;
         b->setChecked(!start);
       }
-      if (filled && spinFilled)
+      if (filled && spinFilled && caFilled)
         dlg->OKBtn->click();
       else
         dlg->CancelBtn->click();
@@ -255,6 +262,7 @@ class TstOptionsDlg : public QObject {
     }
     QVERIFY(reread.ExtendedSelect);
     QCOMPARE(reread.DownloadsAtOnce, start ? 2 : 4);
+    QCOMPARE(reread.CaCertificateFile, std::string(start ? "" : "/home/me/my-ca.pem"));
   }
 
   void cancelLeavesTheStoreByteForByte() {

@@ -189,9 +189,20 @@ TOptionsDlg::TOptionsDlg(QWidget* owner, TOptionsHooks hooks)
   downloadsRow->addWidget(downloadsLabel);
   downloadsRow->addWidget(DownloadsAtOnceSE);
   downloadsRow->addStretch(1);
+  CaCertificateFileEdit = named(new QLineEdit(brivv), "CaCertificateFileEdit");
+  CaCertificateFileEdit->setPlaceholderText(QStringLiteral("the system's certificates"));
+  BrowseCaFileBtn = named(new QPushButton(QStringLiteral("Browse..."), brivv), "BrowseCaFileBtn");
+  BrowseCaFileBtn->setAutoDefault(false);
+  auto* caLabel = new QLabel(QStringLiteral("&Certificates (CA file):"), brivv);
+  caLabel->setBuddy(CaCertificateFileEdit);
+  auto* caRow = new QHBoxLayout;
+  caRow->addWidget(caLabel);
+  caRow->addWidget(CaCertificateFileEdit, 1);
+  caRow->addWidget(BrowseCaFileBtn);
   auto* brivvLayout = new QVBoxLayout(brivv);
   brivvLayout->addWidget(BrivvActions);
   brivvLayout->addLayout(downloadsRow);
+  brivvLayout->addLayout(caRow);
   brivvLayout->addStretch(1);
 
   PageControl1->addTab(fileTypes, QStringLiteral("File Types"));
@@ -225,6 +236,7 @@ TOptionsDlg::TOptionsDlg(QWidget* owner, TOptionsHooks hooks)
   connect(FileTypesCLB, &QListWidget::currentRowChanged, this, &TOptionsDlg::FileTypesCLBClick);
   connect(FileTypesCLB, &QListWidget::itemClicked, this, &TOptionsDlg::FileTypesCLBClick);
   connect(BrowseSoundsBtn, &QPushButton::clicked, this, &TOptionsDlg::BrowseSoundsBtnClick);
+  connect(BrowseCaFileBtn, &QPushButton::clicked, this, &TOptionsDlg::BrowseCaFileBtnClick);
 }
 
 void TOptionsDlg::Fill(const TBrivvIni& settings) {
@@ -253,6 +265,7 @@ void TOptionsDlg::Fill(const TBrivvIni& settings) {
   AccumulateLinksAndFilesCB->setChecked(settings.AccumulateLinksAndFiles);
   OverwriteFileCB->setChecked(settings.OverwriteFile);
   DownloadsAtOnceSE->setValue(settings.DownloadsAtOnce);
+  CaCertificateFileEdit->setText(PathToQString(settings.CaCertificateFile));
 }
 
 void TOptionsDlg::WriteBack(TBrivvIni& settings) const {
@@ -273,6 +286,7 @@ void TOptionsDlg::WriteBack(TBrivvIni& settings) const {
   settings.AccumulateLinksAndFiles = AccumulateLinksAndFilesCB->isChecked();
   settings.OverwriteFile = OverwriteFileCB->isChecked();
   settings.DownloadsAtOnce = DownloadsAtOnceSE->value();
+  settings.CaCertificateFile = PathFromQString(CaCertificateFileEdit->text().trimmed());
 }
 
 int TOptionsDlg::selectedRow() const {
@@ -334,6 +348,13 @@ void TOptionsDlg::RemoveExtensionBtnClick() {
   const int count = FileTypesCLB->count();
   selectRow(count == 0 ? -1 : std::min(row, count - 1));
   FileTypesCLBClick();
+}
+
+void TOptionsDlg::BrowseCaFileBtnClick() {
+  const QString chosen = QFileDialog::getOpenFileName(
+      this, QStringLiteral("Certificates (CA file)"), CaCertificateFileEdit->text(),
+      QStringLiteral("Certificates (*.pem *.crt *.cer);;All files (*)"));
+  if (!chosen.isEmpty()) CaCertificateFileEdit->setText(chosen);
 }
 
 void TOptionsDlg::BrowseSoundsBtnClick() {

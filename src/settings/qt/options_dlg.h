@@ -49,6 +49,7 @@ class TOptionsDlg : public QDialog {
   void FileTypesCLBClick();
   void RemoveExtensionBtnClick();
   void BrowseSoundsBtnClick();
+  void BrowseCaFileBtnClick();
   void DoneSoundNameEditExit();
   void HelpBtnClick();
 
@@ -76,6 +77,9 @@ class TOptionsDlg : public QDialog {
   QLineEdit* DoneSoundNameEdit;
   QPushButton* BrowseSoundsBtn;
   QSpinBox* DownloadsAtOnceSE;
+  // Certificates to trust for https instead of the system's: a PEM file.
+  QLineEdit* CaCertificateFileEdit;
+  QPushButton* BrowseCaFileBtn;
   QPushButton* OKBtn;
   QPushButton* CancelBtn;
   QPushButton* HelpBtn;
