@@ -48,19 +48,23 @@ compare_at_round_trips() {
   printf 'Load average at the start: %s\n' "$(load)"
   for rtt in $rtts; do
     if [ "$rtt" = 0 ]; then
-      base=http://127.0.0.1:$port
+      base=$scheme://127.0.0.1:$port
     else
       lport=$(free_port)
       "$proxy" --target "$port" --delay-ms "$(python3 -c "print($rtt / 2)")" --listen "$lport" \
         --port-file "$work/proxy.port" &
       proxy_pid=$!
       for _ in $(seq 50); do [ -s "$work/proxy.port" ] && break; sleep 0.1; done
-      base=http://127.0.0.1:$(cat "$work/proxy.port")
+      base=$scheme://127.0.0.1:$(cat "$work/proxy.port")
     fi
-    declare -A times=()
+    declare -A times=() conns=()
     for round in $(seq "$runs"); do
       for name in "${tool_names[@]}"; do
+        local logged
+        logged=$(wc -l < "$work/access.log" 2>/dev/null || echo 0)
         t=$(run_tool "$name")
+        # The connections nginx saw in this run (its requests' connection numbers).
+        conns[$name]=$(tail -n +"$((logged + 1))" "$work/access.log" 2>/dev/null | sort -u | wc -l)
         if [ "$t" = fail ]; then
           echo "$name did not $failure_text (round $round, ${rtt} ms)" >&2
         else
@@ -71,20 +75,20 @@ compare_at_round_trips() {
     stop_proxy
 
     base_ms=$(echo "${times[$baseline]:-}" | median)
-    printf '\nRound trip %s ms\n%-16s %10s %12s   %s\n' "$rtt" "run" "median s" "vs ${baseline%% *}" \
-      "all runs (ms)"
+    printf '\nRound trip %s ms, %s\n%-22s %10s %12s %6s   %s\n' "$rtt" "$scheme" "run" "median s" \
+      "vs ${baseline%% *}" "conns" "all runs (ms)"
     for name in "${tool_names[@]}"; do
       m=$(echo "${times[$name]:-}" | median)
       if [ "$m" = - ]; then
-        printf '%-16s %10s %12s\n' "$name" "failed" "-"
+        printf '%-22s %10s %12s\n' "$name" "failed" "-"
         continue
       fi
       ratio=-
       [ "$base_ms" != - ] && ratio=$(awk -v a="$m" -v b="$base_ms" 'BEGIN {printf "%.2fx", a / b}')
-      printf '%-16s %10.2f %12s   %s\n' "$name" "$(awk -v a="$m" 'BEGIN {print a / 1000}')" \
-        "$ratio" "${times[$name]# }"
+      printf '%-22s %10.2f %12s %6s   %s\n' "$name" "$(awk -v a="$m" 'BEGIN {print a / 1000}')" \
+        "$ratio" "${conns[$name]:--}" "${times[$name]# }"
     done
-    unset times
+    unset times conns
     printf 'Load average: %s\n' "$(load)"
   done
 }
