@@ -456,6 +456,47 @@ TEST_F(TimeoutTest, SkipAfterAChainEndedByAnErrorGoesOnWithTheFiles) {
   EXPECT_TRUE(links[RowOf(links, "broken.html")].Selected) << "no link was taken for a file";
 }
 
+// The dialog closed from its frame answers as its default button does: the file is skipped, the
+// report says so, and the queue goes on and ends as after Skip, one or four at once.
+TEST_F(TimeoutTest, ClosingTheDialogFromItsFrameSkipsTheFile) {
+  const struct {
+    const char* name;
+    int atOnce;
+    TModalResult answer;
+  } cases[] = {
+      {"Skip, one at a time", 1, mrIgnore},
+      {"closed from the frame, one at a time", 1, mrCancel},
+      {"Skip, four at once", 4, mrIgnore},
+      {"closed from the frame, four at once", 4, mrCancel},
+  };
+  StallB(std::chrono::milliseconds(3000));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(root / "save");
+    std::filesystem::create_directories(root / "save");
+    saveTo.Rescan();
+    settings.DownloadsAtOnce = c.atOnce;
+    controller->Report = {};
+    view.TimeoutQuestions = 0;
+    view.TimeoutAnswers.assign({c.answer});
+    RunCommand(&TBrivvController::GetAllFilesSBClick);
+    EXPECT_EQ(view.TimeoutQuestions, 1);
+    ASSERT_EQ(controller->Report.FailedDownloads.size(), 1u);
+    EXPECT_EQ(controller->Report.FailedDownloads[0].Address, server.Url("/dir/b.zip"));
+    EXPECT_EQ(controller->Report.FailedDownloads[0].Reason, "no answer from the server (skipped)");
+    EXPECT_TRUE(Exists(SavePath("a.zip")));
+    EXPECT_TRUE(Exists(SavePath("c.zip")));
+    EXPECT_EQ(controller->QueueIndex, -1);
+    EXPECT_EQ(view.Status[0], "Done.");
+    EXPECT_EQ(view.FileLabel, "(Done)");
+    EXPECT_EQ(view.Title, "Brivv!");
+    EXPECT_FALSE(view.Enabled["Cancel"]);
+    EXPECT_FALSE(view.Enabled["Dog"]);
+    EXPECT_TRUE(view.Enabled["GetNew"]) << "the skipped file is still new";
+    EXPECT_TRUE(controller->Lists.FileView[RowOf(controller->Lists.FileView, "b.zip")].Selected);
+  }
+}
+
 TEST_F(TimeoutTest, AbortCancels) {
   StallB(std::chrono::milliseconds(3000));
   view.TimeoutAnswers.assign({mrAbort});
