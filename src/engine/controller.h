@@ -287,6 +287,7 @@ class TBrivvController {
   void ForgetChallenge();
   void HistoryStep(bool forward);
   void NextFile();
+  void MarkFileArrived();
   void NextLink();
   void RetryFile();
   void RemoveFile(const std::string& path);

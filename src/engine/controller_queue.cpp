@@ -175,7 +175,7 @@ void TBrivvController::FileViewDblClick() {
   TSlotScope current(m_slot, m_slots.front().get());
   m_slot->RedirectRetries = 0;
   m_slot->BusyRetries = 0;
-  m_slot->Row = -1;
+  m_slot->Row = first;  // marked present when its file arrives, as a queue's entries are
   ResetProgressDisplay();
   DownloadFile(Lists.FileView[static_cast<std::size_t>(first)].URL);
 }
@@ -186,14 +186,8 @@ void TBrivvController::NextFile() {
   m_view.RereadFilePane();
   m_slot->RedirectRetries = 0;
   m_slot->BusyRetries = 0;
-  const long row = m_slot->Row;
   m_slot->Active = false;
   m_slot->Row = -1;
-  // A skipped file is not done: it stays selected and keeps its state.
-  if (Transfer().Completed && row >= 0 && static_cast<std::size_t>(row) < Lists.FileView.Count()) {
-    Lists.MarkDownloaded(static_cast<std::size_t>(row));
-    ShowFileCounts(false);
-  }
   if (QueueIndex != -1) {
     const long next = Lists.FileView.NextSelected(m_queueCursor);
     if (next != -1) {
@@ -222,6 +216,16 @@ void TBrivvController::NextFile() {
       DoneActions();
     }
   }
+}
+
+// The current slot's file has arrived complete under its final name: its entry is present and
+// done, however the download was started, also when a Cancel drops the step that follows. A
+// skipped or failed file is not done: it stays selected and keeps its state.
+void TBrivvController::MarkFileArrived() {
+  const long row = m_slot->Row;
+  if (row < 0 || static_cast<std::size_t>(row) >= Lists.FileView.Count()) return;
+  Lists.MarkDownloaded(static_cast<std::size_t>(row));
+  ShowFileCounts(false);
 }
 
 void TBrivvController::StopBatch(const std::string& status, bool refresh) {

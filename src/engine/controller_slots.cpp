@@ -297,6 +297,7 @@ void TBrivvController::EndOfTransfer(const TDocOutput& doc) {
   }
   if (m_slot->FileDownload) {
     if (!CompleteFile(doc)) return;
+    MarkFileArrived();
     m_view.SetStatusText(0, "Reading File...");
     PostSlotMessage(WM_NEXTFILE);
     return;

@@ -148,6 +148,13 @@ TEST_F(QueueTest, DoubleClickOnAFileDownloadsItAloneAndEndsWithTheDoneActions) {
   EXPECT_THAT(view.Titles(), ::testing::Each("Brivv!"));  // a single file shows no percentage
   EXPECT_FALSE(view.Titles().empty());
   EXPECT_EQ(view.StatusTexts(0).back(), "Done.");
+  // Its file is on the disk: the entry is present and done, as a queue's entries are.
+  const TEntryList& files = controller->Lists.FileView;
+  EXPECT_EQ(files[1].State, fsPresent);
+  EXPECT_EQ(files.SelectedCount(), 0u);
+  EXPECT_EQ(view.FileCaption, "Files (Total: 2, Selected: 0, New: 1):");
+  RunCommand(&TBrivvController::GetNewFilesSBClick);
+  EXPECT_THAT(SaveDirNames(root / "save"), ElementsAre("a.zip", "b.zip"));
 }
 
 TEST_F(QueueTest, DoneActionsPlayTheBarkInPreferenceToTheWaveFile) {
