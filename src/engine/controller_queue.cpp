@@ -81,7 +81,8 @@ void TBrivvController::DownloadFile(const std::string& address, int slot) {
 }
 
 // Downloads running side by side never share a name: one whose name another running download
-// has chosen takes the first free number, "-0001" onwards, in the order the queue starts them.
+// has chosen is numbered on after the highest number on the disk or in flight, in the order the
+// queue starts them, so that several at once name files as one at a time does.
 void TBrivvController::AvoidNamesInFlight(const std::string& address) {
   auto held = [this](const std::string& path) {
     for (const auto& slot : m_slots) {
@@ -97,7 +98,34 @@ void TBrivvController::AvoidNamesInFlight(const std::string& address) {
   const std::size_t slash = base.rfind('/');
   const std::string dir = slash == std::string::npos ? std::string() : base.substr(0, slash + 1);
   const NameParts parts = SplitForNumbering(std::string_view(base).substr(dir.size()));
-  for (std::uint64_t number = 1;; ++number) {
+  // The number of a name "Stem-<digits>Extension" in the directory, 0 for any other name.
+  auto numberOf = [&](const std::string& path) -> std::uint64_t {
+    if (path.size() <= dir.size() || path.compare(0, dir.size(), dir) != 0) return 0;
+    const std::string_view name = std::string_view(path).substr(dir.size());
+    const std::size_t from = parts.Stem.size() + 1;
+    if (name.size() <= from + parts.Extension.size() || !name.starts_with(parts.Stem) ||
+        name[parts.Stem.size()] != '-' || !name.ends_with(parts.Extension)) {
+      return 0;
+    }
+    const std::string_view digits = name.substr(from, name.size() - from - parts.Extension.size());
+    if (digits.size() > 18) return 0;
+    std::uint64_t value = 0;
+    for (char c : digits) {
+      if (c < '0' || c > '9') return 0;
+      value = value * 10 + static_cast<std::uint64_t>(c - '0');
+    }
+    return value;
+  };
+  // The name one at a time would take, were the held name on the disk already.
+  std::string onDisk = base;
+  NumberName(onDisk);
+  std::uint64_t number = std::max<std::uint64_t>(numberOf(onDisk), 1);
+  for (const auto& slot : m_slots) {
+    if (slot.get() != m_slot && slot->Active && slot->FileDownload) {
+      number = std::max(number, numberOf(slot->Transfer.FinalPath) + 1);
+    }
+  }
+  for (;; ++number) {
     std::string candidate = dir + NumberedName(parts.Stem, number, parts.Extension);
     struct stat st {};
     if (!held(candidate) && ::lstat(candidate.c_str(), &st) != 0) {

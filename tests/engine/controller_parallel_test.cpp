@@ -158,6 +158,53 @@ TEST_F(ParallelTest, CollidingNamesAreNumberedInListOrder) {
   EXPECT_EQ(ReadBytes(SavePath("a-0002.zip")), Body(order[2]));
 }
 
+// With numbered names on the disk, several at once number on after the highest one there or in
+// flight, exactly as one at a time does.
+TEST_F(ParallelTest, NumberedNamesAreTheSameOneAndSeveralAtOnce) {
+  const struct {
+    const char* name;
+    std::vector<std::string> existing;
+    int atOnce;
+    std::vector<std::string> names;  // for the rows in list order
+  } cases[] = {
+      {"a.zip and a-0005.zip there, one at a time",
+       {"a.zip", "a-0005.zip"},
+       1,
+       {"a-0006.zip", "a-0007.zip", "a-0008.zip"}},
+      {"a.zip and a-0005.zip there, three at once",
+       {"a.zip", "a-0005.zip"},
+       3,
+       {"a-0006.zip", "a-0007.zip", "a-0008.zip"}},
+      {"a-0005.zip there, one at a time", {"a-0005.zip"}, 1, {"a.zip", "a-0006.zip", "a-0007.zip"}},
+      {"a-0005.zip there, three at once", {"a-0005.zip"}, 3, {"a.zip", "a-0006.zip", "a-0007.zip"}},
+  };
+  const std::vector<std::string> paths = {"x/a.zip", "y/a.zip", "z/a.zip"};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(root / "save");
+    std::filesystem::create_directories(root / "save");
+    for (const std::string& n : c.existing) WriteBytes(SavePath(n), "old " + n);
+    saveTo.Rescan();
+    settings.DownloadsAtOnce = c.atOnce;
+    ServeFiles(paths, [](const std::string& p, HttpResponse& r) {
+      // The first row finishes last.
+      if (p == "x/a.zip") r.delayBeforeHeaders = std::chrono::milliseconds(300);
+    });
+    const TEntryList& files = controller->Lists.FileView;
+    ASSERT_EQ(files.Count(), 3u);
+    controller->GetAllFilesSBClick();
+    ASSERT_TRUE(Wait());
+    std::vector<std::string> expected = c.existing;
+    for (std::size_t row = 0; row < files.Count(); ++row) {
+      const std::string& url = files[row].URL;
+      EXPECT_EQ(ReadBytes(SavePath(c.names[row])), Body(url.substr(url.find("/dir/") + 5)));
+      expected.push_back(c.names[row]);
+    }
+    for (const std::string& n : c.existing) EXPECT_EQ(ReadBytes(SavePath(n)), "old " + n);
+    EXPECT_THAT(SaveDirNames(root / "save"), UnorderedElementsAreArray(expected));
+  }
+}
+
 TEST_F(ParallelTest, CancelStopsAllAndAsksAboutEachPartialFile) {
   const std::vector<std::string> names = Names(8);
   // Each file stops after a count of bytes of its own (f100: 1000, f101: 1001, ...), so that the
