@@ -100,7 +100,13 @@ void TBrivvController::ResetProgressDisplay() {
 void TBrivvController::Go(bool chainStep) {
   TMessageQueue::HandlerScope scope(Messages);
   const std::string address = CompleteURL(m_view.AddressText());
-  if (!chainStep) DropPagesAhead();
+  if (!chainStep) {
+    // A chain left waiting by a page redirected at its document pass goes on after the next
+    // page that ends normally; whatever else this Go interrupts ends here.
+    if (!m_chainAwaitsPage || !FollowingLinks || QueueIndex == -1) EndInterruptedWork();
+    m_chainAwaitsPage = false;
+    DropPagesAhead();
+  }
   AbortAllTransfers();
   // The chain's page fetched ahead is taken up on its slot; any other page is retrieved by the
   // first slot, or by the first free one when that holds a page ahead.

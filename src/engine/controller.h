@@ -249,6 +249,7 @@ class TBrivvController {
   // "Downloads at once", within its bounds.
   int DownloadsAtOnce() const;
   void EndPageRetrieval();
+  void EndInterruptedWork();
   void ConnectSlot(TTransferSlot& slot);
   // The slot whose event or posted step is being handled.
   THTTP& Http() { return *m_slot->HTTP; }
@@ -333,6 +334,8 @@ class TBrivvController {
   bool m_exiting = false;       // closing on a signal: no question is shown
   bool m_startingOver = false;  // a refused resume aborts its request: no cancel clean-up
   std::string m_memoBuffer;     // the last page's text, reused for the next one
+  // A chain's page was redirected at its document pass: the chain waits for the next page.
+  bool m_chainAwaitsPage = false;
 };
 
 }  // namespace brivv

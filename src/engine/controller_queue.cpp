@@ -143,14 +143,29 @@ void TBrivvController::EndPageRetrieval() {
   }
 }
 
+// A new command ends whatever queue or chain it interrupts, also one that no transfer of its own
+// ends (stopped by an error, or between two steps): a later Skip or posted step finds no position
+// to go on from.
+void TBrivvController::EndInterruptedWork() {
+  QueueIndex = -1;
+  m_queueCursor = -1;
+  FollowingLinks = false;
+  m_chainAwaitsPage = false;
+}
+
 void TBrivvController::GetSelectedFilesSBClick() {
   TMessageQueue::HandlerScope scope(Messages);
   m_view.EnableGetSelectedFiles(false);
   m_view.EnableGetAllFiles(false);
   m_view.EnableGetNewFiles(false);
   m_view.EnableDeselectFiles(false);
-  QueueIndex = Lists.FileView.NextSelected(-1);
-  if (QueueIndex < 0) return;
+  const long first = Lists.FileView.NextSelected(-1);
+  if (first < 0) {
+    QueueIndex = -1;
+    return;
+  }
+  EndInterruptedWork();
+  QueueIndex = first;
   EndPageRetrieval();
   m_batchStopped = false;
   const int width = DownloadsAtOnce();
@@ -197,7 +212,7 @@ void TBrivvController::FileViewDblClick() {
     m_slots.front()->FileDownload = false;
     return;
   }
-  QueueIndex = -1;
+  EndInterruptedWork();
   EndPageRetrieval();
   m_batchStopped = false;
   TSlotScope current(m_slot, m_slots.front().get());
@@ -290,8 +305,13 @@ void TBrivvController::RemoveFile(const std::string& path) {
 
 void TBrivvController::FollowSelectedLinksSBClick() {
   TMessageQueue::HandlerScope scope(Messages);
-  QueueIndex = Lists.LinkView.NextSelected(-1);
-  if (QueueIndex == -1) return;
+  const long first = Lists.LinkView.NextSelected(-1);
+  if (first == -1) {
+    QueueIndex = -1;
+    return;
+  }
+  EndInterruptedWork();
+  QueueIndex = first;
   FollowingLinks = true;
   PrepareSlots(DownloadsAtOnce());
   StartProgress(Lists.LinkView);
@@ -321,6 +341,7 @@ void TBrivvController::LinkViewDblClick() {
 }
 
 void TBrivvController::NextLink() {
+  m_chainAwaitsPage = false;
   if (QueueIndex == -1) return;
   TEntryList& links = Lists.LinkView;
   if (static_cast<std::size_t>(QueueIndex) < links.Count()) {

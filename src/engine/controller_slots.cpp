@@ -292,6 +292,9 @@ void TBrivvController::EndOfTransfer(const TDocOutput& doc) {
       PostMessage(WM_REMOVEFILE, Transfer().PartialFilePath);
       Transfer().PartialFilePath.clear();
       PostSlotMessage(WM_RETRYFILE);
+    } else {
+      // A chain's page ends quietly: the chain waits for the next page that ends normally.
+      m_chainAwaitsPage = FollowingLinks;
     }
     return;
   }

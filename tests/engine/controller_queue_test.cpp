@@ -514,6 +514,71 @@ TEST_F(TimeoutTest, AbortCancels) {
   EXPECT_FALSE(Exists(SavePath("c.zip")));
 }
 
+// A chain ended by an error leaves nothing running: the next Go retrieves a page of its own,
+// with lists of its own unless accumulating, and ends with "Done.".
+TEST_F(QueueTest, AGoAfterAChainEndedByAnErrorEndsTheFollowingMode) {
+  server.On("/dir/index.html", [](const HttpRequest&) {
+    return HttpResponse::Text(Listing({"a.zip", "broken.html"}));
+  });
+  server.On("/dir/broken.html", [](const HttpRequest& r) {
+    HttpResponse response = HttpResponse::Text(std::string(5000, 'x'));
+    if (r.method == "GET") response.resetAfterBodyBytes = 100;
+    return response;
+  });
+  server.On("/dir/other.html",
+            [](const HttpRequest&) { return HttpResponse::Text(Listing({"o.zip"})); });
+  Go(server.Url("/dir/index.html"));
+  TEntryList& links = controller->Lists.LinkView;
+  links.SetSelected(RowOf(links, "broken.html"), true);
+  RunCommand(&TBrivvController::FollowSelectedLinksSBClick);
+  ASSERT_EQ(controller->Report.Errors, 1);
+  Go(server.Url("/dir/other.html"));
+  EXPECT_FALSE(controller->FollowingLinks);
+  EXPECT_EQ(view.StatusTexts(0).back(), "Done.");
+  ASSERT_EQ(controller->Lists.FileView.Count(), 1u) << "the old page's entries are gone";
+  EXPECT_EQ(controller->Lists.FileView[0].Caption, "o.zip");
+}
+
+// Go during a download queue ends the queue: a time-out of its page skipped later goes on with
+// nothing of that queue.
+TEST_F(QueueTest, SkipAfterAGoThatInterruptedAQueueDoesNotTakeItUpAgain) {
+  ServeFiles({"a.zip", "b.zip", "c.zip"});
+  server.On("/dir/a.zip", [](const HttpRequest& r) {
+    HttpResponse response = HttpResponse::Text("content of a.zip");
+    response.holdBeforeHeaders = r.method == "GET";
+    return response;
+  });
+  server.On("/slow.html", [](const HttpRequest& r) {
+    HttpResponse response = HttpResponse::Text(std::string(1000, 's'));
+    if (r.method == "GET") {
+      response.pauseAfterBodyBytes = 100;
+      response.pauseFor = std::chrono::milliseconds(3000);
+    }
+    return response;
+  });
+  Go(server.Url("/dir/index.html"));
+  controller->GetAllFilesSBClick();
+  ASSERT_TRUE(loop.RunUntil([&] { return server.Stalled() >= 1; }, std::chrono::seconds(10)));
+  // The page keeps the queue's entries in the lists; short time-outs from now on: the page's
+  // comes, the held file's has no turn of the loop.
+  settings.AccumulateLinksAndFiles = true;
+  controller->HTTP1.SetTimeoutUnit(std::chrono::milliseconds(150));
+  view.TimeoutAnswers.assign({mrIgnore});
+  view.Address = server.Url("/slow.html");
+  controller->GoButtonClick();
+  ASSERT_TRUE(Wait());
+  server.Release();
+  EXPECT_EQ(view.TimeoutQuestions, 1);
+  const TEntryList& files = controller->Lists.FileView;
+  for (const char* name : {"b.zip", "c.zip"}) {
+    EXPECT_THAT(RequestLines(), ::testing::Not(Contains(HasSubstr(name))));
+    ASSERT_GE(RowOf(files, name), 0) << name;
+    EXPECT_TRUE(files[RowOf(files, name)].Selected) << name;
+  }
+  EXPECT_EQ(controller->QueueIndex, -1);
+  EXPECT_EQ(view.StatusTexts(0).back(), "Done.");
+}
+
 TEST_F(QueueTest, TimeOutsOfOtherKindsShowNothing) {
   bool keepWaiting = true;
   controller->HTTP1Timeout(1, keepWaiting);
