@@ -286,6 +286,9 @@ class TBrivvController {
   TModalResult AskError(const std::string& description);
   void DocumentPass();
   void ForgetChallenge();
+  static std::string LoginKey(const std::string& origin, const std::string& realm);
+  // The current slot's last challenge names a login declined or refused during this command.
+  bool LoginSettled() const;
   void HistoryStep(bool forward);
   void NextFile();
   void MarkFileArrived();
@@ -336,6 +339,10 @@ class TBrivvController {
   std::string m_memoBuffer;     // the last page's text, reused for the next one
   // A chain's page was redirected at its document pass: the chain waits for the next page.
   bool m_chainAwaitsPage = false;
+  // Logins (origin and realm, LoginKey) the user declined or the server refused during the
+  // command under way, each with whether its 401 has been shown: one question and one box for
+  // all the transfers of that origin and realm. A new command asks again.
+  std::map<std::string, bool> m_settledLogins;
 };
 
 }  // namespace brivv

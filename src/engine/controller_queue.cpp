@@ -53,11 +53,11 @@ void TBrivvController::DownloadFile(const std::string& address) {
 bool TBrivvController::HeaderPassEndsInDocument(const TDocOutput& doc) {
   m_slot->HeaderPassInDocument = false;
   const THeaderList& headers = doc.HeaderList;
-  if (HeaderValue(headers, "Location").empty() &&
-      HeaderValue(headers, "WWW-Authenticate").empty()) {
-    return false;
-  }
+  const bool moved = !HeaderValue(headers, "Location").empty();
+  if (!moved && HeaderValue(headers, "WWW-Authenticate").empty()) return false;
   FollowReplyHeaders(headers);
+  // A login declined or refused: nothing would be sent again, so this reply is the last.
+  if (!moved && LoginSettled()) return false;
   m_startingOver = true;  // an end unseen: no cancel clean-up
   Http().AbortTransfer();
   m_startingOver = false;
@@ -145,12 +145,13 @@ void TBrivvController::EndPageRetrieval() {
 
 // A new command ends whatever queue or chain it interrupts, also one that no transfer of its own
 // ends (stopped by an error, or between two steps): a later Skip or posted step finds no position
-// to go on from.
+// to go on from. Logins declined or refused meanwhile are asked for again.
 void TBrivvController::EndInterruptedWork() {
   QueueIndex = -1;
   m_queueCursor = -1;
   FollowingLinks = false;
   m_chainAwaitsPage = false;
+  m_settledLogins.clear();
 }
 
 void TBrivvController::GetSelectedFilesSBClick() {

@@ -411,6 +411,57 @@ TEST_F(ParallelTest, ALoginAskedByOneTransferServesTheOthersOnce) {
   EXPECT_TRUE(controller->Report.FailedDownloads.empty());
 }
 
+// A login the user declines, or the server refuses, is settled once for every transfer of its
+// origin and realm: one question and one box, the other transfers end without either. The next
+// command asks again.
+TEST_F(ParallelTest, ADeclinedOrRefusedLoginIsAskedOnceAndToldOnce) {
+  const struct {
+    const char* name;
+    int atOnce;
+    TModalResult answer;
+    const char* password;
+  } cases[] = {
+      {"cancelled, one at a time", 1, mrCancel, ""},
+      {"cancelled, four at once", 4, mrCancel, ""},
+      {"refused, one at a time", 1, mrOk, "wrong"},
+      {"refused, four at once", 4, mrOk, "wrong"},
+  };
+  const std::vector<std::string> names = Names(6);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(root / "save");
+    std::filesystem::create_directories(root / "save");
+    saveTo.Rescan();
+    settings.RealmList.clear();
+    settings.DownloadsAtOnce = c.atOnce;
+    // A fresh engine: a component keeps sending a credential it was given for its host.
+    controller = std::make_unique<TBrivvController>(loop, settings, saveTo, view);
+    controller->FormCreate();
+    ServeBehindLogin(names, Body);
+    view.Messages.clear();
+    view.LoginQuestions.clear();
+    view.LoginAnswers.assign({{c.answer, "anna", c.password}});
+    controller->GetAllFilesSBClick();
+    ASSERT_TRUE(Wait());
+    EXPECT_EQ(view.LoginQuestions.size(), 1u);
+    EXPECT_THAT(view.Messages, ElementsAre("Unauthorized"));
+    EXPECT_TRUE(controller->Report.Downloaded.empty());
+    EXPECT_FALSE(controller->Report.FailedDownloads.empty());
+    for (const TFailure& f : controller->Report.FailedDownloads) {
+      EXPECT_EQ(f.Reason, "401 Unauthorized") << f.Address;
+    }
+    EXPECT_TRUE(SaveDirNames(root / "save").empty()) << "no file, no partial file";
+    EXPECT_EQ(controller->QueueIndex, -1);
+    EXPECT_FALSE(view.Enabled["Dog"]);
+
+    view.LoginAnswers.assign({{mrOk, "anna", "secret"}});
+    controller->GetSelectedFilesSBClick();
+    ASSERT_TRUE(Wait());
+    EXPECT_EQ(view.LoginQuestions.size(), 2u) << "asked again by the next command";
+    for (const std::string& n : names) EXPECT_EQ(ReadBytes(SavePath(n)), Body(n)) << n;
+  }
+}
+
 // Several at once, a file's first request is a GET whose headers are read first: a "Location"
 // or a challenge makes it the header pass (its body is dropped, the document pass follows),
 // anything else makes it the document pass. One at a time keeps the two passes.
