@@ -614,11 +614,12 @@ void TMainForm::FormCreate(const QStringList& args) {
     SetHelpContext(menu, context);
     if (menu) SetHelpContext(menu->menuAction(), context);
   }
+  // The save-to directory first: the engine's watch starts on the folder the panes show, not
+  // on the one they started from. One that no longer exists leaves the panes where they started.
+  m_panes->OpenDirectory(PathToQString(m_settings.SaveLocation));
   // Address list, engine state, time-out reports, history and list commands.
   m_controller->FormCreate();
   SetAddressText(args.isEmpty() ? m_settings.UrlSelected : FromQString(args.first()));
-  // A save-to directory that no longer exists leaves the panes where they started.
-  m_panes->OpenDirectory(PathToQString(m_settings.SaveLocation));
   DogRun->SetRunning(false);
   m_actions["MIHistoryForward"]->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Right));
   m_actions["MIHistoryBack"]->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Left));
@@ -732,7 +733,11 @@ void TMainForm::NewBrivv1Click() {
                         address.isEmpty() ? QStringList() : QStringList{address});
 }
 
-void TMainForm::Refresh1Click() { m_panes->Refresh(); }
+void TMainForm::Refresh1Click() {
+  m_panes->Refresh();
+  // The marks and counts follow what the panes now show.
+  m_controller->SaveToFilesChanged();
+}
 
 void TMainForm::About1Click() {
   if (m_aboutBox) {

@@ -128,6 +128,15 @@ void TTerminalView::NoteBytes(long long done, long long total) {
 }
 
 void TTerminalView::SetStatusText(int panel, const std::string& text) {
+  if (panel == 0) {
+    // A wait for a busy server ("Waiting n s (server busy)...") is shown on the status line
+    // until the transfer goes on; no bytes come meanwhile to draw it.
+    const bool waiting = text.rfind("Waiting ", 0) == 0;
+    if (waiting || !m_waiting.empty()) {
+      m_waiting = waiting ? text : std::string();
+      DrawProgress(true);
+    }
+  }
   if (panel == 1) {
     long long done = 0;
     long long total = 0;
@@ -148,18 +157,22 @@ void TTerminalView::SetApplicationTitle(const std::string& title) {
 
 void TTerminalView::SetFileLabel(const std::string& text) { m_label = text; }
 
-void TTerminalView::DrawProgress() {
+void TTerminalView::DrawProgress(bool force) {
   if (!m_progressOn) return;
   const auto now = std::chrono::steady_clock::now();
-  if (m_progressShown && now - m_lastDraw < std::chrono::milliseconds(100)) return;
+  if (!force && m_progressShown && now - m_lastDraw < std::chrono::milliseconds(100)) return;
   m_lastDraw = now;
   const double seconds = std::chrono::duration<double>(now - m_rateStart).count();
   const double rate = seconds > 0.2 ? static_cast<double>(m_bytesDone - m_rateBase) / seconds : 0;
   std::string line = m_percent.empty() ? std::string() : m_percent + " ";
   line += EscapeForTerminal(m_label.empty() || m_label == "(Done)" ? m_address : m_label);
-  line += "  " + HumanBytes(m_bytesDone);
-  if (m_bytesTotal > 0) line += " / " + HumanBytes(m_bytesTotal);
-  if (rate > 0) line += "  " + HumanBytes(static_cast<long long>(rate)) + "/s";
+  if (!m_waiting.empty()) {
+    line += "  " + m_waiting;
+  } else {
+    line += "  " + HumanBytes(m_bytesDone);
+    if (m_bytesTotal > 0) line += " / " + HumanBytes(m_bytesTotal);
+    if (rate > 0) line += "  " + HumanBytes(static_cast<long long>(rate)) + "/s";
+  }
   if (line.size() > 110) {
     std::size_t tail = line.size() - 57;
     while (tail < line.size() && (static_cast<unsigned char>(line[tail]) & 0xC0) == 0x80) ++tail;

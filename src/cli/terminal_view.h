@@ -70,7 +70,8 @@ class TTerminalView : public TBrivvView {
   int LoginQuestions() const { return m_loginQuestions; }
 
  private:
-  void DrawProgress();
+  // Draws the status line, at most every 100 ms unless `force`.
+  void DrawProgress(bool force = false);
   std::optional<std::string> PasswordFromOptions();
   bool CredentialsOnCommandLine() const;
 
@@ -86,6 +87,7 @@ class TTerminalView : public TBrivvView {
   std::string m_memo;
   std::string m_label;
   std::string m_percent;
+  std::string m_waiting;  // the wait for a busy server under way, shown instead of the bytes
   long long m_bytesDone = 0;
   long long m_bytesTotal = 0;
   long long m_rateBase = 0;

@@ -100,7 +100,13 @@ void TBrivvController::ResetProgressDisplay() {
 void TBrivvController::Go(bool chainStep) {
   TMessageQueue::HandlerScope scope(Messages);
   const std::string address = CompleteURL(m_view.AddressText());
-  if (!chainStep) DropPagesAhead();
+  if (!chainStep) {
+    // A chain left waiting by a page redirected at its document pass goes on after the next
+    // page that ends normally; whatever else this Go interrupts ends here.
+    if (!m_chainAwaitsPage || !FollowingLinks || QueueIndex == -1) EndInterruptedWork();
+    m_chainAwaitsPage = false;
+    DropPagesAhead();
+  }
   AbortAllTransfers();
   // The chain's page fetched ahead is taken up on its slot; any other page is retrieved by the
   // first slot, or by the first free one when that holds a page ahead.
@@ -273,6 +279,9 @@ void TBrivvController::AnswerChallenge(const std::string& value) {
   // never another's; the question names the host as the address writes it.
   m_slot->ChallengeOrigin = ChallengeOrigin = OriginOf(Http().URL());
   if (ChallengeOrigin.empty()) return;  // no host to bind a credential to
+  // A login declined or refused during this command is not asked for again: every other
+  // transfer of that origin and realm goes on without a credential and ends with the 401.
+  if (LoginSettled()) return;
   const std::string site = TBrivvIni::SiteOfOrigin(ChallengeOrigin);
   std::string userName;
   std::string password;
@@ -284,6 +293,7 @@ void TBrivvController::AnswerChallenge(const std::string& value) {
     if (m_exiting ||
         m_view.ShowLoginDialog(realm, SplitURL(Http().URL()).Host, userName, password) != mrOk) {
       m_settings.ForgetRealm(site, realm);
+      m_settledLogins.emplace(LoginKey(ChallengeOrigin, realm), false);
       return;
     }
     userName = std::string(CutUtf8(userName, TRealmInfo::kUserNameCapacity));
@@ -292,6 +302,15 @@ void TBrivvController::AnswerChallenge(const std::string& value) {
   }
   const std::string credential = EncodeBasicCredential(userName + ":" + password);
   Http().GetDocInput()->HeaderList.Add("Authorization", "Basic " + credential);
+}
+
+std::string TBrivvController::LoginKey(const std::string& origin, const std::string& realm) {
+  return origin + '\n' + realm;
+}
+
+bool TBrivvController::LoginSettled() const {
+  return !m_slot->ChallengeOrigin.empty() &&
+         m_settledLogins.count(LoginKey(m_slot->ChallengeOrigin, m_slot->ChallengeRealm)) != 0;
 }
 
 void TBrivvController::PostMessage(int msg, std::string param) {

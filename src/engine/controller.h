@@ -261,6 +261,7 @@ class TBrivvController {
   // InsecureTls.
   THTTP::TTlsOptions TlsOptions() const;
   void EndPageRetrieval();
+  void EndInterruptedWork();
   void ConnectSlot(TTransferSlot& slot);
   // The slot whose event or posted step is being handled.
   THTTP& Http() { return *m_slot->HTTP; }
@@ -297,8 +298,12 @@ class TBrivvController {
   TModalResult AskError(const std::string& description);
   void DocumentPass();
   void ForgetChallenge();
+  static std::string LoginKey(const std::string& origin, const std::string& realm);
+  // The current slot's last challenge names a login declined or refused during this command.
+  bool LoginSettled() const;
   void HistoryStep(bool forward);
   void NextFile();
+  void MarkFileArrived();
   void NextLink();
   void RetryFile();
   void RemoveFile(const std::string& path);
@@ -344,6 +349,12 @@ class TBrivvController {
   bool m_exiting = false;       // closing on a signal: no question is shown
   bool m_startingOver = false;  // a refused resume aborts its request: no cancel clean-up
   std::string m_memoBuffer;     // the last page's text, reused for the next one
+  // A chain's page was redirected at its document pass: the chain waits for the next page.
+  bool m_chainAwaitsPage = false;
+  // Logins (origin and realm, LoginKey) the user declined or the server refused during the
+  // command under way, each with whether its 401 has been shown: one question and one box for
+  // all the transfers of that origin and realm. A new command asks again.
+  std::map<std::string, bool> m_settledLogins;
 };
 
 }  // namespace brivv

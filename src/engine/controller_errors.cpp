@@ -165,7 +165,9 @@ void TBrivvController::HTTP1Error(const std::string& description) {
 void TBrivvController::HTTP1Timeout(int event, bool& Continue) {
   if (event != kTimeoutNoAnswer) return;
   m_view.RestoreApplication();
-  switch (m_exiting ? mrAbort : m_view.ShowTimeoutDlg(15)) {
+  const TModalResult answer = m_exiting ? mrAbort : m_view.ShowTimeoutDlg(15);
+  // A question the program's exit closed stops the transfers.
+  switch (m_exiting ? mrAbort : answer) {
     case mrAbort:
       CancelBtnClick();
       Continue = false;
@@ -174,6 +176,7 @@ void TBrivvController::HTTP1Timeout(int event, bool& Continue) {
       Continue = true;
       break;
     case mrIgnore:
+    default:  // closed from its frame: the default answer, so that the queue goes on
       // A skipped file counts as failed; its partial file is the user's to keep or remove.
       if (m_slot->Page.Ahead) {  // skipped when the chain gets to the page
         m_slot->Page.End = TPageAhead::TEnd::Skipped;
@@ -190,8 +193,6 @@ void TBrivvController::HTTP1Timeout(int event, bool& Continue) {
       m_slot->Active = false;
       FailPage("no answer from the server (skipped)");
       PostMessage(FollowingLinks ? WM_NEXTLINK : WM_NEXTFILE);
-      break;
-    default:
       break;
   }
 }

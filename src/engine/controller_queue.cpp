@@ -53,11 +53,11 @@ void TBrivvController::DownloadFile(const std::string& address) {
 bool TBrivvController::HeaderPassEndsInDocument(const TDocOutput& doc) {
   m_slot->HeaderPassInDocument = false;
   const THeaderList& headers = doc.HeaderList;
-  if (HeaderValue(headers, "Location").empty() &&
-      HeaderValue(headers, "WWW-Authenticate").empty()) {
-    return false;
-  }
+  const bool moved = !HeaderValue(headers, "Location").empty();
+  if (!moved && HeaderValue(headers, "WWW-Authenticate").empty()) return false;
   FollowReplyHeaders(headers);
+  // A login declined or refused: nothing would be sent again, so this reply is the last.
+  if (!moved && LoginSettled()) return false;
   m_startingOver = true;  // an end unseen: no cancel clean-up
   Http().AbortTransfer();
   m_startingOver = false;
@@ -81,7 +81,8 @@ void TBrivvController::DownloadFile(const std::string& address, int slot) {
 }
 
 // Downloads running side by side never share a name: one whose name another running download
-// has chosen takes the first free number, "-0001" onwards, in the order the queue starts them.
+// has chosen is numbered on after the highest number on the disk or in flight, in the order the
+// queue starts them, so that several at once name files as one at a time does.
 void TBrivvController::AvoidNamesInFlight(const std::string& address) {
   auto held = [this](const std::string& path) {
     for (const auto& slot : m_slots) {
@@ -97,7 +98,34 @@ void TBrivvController::AvoidNamesInFlight(const std::string& address) {
   const std::size_t slash = base.rfind('/');
   const std::string dir = slash == std::string::npos ? std::string() : base.substr(0, slash + 1);
   const NameParts parts = SplitForNumbering(std::string_view(base).substr(dir.size()));
-  for (std::uint64_t number = 1;; ++number) {
+  // The number of a name "Stem-<digits>Extension" in the directory, 0 for any other name.
+  auto numberOf = [&](const std::string& path) -> std::uint64_t {
+    if (path.size() <= dir.size() || path.compare(0, dir.size(), dir) != 0) return 0;
+    const std::string_view name = std::string_view(path).substr(dir.size());
+    const std::size_t from = parts.Stem.size() + 1;
+    if (name.size() <= from + parts.Extension.size() || !name.starts_with(parts.Stem) ||
+        name[parts.Stem.size()] != '-' || !name.ends_with(parts.Extension)) {
+      return 0;
+    }
+    const std::string_view digits = name.substr(from, name.size() - from - parts.Extension.size());
+    if (digits.size() > 18) return 0;
+    std::uint64_t value = 0;
+    for (char c : digits) {
+      if (c < '0' || c > '9') return 0;
+      value = value * 10 + static_cast<std::uint64_t>(c - '0');
+    }
+    return value;
+  };
+  // The name one at a time would take, were the held name on the disk already.
+  std::string onDisk = base;
+  NumberName(onDisk);
+  std::uint64_t number = std::max<std::uint64_t>(numberOf(onDisk), 1);
+  for (const auto& slot : m_slots) {
+    if (slot.get() != m_slot && slot->Active && slot->FileDownload) {
+      number = std::max(number, numberOf(slot->Transfer.FinalPath) + 1);
+    }
+  }
+  for (;; ++number) {
     std::string candidate = dir + NumberedName(parts.Stem, number, parts.Extension);
     struct stat st {};
     if (!held(candidate) && ::lstat(candidate.c_str(), &st) != 0) {
@@ -115,14 +143,30 @@ void TBrivvController::EndPageRetrieval() {
   }
 }
 
+// A new command ends whatever queue or chain it interrupts, also one that no transfer of its own
+// ends (stopped by an error, or between two steps): a later Skip or posted step finds no position
+// to go on from. Logins declined or refused meanwhile are asked for again.
+void TBrivvController::EndInterruptedWork() {
+  QueueIndex = -1;
+  m_queueCursor = -1;
+  FollowingLinks = false;
+  m_chainAwaitsPage = false;
+  m_settledLogins.clear();
+}
+
 void TBrivvController::GetSelectedFilesSBClick() {
   TMessageQueue::HandlerScope scope(Messages);
   m_view.EnableGetSelectedFiles(false);
   m_view.EnableGetAllFiles(false);
   m_view.EnableGetNewFiles(false);
   m_view.EnableDeselectFiles(false);
-  QueueIndex = Lists.FileView.NextSelected(-1);
-  if (QueueIndex < 0) return;
+  const long first = Lists.FileView.NextSelected(-1);
+  if (first < 0) {
+    QueueIndex = -1;
+    return;
+  }
+  EndInterruptedWork();
+  QueueIndex = first;
   EndPageRetrieval();
   m_batchStopped = false;
   const int width = DownloadsAtOnce();
@@ -169,13 +213,13 @@ void TBrivvController::FileViewDblClick() {
     m_slots.front()->FileDownload = false;
     return;
   }
-  QueueIndex = -1;
+  EndInterruptedWork();
   EndPageRetrieval();
   m_batchStopped = false;
   TSlotScope current(m_slot, m_slots.front().get());
   m_slot->RedirectRetries = 0;
   m_slot->BusyRetries = 0;
-  m_slot->Row = -1;
+  m_slot->Row = first;  // marked present when its file arrives, as a queue's entries are
   ResetProgressDisplay();
   DownloadFile(Lists.FileView[static_cast<std::size_t>(first)].URL);
 }
@@ -186,14 +230,8 @@ void TBrivvController::NextFile() {
   m_view.RereadFilePane();
   m_slot->RedirectRetries = 0;
   m_slot->BusyRetries = 0;
-  const long row = m_slot->Row;
   m_slot->Active = false;
   m_slot->Row = -1;
-  // A skipped file is not done: it stays selected and keeps its state.
-  if (Transfer().Completed && row >= 0 && static_cast<std::size_t>(row) < Lists.FileView.Count()) {
-    Lists.MarkDownloaded(static_cast<std::size_t>(row));
-    ShowFileCounts(false);
-  }
   if (QueueIndex != -1) {
     const long next = Lists.FileView.NextSelected(m_queueCursor);
     if (next != -1) {
@@ -222,6 +260,16 @@ void TBrivvController::NextFile() {
       DoneActions();
     }
   }
+}
+
+// The current slot's file has arrived complete under its final name: its entry is present and
+// done, however the download was started, also when a Cancel drops the step that follows. A
+// skipped or failed file is not done: it stays selected and keeps its state.
+void TBrivvController::MarkFileArrived() {
+  const long row = m_slot->Row;
+  if (row < 0 || static_cast<std::size_t>(row) >= Lists.FileView.Count()) return;
+  Lists.MarkDownloaded(static_cast<std::size_t>(row));
+  ShowFileCounts(false);
 }
 
 void TBrivvController::StopBatch(const std::string& status, bool refresh) {
@@ -258,8 +306,13 @@ void TBrivvController::RemoveFile(const std::string& path) {
 
 void TBrivvController::FollowSelectedLinksSBClick() {
   TMessageQueue::HandlerScope scope(Messages);
-  QueueIndex = Lists.LinkView.NextSelected(-1);
-  if (QueueIndex == -1) return;
+  const long first = Lists.LinkView.NextSelected(-1);
+  if (first == -1) {
+    QueueIndex = -1;
+    return;
+  }
+  EndInterruptedWork();
+  QueueIndex = first;
   FollowingLinks = true;
   PrepareSlots(DownloadsAtOnce());
   StartProgress(Lists.LinkView);
@@ -289,6 +342,7 @@ void TBrivvController::LinkViewDblClick() {
 }
 
 void TBrivvController::NextLink() {
+  m_chainAwaitsPage = false;
   if (QueueIndex == -1) return;
   TEntryList& links = Lists.LinkView;
   if (static_cast<std::size_t>(QueueIndex) < links.Count()) {

@@ -263,7 +263,17 @@ void TBrivvController::EndOfTransfer(const TDocOutput& doc) {
       FailDownload(reason);
       DiscardPartialFile();
     }
-    if (!Http().StatusText().empty()) {
+    // A login refused (or declined) is told once: the other transfers of its origin and realm
+    // end without a box of their own.
+    bool told = false;
+    if (code == 401 && !m_slot->ChallengeOrigin.empty() &&
+        m_slot->ChallengeOrigin == OriginOf(Http().URL())) {
+      auto [login, fresh] = m_settledLogins.try_emplace(
+          LoginKey(m_slot->ChallengeOrigin, m_slot->ChallengeRealm), true);
+      told = !fresh && login->second;
+      login->second = true;
+    }
+    if (!told && !Http().StatusText().empty()) {
       Ask(TMessageKind::Information, Http().StatusText(), TMessageButtons::Ok);
     }
     FollowingLinks = false;
@@ -297,11 +307,15 @@ void TBrivvController::EndOfTransfer(const TDocOutput& doc) {
       PostMessage(WM_REMOVEFILE, Transfer().PartialFilePath);
       Transfer().PartialFilePath.clear();
       PostSlotMessage(WM_RETRYFILE);
+    } else {
+      // A chain's page ends quietly: the chain waits for the next page that ends normally.
+      m_chainAwaitsPage = FollowingLinks;
     }
     return;
   }
   if (m_slot->FileDownload) {
     if (!CompleteFile(doc)) return;
+    MarkFileArrived();
     m_view.SetStatusText(0, "Reading File...");
     PostSlotMessage(WM_NEXTFILE);
     return;

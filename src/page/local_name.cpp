@@ -101,7 +101,10 @@ void MakeUniqueName(std::string& path, bool overwriteFile) {
   struct stat st {};
   if (lstat(path.c_str(), &st) != 0) return;
   if (overwriteFile && !S_ISDIR(st.st_mode)) return;
+  NumberName(path);
+}
 
+void NumberName(std::string& path) {
   const std::size_t slash = path.rfind('/');
   const std::string dir = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
   const std::string name = path.substr(dir.size());

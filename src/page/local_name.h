@@ -43,6 +43,10 @@ std::uint64_t NextNumberAfter(std::string_view highestName, std::size_t extensio
 // is deleted.
 void MakeUniqueName(std::string& path, bool overwriteFile);
 
+// The numbered name MakeUniqueName gives Path when its name is taken: "Stem-NNNN.Ext" with the
+// number after the highest existing one, counted on until the name is free.
+void NumberName(std::string& path);
+
 // Creates the file at Path for writing without ever opening an existing file: when the name is
 // taken, Path moves on to the next free number, and the open is retried a bounded number of
 // times. The file is writable by its owner only (mode 0644 less the umask). On success `fd` is the open descriptor (close-on-exec) and Path the file's path.

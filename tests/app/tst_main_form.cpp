@@ -15,6 +15,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -544,6 +545,45 @@ class TstMainForm : public QObject {
                               1000);
     QCOMPARE(form.SaveToPanes().FileListBox()->NameModel()->Names(), QStringList{});
     QVERIFY(form.findChild<QToolButton*>("GetNewFilesSB")->isEnabled());
+  }
+
+  // Started elsewhere, the window watches the stored save-to directory from the start: what
+  // another program saves there shows in the file pane and marks its entry present; what it
+  // saves in the directory the program was started from changes nothing.
+  void theWatchFollowsTheSaveToDirectoryFromTheStart() {
+    const Place p = place();
+    const QString startedIn = QFileInfo(p.SaveTo).absolutePath() + "/started-in";
+    QDir().mkpath(startedIn);
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(startedIn));
+    const auto restore = qScopeGuard([&before] { QDir::setCurrent(before); });
+    TMainForm form({url("/index.html")}, p.Paths);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCOMPARE(QFileInfo(form.SaveToPanes().Directory()).canonicalFilePath(),
+             QFileInfo(p.SaveTo).canonicalFilePath());
+    form.findChild<QToolButton*>("GoButton")->click();
+    waitIdle(form);
+    auto* box = form.findChild<QGroupBox*>("FileViewBox");
+    QCOMPARE(box->title(), QString("Files (Total: 3, Selected: 0, New: 3):"));
+
+    for (const QString& path : {startedIn + "/b.zip", p.SaveTo + "/a.zip"}) {
+      QFile file(path);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.close();
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(box->title(), QString("Files (Total: 3, Selected: 0, New: 2):"),
+                              2000);
+    QCOMPARE(form.SaveToPanes().FileListBox()->NameModel()->Names(), QStringList{"a.zip"});
+    const TEntryList& files = form.Controller().Lists.FileView;
+    for (std::size_t row = 0; row < files.Count(); ++row) {
+      QCOMPARE(files[row].State, int{files[row].Caption == "a.zip" ? fsPresent : fsNew});
+    }
+
+    QVERIFY(QFile::remove(p.SaveTo + "/a.zip"));
+    QTRY_COMPARE_WITH_TIMEOUT(box->title(), QString("Files (Total: 3, Selected: 0, New: 3):"),
+                              2000);
+    QCOMPARE(form.SaveToPanes().FileListBox()->NameModel()->Names(), QStringList{});
   }
 
   void formDestroyStoresTheRun() {

@@ -4,10 +4,12 @@
 #include <signal.h>
 #include <sys/stat.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <thread>
 
 #include "fixtures/http_server.h"
@@ -515,6 +517,30 @@ TEST_F(CliTest, ServerChosenNamesAndTextOnStdoutAreEscapedOnlyOnATerminal) {
     }
   }
   EXPECT_EQ(ReadBytes(Save(raw)), "zip bytes") << "the file keeps its name on the disk";
+}
+
+// While a busy server's Retry-After is waited out, the terminal's status line says so.
+TEST_F(CliTest, TheStatusLineShowsTheWaitForABusyServer) {
+  if (!Exists("/usr/bin/script")) GTEST_SKIP() << "no script(1) to give the program a terminal";
+  server.On("/dir/",
+            [](const HttpRequest&) { return HttpResponse::Text("<a href=\"a.zip\">a</a>"); });
+  auto busy = std::make_shared<std::atomic<bool>>(true);
+  server.On("/dir/a.zip", [busy](const HttpRequest& r) {
+    if (r.method == "GET" && busy->exchange(false)) {
+      HttpResponse response = HttpResponse::Text("busy", 503, "Service Unavailable");
+      response.headers.push_back({"Retry-After", "1"});
+      return response;
+    }
+    return HttpResponse::Text("zip bytes");
+  });
+  // Standard error, where the status line is drawn, on a terminal that script(1) gives it.
+  const std::string command =
+      "exec '" + CliPath() + "' get --types ZIP '" + server.Url("/dir/") + "'";
+  const ProcessResult r =
+      RunProcess({"/usr/bin/script", "-q", "-e", "-c", command, "/dev/null"}, Env());
+  EXPECT_EQ(r.exitCode, 0) << r.out;
+  EXPECT_THAT(r.out, HasSubstr("a.zip  Waiting 1 s (server busy)..."));
+  EXPECT_EQ(ReadBytes(Save("a.zip")), "zip bytes");
 }
 
 TEST_F(CliTest, ExitStatusesForUsagePagesAndCancel) {

@@ -158,6 +158,53 @@ TEST_F(ParallelTest, CollidingNamesAreNumberedInListOrder) {
   EXPECT_EQ(ReadBytes(SavePath("a-0002.zip")), Body(order[2]));
 }
 
+// With numbered names on the disk, several at once number on after the highest one there or in
+// flight, exactly as one at a time does.
+TEST_F(ParallelTest, NumberedNamesAreTheSameOneAndSeveralAtOnce) {
+  const struct {
+    const char* name;
+    std::vector<std::string> existing;
+    int atOnce;
+    std::vector<std::string> names;  // for the rows in list order
+  } cases[] = {
+      {"a.zip and a-0005.zip there, one at a time",
+       {"a.zip", "a-0005.zip"},
+       1,
+       {"a-0006.zip", "a-0007.zip", "a-0008.zip"}},
+      {"a.zip and a-0005.zip there, three at once",
+       {"a.zip", "a-0005.zip"},
+       3,
+       {"a-0006.zip", "a-0007.zip", "a-0008.zip"}},
+      {"a-0005.zip there, one at a time", {"a-0005.zip"}, 1, {"a.zip", "a-0006.zip", "a-0007.zip"}},
+      {"a-0005.zip there, three at once", {"a-0005.zip"}, 3, {"a.zip", "a-0006.zip", "a-0007.zip"}},
+  };
+  const std::vector<std::string> paths = {"x/a.zip", "y/a.zip", "z/a.zip"};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(root / "save");
+    std::filesystem::create_directories(root / "save");
+    for (const std::string& n : c.existing) WriteBytes(SavePath(n), "old " + n);
+    saveTo.Rescan();
+    settings.DownloadsAtOnce = c.atOnce;
+    ServeFiles(paths, [](const std::string& p, HttpResponse& r) {
+      // The first row finishes last.
+      if (p == "x/a.zip") r.delayBeforeHeaders = std::chrono::milliseconds(300);
+    });
+    const TEntryList& files = controller->Lists.FileView;
+    ASSERT_EQ(files.Count(), 3u);
+    controller->GetAllFilesSBClick();
+    ASSERT_TRUE(Wait());
+    std::vector<std::string> expected = c.existing;
+    for (std::size_t row = 0; row < files.Count(); ++row) {
+      const std::string& url = files[row].URL;
+      EXPECT_EQ(ReadBytes(SavePath(c.names[row])), Body(url.substr(url.find("/dir/") + 5)));
+      expected.push_back(c.names[row]);
+    }
+    for (const std::string& n : c.existing) EXPECT_EQ(ReadBytes(SavePath(n)), "old " + n);
+    EXPECT_THAT(SaveDirNames(root / "save"), UnorderedElementsAreArray(expected));
+  }
+}
+
 TEST_F(ParallelTest, CancelStopsAllAndAsksAboutEachPartialFile) {
   const std::vector<std::string> names = Names(8);
   // Each file stops after a count of bytes of its own (f100: 1000, f101: 1001, ...), so that the
@@ -362,6 +409,57 @@ TEST_F(ParallelTest, ALoginAskedByOneTransferServesTheOthersOnce) {
   EXPECT_EQ(view.LoginQuestions.size(), 1u);
   for (const std::string& n : names) EXPECT_EQ(ReadBytes(SavePath(n)), Body(n)) << n;
   EXPECT_TRUE(controller->Report.FailedDownloads.empty());
+}
+
+// A login the user declines, or the server refuses, is settled once for every transfer of its
+// origin and realm: one question and one box, the other transfers end without either. The next
+// command asks again.
+TEST_F(ParallelTest, ADeclinedOrRefusedLoginIsAskedOnceAndToldOnce) {
+  const struct {
+    const char* name;
+    int atOnce;
+    TModalResult answer;
+    const char* password;
+  } cases[] = {
+      {"cancelled, one at a time", 1, mrCancel, ""},
+      {"cancelled, four at once", 4, mrCancel, ""},
+      {"refused, one at a time", 1, mrOk, "wrong"},
+      {"refused, four at once", 4, mrOk, "wrong"},
+  };
+  const std::vector<std::string> names = Names(6);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(root / "save");
+    std::filesystem::create_directories(root / "save");
+    saveTo.Rescan();
+    settings.RealmList.clear();
+    settings.DownloadsAtOnce = c.atOnce;
+    // A fresh engine: a component keeps sending a credential it was given for its host.
+    controller = std::make_unique<TBrivvController>(loop, settings, saveTo, view);
+    controller->FormCreate();
+    ServeBehindLogin(names, Body);
+    view.Messages.clear();
+    view.LoginQuestions.clear();
+    view.LoginAnswers.assign({{c.answer, "anna", c.password}});
+    controller->GetAllFilesSBClick();
+    ASSERT_TRUE(Wait());
+    EXPECT_EQ(view.LoginQuestions.size(), 1u);
+    EXPECT_THAT(view.Messages, ElementsAre("Unauthorized"));
+    EXPECT_TRUE(controller->Report.Downloaded.empty());
+    EXPECT_FALSE(controller->Report.FailedDownloads.empty());
+    for (const TFailure& f : controller->Report.FailedDownloads) {
+      EXPECT_EQ(f.Reason, "401 Unauthorized") << f.Address;
+    }
+    EXPECT_TRUE(SaveDirNames(root / "save").empty()) << "no file, no partial file";
+    EXPECT_EQ(controller->QueueIndex, -1);
+    EXPECT_FALSE(view.Enabled["Dog"]);
+
+    view.LoginAnswers.assign({{mrOk, "anna", "secret"}});
+    controller->GetSelectedFilesSBClick();
+    ASSERT_TRUE(Wait());
+    EXPECT_EQ(view.LoginQuestions.size(), 2u) << "asked again by the next command";
+    for (const std::string& n : names) EXPECT_EQ(ReadBytes(SavePath(n)), Body(n)) << n;
+  }
 }
 
 // Several at once, a file's first request is a GET whose headers are read first: a "Location"

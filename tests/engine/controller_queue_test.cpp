@@ -148,6 +148,13 @@ TEST_F(QueueTest, DoubleClickOnAFileDownloadsItAloneAndEndsWithTheDoneActions) {
   EXPECT_THAT(view.Titles(), ::testing::Each("Brivv!"));  // a single file shows no percentage
   EXPECT_FALSE(view.Titles().empty());
   EXPECT_EQ(view.StatusTexts(0).back(), "Done.");
+  // Its file is on the disk: the entry is present and done, as a queue's entries are.
+  const TEntryList& files = controller->Lists.FileView;
+  EXPECT_EQ(files[1].State, fsPresent);
+  EXPECT_EQ(files.SelectedCount(), 0u);
+  EXPECT_EQ(view.FileCaption, "Files (Total: 2, Selected: 0, New: 1):");
+  RunCommand(&TBrivvController::GetNewFilesSBClick);
+  EXPECT_THAT(SaveDirNames(root / "save"), ElementsAre("a.zip", "b.zip"));
 }
 
 TEST_F(QueueTest, DoneActionsPlayTheBarkInPreferenceToTheWaveFile) {
@@ -456,6 +463,47 @@ TEST_F(TimeoutTest, SkipAfterAChainEndedByAnErrorGoesOnWithTheFiles) {
   EXPECT_TRUE(links[RowOf(links, "broken.html")].Selected) << "no link was taken for a file";
 }
 
+// The dialog closed from its frame answers as its default button does: the file is skipped, the
+// report says so, and the queue goes on and ends as after Skip, one or four at once.
+TEST_F(TimeoutTest, ClosingTheDialogFromItsFrameSkipsTheFile) {
+  const struct {
+    const char* name;
+    int atOnce;
+    TModalResult answer;
+  } cases[] = {
+      {"Skip, one at a time", 1, mrIgnore},
+      {"closed from the frame, one at a time", 1, mrCancel},
+      {"Skip, four at once", 4, mrIgnore},
+      {"closed from the frame, four at once", 4, mrCancel},
+  };
+  StallB(std::chrono::milliseconds(3000));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(root / "save");
+    std::filesystem::create_directories(root / "save");
+    saveTo.Rescan();
+    settings.DownloadsAtOnce = c.atOnce;
+    controller->Report = {};
+    view.TimeoutQuestions = 0;
+    view.TimeoutAnswers.assign({c.answer});
+    RunCommand(&TBrivvController::GetAllFilesSBClick);
+    EXPECT_EQ(view.TimeoutQuestions, 1);
+    ASSERT_EQ(controller->Report.FailedDownloads.size(), 1u);
+    EXPECT_EQ(controller->Report.FailedDownloads[0].Address, server.Url("/dir/b.zip"));
+    EXPECT_EQ(controller->Report.FailedDownloads[0].Reason, "no answer from the server (skipped)");
+    EXPECT_TRUE(Exists(SavePath("a.zip")));
+    EXPECT_TRUE(Exists(SavePath("c.zip")));
+    EXPECT_EQ(controller->QueueIndex, -1);
+    EXPECT_EQ(view.Status[0], "Done.");
+    EXPECT_EQ(view.FileLabel, "(Done)");
+    EXPECT_EQ(view.Title, "Brivv!");
+    EXPECT_FALSE(view.Enabled["Cancel"]);
+    EXPECT_FALSE(view.Enabled["Dog"]);
+    EXPECT_TRUE(view.Enabled["GetNew"]) << "the skipped file is still new";
+    EXPECT_TRUE(controller->Lists.FileView[RowOf(controller->Lists.FileView, "b.zip")].Selected);
+  }
+}
+
 TEST_F(TimeoutTest, AbortCancels) {
   StallB(std::chrono::milliseconds(3000));
   view.TimeoutAnswers.assign({mrAbort});
@@ -464,6 +512,71 @@ TEST_F(TimeoutTest, AbortCancels) {
   EXPECT_EQ(view.Status[0], "Canceled.");
   EXPECT_FALSE(Exists(SavePath("b.zip"))) << "the partial file was removed on Yes";
   EXPECT_FALSE(Exists(SavePath("c.zip")));
+}
+
+// A chain ended by an error leaves nothing running: the next Go retrieves a page of its own,
+// with lists of its own unless accumulating, and ends with "Done.".
+TEST_F(QueueTest, AGoAfterAChainEndedByAnErrorEndsTheFollowingMode) {
+  server.On("/dir/index.html", [](const HttpRequest&) {
+    return HttpResponse::Text(Listing({"a.zip", "broken.html"}));
+  });
+  server.On("/dir/broken.html", [](const HttpRequest& r) {
+    HttpResponse response = HttpResponse::Text(std::string(5000, 'x'));
+    if (r.method == "GET") response.resetAfterBodyBytes = 100;
+    return response;
+  });
+  server.On("/dir/other.html",
+            [](const HttpRequest&) { return HttpResponse::Text(Listing({"o.zip"})); });
+  Go(server.Url("/dir/index.html"));
+  TEntryList& links = controller->Lists.LinkView;
+  links.SetSelected(RowOf(links, "broken.html"), true);
+  RunCommand(&TBrivvController::FollowSelectedLinksSBClick);
+  ASSERT_EQ(controller->Report.Errors, 1);
+  Go(server.Url("/dir/other.html"));
+  EXPECT_FALSE(controller->FollowingLinks);
+  EXPECT_EQ(view.StatusTexts(0).back(), "Done.");
+  ASSERT_EQ(controller->Lists.FileView.Count(), 1u) << "the old page's entries are gone";
+  EXPECT_EQ(controller->Lists.FileView[0].Caption, "o.zip");
+}
+
+// Go during a download queue ends the queue: a time-out of its page skipped later goes on with
+// nothing of that queue.
+TEST_F(QueueTest, SkipAfterAGoThatInterruptedAQueueDoesNotTakeItUpAgain) {
+  ServeFiles({"a.zip", "b.zip", "c.zip"});
+  server.On("/dir/a.zip", [](const HttpRequest& r) {
+    HttpResponse response = HttpResponse::Text("content of a.zip");
+    response.holdBeforeHeaders = r.method == "GET";
+    return response;
+  });
+  server.On("/slow.html", [](const HttpRequest& r) {
+    HttpResponse response = HttpResponse::Text(std::string(1000, 's'));
+    if (r.method == "GET") {
+      response.pauseAfterBodyBytes = 100;
+      response.pauseFor = std::chrono::milliseconds(3000);
+    }
+    return response;
+  });
+  Go(server.Url("/dir/index.html"));
+  controller->GetAllFilesSBClick();
+  ASSERT_TRUE(loop.RunUntil([&] { return server.Stalled() >= 1; }, std::chrono::seconds(10)));
+  // The page keeps the queue's entries in the lists; short time-outs from now on: the page's
+  // comes, the held file's has no turn of the loop.
+  settings.AccumulateLinksAndFiles = true;
+  controller->HTTP1.SetTimeoutUnit(std::chrono::milliseconds(150));
+  view.TimeoutAnswers.assign({mrIgnore});
+  view.Address = server.Url("/slow.html");
+  controller->GoButtonClick();
+  ASSERT_TRUE(Wait());
+  server.Release();
+  EXPECT_EQ(view.TimeoutQuestions, 1);
+  const TEntryList& files = controller->Lists.FileView;
+  for (const char* name : {"b.zip", "c.zip"}) {
+    EXPECT_THAT(RequestLines(), ::testing::Not(Contains(HasSubstr(name))));
+    ASSERT_GE(RowOf(files, name), 0) << name;
+    EXPECT_TRUE(files[RowOf(files, name)].Selected) << name;
+  }
+  EXPECT_EQ(controller->QueueIndex, -1);
+  EXPECT_EQ(view.StatusTexts(0).back(), "Done.");
 }
 
 TEST_F(QueueTest, TimeOutsOfOtherKindsShowNothing) {
