@@ -286,6 +286,8 @@ void TBrivvController::EndOfTransfer(const TDocOutput& doc) {
     const std::string& origin = m_slot->ChallengeOrigin;
     if (code == 401 && !origin.empty() && origin == OriginOf(Http().URL())) {
       m_settings.ForgetRealm(TBrivvIni::SiteOfOrigin(origin), m_slot->ChallengeRealm);
+      // Nor does any component send the refused credential to that origin again.
+      for (const auto& slot : m_slots) slot->HTTP->ForgetHeader(origin, "Authorization");
     }
     // Other files of the queue still running end first; the last of them ends the queue as
     // this failure does alone (the empty page pass below: "Done." and the lists refreshed).

@@ -437,6 +437,12 @@ void THTTP::addHeader(const std::string& name, const std::string& value) {
   m_requestHeaders.push_back({std::move(host), name, value});
 }
 
+void THTTP::ForgetHeader(const std::string& origin, std::string_view name) {
+  std::erase_if(m_requestHeaders, [&](const BoundHeader& h) {
+    return h.host == origin && equalsNoCase(h.name, name);
+  });
+}
+
 // ---- life ----
 
 THTTP::THTTP(TEventLoop& loop)

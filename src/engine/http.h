@@ -193,6 +193,9 @@ class THTTP {
   std::chrono::milliseconds TimeoutUnit() const { return m_timeoutUnit; }
 
   TDocInput* GetDocInput() { return &m_docInput; }
+  // Drops the header of that name bound to origin (as OriginOf gives it): a credential the
+  // server refused or the user withdrew is not sent again.
+  void ForgetHeader(const std::string& origin, std::string_view name);
 
   // Makes this component hold its notifications while a handler of other's group runs, and
   // theirs while one of its own runs: components working side by side for one owner deliver

@@ -310,6 +310,23 @@ TEST_F(AuthTest, AFinal401ForgetsOnlyTheLoginOfItsOwnRequest) {
   EXPECT_EQ(view.LoginQuestions.size(), 1u);
 }
 
+// The server refuses a stored login (the password changed): the login is forgotten, and the
+// refused credential goes to that origin with no later request.
+TEST_F(AuthTest, ARefusedCredentialIsNotSentAgain) {
+  Protect("Basic bmV3OnBhc3M=");  // another login than the stored one
+  settings.StoreRealm(Host(), "\"Members\"", "anna", "secret");
+  server.On("/public.html", [](const HttpRequest&) { return HttpResponse::Text("open"); });
+  Go(server.Url("/secret.html"));
+  EXPECT_EQ(settings.FindRealm(Host(), "\"Members\""), nullptr) << "forgotten";
+  const std::size_t before = server.Requests().size();
+  Go(server.Url("/public.html"));
+  const std::vector<HttpRequest> requests = server.Requests();
+  ASSERT_GT(requests.size(), before);
+  for (std::size_t i = before; i < requests.size(); ++i) {
+    EXPECT_FALSE(requests[i].Header("Authorization")) << requests[i].target;
+  }
+}
+
 TEST_F(AuthTest, TypedCredentialsAreCutBetweenCharacters) {
   // 49 bytes and a two-byte letter: the letter does not fit into 50 and is left out whole.
   const std::string user = std::string(49, 'u') + "\xc3\xa9";
