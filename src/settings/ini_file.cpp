@@ -112,13 +112,19 @@ std::string IniFile::DecodeValue(std::string_view text) {
   return out;
 }
 
-IniFile IniFile::Parse(std::string_view text) {
+IniFile IniFile::Parse(std::string_view text, std::size_t* unreadLine) {
   IniFile ini;
+  std::size_t lineNumber = 0;
+  if (unreadLine) *unreadLine = 0;
+  auto unread = [&] {
+    if (unreadLine && *unreadLine == 0) *unreadLine = lineNumber;
+  };
   if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
   Section* current = &ini.sectionFor("");
   while (!text.empty()) {
     const std::size_t end = text.find_first_of("\r\n");
     std::string_view line = text.substr(0, end);
+    ++lineNumber;
     if (end == std::string_view::npos) {
       text = {};
     } else {
@@ -134,9 +140,15 @@ IniFile IniFile::Parse(std::string_view text) {
       continue;
     }
     const std::size_t equals = line.find('=');
-    if (equals == std::string_view::npos) continue;
+    if (equals == std::string_view::npos) {
+      unread();
+      continue;
+    }
     const std::string_view key = TrimBlanks(line.substr(0, equals));
-    if (key.empty()) continue;
+    if (key.empty()) {
+      unread();
+      continue;
+    }
     setIn(*current, key, DecodeValue(line.substr(equals + 1)), /*overwrite=*/false);
   }
   return ini;
@@ -209,6 +221,21 @@ bool IniFile::Set(std::string_view section, std::string_view key, std::string_vi
     return false;
   }
   setIn(sectionFor(section), key, value, /*overwrite=*/true);
+  return true;
+}
+
+bool IniFile::Remove(std::string_view section, std::string_view key) {
+  const auto found = m_sectionIndex.find(AsciiUpperCopy(section));
+  if (found == m_sectionIndex.end()) return false;
+  Section& s = m_sections[found->second];
+  const auto it = s.index.find(AsciiUpperCopy(key));
+  if (it == s.index.end()) return false;
+  const std::size_t position = it->second;
+  s.entries.erase(s.entries.begin() + static_cast<std::ptrdiff_t>(position));
+  s.index.erase(it);
+  for (auto& [name, at] : s.index) {
+    if (at > position) --at;
+  }
   return true;
 }
 
