@@ -677,14 +677,18 @@ Status TBrivvIni::Save() {
         }
         WriteList(ini, kAuthenticate, "Count", "Realm", entries);
         // Records left past the count would keep forgotten credentials on disk, unread.
-        std::vector<std::string> leftovers;
+        std::unordered_set<std::string> leftovers;
         for (const auto& [index, value] :
              ini.IndexedValues(kAuthenticate, "Realm", std::numeric_limits<long long>::max())) {
           if (static_cast<std::size_t>(index) >= entries.size()) {
-            leftovers.push_back("Realm" + std::to_string(index));
+            leftovers.insert("REALM" + std::to_string(index));
           }
         }
-        for (const std::string& key : leftovers) ini.Remove(kAuthenticate, key);
+        if (!leftovers.empty()) {
+          ini.RemoveIf(kAuthenticate, [&leftovers](std::string_view key) {
+            return leftovers.count(AsciiUpperCopy(key)) != 0;
+          });
+        }
         break;
       }
     }

@@ -224,19 +224,19 @@ bool IniFile::Set(std::string_view section, std::string_view key, std::string_vi
   return true;
 }
 
-bool IniFile::Remove(std::string_view section, std::string_view key) {
+std::size_t IniFile::RemoveIf(std::string_view section,
+                              const std::function<bool(std::string_view key)>& which) {
   const auto found = m_sectionIndex.find(AsciiUpperCopy(section));
-  if (found == m_sectionIndex.end()) return false;
+  if (found == m_sectionIndex.end()) return 0;
   Section& s = m_sections[found->second];
-  const auto it = s.index.find(AsciiUpperCopy(key));
-  if (it == s.index.end()) return false;
-  const std::size_t position = it->second;
-  s.entries.erase(s.entries.begin() + static_cast<std::ptrdiff_t>(position));
-  s.index.erase(it);
-  for (auto& [name, at] : s.index) {
-    if (at > position) --at;
+  const std::size_t before = s.entries.size();
+  std::erase_if(s.entries, [&which](const auto& entry) { return which(entry.first); });
+  if (s.entries.size() == before) return 0;
+  s.index.clear();
+  for (std::size_t i = 0; i < s.entries.size(); ++i) {
+    s.index.emplace(AsciiUpperCopy(s.entries[i].first), i);
   }
-  return true;
+  return before - s.entries.size();
 }
 
 std::vector<std::pair<int, const std::string*>> IniFile::IndexedValues(std::string_view section,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -55,8 +56,9 @@ class IniFile {
   // is empty, contains "=" or begins with ";", "#" or "[", and either containing CR or LF or
   // beginning or ending with a space or tab.
   bool Set(std::string_view section, std::string_view key, std::string_view value);
-  // Removes the key from its section; false when it was not there.
-  bool Remove(std::string_view section, std::string_view key);
+  // Removes the keys of section for which which(key) is true, in one pass; gives how many.
+  std::size_t RemoveIf(std::string_view section,
+                       const std::function<bool(std::string_view key)>& which);
 
   // The values of the keys prefix + decimal index (no sign, no leading zero) in section with
   // 0 <= index < count, in index order. Costs time in the keys present, not in count.
