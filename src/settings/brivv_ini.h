@@ -111,10 +111,11 @@ class TBrivvIni {
   // Afterwards the fields hold the merged result, which is the new baseline. On failure the old
   // file and the fields are untouched and the error says why; an existing brivv.ini that cannot
   // be read, or that another program turned into something that is not a settings file since it
-  // was read, is not replaced. Passwords are always written protected (also a clear one found
-  // in the file); when no password key can be had, each such field is written empty, the rest
-  // is saved and the error says that the passwords were not saved. A record's Sealed text is
-  // written back as it was read.
+  // was read, is not replaced. Passwords are always written protected, and a clear one found in
+  // the file (an earlier version's, or typed in) is protected on the way; when no password key
+  // can be had, each password of this object's changes is written empty, the rest is saved and
+  // the error says that the passwords were not saved. A record's Sealed text is written back as
+  // it was read.
   Status Save();
 
   // Credentials are kept per site and realm. The engine's site is the origin of the request
