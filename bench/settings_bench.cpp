@@ -47,19 +47,40 @@ class Store {
   brivv::TSettingsPaths m_paths;
 };
 
+// Every value is new to the store (the store was never loaded), so every password is protected
+// and every entry written.
 void BM_SettingsSave(benchmark::State& state) {
   Store store;
-  const brivv::TBrivvIni ini = store.filled();
+  const brivv::TBrivvIni filled = store.filled();
   for (auto _ : state) {
+    brivv::TBrivvIni ini = filled;
     if (!ini.Save()) state.SkipWithError("Save failed");
   }
   state.SetItemsProcessed(state.iterations() * (kUrls + kRealms));
 }
 BENCHMARK(BM_SettingsSave)->Unit(benchmark::kMillisecond);
 
+// A program's usual save: one login changed since the load, merged into the file as it is.
+void BM_SettingsSaveOneChange(benchmark::State& state) {
+  Store store;
+  brivv::TBrivvIni filled = store.filled();
+  if (!filled.Save()) state.SkipWithError("Save failed");
+  brivv::TBrivvIni ini(store.paths());
+  if (!ini.Load()) state.SkipWithError("Load failed");
+  int round = 0;
+  for (auto _ : state) {
+    ini.StoreRealm("host7.example.net", "\"Members area\"", "user7", std::to_string(++round));
+    if (!ini.Save()) state.SkipWithError("Save failed");
+  }
+  state.SetItemsProcessed(state.iterations() * (kUrls + kRealms));
+}
+BENCHMARK(BM_SettingsSaveOneChange)->Unit(benchmark::kMillisecond);
+
 void BM_SettingsLoad(benchmark::State& state) {
   Store store;
-  if (!store.filled().Save()) state.SkipWithError("Save failed");
+  if (brivv::TBrivvIni filled = store.filled(); !filled.Save()) {
+    state.SkipWithError("Save failed");
+  }
   brivv::TBrivvIni ini(store.paths());
   for (auto _ : state) {
     if (!ini.Load()) state.SkipWithError("Load failed");
@@ -75,7 +96,9 @@ BENCHMARK(BM_SettingsLoad)->Unit(benchmark::kMillisecond);
 // The INI layer alone, without the file system and the encryption.
 void BM_IniParseAndSerialize(benchmark::State& state) {
   Store store;
-  if (!store.filled().Save()) state.SkipWithError("Save failed");
+  if (brivv::TBrivvIni filled = store.filled(); !filled.Save()) {
+    state.SkipWithError("Save failed");
+  }
   brivv::IniFile file;
   bool exists = false;
   (void)brivv::IniFile::Read(store.paths().IniFile(), &file, &exists);

@@ -595,6 +595,7 @@ void TMainForm::FormCreate(const QStringList& args) {
   if (m_splash) m_splash->SplashStatus(QStringLiteral("Creating Main Form..."));
   if (m_splash) m_splash->SplashStatus(QStringLiteral("Reading Setup File..."));
   m_settings.Load();  // a missing or unreadable store leaves the defaults in place
+  m_saveLocationAtStart = m_settings.SaveLocation;
   SetHelpFile(PathToQString(m_settings.HelpFilePath()));
   SetHelpContext(this, hcMainWindow);
   for (QWidget* pane : {static_cast<QWidget*>(URLs), static_cast<QWidget*>(Memo1),
@@ -650,7 +651,10 @@ void TMainForm::FormShow() {
 void TMainForm::FormDestroy() {
   if (m_destroyed) return;
   m_destroyed = true;
-  m_settings.SaveLocation = PathFromQString(m_panes->Directory());
+  // The directory only when this window moved away from the one the settings gave it, so that
+  // one another program saved meanwhile stays.
+  const std::string saveLocation = PathFromQString(m_panes->Directory());
+  if (saveLocation != m_saveLocationAtStart) m_settings.SaveLocation = saveLocation;
   m_controller->StoreUrlsInSettings();
   if (const Status saved = m_settings.Save(); !saved.ok() && m_closingOnSignal) {
     std::fprintf(stderr, "brivv: the settings could not be saved: %s\n", saved.error().c_str());
@@ -672,6 +676,7 @@ void TMainForm::MILinkPropertiesClick(int tag) {
     message(TMessageKind::Error, text, TPaneButtons::Ok);
   };
   ShowOptionsDialog(this, m_settings, static_cast<unsigned>(std::max(tag, 0)), hooks);
+  m_controller->TakeNewUrlsFromSettings();
 }
 
 void TMainForm::Exit1Click() { close(); }
@@ -728,6 +733,7 @@ void TMainForm::NewBrivv1Click() {
   // The new instance reads the options, file types and realms as they are now; the save-to
   // directory and the addresses are stored only when this window closes.
   m_settings.Save();
+  m_controller->TakeNewUrlsFromSettings();
   const QString address = URLs->currentText();
   m_shell->StartProgram(QCoreApplication::applicationFilePath(),
                         address.isEmpty() ? QStringList() : QStringList{address});

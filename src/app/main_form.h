@@ -164,6 +164,7 @@ class TMainForm : public QMainWindow, public TBrivvView {
 
   TSettingsPaths m_paths;
   TBrivvIni m_settings;
+  std::string m_saveLocationAtStart;  // what the settings gave the panes at the start
   TQtEventLoop m_loop;
   TSaveToHooks m_hooks;
   QPointer<TSplashFm> m_splash;

@@ -337,9 +337,10 @@ int Main(int argc, char** argv) {
     credentialsChanged = run.CredentialsChanged(atStart);
   }
   if (credentialsChanged) {
-    // Only the credentials go back into the store; options of this run are not saved.
-    TBrivvIni store(paths);
-    store.Load();
+    // Only the credentials go back into the store; options of this run are not saved. The store
+    // as loaded at the start, with this run's credentials, saves just the logins stored or
+    // forgotten in this run, over whatever other programs saved meanwhile.
+    TBrivvIni store = atStart;
     store.RealmList = settings.RealmList;
     if (const Status saved = store.Save(); !saved.ok()) {
       std::fprintf(stderr, "brivv-cli: the credentials were not saved: %s\n",

@@ -3,6 +3,7 @@
 #include "engine/controller.h"
 
 #include <cstdlib>
+#include <unordered_set>
 
 #include "base/text.h"
 #include "engine/controller_internal.h"
@@ -52,6 +53,7 @@ TBrivvController::~TBrivvController() {
 
 void TBrivvController::FormCreate() {
   UrlList = m_settings.UrlList;
+  m_urlSelectedAtStart = m_settings.UrlSelected;
   m_view.UrlListCleared();
   for (const std::string& url : UrlList) m_view.UrlListAppended(url);
   QueueIndex = -1;
@@ -76,7 +78,17 @@ void TBrivvController::FormCreate() {
 
 void TBrivvController::StoreUrlsInSettings() {
   m_settings.UrlList = UrlList;
-  m_settings.UrlSelected = m_view.AddressText();
+  if (m_view.AddressText() != m_urlSelectedAtStart) m_settings.UrlSelected = m_view.AddressText();
+}
+
+void TBrivvController::TakeNewUrlsFromSettings() {
+  std::unordered_set<std::string> held;
+  for (const std::string& url : UrlList) held.insert(AsciiUpperCopy(url));
+  for (const std::string& url : m_settings.UrlList) {
+    if (!held.insert(AsciiUpperCopy(url)).second) continue;
+    UrlList.push_back(url);
+    m_view.UrlListAppended(url);
+  }
 }
 
 bool TBrivvController::Idle() const {

@@ -133,8 +133,14 @@ class TBrivvController {
   // Start-up: address list from the settings, initial engine state, time-out reports, and
   // every list command disabled.
   void FormCreate();
-  // Exit: the address list and the address box's text go back into the settings.
+  // Exit: the address list and the address box's text go back into the settings; the text only
+  // when it is not the address the settings gave at the start, so that one another program
+  // saved meanwhile stays.
   void StoreUrlsInSettings();
+  // After a save while running: addresses that other programs added to the store (and the save
+  // brought into the settings) join the end of the list, so the history's positions stay and
+  // the save at exit keeps them.
+  void TakeNewUrlsFromSettings();
 
   // Commands.
   void GoButtonClick();
@@ -334,6 +340,7 @@ class TBrivvController {
 
   TEventLoop& m_loop;
   TBrivvIni& m_settings;
+  std::string m_urlSelectedAtStart;
   TSaveToDir& m_saveTo;
   TBrivvView& m_view;
   TControllerLimits m_limits;

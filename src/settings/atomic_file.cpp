@@ -1,11 +1,14 @@
 #include "settings/atomic_file.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <thread>
 
 namespace brivv {
 namespace {
@@ -140,6 +143,31 @@ Status WriteFileAtomically(const std::string& path, std::string_view content) {
     ::close(dirFd);
   }
   return Status::Ok();
+}
+
+DirectoryLock::~DirectoryLock() {
+  if (m_fd >= 0) ::close(m_fd);  // closing the last descriptor releases the lock
+}
+
+Status DirectoryLock::Lock(const std::string& dir, std::chrono::milliseconds patience) {
+  if (m_fd >= 0) return Status::Ok();
+  m_fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (m_fd < 0) return Failure("cannot open the directory", dir, errno);
+  const auto deadline = std::chrono::steady_clock::now() + patience;
+  auto pause = std::chrono::milliseconds(1);
+  for (;;) {
+    if (::flock(m_fd, LOCK_EX | LOCK_NB) == 0) return Status::Ok();
+    if (errno == EINTR) continue;
+    if (errno != EWOULDBLOCK) return Status::Ok();  // no locks on this file system
+    if (std::chrono::steady_clock::now() >= deadline) {
+      ::close(m_fd);
+      m_fd = -1;
+      return Status::Error("another program has kept \"" + dir + "\" locked for " +
+                           std::to_string(patience.count() / 1000) + " seconds");
+    }
+    std::this_thread::sleep_for(pause);
+    pause = std::min(pause * 2, std::chrono::milliseconds(50));
+  }
 }
 
 }  // namespace brivv

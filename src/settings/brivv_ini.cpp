@@ -6,10 +6,16 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
+#include <iterator>
+#include <limits>
 #include <optional>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "base/text.h"
 #include "settings/atomic_file.h"
@@ -127,11 +133,349 @@ std::string DownloadDirFromUserDirs(const std::string& file, const std::string& 
   return found;
 }
 
-std::string ProtectedField(const PasswordProtector& protector, const std::string& password) {
-  std::string text;
-  if (!protector.Protect(password, &text)) return {};
-  return TBrivvIni::ProtectedPasswordMark + text;
+// One value of the store, or the place of one of its lists. The table's order is the order in
+// which Save writes, and so the layout of a new file.
+struct Option {
+  enum Part { kValue, kUrlList, kRealmList, kExtList };
+  Part part = kValue;
+  const char* section = nullptr;
+  const char* key = nullptr;
+  std::string TBrivvIni::*text = nullptr;
+  bool TBrivvIni::*flag = nullptr;
+  int TBrivvIni::*number = nullptr;
+  const char* textFallback = nullptr;  // a text's default; none: the download directory
+  int fallback = 0;                    // a Boolean's or integer's default
+  int low = 0;
+  int high = 0;
+  // Added after the first version: written only once changed, so a store that never changed it
+  // keeps its old key set.
+  bool laterAddition = false;
+};
+
+constexpr Option Text(const char* section, const char* key, std::string TBrivvIni::*member,
+                      const char* fallback) {
+  Option o;
+  o.section = section;
+  o.key = key;
+  o.text = member;
+  o.textFallback = fallback;
+  return o;
 }
+
+constexpr Option Flag(const char* section, const char* key, bool TBrivvIni::*member,
+                      bool fallback) {
+  Option o;
+  o.section = section;
+  o.key = key;
+  o.flag = member;
+  o.fallback = fallback ? 1 : 0;
+  return o;
+}
+
+constexpr Option LaterNumber(const char* section, const char* key, int TBrivvIni::*member,
+                             int fallback, int low, int high) {
+  Option o;
+  o.section = section;
+  o.key = key;
+  o.number = member;
+  o.fallback = fallback;
+  o.low = low;
+  o.high = high;
+  o.laterAddition = true;
+  return o;
+}
+
+constexpr Option LaterText(const char* section, const char* key, std::string TBrivvIni::*member) {
+  Option o = Text(section, key, member, "");
+  o.laterAddition = true;
+  return o;
+}
+
+constexpr Option List(Option::Part part) {
+  Option o;
+  o.part = part;
+  return o;
+}
+
+constexpr Option kOptions[] = {
+    Text(kSetup, "SaveLocation", &TBrivvIni::SaveLocation, nullptr),
+    Text(kUrls, "UrlSelected", &TBrivvIni::UrlSelected, TBrivvIni::kMakerHomePage),
+    List(Option::kUrlList),
+    Flag(kSetup, "ShowTags", &TBrivvIni::ShowTags, false),
+    Flag(kSetup, "ShowHeaderInfo", &TBrivvIni::ShowHeaderInfo, false),
+    Flag(kSetup, "ExtendedSelect", &TBrivvIni::ExtendedSelect, false),
+    Flag(kSetup, "ShowLinkedImages", &TBrivvIni::ShowLinkedImages, true),
+    Flag(kSetup, "ShowSelectedFileTypesOnly", &TBrivvIni::ShowSelectedFileTypesOnly, false),
+    Flag(kSetup, "ShowDirectoryLinks", &TBrivvIni::ShowDirectoryLinks, true),
+    Flag(kSetup, "AccumulateLinksAndFiles", &TBrivvIni::AccumulateLinksAndFiles, false),
+    List(Option::kRealmList),
+    List(Option::kExtList),
+    Flag(kExtensions, "AlwaysShowHTMLPages", &TBrivvIni::AlwaysShowHTMLPages, true),
+    Flag(kExtensions, "OverwriteFile", &TBrivvIni::OverwriteFile, false),
+    Text(kBrivv, "DoneSoundName", &TBrivvIni::DoneSoundName, ""),
+    Flag(kBrivv, "PlaySoundWhenDone", &TBrivvIni::PlaySoundWhenDone, false),
+    Flag(kBrivv, "MinimizeWhenBrivving", &TBrivvIni::MinimizeWhenBrivving, true),
+    Flag(kBrivv, "RestoreWhenDone", &TBrivvIni::RestoreWhenDone, true),
+    Flag(kBrivv, "BarkWhenDone", &TBrivvIni::BarkWhenDone, true),
+    LaterNumber(kBrivv, "DownloadsAtOnce", &TBrivvIni::DownloadsAtOnce,
+                TBrivvIni::kMinDownloadsAtOnce, TBrivvIni::kMinDownloadsAtOnce,
+                TBrivvIni::kMaxDownloadsAtOnce),
+    LaterNumber(kBrivv, "WaitSeconds", &TBrivvIni::WaitSeconds, 0, 0, TBrivvIni::kMaxWaitSeconds),
+    LaterText(kBrivv, "CACertificateFile", &TBrivvIni::CaCertificateFile),
+    LaterText(kBrivv, "CACertificateDirectory", &TBrivvIni::CaCertificateDirectory),
+};
+
+std::string Rendered(const Option& o, const TBrivvIni& ini) {
+  if (o.text) return ini.*o.text;
+  if (o.flag) return ini.*o.flag ? "1" : "0";
+  return std::to_string(std::clamp(ini.*o.number, o.low, o.high));
+}
+
+int IntegerOf(const IniFile& ini, const char* section, const char* key, int fallback) {
+  const std::string* value = ini.Find(section, key);
+  return value ? TBrivvIni::ParseInteger(*value, fallback) : fallback;
+}
+
+// The address list as Load reads it: a count of 0 (or none) gives the maker's page.
+std::vector<std::string> ReadUrls(const IniFile& ini) {
+  const int count = IntegerOf(ini, kUrls, "UrlCount", 0);
+  std::vector<std::string> urls;
+  for (const auto& [index, value] : ini.IndexedValues(kUrls, "URL", count)) {
+    if (!value->empty() && *value != TBrivvIni::kNotSet) urls.push_back(*value);
+  }
+  if (count == 0) urls.emplace_back(TBrivvIni::kMakerHomePage);
+  return urls;
+}
+
+std::vector<std::pair<std::string, TExtInfo>> ReadExtensions(const IniFile& ini) {
+  std::vector<std::pair<std::string, TExtInfo>> list;
+  const int count = IntegerOf(ini, kExtensions, "ExtCount", -1);
+  if (count == -1) {
+    for (const char* ext : kBuiltInExtensions) list.emplace_back(ext, TExtInfo{true});
+    return list;
+  }
+  for (const auto& [index, value] : ini.IndexedValues(kExtensions, "EXT", count)) {
+    const std::string_view entry = *value;
+    // An entry with no text at all is not one Save writes; ";T" is a row with an empty name,
+    // which the options dialog stores as shown and so must come back.
+    if (entry.empty() || entry == TBrivvIni::kNotSet) continue;
+    const std::size_t semicolon = entry.find(';');
+    const bool checked = semicolon != std::string_view::npos && semicolon + 1 < entry.size() &&
+                         entry[semicolon + 1] == 'T';
+    list.emplace_back(std::string(entry.substr(0, semicolon)), TExtInfo{checked});
+  }
+  return list;
+}
+
+std::vector<std::string> RenderedExtensions(
+    const std::vector<std::pair<std::string, TExtInfo>>& list) {
+  std::vector<std::string> texts;
+  texts.reserve(list.size());
+  for (const auto& [ext, info] : list) texts.push_back(ext + (info.Checked ? ";T" : ";F"));
+  return texts;
+}
+
+// The texts of the realm records, in position order; entries that are no record (empty,
+// "(NOT SET)", without ",Username=") are left out.
+std::vector<std::string> ReadRealmEntries(const IniFile& ini) {
+  std::vector<std::string> entries;
+  for (const auto& [index, value] :
+       ini.IndexedValues(kAuthenticate, "Realm", IntegerOf(ini, kAuthenticate, "Count", 0))) {
+    if (value->empty() || *value == TBrivvIni::kNotSet) continue;
+    if (value->find(kUsernameTag) == std::string::npos) continue;
+    entries.push_back(*value);
+  }
+  return entries;
+}
+
+std::string_view KeyOfEntry(std::string_view entry) {
+  return entry.substr(0, entry.find(kUsernameTag));
+}
+
+std::string_view PasswordFieldOf(std::string_view entry) {
+  const std::size_t user = entry.find(kUsernameTag);
+  const std::size_t pass = entry.find(kPasswordTag, user + kUsernameTag.size());
+  return pass == std::string_view::npos ? std::string_view()
+                                        : entry.substr(pass + kPasswordTag.size());
+}
+
+bool IsProtectedField(std::string_view field) { return field.substr(0, kMark.size()) == kMark; }
+
+// Turns realm records into keys and credentials, opening protected passwords with the user's
+// key, which it reads at the first one (or makes, for a Save that protects passwords).
+class RealmReader {
+ public:
+  explicit RealmReader(std::string keyFile) : m_keyFile(std::move(keyFile)) {}
+
+  const PasswordProtector& Protector() const { return m_protector; }
+  // The error of opening the key, once one was needed.
+  const Status& KeyStatus() const { return m_keyStatus; }
+
+  const Status& OpenForProtecting() {
+    if (!m_protector.usable() && !m_madeTried) {
+      m_madeTried = m_tried = true;
+      m_keyStatus = m_protector.Open(m_keyFile, /*create=*/true);
+    }
+    return m_keyStatus;
+  }
+
+  // An entry that ReadRealmEntries gave.
+  std::pair<std::string, TRealmInfo> Parse(std::string_view entry) {
+    const std::size_t user = entry.find(kUsernameTag);
+    const std::size_t userStart = user + kUsernameTag.size();
+    const std::size_t pass = entry.find(kPasswordTag, userStart);
+    const std::string_view userName = entry.substr(
+        userStart, pass == std::string_view::npos ? std::string_view::npos : pass - userStart);
+    std::string_view field = PasswordFieldOf(entry);
+    std::string password;
+    std::string sealed;
+    if (IsProtectedField(field)) {
+      field.remove_prefix(kMark.size());
+      if (!m_tried) {
+        m_tried = true;
+        m_keyStatus = m_protector.Open(m_keyFile, /*create=*/false);
+      }
+      if (std::optional<std::string> opened = m_protector.Unprotect(field)) {
+        password = std::move(*opened);
+      } else {
+        sealed = std::string(field);
+      }
+    } else {
+      password = std::string(field);
+    }
+    return {std::string(entry.substr(0, user)),
+            TRealmInfo{Cut(userName, TRealmInfo::kUserNameCapacity),
+                       Cut(password, TRealmInfo::kPasswordCapacity), std::move(sealed)}};
+  }
+
+ private:
+  std::string m_keyFile;
+  PasswordProtector m_protector;
+  bool m_tried = false;
+  bool m_madeTried = false;
+  Status m_keyStatus;
+};
+
+// A record's text. The password is protected, or written empty when it cannot be (never in the
+// clear); a password that could not be opened keeps the text it was stored with.
+std::string RealmEntry(const std::string& key, const TRealmInfo& info,
+                       const PasswordProtector& protector) {
+  std::string field;
+  if (!info.Sealed.empty()) {
+    field = std::string(kMark) + info.Sealed;
+  } else if (std::string text;
+             protector.Protect(Cut(info.Password, TRealmInfo::kPasswordCapacity), &text)) {
+    field = std::string(kMark) + text;
+  }
+  return key + std::string(kUsernameTag) + Cut(info.UserName, TRealmInfo::kUserNameCapacity) +
+         std::string(kPasswordTag) + field;
+}
+
+bool SameCredentials(const TRealmInfo& a, const TRealmInfo& b) {
+  return a.UserName == b.UserName && a.Password == b.Password && a.Sealed == b.Sealed;
+}
+
+// One record of the merged realm list: this program's (written from mine) or the file's text.
+struct MergedRealm {
+  std::string key;
+  const TRealmInfo* mine = nullptr;
+  std::string entry;
+};
+
+// The file's records with this program's changes since the baseline (none known: every record
+// of its own is a change): a record stored or changed here takes the place of the file's record
+// of its key or is appended; one forgotten here is dropped unless another program rewrote it
+// meanwhile; an unchanged one stays as the file has it, or gone when another program forgot it.
+// Keys are compared without regard to case, the first record of a key counts.
+std::vector<MergedRealm> MergeRealms(const std::vector<std::pair<std::string, TRealmInfo>>& mine,
+                                     const std::vector<TStoredRealm>* base,
+                                     const std::vector<std::string>& fileEntries,
+                                     RealmReader& reader) {
+  std::unordered_map<std::string, const TStoredRealm*> baseByKey;
+  if (base) {
+    for (const TStoredRealm& b : *base) baseByKey.emplace(AsciiUpperCopy(b.Key), &b);
+  }
+  std::unordered_map<std::string, const std::pair<std::string, TRealmInfo>*> mineByKey;
+  for (const auto& m : mine) mineByKey.emplace(AsciiUpperCopy(m.first), &m);
+  auto changedHere = [&](const std::string& upperKey, const TRealmInfo& info) {
+    const auto it = baseByKey.find(upperKey);
+    return it == baseByKey.end() || !SameCredentials(it->second->Info, info);
+  };
+
+  std::vector<MergedRealm> merged;
+  std::unordered_set<std::string> placed;
+  for (const std::string& entry : fileEntries) {
+    const std::string key(KeyOfEntry(entry));
+    const std::string upperKey = AsciiUpperCopy(key);
+    const auto own = mineByKey.find(upperKey);
+    if (own == mineByKey.end()) {
+      const auto it = baseByKey.find(upperKey);
+      // Forgotten here. Another program may have written it anew with the same credentials
+      // (protecting a clear password takes a new text): that is no change either.
+      if (it != baseByKey.end() &&
+          (it->second->Entry == entry ||
+           SameCredentials(it->second->Info, reader.Parse(entry).second))) {
+        continue;
+      }
+      merged.push_back({key, nullptr, entry});
+    } else if (changedHere(upperKey, own->second->second)) {
+      if (placed.insert(upperKey).second) {
+        merged.push_back({own->second->first, &own->second->second, {}});
+      }
+    } else {
+      merged.push_back({key, nullptr, entry});
+    }
+  }
+  for (const auto& m : mine) {
+    const std::string upperKey = AsciiUpperCopy(m.first);
+    if (mineByKey[upperKey] != &m || placed.count(upperKey) != 0) continue;
+    if (!changedHere(upperKey, m.second)) continue;  // another program forgot it
+    placed.insert(upperKey);
+    merged.push_back({m.first, &m.second, {}});
+  }
+  return merged;
+}
+
+// This program's address list merged with the file's (none known: every address of its own is
+// one it added): its own in its order, less those another program removed meanwhile, then those
+// another program added. Compared without regard to case, as the address box does.
+std::vector<std::string> MergeUrls(const std::vector<std::string>& mine,
+                                   const std::vector<std::string>* base,
+                                   const std::vector<std::string>& file) {
+  if (base && mine == *base) return file;
+  auto keys = [](const std::vector<std::string>& list) {
+    std::unordered_set<std::string> set;
+    for (const std::string& s : list) set.insert(AsciiUpperCopy(s));
+    return set;
+  };
+  const std::unordered_set<std::string> inFile = keys(file);
+  const std::unordered_set<std::string> inBase =
+      base ? keys(*base) : std::unordered_set<std::string>();
+  std::unordered_set<std::string> taken = keys(mine);
+  std::vector<std::string> merged;
+  for (const std::string& url : mine) {
+    const std::string key = AsciiUpperCopy(url);
+    if (inFile.count(key) != 0 || inBase.count(key) == 0) merged.push_back(url);
+  }
+  for (const std::string& url : file) {
+    const std::string key = AsciiUpperCopy(url);
+    if (inBase.count(key) == 0 && taken.insert(key).second) merged.push_back(url);
+  }
+  return merged;
+}
+
+void WriteList(IniFile& ini, const char* section, const char* countKey, const char* prefix,
+               const std::vector<std::string>& values) {
+  ini.Set(section, countKey, std::to_string(values.size()));
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    ini.Set(section, prefix + std::to_string(i), values[i]);
+  }
+}
+
+std::size_t HashOf(std::string_view bytes) { return std::hash<std::string_view>{}(bytes); }
+
+// How long Save waits for another program's save to end.
+constexpr std::chrono::seconds kLockPatience{10};
 
 }  // namespace
 
@@ -183,205 +527,197 @@ std::string TBrivvIni::HelpFilePath() const {
   return FindHelpFile(dir);
 }
 
-Status TBrivvIni::Load() {
-  IniFile ini;
-  bool exists = false;
-  Status status = IniFile::Read(m_paths.IniFile(), &ini, &exists);
-  if (!status) status = Status::Error("settings not read, defaults used: " + status.error());
-
-  auto text = [&ini](const char* section, const char* key, std::string_view fallback) {
-    const std::string* value = ini.Find(section, key);
-    return value ? *value : std::string(fallback);
-  };
-  auto integer = [&ini](const char* section, const char* key, int fallback) {
-    const std::string* value = ini.Find(section, key);
-    return value ? ParseInteger(*value, fallback) : fallback;
-  };
-  auto boolean = [&integer](const char* section, const char* key, bool fallback) {
-    return integer(section, key, fallback ? 1 : 0) != 0;
-  };
-
-  const std::string* saveLocation = ini.Find(kSetup, "SaveLocation");
-  SaveLocation = saveLocation ? *saveLocation : DefaultSaveLocation();
-
-  RealmList.clear();
-  PasswordProtector protector;
-  bool keyTried = false;
-  for (const auto& [index, value] :
-       ini.IndexedValues(kAuthenticate, "Realm", integer(kAuthenticate, "Count", 0))) {
-    const std::string_view entry = *value;
-    if (entry.empty() || entry == kNotSet) continue;
-    const std::size_t user = entry.find(kUsernameTag);
-    if (user == std::string_view::npos) continue;
-    const std::size_t userStart = user + kUsernameTag.size();
-    const std::size_t pass = entry.find(kPasswordTag, userStart);
-    const std::string_view userName = entry.substr(
-        userStart, pass == std::string_view::npos ? std::string_view::npos : pass - userStart);
-    std::string_view field = pass == std::string_view::npos
-                                 ? std::string_view()
-                                 : entry.substr(pass + kPasswordTag.size());
-    std::string password;
-    std::string sealed;
-    if (field.substr(0, kMark.size()) == kMark) {
-      field.remove_prefix(kMark.size());
-      if (!keyTried) {
-        keyTried = true;
-        Status key = protector.Open(m_paths.KeyFile(), /*create=*/false);
-        if (!key && status) status = Status::Error("stored passwords not read: " + key.error());
-      }
-      if (std::optional<std::string> opened = protector.Unprotect(field)) {
-        password = std::move(*opened);
-      } else {
-        sealed = std::string(field);
-      }
+void TBrivvIni::loadOptions(const IniFile& ini) {
+  for (const Option& o : kOptions) {
+    if (o.part != Option::kValue) continue;
+    const std::string* value = ini.Find(o.section, o.key);
+    if (o.text) {
+      this->*o.text = value            ? *value
+                      : o.textFallback ? std::string(o.textFallback)
+                                       : DefaultSaveLocation();
+    } else if (o.flag) {
+      this->*o.flag = IntegerOf(ini, o.section, o.key, o.fallback) != 0;
     } else {
-      password = std::string(field);
-    }
-    RealmList.emplace_back(
-        std::string(entry.substr(0, user)),
-        TRealmInfo{Cut(userName, TRealmInfo::kUserNameCapacity),
-                   Cut(password, TRealmInfo::kPasswordCapacity), std::move(sealed)});
-  }
-
-  const int urlCount = integer(kUrls, "UrlCount", 0);
-  UrlSelected = text(kUrls, "UrlSelected", kMakerHomePage);
-  UrlList.clear();
-  for (const auto& [index, value] : ini.IndexedValues(kUrls, "URL", urlCount)) {
-    if (!value->empty() && *value != kNotSet) UrlList.push_back(*value);
-  }
-  if (urlCount == 0) UrlList.emplace_back(kMakerHomePage);
-
-  ClearExtensions();
-  const int extCount = integer(kExtensions, "ExtCount", -1);
-  if (extCount == -1) {
-    for (const char* ext : kBuiltInExtensions) AddExtension(ext, true);
-  } else {
-    for (const auto& [index, value] : ini.IndexedValues(kExtensions, "EXT", extCount)) {
-      const std::string_view entry = *value;
-      // An entry with no text at all is not one Save writes; ";T" is a row with an empty name,
-      // which the options dialog stores as shown and so must come back.
-      if (entry.empty() || entry == kNotSet) continue;
-      const std::size_t semicolon = entry.find(';');
-      const std::string_view ext = entry.substr(0, semicolon);
-      const bool checked = semicolon != std::string_view::npos && semicolon + 1 < entry.size() &&
-                           entry[semicolon + 1] == 'T';
-      AddExtension(ext, checked);
+      this->*o.number = std::clamp(IntegerOf(ini, o.section, o.key, o.fallback), o.low, o.high);
     }
   }
+}
 
-  AlwaysShowHTMLPages = boolean(kExtensions, "AlwaysShowHTMLPages", true);
-  OverwriteFile = boolean(kExtensions, "OverwriteFile", false);
+std::vector<std::string> TBrivvIni::renderedOptions() const {
+  std::vector<std::string> rendered;
+  for (const Option& o : kOptions) {
+    rendered.push_back(o.part == Option::kValue ? Rendered(o, *this) : std::string());
+  }
+  return rendered;
+}
 
-  ShowTags = boolean(kSetup, "ShowTags", false);
-  ShowHeaderInfo = boolean(kSetup, "ShowHeaderInfo", false);
-  ExtendedSelect = boolean(kSetup, "ExtendedSelect", false);
-  ShowLinkedImages = boolean(kSetup, "ShowLinkedImages", true);
-  ShowSelectedFileTypesOnly = boolean(kSetup, "ShowSelectedFileTypesOnly", false);
-  ShowDirectoryLinks = boolean(kSetup, "ShowDirectoryLinks", true);
+Status TBrivvIni::Load() {
+  std::string content;
+  bool exists = false;
+  Status status = ReadFileBounded(m_paths.IniFile(), IniFile::kMaxFileSize, &content, &exists);
+  if (!status) status = Status::Error("settings not read, defaults used: " + status.error());
+  const IniFile ini = IniFile::Parse(content);
 
-  DoneSoundName = text(kBrivv, "DoneSoundName", "");
-  PlaySoundWhenDone = boolean(kBrivv, "PlaySoundWhenDone", false);
-  MinimizeWhenBrivving = boolean(kBrivv, "MinimizeWhenBrivving", true);
-  RestoreWhenDone = boolean(kBrivv, "RestoreWhenDone", true);
-  BarkWhenDone = boolean(kBrivv, "BarkWhenDone", true);
-  DownloadsAtOnce = std::clamp(integer(kBrivv, "DownloadsAtOnce", kMinDownloadsAtOnce),
-                               kMinDownloadsAtOnce, kMaxDownloadsAtOnce);
-  WaitSeconds = std::clamp(integer(kBrivv, "WaitSeconds", 0), 0, kMaxWaitSeconds);
-  CaCertificateFile = text(kBrivv, "CACertificateFile", "");
-  CaCertificateDirectory = text(kBrivv, "CACertificateDirectory", "");
+  RealmReader reader(m_paths.KeyFile());
+  RealmList.clear();
+  std::vector<TStoredRealm> stored;
+  for (std::string& entry : ReadRealmEntries(ini)) {
+    auto [key, info] = reader.Parse(entry);
+    RealmList.emplace_back(key, info);
+    stored.push_back({std::move(key), std::move(info), std::move(entry)});
+  }
+  if (!reader.KeyStatus() && status) {
+    status = Status::Error("stored passwords not read: " + reader.KeyStatus().error());
+  }
+  UrlList = ReadUrls(ini);
+  ExtList = ReadExtensions(ini);
+  loadOptions(ini);
 
-  AccumulateLinksAndFiles = boolean(kSetup, "AccumulateLinksAndFiles", false);
+  m_baseline.Known = true;
+  m_baseline.Options = renderedOptions();
+  m_baseline.Urls = UrlList;
+  m_baseline.Extensions = RenderedExtensions(ExtList);
+  m_baseline.Realms = std::move(stored);
+  m_baseline.FileHash = HashOf(content);
   return status;
 }
 
-Status TBrivvIni::Save() const {
+Status TBrivvIni::Save() {
   const std::string path = m_paths.IniFile();
-  IniFile ini;
+  if (Status made = MakeDirectories(m_paths.ConfigDir, 0700); !made) {
+    return Status::Error("settings not saved: " + made.error());
+  }
+  // Held from reading the file to replacing it: another program's save waits, and reads what
+  // this one wrote.
+  DirectoryLock lock;
+  if (Status locked = lock.Lock(m_paths.ConfigDir, kLockPatience); !locked) {
+    return Status::Error("settings not saved: " + locked.error());
+  }
+  std::string content;
   bool exists = false;
-  if (Status read = IniFile::Read(path, &ini, &exists); !read) {
+  if (Status read = ReadFileBounded(path, IniFile::kMaxFileSize, &content, &exists); !read) {
     return Status::Error("settings not saved, the existing file is kept: " + read.error());
   }
-
-  auto setText = [&ini](const char* section, const std::string& key, std::string_view value) {
-    ini.Set(section, key, value);
-  };
-  auto setInteger = [&](const char* section, const char* key, std::size_t value) {
-    setText(section, key, std::to_string(value));
-  };
-  auto setBoolean = [&](const char* section, const char* key, bool value) {
-    setText(section, key, value ? "1" : "0");
-  };
-
-  setText(kSetup, "SaveLocation", SaveLocation);
-
-  setText(kUrls, "UrlSelected", UrlSelected);
-  setInteger(kUrls, "UrlCount", UrlList.size());
-  for (std::size_t i = 0; i < UrlList.size(); ++i) {
-    setText(kUrls, "URL" + std::to_string(i), UrlList[i]);
+  std::size_t unreadLine = 0;
+  IniFile ini = IniFile::Parse(content, &unreadLine);
+  // A file read before may have odd lines (they are dropped, as Load dropped them); one that
+  // another program turned into something else meanwhile is not a store to write over.
+  if (unreadLine != 0 && m_baseline.Known && HashOf(content) != m_baseline.FileHash) {
+    return Status::Error("settings not saved, the existing file is kept: \"" + path +
+                         "\" was changed by another program and is no settings file (line " +
+                         std::to_string(unreadLine) + ")");
   }
+  const TBaseline* base = m_baseline.Known ? &m_baseline : nullptr;
 
-  setBoolean(kSetup, "ShowTags", ShowTags);
-  setBoolean(kSetup, "ShowHeaderInfo", ShowHeaderInfo);
-  setBoolean(kSetup, "ExtendedSelect", ExtendedSelect);
-  setBoolean(kSetup, "ShowLinkedImages", ShowLinkedImages);
-  setBoolean(kSetup, "ShowSelectedFileTypesOnly", ShowSelectedFileTypesOnly);
-  setBoolean(kSetup, "ShowDirectoryLinks", ShowDirectoryLinks);
-  setBoolean(kSetup, "AccumulateLinksAndFiles", AccumulateLinksAndFiles);
-
-  // A key is made only when there is a password to protect.
-  PasswordProtector protector;
+  std::vector<std::string> urls;
+  std::vector<std::pair<std::string, TExtInfo>> extensions;
+  std::vector<std::pair<std::string, TRealmInfo>> realms;
+  std::vector<TStoredRealm> stored;
   Status keyStatus;
-  if (std::any_of(RealmList.begin(), RealmList.end(),
-                  [](const auto& entry) { return entry.second.Sealed.empty(); })) {
-    keyStatus = protector.Open(m_paths.KeyFile(), /*create=*/true);
-  }
-  setInteger(kAuthenticate, "Count", RealmList.size());
-  for (std::size_t i = 0; i < RealmList.size(); ++i) {
-    const auto& [key, info] = RealmList[i];
-    const std::string password = Cut(info.Password, TRealmInfo::kPasswordCapacity);
-    // A password that could not be opened keeps the text it was stored with.
-    const std::string field = info.Sealed.empty() ? ProtectedField(protector, password)
-                                                  : std::string(kMark) + info.Sealed;
-    setText(kAuthenticate, "Realm" + std::to_string(i),
-            key + std::string(kUsernameTag) + Cut(info.UserName, TRealmInfo::kUserNameCapacity) +
-                std::string(kPasswordTag) + field);
+  for (std::size_t i = 0; i < std::size(kOptions); ++i) {
+    const Option& o = kOptions[i];
+    switch (o.part) {
+      case Option::kValue: {
+        const std::string mine = Rendered(o, *this);
+        const bool inFile = ini.Find(o.section, o.key) != nullptr;
+        bool write;
+        if (base) {
+          write = mine != base->Options[i] || (!inFile && !o.laterAddition);
+        } else {
+          const std::string fallback =
+              o.text ? std::string(o.textFallback ? o.textFallback : "") : std::to_string(o.fallback);
+          write = !o.laterAddition || inFile || mine != fallback;
+        }
+        if (write) ini.Set(o.section, o.key, mine);
+        break;
+      }
+      case Option::kUrlList: {
+        const bool inFile = ini.Find(kUrls, "UrlCount") != nullptr;
+        urls = MergeUrls(UrlList, base ? &base->Urls : nullptr,
+                         inFile ? ReadUrls(ini)
+                         : base ? base->Urls
+                                : UrlList);
+        WriteList(ini, kUrls, "UrlCount", "URL", urls);
+        break;
+      }
+      case Option::kExtList: {
+        const bool changed = !base || RenderedExtensions(ExtList) != base->Extensions;
+        extensions = changed || !ini.Find(kExtensions, "ExtCount") ? ExtList : ReadExtensions(ini);
+        WriteList(ini, kExtensions, "ExtCount", "EXT", RenderedExtensions(extensions));
+        break;
+      }
+      case Option::kRealmList: {
+        std::vector<std::string> fileEntries;
+        if (ini.Find(kAuthenticate, "Count")) {
+          fileEntries = ReadRealmEntries(ini);
+        } else if (base) {
+          for (const TStoredRealm& r : base->Realms) fileEntries.push_back(r.Entry);
+        }
+        RealmReader reader(m_paths.KeyFile());
+        const std::vector<MergedRealm> merged =
+            MergeRealms(RealmList, base ? &base->Realms : nullptr, fileEntries, reader);
+        // A key is made only when there is a password to protect: one of this program's, or
+        // one the file holds in the clear (an earlier version's, or typed in by hand).
+        const bool protecting = std::any_of(merged.begin(), merged.end(), [](const auto& m) {
+          return m.mine ? m.mine->Sealed.empty() : !IsProtectedField(PasswordFieldOf(m.entry));
+        });
+        if (protecting) reader.OpenForProtecting();
+        std::vector<std::string> entries;
+        for (const MergedRealm& m : merged) {
+          if (m.mine) {
+            std::string entry = RealmEntry(m.key, *m.mine, reader.Protector());
+            TRealmInfo written = *m.mine;
+            if (m.mine->Sealed.empty() && !reader.Protector().usable()) {
+              keyStatus = reader.KeyStatus();
+              written.Password.clear();  // as the file has it: saved again next time
+            }
+            realms.emplace_back(m.key, *m.mine);
+            stored.push_back({m.key, std::move(written), entry});
+            entries.push_back(std::move(entry));
+            continue;
+          }
+          auto [key, info] = reader.Parse(m.entry);
+          std::string entry = m.entry;
+          if (!IsProtectedField(PasswordFieldOf(entry)) && reader.Protector().usable()) {
+            entry = RealmEntry(key, info, reader.Protector());
+          }
+          realms.emplace_back(key, info);
+          stored.push_back({std::move(key), std::move(info), entry});
+          entries.push_back(std::move(entry));
+        }
+        WriteList(ini, kAuthenticate, "Count", "Realm", entries);
+        // Records left past the count would keep forgotten credentials on disk, unread.
+        std::unordered_set<std::string> leftovers;
+        for (const auto& [index, value] :
+             ini.IndexedValues(kAuthenticate, "Realm", std::numeric_limits<long long>::max())) {
+          if (static_cast<std::size_t>(index) >= entries.size()) {
+            leftovers.insert("REALM" + std::to_string(index));
+          }
+        }
+        if (!leftovers.empty()) {
+          ini.RemoveIf(kAuthenticate, [&leftovers](std::string_view key) {
+            return leftovers.count(AsciiUpperCopy(key)) != 0;
+          });
+        }
+        break;
+      }
+    }
   }
 
-  setInteger(kExtensions, "ExtCount", ExtList.size());
-  for (std::size_t i = 0; i < ExtList.size(); ++i) {
-    setText(kExtensions, "EXT" + std::to_string(i),
-            ExtList[i].first + (ExtList[i].second.Checked ? ";T" : ";F"));
-  }
-  setBoolean(kExtensions, "AlwaysShowHTMLPages", AlwaysShowHTMLPages);
-  setBoolean(kExtensions, "OverwriteFile", OverwriteFile);
-
-  setText(kBrivv, "DoneSoundName", DoneSoundName);
-  setBoolean(kBrivv, "PlaySoundWhenDone", PlaySoundWhenDone);
-  setBoolean(kBrivv, "MinimizeWhenBrivving", MinimizeWhenBrivving);
-  setBoolean(kBrivv, "RestoreWhenDone", RestoreWhenDone);
-  setBoolean(kBrivv, "BarkWhenDone", BarkWhenDone);
-  // A later addition: written once it differs from its default or the file has it already, so a
-  // store that never changed it keeps its old keys only.
-  if (DownloadsAtOnce != kMinDownloadsAtOnce || ini.Find(kBrivv, "DownloadsAtOnce")) {
-    setInteger(kBrivv, "DownloadsAtOnce",
-               static_cast<std::size_t>(
-                   std::clamp(DownloadsAtOnce, kMinDownloadsAtOnce, kMaxDownloadsAtOnce)));
-  }
-  if (WaitSeconds != 0 || ini.Find(kBrivv, "WaitSeconds")) {
-    setInteger(kBrivv, "WaitSeconds",
-               static_cast<std::size_t>(std::clamp(WaitSeconds, 0, kMaxWaitSeconds)));
-  }
-
-  if (!CaCertificateFile.empty() || ini.Find(kBrivv, "CACertificateFile")) {
-    setText(kBrivv, "CACertificateFile", CaCertificateFile);
-  }
-  if (!CaCertificateDirectory.empty() || ini.Find(kBrivv, "CACertificateDirectory")) {
-    setText(kBrivv, "CACertificateDirectory", CaCertificateDirectory);
-  }
-
-  if (Status written = WriteFileAtomically(path, ini.Serialize()); !written) {
+  const std::string bytes = ini.Serialize();
+  if (Status written = WriteFileAtomically(path, bytes); !written) {
     return Status::Error("settings not saved: " + written.error());
   }
+  loadOptions(ini);
+  UrlList = std::move(urls);
+  ExtList = std::move(extensions);
+  RealmList = std::move(realms);
+  m_baseline.Known = true;
+  m_baseline.Options = renderedOptions();
+  m_baseline.Urls = UrlList;
+  m_baseline.Extensions = RenderedExtensions(ExtList);
+  m_baseline.Realms = std::move(stored);
+  m_baseline.FileHash = HashOf(bytes);
   if (!keyStatus) {
     return Status::Error("settings saved, but without the realm passwords: " + keyStatus.error());
   }

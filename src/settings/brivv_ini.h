@@ -28,6 +28,13 @@ struct TRealmInfo {
   std::string Sealed;
 };
 
+// A realm record as brivv.ini holds it: its key, its credentials and its text in the file.
+struct TStoredRealm {
+  std::string Key;
+  TRealmInfo Info;
+  std::string Entry;
+};
+
 // Where the store and the password key live. Empty members mean the XDG defaults:
 // $XDG_CONFIG_HOME/brivv (else ~/.config/brivv) and $XDG_DATA_HOME/brivv (else
 // ~/.local/share/brivv).
@@ -40,8 +47,11 @@ struct TSettingsPaths {
   std::string BookmarkFile() const;  // DataDir + "/Bookmark.txt"
 };
 
+class IniFile;
+
 // The settings store: every option as a field named by its store key, the address list, the
-// file types and the realm credentials. Load reads brivv.ini; Save writes it whole, atomically.
+// file types and the realm credentials. Load reads brivv.ini; Save writes this object's changes
+// into it, so that programs running side by side (windows, brivv-cli) keep each other's.
 class TBrivvIni {
  public:
   static constexpr const char* kMakerHomePage = "https://brivv.example.org/";
@@ -85,15 +95,32 @@ class TBrivvIni {
   // Reads every value; whatever is missing or unreadable takes its default, so the fields are
   // always usable. A missing store is no error. The error of an unreadable store or password
   // key is only informative. A protected password that cannot be opened (damaged, no key, or
-  // protected under another user's key) reads as empty and keeps its text in Sealed.
+  // protected under another user's key) reads as empty and keeps its text in Sealed. What was
+  // read is the baseline of the next Save.
   Status Load();
-  // Writes every value into the keys of the existing brivv.ini, keeping every key it does not
-  // write, to a temporary file that replaces brivv.ini by a rename; on failure the old file is
-  // untouched and the error says why. Passwords are always written protected; when no password
-  // key can be had, each password field is written empty, the rest is saved and the error says
-  // that the passwords were not saved. A record's Sealed text is written back as it was read. An
-  // existing brivv.ini that cannot be read is not replaced (its keys would be lost): Save fails.
-  Status Save() const;
+  // Writes the changes made to this object since Load or the last successful Save into brivv.ini
+  // as it is now, under an advisory lock on the settings directory, and replaces the file by a
+  // rename; whatever another program saved meanwhile stays:
+  // - an option, UrlSelected and the file-type list are written when changed here; otherwise the
+  //   file's value stays. A key the file lacks is written (a later addition, DownloadsAtOnce or
+  //   WaitSeconds, only once changed).
+  // - realms stored or changed here replace the file's record of their key or are appended;
+  //   realms forgotten here are removed unless another program rewrote them meanwhile; every
+  //   other record stays as its text stands.
+  // - addresses: this object's list in its order, without those another program removed, then
+  //   those another program added; an unchanged list leaves the file's.
+  // - the lists are written from position 0 with their counts. Realm records left past the
+  //   count are removed, so that no forgotten login stays on disk; other keys Save does not
+  //   write stay (addresses and file types past their counts too).
+  // Afterwards the fields hold the merged result, which is the new baseline. On failure the old
+  // file and the fields are untouched and the error says why; an existing brivv.ini that cannot
+  // be read, or that another program turned into something that is not a settings file since it
+  // was read, is not replaced. Passwords are always written protected, and a clear one found in
+  // the file (an earlier version's, or typed in) is protected on the way; when no password key
+  // can be had, each password of this object's changes is written empty, the rest is saved and
+  // the error says that the passwords were not saved. A record's Sealed text is written back as
+  // it was read.
+  Status Save();
 
   // Credentials are kept per site and realm. The engine's site is the origin of the request
   // that was challenged, always with its port: "host:port" for http, "scheme://host:port" for
@@ -138,7 +165,20 @@ class TBrivvIni {
   const TSettingsPaths& Paths() const { return m_paths; }
 
  private:
+  // What Load read or Save wrote last: Save writes what differs from it.
+  struct TBaseline {
+    bool Known = false;
+    std::vector<std::string> Options;  // each option's written form, in the order of its table
+    std::vector<std::string> Urls;
+    std::vector<std::string> Extensions;  // "EXT;T" / "EXT;F"
+    std::vector<TStoredRealm> Realms;
+    std::size_t FileHash = 0;  // of the bytes of brivv.ini
+  };
+  void loadOptions(const IniFile& ini);
+  std::vector<std::string> renderedOptions() const;
+
   TSettingsPaths m_paths;
+  TBaseline m_baseline;
 };
 
 }  // namespace brivv

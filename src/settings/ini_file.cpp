@@ -112,13 +112,19 @@ std::string IniFile::DecodeValue(std::string_view text) {
   return out;
 }
 
-IniFile IniFile::Parse(std::string_view text) {
+IniFile IniFile::Parse(std::string_view text, std::size_t* unreadLine) {
   IniFile ini;
+  std::size_t lineNumber = 0;
+  if (unreadLine) *unreadLine = 0;
+  auto unread = [&] {
+    if (unreadLine && *unreadLine == 0) *unreadLine = lineNumber;
+  };
   if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
   Section* current = &ini.sectionFor("");
   while (!text.empty()) {
     const std::size_t end = text.find_first_of("\r\n");
     std::string_view line = text.substr(0, end);
+    ++lineNumber;
     if (end == std::string_view::npos) {
       text = {};
     } else {
@@ -134,9 +140,15 @@ IniFile IniFile::Parse(std::string_view text) {
       continue;
     }
     const std::size_t equals = line.find('=');
-    if (equals == std::string_view::npos) continue;
+    if (equals == std::string_view::npos) {
+      unread();
+      continue;
+    }
     const std::string_view key = TrimBlanks(line.substr(0, equals));
-    if (key.empty()) continue;
+    if (key.empty()) {
+      unread();
+      continue;
+    }
     setIn(*current, key, DecodeValue(line.substr(equals + 1)), /*overwrite=*/false);
   }
   return ini;
@@ -210,6 +222,21 @@ bool IniFile::Set(std::string_view section, std::string_view key, std::string_vi
   }
   setIn(sectionFor(section), key, value, /*overwrite=*/true);
   return true;
+}
+
+std::size_t IniFile::RemoveIf(std::string_view section,
+                              const std::function<bool(std::string_view key)>& which) {
+  const auto found = m_sectionIndex.find(AsciiUpperCopy(section));
+  if (found == m_sectionIndex.end()) return 0;
+  Section& s = m_sections[found->second];
+  const std::size_t before = s.entries.size();
+  std::erase_if(s.entries, [&which](const auto& entry) { return which(entry.first); });
+  if (s.entries.size() == before) return 0;
+  s.index.clear();
+  for (std::size_t i = 0; i < s.entries.size(); ++i) {
+    s.index.emplace(AsciiUpperCopy(s.entries[i].first), i);
+  }
+  return before - s.entries.size();
 }
 
 std::vector<std::pair<int, const std::string*>> IniFile::IndexedValues(std::string_view section,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -37,8 +38,10 @@ class IniFile {
  public:
   static constexpr std::size_t kMaxFileSize = std::size_t{64} << 20;
 
-  // Never fails: what is not understood is skipped.
-  static IniFile Parse(std::string_view text);
+  // Never fails: what is not understood is skipped. With unreadLine, that gets the number (from
+  // 1) of the first line skipped as not understood (no section, no "key=value", not blank and
+  // no comment), or 0.
+  static IniFile Parse(std::string_view text, std::size_t* unreadLine = nullptr);
   // Reads path. A missing file gives an empty IniFile and *exists false. A file that cannot be
   // read or is larger than kMaxFileSize gives an empty IniFile and the error.
   static Status Read(const std::string& path, IniFile* out, bool* exists);
@@ -53,6 +56,9 @@ class IniFile {
   // is empty, contains "=" or begins with ";", "#" or "[", and either containing CR or LF or
   // beginning or ending with a space or tab.
   bool Set(std::string_view section, std::string_view key, std::string_view value);
+  // Removes the keys of section for which which(key) is true, in one pass; gives how many.
+  std::size_t RemoveIf(std::string_view section,
+                       const std::function<bool(std::string_view key)>& which);
 
   // The values of the keys prefix + decimal index (no sign, no leading zero) in section with
   // 0 <= index < count, in index order. Costs time in the keys present, not in count.

@@ -3,6 +3,7 @@
 // window stores when it closes.
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -28,11 +29,14 @@
 #include "app/startup.h"
 #include "app/timeout_dlg.h"
 #include "engine/controller.h"
+#include "engine/http.h"
 #include "fixtures/http_server.h"
+#include "fixtures/process.h"
 #include "gui_test_support.h"
 #include "lists/qt/entry_list_view.h"
 #include "saveto/qt/save_to_panes.h"
 #include "saveto/qt/save_to_widgets.h"
+#include "settings/qt/options_dlg.h"
 
 using namespace brivv;
 using brivv::test::HttpRequest;
@@ -605,6 +609,115 @@ class TstMainForm : public QObject {
     QCOMPARE(QString::fromStdString(ini.UrlSelected), QString("typed but not retrieved"));
     QCOMPARE(ini.UrlList.size(), std::size_t{2});
     QCOMPARE(QString::fromStdString(ini.UrlList[1]), url("/index.html"));
+  }
+
+  // The window and other programs on one store. While the window is open, brivv-cli saves a
+  // login of its own and another window saves an address and a save-to directory; the window
+  // then saves its options and closes by File > Exit. The store keeps all of it: the window's
+  // login, address and option, the terminal program's login, the other window's address and,
+  // as this window never changed its own, the other's directory.
+  void closingKeepsWhatOtherProgramsSavedMeanwhile() {
+    m_server.On("/members.html", [](const HttpRequest& r) {
+      if (r.Header("Authorization") == "Basic YW5uOnB3") {  // ann:pw
+        return HttpResponse::Text("<html><body>Members only</body></html>");
+      }
+      HttpResponse denied = HttpResponse::Text("no", 401, "Unauthorized");
+      denied.headers.push_back({"WWW-Authenticate", "Basic realm=\"Members\""});
+      return denied;
+    });
+    HttpServer other;
+    other.On("/club.html", [](const HttpRequest& r) {
+      if (r.Header("Authorization") == "Basic Ym9iOmItc2VjcmV0") {  // bob:b-secret
+        return HttpResponse::Text("<html><body>Club</body></html>");
+      }
+      HttpResponse denied = HttpResponse::Text("no", 401, "Unauthorized");
+      denied.headers.push_back({"WWW-Authenticate", "Basic realm=\"Club\""});
+      return denied;
+    });
+    // The places brivv-cli takes from XDG_CONFIG_HOME and XDG_DATA_HOME.
+    const QString base = m_tmp.path() + QStringLiteral("/shared%1").arg(++m_serial);
+    const TSettingsPaths paths{(base + "/config/brivv").toStdString(),
+                               (base + "/data/brivv").toStdString()};
+    QDir().mkpath(base + "/downloads");
+    {
+      TBrivvIni ini(paths);
+      ini.Load();
+      ini.SaveLocation = (base + "/downloads").toStdString();
+      ini.MinimizeWhenBrivving = false;
+      ini.BarkWhenDone = false;
+      QVERIFY(ini.Save());
+    }
+    const std::string members = m_server.Url("/members.html");
+    const std::string club = other.Url("/club.html");
+    {
+      TMainForm form({}, paths);
+      form.show();
+      QVERIFY(QTest::qWaitForWindowActive(&form));
+      WhenOpen<TAuthenticateDlg>([](TAuthenticateDlg* dlg) {
+        QTest::keyClicks(dlg->UsernameEdit, "ann");
+        QTest::keyClicks(dlg->PasswordEdit, "pw");
+        QTest::mouseClick(dlg->findChild<QPushButton*>("OKBtn"), Qt::LeftButton);
+      });
+      auto* urls = form.findChild<QComboBox*>("URLs");
+      urls->lineEdit()->setText(QString::fromStdString(members));
+      QTest::keyClick(urls->lineEdit(), Qt::Key_Return);
+      waitIdle(form);
+      QVERIFY(form.findChild<QPlainTextEdit*>("Memo1")->toPlainText().contains("Members only"));
+
+      const test::ProcessResult cli =
+          test::RunProcess({std::string(qgetenv("BRIVV_BINARY_DIR")) + "/src/cli/brivv-cli", "list",
+                            "--user", "bob", club},
+                           {{"XDG_CONFIG_HOME", (base + "/config").toStdString()},
+                            {"XDG_DATA_HOME", (base + "/data").toStdString()},
+                            {"BRIVV_PASSWORD", "b-secret"},
+                            {"http_proxy", ""}});
+      QVERIFY2(cli.exitCode == 0, cli.err.c_str());
+      {
+        TBrivvIni otherWindow(paths);
+        otherWindow.Load();
+        QVERIFY(otherWindow.FindRealm(TBrivvIni::SiteOfOrigin(OriginOf(club)), "\"Club\""));
+        otherWindow.UrlList.push_back("http://elsewhere.example/");
+        otherWindow.SaveLocation = (base + "/theirs").toStdString();
+        QVERIFY(otherWindow.Save());
+      }
+
+      WhenOpen<TOptionsDlg>([](TOptionsDlg* dlg) {
+        QTest::mouseClick(dlg->ShowTagsCB, Qt::LeftButton);
+        QTest::mouseClick(dlg->OKBtn, Qt::LeftButton);
+      });
+      QTest::mouseClick(form.findChild<QToolButton*>("OptionsSB"), Qt::LeftButton);
+      QVERIFY(form.Settings().ShowTags);
+      QVERIFY2(form.Settings().FindRealm(TBrivvIni::SiteOfOrigin(OriginOf(club)), "\"Club\""),
+               "the terminal program's login answers in the window now");
+
+      // Back to the window, as the user's click on it would bring it, for the menu key.
+      auto* file = form.findChild<QMenu*>("MIFile");
+      form.activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(&form));
+      QTest::keyClick(&form, Qt::Key_F, Qt::AltModifier);
+      QTRY_VERIFY(file->isVisible());
+      QTest::keyClick(file, Qt::Key_X);
+      QTRY_VERIFY(!form.isVisible());
+    }
+
+    TBrivvIni ini(paths);
+    QVERIFY(ini.Load().ok());
+    const TRealmInfo* ann =
+        ini.FindRealm(TBrivvIni::SiteOfOrigin(OriginOf(members)), "\"Members\"");
+    QVERIFY(ann);
+    QCOMPARE(QString::fromStdString(ann->Password), QString("pw"));
+    const TRealmInfo* bob = ini.FindRealm(TBrivvIni::SiteOfOrigin(OriginOf(club)), "\"Club\"");
+    QVERIFY(bob);
+    QCOMPARE(QString::fromStdString(bob->UserName), QString("bob"));
+    QCOMPARE(QString::fromStdString(bob->Password), QString("b-secret"));
+    QStringList stored;
+    for (const std::string& url : ini.UrlList) stored << QString::fromStdString(url);
+    QCOMPARE(stored, (QStringList{TBrivvIni::kMakerHomePage, QString::fromStdString(members),
+                                  "http://elsewhere.example/"}));
+    QCOMPARE(QString::fromStdString(ini.UrlSelected), QString::fromStdString(members));
+    QCOMPARE(QString::fromStdString(ini.SaveLocation), base + "/theirs");
+    QVERIFY(ini.ShowTags);
+    QVERIFY(!ini.MinimizeWhenBrivving);
   }
 
   void missingSaveLocationLeavesThePanesWhereTheyStarted() {

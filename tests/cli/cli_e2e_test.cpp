@@ -426,6 +426,51 @@ TEST_F(CliTest, CommandLineCredentialsGoToTheOriginOfTheAddressOnly) {
   EXPECT_THAT(ini, HasSubstr("Realm0=127.0.0.1:" + port + ":\"CLUB\",Username=anna,"));
 }
 
+// Two runs with logins for two origins overlap: the first is held in the middle of its page
+// while the second ends and saves. The first, saving last, keeps the second's login, and each
+// login answers a later run without --user.
+TEST_F(CliTest, OverlappingRunsKeepEachOthersLogins) {
+  HttpServer other;
+  auto loginPage = [](const char* credential, const char* realm, bool hold) {
+    return [=](const HttpRequest& req) {
+      if (req.Header("Authorization") != std::optional<std::string>(credential)) {
+        return Challenge(realm);
+      }
+      HttpResponse r = HttpResponse::Text("<a href=\"x.zip\">x</a>" + std::string(2000, ' '));
+      r.holdMidBody = hold && req.method == "GET";
+      r.pauseAfterBodyBytes = 10;
+      return r;
+    };
+  };
+  server.On("/a.html", loginPage("Basic YWxpY2U6YS1zZWNyZXQ=", "\"A\"", true));  // alice:a-secret
+  other.On("/b.html", loginPage("Basic Ym9iOmItc2VjcmV0", "\"B\"", false));      // bob:b-secret
+  const std::string ini = home.path() + "/config/brivv/brivv.ini";
+
+  std::map<std::string, std::string> env = Env();
+  env["BRIVV_PASSWORD"] = "a-secret";
+  Process slow({CliPath(), "list", "--user", "alice", server.Url("/a.html")}, env);
+  ASSERT_TRUE(server.WaitStalled(1));
+  ProcessResult r =
+      Run({"list", "--user", "bob", other.Url("/b.html")}, {{"BRIVV_PASSWORD", "b-secret"}});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_THAT(ReadBytes(ini), HasSubstr(",Username=bob,"));
+  EXPECT_THAT(ReadBytes(ini), ::testing::Not(HasSubstr(",Username=alice,")));
+  server.Release();
+  r = slow.Wait();
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+
+  const std::string saved = ReadBytes(ini);
+  EXPECT_THAT(saved, HasSubstr("Count=2\n"));
+  EXPECT_THAT(saved, HasSubstr(":\"B\",Username=bob,Password={brivv-protected}"));
+  EXPECT_THAT(saved, HasSubstr(":\"A\",Username=alice,Password={brivv-protected}"));
+  EXPECT_THAT(saved, ::testing::Not(HasSubstr("-secret")));
+  for (const std::string& address : {server.Url("/a.html"), other.Url("/b.html")}) {
+    r = Run({"list", address});
+    EXPECT_EQ(r.exitCode, 0) << address << ": " << r.err;
+    EXPECT_THAT(r.out, HasSubstr("x.zip"));
+  }
+}
+
 TEST_F(CliTest, ARefusedStoredLoginGivesWayToTheOneOfTheCommandLine) {
   std::string accepted = kAnnaCredential;
   server.On("/secret.html", [&accepted](const HttpRequest& req) {

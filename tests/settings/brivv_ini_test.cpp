@@ -1,12 +1,16 @@
 #include "settings/brivv_ini.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <set>
 #include <string>
@@ -638,15 +642,23 @@ TEST_F(BrivvIniTest, PasswordsAreStoredProtectedUnderAPrivateKey) {
   EXPECT_EQ(FileMode(paths().DataDir), 0700u);
   EXPECT_EQ(std::filesystem::file_size(keyPath()), 32u);
 
-  const TBrivvIni again = loaded();
+  TBrivvIni again = loaded();
   ASSERT_NE(again.RealmList.empty(), true);
   EXPECT_EQ(again.RealmList[0].second.Password, password);
   EXPECT_EQ(again.RealmList[1].second.Password, "");
 
   const std::string firstText = entry;
   ASSERT_TRUE(again.Save());
-  EXPECT_NE(saved("Authenticate", "Realm0"), firstText) << "a fresh nonce each time";
-  EXPECT_EQ(loaded().RealmList[0].second.Password, password) << "the key is reused";
+  EXPECT_EQ(saved("Authenticate", "Realm0"), firstText) << "an unchanged record keeps its text";
+  again.StoreRealm("Intranet", "Members", "anna", "changed");
+  again.StoreRealm("Intranet", "Members", "anna", password);
+  ASSERT_TRUE(again.Save());
+  EXPECT_EQ(saved("Authenticate", "Realm0"), firstText) << "nor is one changed and changed back";
+  again.StoreRealm("Intranet", "Members", "anna", "changed");
+  ASSERT_TRUE(again.Save());
+  EXPECT_NE(saved("Authenticate", "Realm0"), firstText);
+  EXPECT_EQ(loaded().RealmList[0].second.Password, "changed") << "the key is reused";
+  EXPECT_EQ(FileMode(keyPath()), 0600u);
 }
 
 TEST_F(BrivvIniTest, PasswordUnderAnotherKeyReadsAsEmpty) {
@@ -819,6 +831,337 @@ TEST_F(BrivvIniTest, GarbageStoresLoadAndSave) {
     }
     EXPECT_EQ(again.SaveLocation, ini.SaveLocation);
     EXPECT_EQ(ExtNames(again), ExtNames(ini));
+  }
+}
+
+// Two stores on the same files play two programs: both load the same store, each changes its
+// own copy, the other saves first, then this one. Every change of both is in the file (the
+// later save wins where both changed one thing), and this one's fields show the merged store.
+class BrivvIniMergeTest : public BrivvIniTest {
+ protected:
+  // What a test compares: the realms (a password that cannot be opened shows its stored text),
+  // the addresses, the file types and three options.
+  static std::string Realms(const TBrivvIni& ini) {
+    std::string text;
+    for (const auto& [key, info] : ini.RealmList) {
+      text += (text.empty() ? "" : " ") + key + "=" + info.UserName + "/" +
+              (info.Sealed.empty() ? info.Password : "sealed:" + info.Sealed);
+    }
+    return text;
+  }
+  static std::string Urls(const TBrivvIni& ini) {
+    std::string text;
+    for (const std::string& url : ini.UrlList) text += (text.empty() ? "" : " ") + url;
+    return text;
+  }
+  static std::string Others(const TBrivvIni& ini) {
+    std::string text;
+    for (const std::string& ext : ExtNames(ini)) text += ext + " ";
+    return text + "| ShowTags=" + std::to_string(ini.ShowTags) +
+           " OverwriteFile=" + std::to_string(ini.OverwriteFile) +
+           " DownloadsAtOnce=" + std::to_string(ini.DownloadsAtOnce);
+  }
+
+  // A record added to the file as a third program (or a hand edit) would add it.
+  static std::string WithRecord(const std::string& bytes, const std::string& entry) {
+    IniFile file = IniFile::Parse(bytes);
+    const int count = TBrivvIni::ParseInteger(*file.Find("Authenticate", "Count"), 0);
+    file.Set("Authenticate", "Realm" + std::to_string(count), entry);
+    file.Set("Authenticate", "Count", std::to_string(count + 1));
+    return file.Serialize();
+  }
+
+  // The store both programs start from: two addresses, one login, one file type, and keys this
+  // version does not know.
+  void makeStore() {
+    std::filesystem::remove_all(paths().ConfigDir);
+    std::filesystem::remove_all(paths().DataDir);
+    TBrivvIni ini(paths());
+    ini.Load();
+    ini.UrlList = {"http://a/", "http://b/"};
+    ini.StoreRealm("k:80", "R", "kim", "k-pw");
+    ini.ClearExtensions();
+    ini.AddExtension("ZIP", true);
+    ASSERT_TRUE(ini.Save());
+    IniFile file = savedFile();
+    file.Set("Setup", "Future", "kept");
+    file.Set("Other", "Keep", "me");
+    writeIni(file.Serialize());
+  }
+};
+
+TEST_F(BrivvIniMergeTest, TwoProgramsKeepEachOthersChanges) {
+  using Change = std::function<void(TBrivvIni&)>;
+  const Change nothing = [](TBrivvIni&) {};
+  const std::string kim = "K:80:R=kim/k-pw";
+  const std::string urls = "http://a/ http://b/";
+  const std::string others = "ZIP+ | ShowTags=0 OverwriteFile=0 DownloadsAtOnce=1";
+  // base64 of 40 zero bytes: well formed, but no key opens it.
+  const std::string unopenable = "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA==";
+  const struct {
+    const char* name;
+    Change mine;                                          // this program, saving last
+    Change theirs;                                        // the other program, saving first
+    std::function<std::string(const std::string&)> edit;  // then a third one edits the file
+    std::string realms, urls, others;
+  } cases[] = {
+      {"each stores a login: both kept",
+       [](TBrivvIni& i) { i.StoreRealm("a:80", "R", "alice", "a-pw"); },
+       [](TBrivvIni& i) { i.StoreRealm("b:80", "R", "bob", "b-pw"); }, nullptr,
+       kim + " B:80:R=bob/b-pw A:80:R=alice/a-pw", urls, others},
+      {"both store one realm: the later save wins",
+       [](TBrivvIni& i) { i.StoreRealm("k:80", "R", "kim", "mine-pw"); },
+       [](TBrivvIni& i) { i.StoreRealm("k:80", "R", "kim", "theirs-pw"); }, nullptr,
+       "K:80:R=kim/mine-pw", urls, others},
+      {"forgotten here, untouched there: gone", [](TBrivvIni& i) { i.ForgetRealm("k:80", "R"); },
+       [](TBrivvIni& i) { i.StoreRealm("b:80", "R", "bob", "b-pw"); }, nullptr, "B:80:R=bob/b-pw",
+       urls, others},
+      {"forgotten here, changed there: the change stays",
+       [](TBrivvIni& i) { i.ForgetRealm("k:80", "R"); },
+       [](TBrivvIni& i) { i.StoreRealm("k:80", "R", "kim", "new-pw"); }, nullptr,
+       "K:80:R=kim/new-pw", urls, others},
+      {"changed here, forgotten there: the change stays",
+       [](TBrivvIni& i) { i.StoreRealm("k:80", "R", "kim", "new-pw"); },
+       [](TBrivvIni& i) { i.ForgetRealm("k:80", "R"); }, nullptr, "K:80:R=kim/new-pw", urls,
+       others},
+      {"untouched here, forgotten there: gone", [](TBrivvIni& i) { i.ShowTags = true; },
+       [](TBrivvIni& i) { i.ForgetRealm("k:80", "R"); }, nullptr, "", urls,
+       "ZIP+ | ShowTags=1 OverwriteFile=0 DownloadsAtOnce=1"},
+      {"a record no key here opens stays as written",
+       [](TBrivvIni& i) { i.StoreRealm("a:80", "R", "alice", "a-pw"); }, nothing,
+       [&](const std::string& bytes) {
+         return WithRecord(bytes, "X:80:R,Username=x,Password={brivv-protected}" + unopenable);
+       },
+       kim + " X:80:R=x/sealed:" + unopenable + " A:80:R=alice/a-pw", urls, others},
+      {"a clear password typed into the file is protected on the way",
+       [](TBrivvIni& i) { i.StoreRealm("a:80", "R", "alice", "a-pw"); }, nothing,
+       [&](const std::string& bytes) {
+         return WithRecord(bytes, "C:80:R,Username=c,Password=clear-pw");
+       },
+       kim + " C:80:R=c/clear-pw A:80:R=alice/a-pw", urls, others},
+      {"forgotten here, the same login written anew there: gone",
+       [](TBrivvIni& i) { i.ForgetRealm("k:80", "R"); }, nothing,
+       [&](const std::string& bytes) {
+         IniFile file = IniFile::Parse(bytes);
+         file.Set("Authenticate", "Realm0", "K:80:R,Username=kim,Password=k-pw");
+         return file.Serialize();
+       },
+       "", urls, others},
+      {"addresses added on both sides, one removed there",
+       [](TBrivvIni& i) { i.UrlList.push_back("http://c/"); },
+       [](TBrivvIni& i) {
+         i.UrlList = {"http://b/", "http://d/"};
+       },
+       nullptr, kim, "http://b/ http://c/ http://d/", others},
+      {"an address removed here and one added there",
+       [](TBrivvIni& i) { i.UrlList = {"http://b/"}; },
+       [](TBrivvIni& i) { i.UrlList.push_back("http://D/"); }, nullptr, kim, "http://b/ http://D/",
+       others},
+      {"the same address added on both sides, in other letter case: once",
+       [](TBrivvIni& i) { i.UrlList.push_back("http://c/"); },
+       [](TBrivvIni& i) { i.UrlList.push_back("HTTP://C/"); }, nullptr, kim,
+       "http://a/ http://b/ http://c/", others},
+      {"addresses untouched here: the other's list", [](TBrivvIni& i) { i.ShowTags = true; },
+       [](TBrivvIni& i) { i.UrlList = {"http://x/"}; }, nullptr, kim, "http://x/",
+       "ZIP+ | ShowTags=1 OverwriteFile=0 DownloadsAtOnce=1"},
+      {"an option changed here, another there: both", [](TBrivvIni& i) { i.ShowTags = true; },
+       [](TBrivvIni& i) { i.OverwriteFile = true; }, nullptr, kim, urls,
+       "ZIP+ | ShowTags=1 OverwriteFile=1 DownloadsAtOnce=1"},
+      {"one option changed on both sides: the later save wins",
+       [](TBrivvIni& i) { i.DownloadsAtOnce = 3; }, [](TBrivvIni& i) { i.DownloadsAtOnce = 5; },
+       nullptr, kim, urls, "ZIP+ | ShowTags=0 OverwriteFile=0 DownloadsAtOnce=3"},
+      {"an option set back here to what it was at the load: the other's stays",
+       [](TBrivvIni& i) {
+         i.OverwriteFile = true;
+         i.OverwriteFile = false;
+       },
+       [](TBrivvIni& i) { i.OverwriteFile = true; }, nullptr, kim, urls,
+       "ZIP+ | ShowTags=0 OverwriteFile=1 DownloadsAtOnce=1"},
+      {"file types changed there only: theirs", [](TBrivvIni& i) { i.ShowTags = true; },
+       [](TBrivvIni& i) {
+         i.ClearExtensions();
+         i.AddExtension("RAR", false);
+       },
+       nullptr, kim, urls, "RAR- | ShowTags=1 OverwriteFile=0 DownloadsAtOnce=1"},
+      {"file types changed on both sides: the later save's",
+       [](TBrivvIni& i) { i.AddExtension("GIF", true); },
+       [](TBrivvIni& i) {
+         i.ClearExtensions();
+         i.AddExtension("RAR", false);
+       },
+       nullptr, kim, urls, "ZIP+ GIF+ | ShowTags=0 OverwriteFile=0 DownloadsAtOnce=1"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    makeStore();
+    TBrivvIni mine = loaded();
+    TBrivvIni theirs = loaded();
+    c.mine(mine);
+    c.theirs(theirs);
+    ASSERT_TRUE(theirs.Save());
+    if (c.edit) writeIni(c.edit(iniBytes()));
+    ASSERT_TRUE(mine.Save());
+
+    const TBrivvIni merged = loaded();
+    EXPECT_EQ(Realms(merged), c.realms);
+    EXPECT_EQ(Urls(merged), c.urls);
+    EXPECT_EQ(Others(merged), c.others);
+    EXPECT_EQ(Realms(mine), c.realms) << "the fields show the merged store";
+    EXPECT_EQ(Urls(mine), c.urls);
+    EXPECT_EQ(Others(mine), c.others);
+    EXPECT_EQ(saved("Setup", "Future"), "kept");
+    EXPECT_EQ(saved("Other", "Keep"), "me");
+    EXPECT_EQ(saved("Authenticate", "Realm" + std::to_string(merged.RealmList.size())), "<absent>")
+        << "no record left past the count";
+    // Every password here holds a "-", which protected text never does.
+    EXPECT_EQ(iniBytes().find("-pw"), std::string::npos) << "no password in the clear";
+  }
+}
+
+// A record another program wrote is kept as its text stands; a later save of this program,
+// with nothing changed, writes nothing of its own.
+TEST_F(BrivvIniMergeTest, OtherRecordsKeepTheirTextAndTheMergeIsTheNewBaseline) {
+  makeStore();
+  TBrivvIni mine = loaded();
+  TBrivvIni theirs = loaded();
+  theirs.StoreRealm("b:80", "R", "bob", "b-pw");
+  ASSERT_TRUE(theirs.Save());
+  const std::string bobText = saved("Authenticate", "Realm1");
+  mine.StoreRealm("a:80", "R", "alice", "a-pw");
+  ASSERT_TRUE(mine.Save());
+  EXPECT_EQ(saved("Authenticate", "Realm1"), bobText);
+  ASSERT_NE(mine.FindRealm("b:80", "R"), nullptr) << "the other's login answers here now";
+  EXPECT_EQ(mine.FindRealm("b:80", "R")->Password, "b-pw");
+
+  // The other program forgets bob and changes an option; this one saves again unchanged.
+  theirs.ForgetRealm("b:80", "R");
+  theirs.ShowTags = true;
+  ASSERT_TRUE(theirs.Save());
+  ASSERT_TRUE(mine.Save());
+  const TBrivvIni after = loaded();
+  EXPECT_EQ(Realms(after), "K:80:R=kim/k-pw A:80:R=alice/a-pw");
+  EXPECT_TRUE(after.ShowTags);
+}
+
+// Another program turns brivv.ini into something that is no store between this one's load and
+// save: the save fails, says why and leaves the file; once the store is back, the changes made
+// here are saved.
+TEST_F(BrivvIniMergeTest, AStoreSpoiledMeanwhileIsNotWrittenOver) {
+  std::mt19937 random(11);
+  std::string garbage(3000, '\0');
+  for (char& c : garbage) c = static_cast<char>(random());
+  const struct {
+    const char* name;
+    std::function<void(const std::string& path)> spoil;
+    const char* error;
+  } cases[] = {
+      {"random bytes", [&](const std::string& path) { WriteBytes(path, garbage); },
+       "was changed by another program and is no settings file (line "},
+      {"a line of text", [](const std::string& path) { WriteBytes(path, "not a setting\n"); },
+       "is no settings file (line 1)"},
+      {"a directory",
+       [](const std::string& path) {
+         std::filesystem::remove(path);
+         std::filesystem::create_directory(path);
+       },
+       "is not a regular file"},
+      {"a named pipe",
+       [](const std::string& path) {
+         std::filesystem::remove(path);
+         ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+       },
+       "is not a regular file"},
+      {"larger than 64 MiB",
+       [](const std::string& path) {
+         ASSERT_EQ(::truncate(path.c_str(), IniFile::kMaxFileSize + 1), 0);
+       },
+       "larger than 64 MiB"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    makeStore();
+    const std::string before = iniBytes();
+    TBrivvIni mine = loaded();
+    mine.StoreRealm("a:80", "R", "alice", "a-pw");
+    mine.UrlList.push_back("http://c/");
+    c.spoil(iniPath());
+    struct stat spoilt {};
+    ASSERT_EQ(::lstat(iniPath().c_str(), &spoilt), 0);
+
+    const Status status = mine.Save();
+    EXPECT_FALSE(status);
+    EXPECT_THAT(status.error(),
+                ::testing::HasSubstr("settings not saved, the existing file is kept"));
+    EXPECT_THAT(status.error(), ::testing::HasSubstr(c.error));
+    struct stat after {};
+    ASSERT_EQ(::lstat(iniPath().c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, spoilt.st_ino) << "not replaced";
+    EXPECT_EQ(after.st_size, spoilt.st_size);
+    EXPECT_EQ(Urls(mine), "http://a/ http://b/ http://c/") << "the fields are as they were";
+
+    std::filesystem::remove_all(iniPath());
+    writeIni(before);
+    ASSERT_TRUE(mine.Save());
+    EXPECT_EQ(Realms(loaded()), "K:80:R=kim/k-pw A:80:R=alice/a-pw");
+    EXPECT_EQ(Urls(loaded()), "http://a/ http://b/ http://c/");
+  }
+}
+
+// Programs that save at the same moment all end with their logins and addresses in the store,
+// under one password key. Real processes, released together once each has loaded and changed
+// its store.
+TEST_F(BrivvIniMergeTest, ProgramsSavingAtOnceLoseNothing) {
+  makeStore();
+  TBrivvIni start = loaded();
+  start.ForgetRealm("k:80", "R");
+  ASSERT_TRUE(start.Save());
+  std::filesystem::remove_all(paths().DataDir);  // the first passwords make the key
+  constexpr int kPrograms = 8;
+  int ready[2];
+  int go[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  ASSERT_EQ(::pipe(go), 0);
+  std::vector<pid_t> children;
+  for (int n = 0; n < kPrograms; ++n) {
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      ::close(ready[0]);
+      ::close(go[1]);
+      TBrivvIni ini(paths());
+      ini.Load();
+      ini.StoreRealm("h" + std::to_string(n) + ":80", "R", "user", "pw-" + std::to_string(n));
+      ini.UrlList.push_back("http://h" + std::to_string(n) + "/");
+      const char byte = 1;
+      bool released = ::write(ready[1], &byte, 1) == 1;
+      ::close(ready[1]);
+      char none;
+      released = released && ::read(go[0], &none, 1) == 0;  // the parent closed its end: go
+      ::_exit(released && ini.Save() ? 0 : 1);
+    }
+    children.push_back(pid);
+  }
+  ::close(ready[1]);
+  ::close(go[0]);
+  for (int n = 0; n < kPrograms; ++n) {
+    char byte;
+    ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+  }
+  ::close(ready[0]);
+  ::close(go[1]);
+  for (const pid_t pid : children) {
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  const TBrivvIni merged = loaded();
+  EXPECT_EQ(merged.RealmList.size(), std::size_t{kPrograms});
+  EXPECT_EQ(merged.UrlList.size(), std::size_t{kPrograms + 2});
+  for (int n = 0; n < kPrograms; ++n) {
+    TBrivvIni copy = merged;
+    const TRealmInfo* info = copy.FindRealm("h" + std::to_string(n) + ":80", "R");
+    ASSERT_NE(info, nullptr) << n;
+    EXPECT_EQ(info->Password, "pw-" + std::to_string(n)) << "one key for all";
   }
 }
 

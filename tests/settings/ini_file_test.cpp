@@ -128,6 +128,38 @@ TEST(IniFileParse, LinesSectionsAndKeys) {
   EXPECT_EQ(ini.Find("Missing", "k"), nullptr);
 }
 
+// The first line not understood is named: a line that is neither blank, a comment, a section
+// nor a "key=value" (what a store written over by something else shows).
+TEST(IniFileParse, NamesTheFirstLineNotUnderstood) {
+  const struct {
+    const char* text;
+    std::size_t line;
+  } cases[] = {
+      {"", 0},
+      {"[S]\r\n\n  \n; c\n# c\nk=v\n[unterminated\nk = \n", 0},
+      {"[S]\nk=v\nno equals sign\n=x\n", 3},
+      {"=no key\n", 1},
+      {"k=v\rtext\r", 2},
+      {"\xEF\xBB\xBFk=v\n\x89PNG\n", 2},
+  };
+  for (const auto& c : cases) {
+    std::size_t line = 99;
+    IniFile::Parse(c.text, &line);
+    EXPECT_EQ(line, c.line) << c.text;
+  }
+}
+
+TEST(IniFileRemoveIf, RemovesTheChosenKeysOfOneSection) {
+  IniFile ini = IniFile::Parse("[A]\nRealm0=a\nKeep=1\nRealm1=b\nRealm2=c\n[B]\nRealm1=x\n");
+  EXPECT_EQ(
+      ini.RemoveIf("a", [](std::string_view key) { return key != "Keep" && key != "Realm0"; }), 2u);
+  EXPECT_EQ(ini.RemoveIf("Missing", [](std::string_view) { return true; }), 0u);
+  EXPECT_EQ(ini.Serialize(), "[A]\nRealm0=a\nKeep=1\n\n[B]\nRealm1=x\n");
+  ASSERT_TRUE(ini.Set("A", "realm2", "new"));
+  EXPECT_EQ(*ini.Find("A", "Keep"), "1") << "the look-up follows the removal";
+  EXPECT_EQ(ini.Serialize(), "[A]\nRealm0=a\nKeep=1\nrealm2=new\n\n[B]\nRealm1=x\n");
+}
+
 TEST(IniFileSerialize, WritesSectionsInOrderAndDropsDuplicates) {
   IniFile ini = IniFile::Parse("[B]\nx=1\nX=2\n[A]\ny=\"3 \"\n; gone\n");
   ASSERT_TRUE(ini.Set("b", "X", "4"));
@@ -238,10 +270,18 @@ TEST(WriteFileAtomically, ReplacesTheFileAndLeavesNoTemporaryFile) {
 
 // Found by the fuzz target: a first key that begins with the bytes of a byte-order mark.
 TEST(IniFileSerialize, AFirstKeyBeginningWithAByteOrderMarkReadsBackWhole) {
-  const IniFile file = IniFile::Parse("[\n\xEF\xBB\xBF" "9==\n");
+  const IniFile file = IniFile::Parse(
+      "[\n\xEF\xBB\xBF"
+      "9==\n");
   const IniFile again = IniFile::Parse(file.Serialize());
-  ASSERT_NE(again.Find("", "\xEF\xBB\xBF" "9"), nullptr);
-  EXPECT_EQ(*again.Find("", "\xEF\xBB\xBF" "9"), "=");
+  ASSERT_NE(again.Find("",
+                       "\xEF\xBB\xBF"
+                       "9"),
+            nullptr);
+  EXPECT_EQ(*again.Find("",
+                        "\xEF\xBB\xBF"
+                        "9"),
+            "=");
   EXPECT_EQ(again.Serialize(), file.Serialize());
 }
 
