@@ -9,7 +9,7 @@ packages=(
   libcurl4-openssl-dev libsodium-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools libqt6svg6 qt6-multimedia-dev
-  nginx-light wget curl xvfb xauth openbox
+  nginx-light wget curl xvfb xauth openbox openssl ca-certificates
   desktop-file-utils appstream file libxml2-utils man-db
   clang libclang-rt-14-dev
 )
