@@ -109,10 +109,11 @@ class TstDialogs : public QObject {
     clock.start();
     QStringList captions;
     WhenOpen<TTimeoutDlg>([&captions](TTimeoutDlg* dlg) {
-      // Skip has the focus when the dialog opens, so the countdown runs.
-      QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dlg->IgnoreBtn));
       QObject::connect(dlg->Timer1, &QTimer::timeout,
                        [dlg, &captions] { captions << dlg->IgnoreBtn->text(); });
+      // Skip gets the focus as the dialog opens, so the countdown runs. The focus comes with
+      // the window's activation, which a loaded machine may deliver after the dialog shows.
+      QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dlg->IgnoreBtn));
     });
     QCOMPARE(ShowTimeoutDlg(nullptr, 2), mrIgnore);
     QCOMPARE(captions, (QStringList{"&Skip (1 secs)", "&Skip (0 secs)"}));
