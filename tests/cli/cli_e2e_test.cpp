@@ -22,11 +22,6 @@ namespace {
 
 using ::testing::HasSubstr;
 
-std::string CliPath() {
-  const char* dir = std::getenv("BRIVV_BINARY_DIR");
-  return std::string(dir ? dir : ".") + "/src/cli/brivv-cli";
-}
-
 class CliTest : public ::testing::Test {
  protected:
   CliTest() { std::filesystem::create_directories(home.path() + "/save"); }

@@ -20,11 +20,6 @@ namespace {
 
 using ::testing::HasSubstr;
 
-std::string CliPath() {
-  const char* dir = std::getenv("BRIVV_BINARY_DIR");
-  return std::string(dir ? dir : ".") + "/src/cli/brivv-cli";
-}
-
 // One line of the access log: "CONNECTION PROTOCOL STATUS METHOD PATH VERSION".
 struct LogLine {
   std::string connection, protocol, status, method, path;

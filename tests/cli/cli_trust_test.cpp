@@ -22,22 +22,6 @@ namespace {
 
 using ::testing::HasSubstr;
 
-std::string CliPath() {
-  const char* dir = std::getenv("BRIVV_BINARY_DIR");
-  return std::string(dir ? dir : ".") + "/src/cli/brivv-cli";
-}
-
-// Bytes that differ at every offset, so a piece joined at the wrong place shows.
-std::string FileBytes(std::size_t size, unsigned seed) {
-  std::string bytes(size, '\0');
-  std::uint32_t x = seed * 2654435761u + 1;
-  for (char& c : bytes) {
-    x = x * 1664525u + 1013904223u;
-    c = static_cast<char>(x >> 24);
-  }
-  return bytes;
-}
-
 class CliTrustTest : public ::testing::Test {
  protected:
   CliTrustTest() { std::filesystem::create_directories(save); }
