@@ -176,7 +176,7 @@ void TBrivvController::HeaderPass() {
   Http().RequestDocument(m_slot->TargetAddress, "", "");
   if (m_slot->Page.Ahead) {
     m_slot->Page.RequestUrl = Http().URL();
-  } else {
+  } else if (ShownInStatusBar()) {
     m_view.SetStatusText(2, Http().URL());
   }
 }
@@ -210,7 +210,7 @@ void TBrivvController::DocumentPass() {
   Transfer().RecordDue = false;
   m_saveTo.NoteFileAdded(FileNameInSaveTo(partial));
   Http().RequestDocumentToFd(m_slot->TargetAddress, "", fd, partial);  // the component closes it
-  if (m_slot->HeaderPassInDocument) m_view.SetStatusText(2, Http().URL());
+  if (m_slot->HeaderPassInDocument && ShownInStatusBar()) m_view.SetStatusText(2, Http().URL());
 }
 
 void TBrivvController::ExtractPage(const std::string& body) {
@@ -327,6 +327,7 @@ void TBrivvController::Dispatch(const TPostedMessage& message) {
     default:
       break;
   }
+  ShowRunningFiles();
 }
 
 }  // namespace brivv

@@ -194,6 +194,9 @@ class TBrivvController {
   void MinimizeForWork();
   static long ProgressPercent(long position, long maximum);
   void DoneActions();
+  // The file rows being downloaded now carry their Running mark, and only they; with several
+  // files at once the status bar's address is the file the label names.
+  void ShowRunningFiles();
   void AnswerChallenge(const std::string& value);
   void UpdateHistoryCommands();
   void ClearHistory();
@@ -314,6 +317,8 @@ class TBrivvController {
   void StopBatch(const std::string& status, bool refresh);
   void EndStoppedBatch();
   std::string FileNameInSaveTo(const std::string& path) const;
+  // Whether the current slot's transfer may write the status bar's byte count and address.
+  bool ShownInStatusBar() const;
 
   TEventLoop& m_loop;
   TBrivvIni& m_settings;
@@ -332,6 +337,8 @@ class TBrivvController {
   bool m_exiting = false;       // closing on a signal: no question is shown
   bool m_startingOver = false;  // a refused resume aborts its request: no cancel clean-up
   std::string m_memoBuffer;     // the last page's text, reused for the next one
+  std::vector<TEntryList::EntryId> m_runningFiles;  // file entries marked Running
+  std::string m_shownAddress;  // the queue's file last named in the address panel
 };
 
 }  // namespace brivv
