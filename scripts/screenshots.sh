@@ -51,11 +51,11 @@ chmod 700 "$work/run"
 touch "$work/home/Downloads/beach01.jpg"
 head -c 20000 /dev/zero > "$site/tools.zip"
 head -c 20000 /dev/zero > "$site/big.zip"
-for i in 1 2 3 4 5 6; do head -c 2000000 /dev/zero > "$site/slow$i.zip"; done
+for i in 1 2 3 4 5 6; do head -c $((i * 700000)) /dev/zero > "$site/slow$i.zip"; done
 
 port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
 # The site's server: big.zip answers slowly, stall.zip never (the time-out), missing.zip is 404,
-# the slow files come in pieces over about two seconds each.
+# the slow files come in pieces, the first over about a second, each further one a second longer.
 python3 - "$port" "$site" >/dev/null 2>&1 <<'PY' &
 import functools, http.server, sys, time
 class Handler(http.server.SimpleHTTPRequestHandler):

@@ -283,7 +283,8 @@ class TstHelp : public QObject {
     WhenOpen<QDialog>([&shown](QDialog* dlg) {
       dlg->activateWindow();
       (void)QTest::qWaitForWindowActive(dlg);
-      pressF1();
+      // On the dialog's focused control, also where the window manager is slow to activate it.
+      QTest::keyClick(dlg->focusWidget() ? dlg->focusWidget() : dlg, Qt::Key_F1);
       shown = viewer() && viewer()->isVisible() ? viewer()->CurrentPage() : QString();
       if (viewer()) viewer()->close();
       dlg->reject();

@@ -25,6 +25,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeView>
 #include <clocale>
 #include <cstdio>
 #include <functional>
@@ -242,9 +243,17 @@ void layoutTour(TMainForm* form, const QString& directory, std::function<void()>
     getFiles(form, {"slow1.zip", "slow2.zip", "slow3.zip", "slow4.zip", "slow5.zip",
                     "slow6.zip"});
     TBrivvController& c = form->Controller();
-    // Half way: the first four under way, and soon one of them done.
+    // The slow files' rows in view.
+    auto* view = form->findChild<QTreeView*>(QStringLiteral("FileView"));
+    for (std::size_t row = 0; row < c.Lists.FileView.Count(); ++row) {
+      if (c.Lists.FileView[row].Caption == "slow1.zip") {
+        view->scrollTo(view->model()->index(static_cast<int>(row), 0),
+                       QAbstractItemView::PositionAtTop);
+      }
+    }
+    // Half way: the first file done, four under way, one waiting.
     whenReady(
-        form, [&c] { return c.Lists.FileView.SelectedCount() <= 5; }, 250,
+        form, [&c] { return c.Lists.FileView.SelectedCount() <= 5; }, 200,
         [form, directory, next, &c] {
           saveScreen(directory, QStringLiteral("several-at-once"));
           whenReady(

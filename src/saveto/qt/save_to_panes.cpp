@@ -81,8 +81,8 @@ TSaveToPanes::TSaveToPanes(TSaveToHooks& hooks, QWidget* parent) : QWidget(paren
   m_splitter->setStretchFactor(0, 0);
   m_splitter->setStretchFactor(1, 1);
   m_splitter->installEventFilter(this);  // the 80 pixels are given once it has its height
-  // At the window's smallest the file pane still shows a few names under the 80 pixels.
-  m_files->setMinimumHeight(3 * m_files->fontMetrics().height());
+  // At the window's smallest the file pane still shows two names under the 80 pixels.
+  m_files->setMinimumHeight(2 * m_files->fontMetrics().height() + 2 * m_files->frameWidth());
 
   auto* strip = new QWidget(this);
   strip->setObjectName(QStringLiteral("SaveToStrip"));
