@@ -4,6 +4,10 @@
 // with the widgets of a real window and its dialogs, the messages with those the program shows
 // when it is driven into them (a local server, the save-to panes, the dialogs). The letters
 // table, the terminal program's options and exit statuses are compared as well.
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -27,9 +31,6 @@
 #include <QTreeView>
 #include <QTreeWidget>
 #include <QtTest>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include "app/about_box.h"
 #include "app/authenticate_dlg.h"
@@ -152,9 +153,9 @@ class TstHelpTruth : public QObject {
   QTemporaryDir m_tmp;
   int m_serial = 0;
   HttpServer m_server;
-  QSet<QString> m_captions;               // captions, entries, hints and titles, as read
+  QSet<QString> m_captions;                // captions, entries, hints and titles, as read
   QMap<QString, QStringList> m_menuItems;  // a menu bar title and its entries, as read
-  QStringList m_messages;                 // every message and status text shown, on one line
+  QStringList m_messages;                  // every message and status text shown, on one line
 
   TSettingsPaths paths() {
     return test::SettingsIn(m_tmp.path() + QStringLiteral("/run%1").arg(++m_serial),
@@ -307,7 +308,8 @@ class TstHelpTruth : public QObject {
     page += "</body></html>";
     m_server.On("/files.html", [page](const HttpRequest&) { return HttpResponse::Text(page); });
     for (const char* name : {"/a.zip", "/b.zip", "/c.zip", "/d.zip"}) {
-      m_server.On(name, [](const HttpRequest&) { return HttpResponse::Text(std::string(3000, 'z')); });
+      m_server.On(name,
+                  [](const HttpRequest&) { return HttpResponse::Text(std::string(3000, 'z')); });
     }
     ServedFile big;
     big.body = std::string(200000, 'b');
@@ -334,9 +336,7 @@ class TstHelpTruth : public QObject {
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     TModalResult answer = mrCancel;
-    form.MessageOverride = [&answer](TMessageKind, const QString&, TPaneButtons) {
-      return answer;
-    };
+    form.MessageOverride = [&answer](TMessageKind, const QString&, TPaneButtons) { return answer; };
     form.findChild<QToolButton*>("GoButton")->click();
     waitIdle(form);
     // Deselect, answered Cancel.
@@ -369,9 +369,8 @@ class TstHelpTruth : public QObject {
     // A server's refusals and a connection refused.
     answer = mrOk;
     auto* urls = form.findChild<QComboBox*>("URLs");
-    for (const QString& address :
-         {url("/missing.html"), url("/members.html"),
-          QStringLiteral("http://127.0.0.1:%1/").arg(closedPort())}) {
+    for (const QString& address : {url("/missing.html"), url("/members.html"),
+                                   QStringLiteral("http://127.0.0.1:%1/").arg(closedPort())}) {
       urls->setEditText(address);
       QTest::keyClick(urls->lineEdit(), Qt::Key_Return);
       waitIdle(form);
@@ -392,11 +391,11 @@ class TstHelpTruth : public QObject {
     {
       const TSettingsPaths p = paths();
       QStringList asked;
-      TBookmarksDlg dlg(p.BookmarkFile(), [&asked](TMessageKind, const QString& text,
-                                                   TMessageButtons) {
-        asked << text;
-        return mrCancel;
-      });
+      TBookmarksDlg dlg(p.BookmarkFile(),
+                        [&asked](TMessageKind, const QString& text, TMessageButtons) {
+                          asked << text;
+                          return mrCancel;
+                        });
       dlg.AddBookmark("http://example.org/");
       dlg.show();
       QTreeWidgetItem* bookmark = dlg.BookmarkView->topLevelItem(0)->child(0);
@@ -561,18 +560,26 @@ class TstHelpTruth : public QObject {
     QTest::addColumn<QString>("quote");
     QTest::addColumn<QString>("message");
     QTest::addColumn<bool>("matches");
-    QTest::newRow("exact") << "Done." << "Done." << true;
-    QTest::newRow("another text") << "Done." << "Error." << false;
-    QTest::newRow("a word cut short") << "Clear" << "Clear History?" << true;
-    QTest::newRow("not at a blank") << "Clear Hist" << "Clear History?" << false;
+    QTest::newRow("exact") << "Done."
+                           << "Done." << true;
+    QTest::newRow("another text") << "Done."
+                                  << "Error." << false;
+    QTest::newRow("a word cut short") << "Clear"
+                                      << "Clear History?" << true;
+    QTest::newRow("not at a blank") << "Clear Hist"
+                                    << "Clear History?" << false;
     QTest::newRow("a number") << "Move the Selected Files (n) to the Trash?"
                               << "Move the Selected Files (12) to the Trash?" << true;
     QTest::newRow("no number") << "Move the Selected Files (n) to the Trash?"
                                << "Move the Selected Files (x) to the Trash?" << false;
-    QTest::newRow("figures") << "Bytes: n/n" << "Bytes: 3000/3000" << true;
-    QTest::newRow("a percentage") << "Brivv! - [n%]" << "Brivv! - [40%]" << true;
-    QTest::newRow("an n in a word is a letter") << "Done." << "Dome." << false;
-    QTest::newRow("a name") << "Delete: \"...\"?" << "Delete: \"Go!: http://x/\"?" << true;
+    QTest::newRow("figures") << "Bytes: n/n"
+                             << "Bytes: 3000/3000" << true;
+    QTest::newRow("a percentage") << "Brivv! - [n%]"
+                                  << "Brivv! - [40%]" << true;
+    QTest::newRow("an n in a word is a letter") << "Done."
+                                                << "Dome." << false;
+    QTest::newRow("a name") << "Delete: \"...\"?"
+                            << "Delete: \"Go!: http://x/\"?" << true;
     QTest::newRow("first words") << "The following Error has occured: \"...\""
                                  << "The following Error has occured: \"refused\" File(s) may"
                                  << true;

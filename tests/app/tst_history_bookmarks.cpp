@@ -241,8 +241,8 @@ class TstHistoryBookmarks : public QObject {
       QWidget* viewport = list->viewport();
       const QPoint blank(8, viewport->height() - 4);
       const auto at = [&](const QString& where) {
-        return where.startsWith("row") ? list->visualItemRect(list->item(where.mid(4).toInt())).center()
-                                       : blank;
+        if (!where.startsWith("row")) return blank;
+        return list->visualItemRect(list->item(where.mid(4).toInt())).center();
       };
       QVERIFY(!list->itemAt(blank));
       for (const QString& step : clicks.split(", ")) {

@@ -171,8 +171,8 @@ class TstKeys : public QObject {
     others.push_back(std::make_unique<TSelectDirDlg>(hooks, &form));
     others.push_back(std::make_unique<THelpViewer>(HelpFile()));
     QWidget* bookmarks = &form.BookmarksDlg();
-    for (QWidget* w : std::initializer_list<QWidget*>{others[0].get(), others[1].get(),
-                                                      others[2].get(), others[3].get(), bookmarks}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             others[0].get(), others[1].get(), others[2].get(), others[3].get(), bookmarks}) {
       w->show();
       found = clashes(lettersOf(w));
       w->hide();

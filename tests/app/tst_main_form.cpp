@@ -251,8 +251,8 @@ class TstMainForm : public QObject {
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     const QMargins frame = form.windowHandle()->frameMargins();
-    QTRY_COMPARE(form.minimumSize() + QSize(frame.left() + frame.right(), frame.top() + frame.bottom()),
-                 QSize(640, 400));
+    const QSize frameSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+    QTRY_COMPARE(form.minimumSize() + frameSize, QSize(640, 400));
     QCOMPARE(form.findChild<QLabel*>("StatusPanel0")->width(), 130);
     QCOMPARE(form.findChild<QLabel*>("StatusPanel1")->width(), 130);
     QVERIFY(form.findChild<QLabel*>("StatusPanel2")->width() > 130);
@@ -501,6 +501,14 @@ class TstMainForm : public QObject {
       });
     }
     serve("/several.html", page + "</body></html>");
+    // A failed check leaves no response held for the tests after this one.
+    struct ReleaseAtEnd {
+      HttpServer& Server;
+      ~ReleaseAtEnd() {
+        Server.Release();
+        Server.Rearm();
+      }
+    } release{m_server};
     const Place p = place();
     TMainForm form({url("/several.html")}, p.Paths);
     form.Settings().DownloadsAtOnce = 4;
@@ -554,7 +562,6 @@ class TstMainForm : public QObject {
     }
     QCOMPARE(label->text(), QString("(Done)"));
     QCOMPARE(form.windowTitle(), QString("Brivv!"));
-    m_server.Rearm();
   }
 
   // Following links four at once: the next pages are fetched ahead while the window shows the

@@ -4,7 +4,8 @@
 // time-out, About, select directory, the three options pages, the select dialog, history,
 // bookmarks, help) into a directory; under a window manager also whole-screen pictures of the
 // window as it opens, of the dialogs with their frames, of a batch several files at once and of
-// a batch with its questions. Then it quits. scripts/screenshots.sh runs it against a small local site.
+// a batch with its questions. Then it quits. scripts/screenshots.sh runs it against a small
+// local site.
 //
 // Usage: brivv_screenshots DIRECTORY ADDRESS
 #include <QApplication>
