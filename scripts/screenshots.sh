@@ -5,7 +5,10 @@
 # selectdir.png, options-*.png, select.png and the help window (help-contents.png,
 # help-search-overwrite.png, help-f1-file-list.png) in ./screenshots/; under Xvfb, with the
 # openbox window manager, also whole-screen pictures of a batch: batch-minimised.png,
-# batch-404-restored.png, batch-timeout.png, hover-status.png and wide-list.png. Settings and
+# batch-404-restored.png, batch-timeout.png, hover-status.png and wide-list.png, the dialogs with
+# their frames where they open (frame-*.png), the window as it opens (window-open.png, its sizes
+# in window-open.txt) and at 1400 x 1000, and six slow files four at once (several-at-once.png,
+# several-at-once-done.png). Settings and
 # downloads go to a temporary home. Then the setup program's pages: setup-welcome.png,
 # setup-components.png and setup-complete.png, from its window test (which installs into a
 # temporary home; BRIVV_SCREENSHOT_DIR tells it where).
@@ -40,6 +43,7 @@ chmod 700 "$work/run"
   echo '<a href="big.zip">The big archive</a> <a href="missing.zip">Gone</a>'
   echo '<a href="stall.zip">From a server that says nothing</a>'
   echo '<a href="notes.pdf">Notes</a>'
+  for i in 1 2 3 4 5 6; do echo "<a href=\"slow$i.zip\">Slow part $i</a>"; done
   for p in index2 about contact archive; do echo "<a href=\"$p.html\">The $p page</a>"; done
   echo '<a href="http://example.org/elsewhere.html">Somewhere else</a>'
   echo '</body></html>'
@@ -47,9 +51,11 @@ chmod 700 "$work/run"
 touch "$work/home/Downloads/beach01.jpg"
 head -c 20000 /dev/zero > "$site/tools.zip"
 head -c 20000 /dev/zero > "$site/big.zip"
+for i in 1 2 3 4 5 6; do head -c $((i * 700000)) /dev/zero > "$site/slow$i.zip"; done
 
 port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
-# The site's server: big.zip answers slowly, stall.zip never (the time-out), missing.zip is 404.
+# The site's server: big.zip answers slowly, stall.zip never (the time-out), missing.zip is 404,
+# the slow files come in pieces, the first over about a second, each further one a second longer.
 python3 - "$port" "$site" >/dev/null 2>&1 <<'PY' &
 import functools, http.server, sys, time
 class Handler(http.server.SimpleHTTPRequestHandler):
@@ -60,6 +66,15 @@ class Handler(http.server.SimpleHTTPRequestHandler):
             time.sleep(1.5)
     def do_GET(self):
         self.delay()
+        if "slow" in self.path:
+            body = open(sys.argv[2] + self.path, "rb").read()
+            self.send_response(200)
+            self.send_header("Content-Length", str(len(body)))
+            self.end_headers()
+            for i in range(0, len(body), 65536):
+                self.wfile.write(body[i:i + 65536])
+                time.sleep(0.06)
+            return
         super().do_GET()
     def do_HEAD(self):
         self.delay()

@@ -11,6 +11,7 @@
 
 #include "base/qt/dog_animation.h"
 #include "base/qt/help/help_context.h"
+#include "base/qt/qt_window.h"
 #include "settings/brivv_ini.h"
 
 namespace brivv {
@@ -41,7 +42,7 @@ QLabel* credit(const QString& text, QWidget* parent) {
   auto* l = new QLabel(text, parent);
   QFont f = l->font();
   f.setBold(true);
-  f.setPointSizeF(f.pointSizeF() * 1.4);
+  f.setPointSizeF(f.pointSizeF() * 1.25);
   l->setFont(f);
   return l;
 }
@@ -55,9 +56,11 @@ QStringList TAboutBox::LinkCaptions() {
           QStringLiteral("mailto:tester@brivv.example.org")};
 }
 
+// A dialog border: caption, system menu and close box, no minimise or maximise box, and the
+// design's client area of 414 x 316, which the user cannot change.
 TAboutBox::TAboutBox(QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                         Qt::WindowCloseButtonHint) {
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
   setObjectName(QStringLiteral("AboutBox"));
   SetHelpContext(this, hcAbout);
   setWindowTitle(QStringLiteral("About"));
@@ -90,6 +93,7 @@ TAboutBox::TAboutBox(QWidget* owner)
 
   const QStringList links = LinkCaptions();
   auto* grid = new QGridLayout;
+  grid->setVerticalSpacing(1);
   grid->addWidget(heading(QStringLiteral("Written by:"), panel), 0, 0);
   grid->addWidget(credit(QStringLiteral("The Brivv! Team"), panel), 1, 0);
   auto* makerLinks = new QVBoxLayout;
@@ -122,8 +126,10 @@ TAboutBox::TAboutBox(QWidget* owner)
   top->addWidget(dog, 0, Qt::AlignTop);
   top->addLayout(titleColumn, 1);
   auto* panelLayout = new QVBoxLayout(panel);
+  panelLayout->setContentsMargins(8, 6, 8, 6);
+  panelLayout->setSpacing(2);
   panelLayout->addLayout(top);
-  panelLayout->addSpacing(8);
+  panelLayout->addSpacing(4);
   panelLayout->addLayout(grid);
   panelLayout->addStretch(1);
 
@@ -132,9 +138,16 @@ TAboutBox::TAboutBox(QWidget* owner)
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
   auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(6, 6, 6, 6);
+  layout->setSpacing(6);
   layout->addWidget(panel, 1);
   layout->addWidget(ok, 0, Qt::AlignHCenter);
-  resize(414, 316);
+  setFixedSize(414, 316);
+}
+
+void TAboutBox::setVisible(bool visible) {
+  if (visible) CentreOnScreen(this);
+  QDialog::setVisible(visible);
 }
 
 }  // namespace brivv

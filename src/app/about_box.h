@@ -15,6 +15,8 @@ class TAboutBox : public QDialog {
   explicit TAboutBox(QWidget* owner = nullptr);
   // The four link labels' captions, in order.
   static QStringList LinkCaptions();
+  // Each showing is centred on the screen.
+  void setVisible(bool visible) override;
 };
 
 }  // namespace brivv

@@ -41,7 +41,9 @@
 #include "app/timeout_dlg.h"
 #include "base/qt/dog_animation.h"
 #include "base/qt/help/help_context.h"
+#include "base/qt/qt_keys.h"
 #include "base/qt/qt_text.h"
+#include "base/qt/qt_window.h"
 #include "engine/controller.h"
 #include "lists/qt/entry_list_view.h"
 #include "lists/qt/list_icons.h"
@@ -106,13 +108,13 @@ TMainForm::TMainForm(const QStringList& args, TSettingsPaths paths, QPointer<TSp
         return message(kind, text, b);
       },
       this);
-  // The design's client area (menu bar aside; the status bar is part of it), kept at least at
-  // the minimum size.
-  applyMinimumFrameSize();
+  // The design's client area (menu bar aside; the status bar is part of it). The minimum counts
+  // the frame, which is known only once the window is on screen (applyDesignSize).
   resize(designSize());
   m_sizeAtCreation = size();
   // Ctrl+C and Ctrl+V are the address box's commands wherever the focus is in this window.
   qApp->installEventFilter(this);
+  GuardAltLetters();
   // Made last, so a look-up of the window's controls by name meets the window's own first.
   m_searchDlg = new TSearchDlg(this);
 }
@@ -170,7 +172,8 @@ void TMainForm::buildWidgets() {
   HistoryBackSB = speedButton("HistoryBackSB", QStringLiteral("&Back"),
                               QStringLiteral("Go Back to the Previous URL"), toolbar);
   HistoryBackSB->setIcon(st->standardIcon(QStyle::SP_ArrowBack));
-  HistoryForwardSB = speedButton("HistoryForwardSB", QStringLiteral("&Foward"),
+  // Each Alt letter of the window does one thing: F is the File menu's, so Foward takes W.
+  HistoryForwardSB = speedButton("HistoryForwardSB", QStringLiteral("Fo&ward"),
                                  QStringLiteral("Go Foward to the Next URL"), toolbar);
   HistoryForwardSB->setIcon(st->standardIcon(QStyle::SP_ArrowForward));
   GetNewFilesSB = speedButton("GetNewFilesSB", QStringLiteral("&New"),
@@ -188,7 +191,8 @@ void TMainForm::buildWidgets() {
   FollowSelectedLinksSB = speedButton("FollowSelectedLinksSB", QStringLiteral("Selec&ted"),
                                       QStringLiteral("Follow All Selected Links"), toolbar);
   FollowSelectedLinksSB->setIcon(iconOf(LinkImage()));
-  FollowAllLinksSB = speedButton("FollowAllLinksSB", QStringLiteral("A&ll"),
+  // A is Get All's and L the address box's: Follow All has no letter of its own left.
+  FollowAllLinksSB = speedButton("FollowAllLinksSB", QStringLiteral("All"),
                                  QStringLiteral("Follow All Local Links"), toolbar);
   FollowAllLinksSB->setIcon(st->standardIcon(QStyle::SP_BrowserReload));
   SaveToBtn = speedButton("SaveToBtn", QStringLiteral("Sa&ve To"),
@@ -493,14 +497,6 @@ void TMainForm::buildMenus() {
   connect(FileView, &QWidget::customContextMenuRequested, this,
           [this, filePM](const QPoint& p) { filePM->popup(FileView->viewport()->mapToGlobal(p)); });
 
-  // The menu bar owns its Alt letters: a toolbar button with the same letter ("&Foward" and
-  // "&File") would make the key ambiguous, and an ambiguous key only moves the focus.
-  QList<QKeySequence> menuKeys;
-  for (QAction* a : bar->actions()) menuKeys << QKeySequence::mnemonic(a->text());
-  for (QToolButton* b : findChildren<QToolButton*>()) {
-    if (!b->shortcut().isEmpty() && menuKeys.contains(b->shortcut())) b->setShortcut({});
-  }
-
   // Commands whose features are not part of this window yet: present, captioned, disabled.
   for (const char* name : {"MIClearHistory", "MIBookmarksAdd"}) {
     m_actions[name]->setEnabled(false);
@@ -631,16 +627,13 @@ void TMainForm::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (!m_shown) {
     m_shown = true;
+    if (QWindow* window = windowHandle()) window->installEventFilter(this);
     FormShow();
   }
 }
 
 void TMainForm::FormShow() {
   if (m_splash) m_splash->SplashReady();
-  applyMinimumFrameSize();
-  // The frame is known now: a window still at its first size gets the design size again, so
-  // the minimum counted without a frame does not leave it larger.
-  if (size() == m_sizeAtCreation) resize(designSize());
   FormResize();
   RebuildBookmarksMenu();
   // Typing starts in the address box: Enter right after the start runs Go on the address shown.
@@ -727,7 +720,16 @@ void TMainForm::MIEditSelectAllClick() {
   URLs->lineEdit()->selectAll();
 }
 
-void TMainForm::StartBrowser1Click() { m_shell->OpenAddress(URLs->currentText()); }
+// The address goes to the desktop as typed. When no program takes it (no browser on the system),
+// the user is told so rather than left waiting for a window that never comes.
+void TMainForm::StartBrowser1Click() {
+  const QString address = URLs->currentText();
+  m_shell->OpenAddress(address, [this, address] {
+    message(TMessageKind::Error,
+            QStringLiteral("No web browser could be started to open \"%1\".").arg(address),
+            TPaneButtons::Ok);
+  });
+}
 
 void TMainForm::NewBrivv1Click() {
   // The new instance reads the options, file types and realms as they are now; the save-to
@@ -777,8 +779,7 @@ void TMainForm::SelectFiles1Click() { selectByText(false); }
 void TMainForm::selectByText(bool links) {
   TSearchDlg& dlg = *m_searchDlg;
   dlg.setWindowTitle(links ? QStringLiteral("Select Links") : QStringLiteral("Select Files"));
-  dlg.SearchCaptionListCB->setText(links ? QStringLiteral("Link List")
-                                         : QStringLiteral("File List"));
+  dlg.SetListCaption(links);
   if (dlg.exec() != QDialog::Accepted) return;
   TBrivvController& c = *m_controller;
   SelectMatching(links ? c.Lists.LinkView : c.Lists.FileView,
@@ -801,7 +802,8 @@ void TMainForm::HistoryMenuClick(QAction* entry) {
 }
 
 void TMainForm::MIBookmarksAddClick() {
-  const std::string address = FromQString(URLs->currentText());
+  // The address box's own bytes, as Go would request them (an 8-bit address stays 8-bit).
+  const std::string address = AddressText();
   QAction* entry = m_bookmarksMenu->addAction(
       ToQString(std::string(kBookmarkPrefix) + address).replace('&', QStringLiteral("&&")));
   entry->setData(QByteArray::fromStdString(address));
@@ -859,8 +861,22 @@ void TMainForm::URLsChange() {
 
 void TMainForm::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
-  applyMinimumFrameSize();
+  if (m_frameKnown) applyMinimumFrameSize();
   FormResize();
+}
+
+// The window manager has put its frame around the window by the time the window is first
+// exposed (without one there is no frame). Then the minimum, which counts the frame, applies,
+// and a window still at its first size takes the design size, or the minimum where that is
+// larger, centred again on the screen.
+void TMainForm::applyDesignSize() {
+  m_frameKnown = true;
+  applyMinimumFrameSize();
+  if (size() != m_sizeAtCreation) return;
+  const QSize wanted = designSize().expandedTo(minimumSize());
+  if (wanted == size()) return;
+  resize(wanted);
+  CentreOnScreen(this);
 }
 
 QSize TMainForm::designSize() const { return {631, 348 + menuBar()->sizeHint().height()}; }
@@ -875,7 +891,7 @@ void TMainForm::applyMinimumFrameSize() {
 
 void TMainForm::FormResize() {
   m_statusPanels[0]->setFixedWidth(130);
-  m_statusPanels[1]->setFixedWidth(130);
+  m_statusPanels[1]->setFixedWidth(std::max(130, m_bytesPanelWidth));
   m_resizing = true;
   const int client = LinkFilePanel->contentsRect().height();
   if (client > 0) {
@@ -883,6 +899,23 @@ void TMainForm::FormResize() {
     LinkFileSplitter->setSizes({links, client - LinkFileSplitter->handleWidth() - links});
   }
   m_resizing = false;
+}
+
+// The byte count is read while it runs: the panel is never narrower than its text, which it
+// measures with the count done as long as the total, so it does not widen digit by digit. It
+// keeps the widest it has been, rather than shift the address panel at every new file.
+void TMainForm::fitBytesPanel(const QString& text) {
+  static const QRegularExpression figures(QStringLiteral("(\\d+)/(\\d+)"));
+  QString widest = text;
+  if (const QRegularExpressionMatch m = figures.match(text); m.hasMatch()) {
+    widest.replace(m.capturedStart(1), m.capturedLength(1), QString(m.capturedLength(2), '0'));
+  }
+  QLabel* label = m_statusPanels[1];
+  const int needed = label->fontMetrics().horizontalAdvance(widest) + 2 * label->frameWidth() +
+                     2 * label->margin() + label->fontMetrics().averageCharWidth();
+  if (needed <= m_bytesPanelWidth) return;
+  m_bytesPanelWidth = needed;
+  label->setFixedWidth(std::max(130, m_bytesPanelWidth));
 }
 
 void TMainForm::LinkFileSplitterMoved() {
@@ -899,7 +932,10 @@ void TMainForm::Panel9Resize() {
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == LinkFilePanel && event->type() == QEvent::Resize) {
+  if (!m_frameKnown && watched == windowHandle() && event->type() == QEvent::Expose &&
+      windowHandle()->isExposed()) {
+    applyDesignSize();
+  } else if (watched == LinkFilePanel && event->type() == QEvent::Resize) {
     FormResize();
   } else if (watched == Panel9 && event->type() == QEvent::Resize) {
     Panel9Resize();
@@ -937,8 +973,9 @@ void TMainForm::SetStatusText(int panel, const std::string& text) {
   QLabel* label = m_statusPanels[panel];
   const QString t = ToQString(text);
   label->setText(t);
-  // A narrow panel may cut its text; the tool tip holds all of it.
+  // The address panel may cut a long address; the tool tip holds all of it.
   label->setToolTip(t);
+  if (panel == 1) fitBytesPanel(t);
   // Each step's text is seen, also when several notices arrive in one turn of the loop.
   if (label->isVisible()) label->repaint();
 }

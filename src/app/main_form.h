@@ -152,7 +152,9 @@ class TMainForm : public QMainWindow, public TBrivvView {
   void FormResize();
   void LinkFileSplitterMoved();
   void Panel9Resize();
+  void fitBytesPanel(const QString& text);
   void applyMinimumFrameSize();
+  void applyDesignSize();
   QSize designSize() const;
   TModalResult message(TMessageKind kind, const QString& text, TPaneButtons buttons);
   QToolButton* speedButton(const char* name, const QString& caption, const QString& hint,
@@ -173,6 +175,8 @@ class TMainForm : public QMainWindow, public TBrivvView {
   bool m_destroyed = false;
   bool m_closingOnSignal = false;
   double m_linkHeightRatio = 121.0 / 243.0;
+  int m_bytesPanelWidth = 0;
+  bool m_frameKnown = false;
   bool m_resizing = false;
   QSize m_sizeAtCreation;
   std::unique_ptr<TShellLauncher> m_shell = std::make_unique<TDesktopShell>();

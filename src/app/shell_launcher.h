@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace brivv {
 
@@ -10,15 +12,17 @@ namespace brivv {
 class TShellLauncher {
  public:
   virtual ~TShellLauncher() = default;
-  // The text goes to the desktop unchanged; the result is not checked.
-  virtual void OpenAddress(const QString& text) = 0;
+  // The text goes to the desktop unchanged. failed runs, at once or later, when no program
+  // could be started for it (no browser on the system, or the desktop's opener gave up).
+  virtual void OpenAddress(const QString& text, std::function<void()> failed) = 0;
   virtual void StartProgram(const QString& program, const QStringList& arguments) = 0;
 };
 
 // The desktop's own handlers; a further program runs detached from this one.
-class TDesktopShell : public TShellLauncher {
+class TDesktopShell : public QObject, public TShellLauncher {
  public:
-  void OpenAddress(const QString& text) override;
+  ~TDesktopShell() override;
+  void OpenAddress(const QString& text, std::function<void()> failed) override;
   void StartProgram(const QString& program, const QStringList& arguments) override;
 };
 

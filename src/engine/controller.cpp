@@ -195,7 +195,7 @@ void TBrivvController::HeaderPass() {
   Http().RequestDocument(m_slot->TargetAddress, "", "");
   if (m_slot->Page.Ahead) {
     m_slot->Page.RequestUrl = Http().URL();
-  } else {
+  } else if (ShownInStatusBar()) {
     m_view.SetStatusText(2, Http().URL());
   }
 }
@@ -230,7 +230,7 @@ void TBrivvController::DocumentPass() {
   Transfer().RecordDue = false;
   m_saveTo.NoteFileAdded(FileNameInSaveTo(partial));
   Http().RequestDocumentToFd(m_slot->TargetAddress, "", fd, partial);  // the component closes it
-  if (m_slot->HeaderPassInDocument) m_view.SetStatusText(2, Http().URL());
+  if (m_slot->HeaderPassInDocument && ShownInStatusBar()) m_view.SetStatusText(2, Http().URL());
 }
 
 void TBrivvController::ExtractPage(const std::string& body) {
@@ -360,6 +360,7 @@ void TBrivvController::Dispatch(const TPostedMessage& message) {
     default:
       break;
   }
+  ShowRunningFiles();
 }
 
 }  // namespace brivv

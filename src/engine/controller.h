@@ -202,6 +202,9 @@ class TBrivvController {
   void MinimizeForWork();
   static long ProgressPercent(long position, long maximum);
   void DoneActions();
+  // The file rows being downloaded now carry their Running mark, and only they; with several
+  // files at once the status bar's address is the file the label names.
+  void ShowRunningFiles();
   void AnswerChallenge(const std::string& value);
   void UpdateHistoryCommands();
   void ClearHistory();
@@ -337,6 +340,8 @@ class TBrivvController {
   void StopBatch(const std::string& status, bool refresh);
   void EndStoppedBatch();
   std::string FileNameInSaveTo(const std::string& path) const;
+  // Whether the current slot's transfer may write the status bar's byte count and address.
+  bool ShownInStatusBar() const;
 
   TEventLoop& m_loop;
   TBrivvIni& m_settings;
@@ -362,6 +367,8 @@ class TBrivvController {
   // command under way, each with whether its 401 has been shown: one question and one box for
   // all the transfers of that origin and realm. A new command asks again.
   std::map<std::string, bool> m_settledLogins;
+  std::vector<TEntryList::EntryId> m_runningFiles;  // file entries marked Running
+  std::string m_shownAddress;  // the queue's file last named in the address panel
 };
 
 }  // namespace brivv

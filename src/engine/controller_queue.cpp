@@ -173,7 +173,7 @@ void TBrivvController::GetSelectedFilesSBClick() {
   PrepareSlots(width);
   StartProgress(Lists.FileView);
   // The first selected files start at once, one per slot; each slot that finishes takes the
-  // next. The file label names the first.
+  // next. The file label, and the status bar with it, name the one started last.
   m_queueCursor = QueueIndex;
   m_slots[0]->RedirectRetries = 0;
   m_slots[0]->BusyRetries = 0;
@@ -188,6 +188,7 @@ void TBrivvController::GetSelectedFilesSBClick() {
     m_slots[i]->Row = next;
     DownloadFile(Lists.FileView[static_cast<std::size_t>(next)].URL, i);
   }
+  QueueIndex = m_queueCursor;
   ShowProgress(Lists.FileView);
   MinimizeForWork();
 }
@@ -237,10 +238,10 @@ void TBrivvController::NextFile() {
     if (next != -1) {
       m_queueCursor = QueueIndex = next;
     } else {
-      // No file left to start: the label names one still running, if any.
+      // No file left to start: the label names the one started last of those still running.
       QueueIndex = -1;
       for (const auto& slot : m_slots) {
-        if (slot->Active && slot->Row >= 0 && (QueueIndex == -1 || slot->Row < QueueIndex)) {
+        if (slot->Active && slot->Row >= 0 && slot->Row > QueueIndex) {
           QueueIndex = slot->Row;
         }
       }
@@ -364,9 +365,11 @@ void TBrivvController::NextLink() {
 }
 
 void TBrivvController::StartProgress(const TEntryList& list) {
-  ProgressMin = 1;
+  // Several files at once finish in rounds: the bar and the title count the files done from
+  // nought, so they rise with the first file that ends.
+  ProgressMin = &list == &Lists.FileView && DownloadsAtOnce() > 1 ? 0 : 1;
   ProgressMax = static_cast<int>(list.SelectedCount());
-  ProgressPosition = 1;
+  ProgressPosition = ProgressMin;
   m_view.SetProgress(ProgressMin, ProgressMax, ProgressPosition);
 }
 
@@ -384,6 +387,7 @@ void TBrivvController::ShowProgress(const TEntryList& list) {
   } else {
     m_view.SetFileLabel(list[static_cast<std::size_t>(QueueIndex)].Caption);
   }
+  if (&list == &Lists.FileView) ShowRunningFiles();
 }
 
 // position / maximum * 100 rounded to the nearest whole number, halves to even, in integers:

@@ -30,7 +30,9 @@ std::string Format(const char* format, long long a, long long b) {
 }  // namespace
 
 // Every component event runs as a handler of its slot: no posted step is dispatched while one
-// runs, and the slots' components hold each other's events while one runs.
+// runs, and the slots' components hold each other's events while one runs. A transfer starts and
+// ends within these events and the posted steps, so the running marks are brought up to date
+// after each.
 void TBrivvController::ConnectSlot(TTransferSlot& slot) {
   TTransferSlot* s = &slot;
   THTTP& http = *slot.HTTP;
@@ -38,11 +40,13 @@ void TBrivvController::ConnectSlot(TTransferSlot& slot) {
     TMessageQueue::HandlerScope scope(Messages);
     TSlotScope current(m_slot, s);
     HTTP1DocOutput(doc);
+    ShowRunningFiles();
   };
   http.OnBusy = [this, s](bool busy) {
     TMessageQueue::HandlerScope scope(Messages);
     TSlotScope current(m_slot, s);
     HTTP1Busy(busy);
+    ShowRunningFiles();
   };
   http.OnError = [this, s](int number, const std::string& description) {
     TMessageQueue::HandlerScope scope(Messages);
@@ -58,17 +62,59 @@ void TBrivvController::ConnectSlot(TTransferSlot& slot) {
       return;
     }
     HTTP1Error(description);
+    ShowRunningFiles();
   };
   http.OnTimeout = [this, s](int event, bool& Continue) {
     TMessageQueue::HandlerScope scope(Messages);
     TSlotScope current(m_slot, s);
     HTTP1Timeout(event, Continue);
+    ShowRunningFiles();
   };
   http.OnCancel = [this, s] {
     TMessageQueue::HandlerScope scope(Messages);
     TSlotScope current(m_slot, s);
     HTTP1Cancel();
+    ShowRunningFiles();
   };
+}
+
+void TBrivvController::ShowRunningFiles() {
+  TEntryList& files = Lists.FileView;
+  std::vector<TEntryList::EntryId> running;
+  for (const auto& slot : m_slots) {
+    if (slot->Active && slot->FileDownload && slot->Row >= 0 &&
+        static_cast<std::size_t>(slot->Row) < files.Count()) {
+      running.push_back(files.IdAt(static_cast<std::size_t>(slot->Row)));
+    }
+  }
+  const auto mark = [&files](TEntryList::EntryId id, bool on) {
+    // Ids of a list cleared since name no entry, or a new one (which is not running).
+    if (id >= files.Count() || files.Entry(id).Running == on) return;
+    files.Entry(id).Running = on;
+    const std::size_t row = files.RowOf(id);
+    files.NotifyRowsChanged(row, row);
+  };
+  for (const TEntryList::EntryId id : m_runningFiles) {
+    if (std::find(running.begin(), running.end(), id) == running.end()) mark(id, false);
+  }
+  for (const TEntryList::EntryId id : running) mark(id, true);
+  m_runningFiles = std::move(running);
+  // The address panel names the file the label names, also when that one started before
+  // others (the label moves to it when the file started last has ended).
+  if (QueueIndex < 0) m_shownAddress.clear();
+  for (const auto& slot : m_slots) {
+    if (slot->Active && slot->FileDownload && QueueIndex >= 0 && slot->Row == QueueIndex &&
+        slot->TargetAddress != m_shownAddress) {
+      m_shownAddress = slot->TargetAddress;
+      m_view.SetStatusText(2, m_shownAddress);
+    }
+  }
+}
+
+// With several files at once the status bar follows one of them, the one the file label names
+// (the one started last); the figures of all would take turns in the same panels.
+bool TBrivvController::ShownInStatusBar() const {
+  return !m_slot->FileDownload || m_slot->Row < 0 || QueueIndex < 0 || m_slot->Row == QueueIndex;
 }
 
 int TBrivvController::DownloadsAtOnce() const {
@@ -152,7 +198,9 @@ void TBrivvController::HTTP1DocOutput(const TDocOutput& doc) {
     PageAheadOutput(doc);
     return;
   }
-  if (Http().Method == kMethodGet) {
+  if (!ShownInStatusBar()) {
+    // Another file's figures are in the panel.
+  } else if (Http().Method == kMethodGet) {
     // A continued file counts the bytes it already had as done.
     const std::int64_t had = m_slot->FileDownload && Transfer().Resumed ? Transfer().ResumeFrom : 0;
     m_view.SetStatusText(1, doc.BytesTotal != 0 ? Format("Bytes: %lld/%lld", doc.BytesDone + had,

@@ -152,6 +152,8 @@ class THTTP {
   const std::string& StatusText() const { return m_reply.StatusText; }
   int StatusCode() const { return m_reply.StatusCode; }
   bool BusyFlag() const { return m_busy; }
+  // Body bytes of the current reply taken in so far (their notices may still be on their way).
+  std::int64_t BytesReceived() const { return m_bytesDone; }
 
   // Starts a request of the current Method. Bytes of url that a request line cannot carry are
   // percent-encoded on the way out (RequestURL); URL() keeps the text as given. headers: extra

@@ -22,6 +22,8 @@ struct TListEntry {
   // A new file whose download was cut short: its partial file ("NAME.part") is kept in the
   // save-to directory and the next download continues it.
   bool Partial = false;
+  // The file is being downloaded now (set by the engine while a transfer of it runs).
+  bool Running = false;
 };
 
 // Told what changed, so a view over the list can follow without a widget per row. Rows added

@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtEndian>
 #include <QtTest>
@@ -18,7 +19,11 @@
 #include "base/qt/dog_animation.h"
 #include "gui_test_support.h"
 #include "saveto/qt/save_to_hooks.h"
+#include "lists/qt/search_dlg.h"
 #include "saveto/qt/select_dir_dlg.h"
+#include "settings/qt/bookmarks_dlg.h"
+#include "settings/qt/history_dlg.h"
+#include "settings/qt/options_dlg.h"
 
 using namespace brivv;
 
@@ -254,6 +259,73 @@ class TstDialogs : public QObject {
     }
     const QPoint centre = owner.screen()->availableGeometry().center();
     // Within the few pixels of a frame that is drawn only once the dialog shows.
+    QVERIFY2((frame.center() - centre).manhattanLength() <= 10,
+             qPrintable(QStringLiteral("%1,%2").arg(frame.center().x()).arg(frame.center().y())));
+  }
+
+  // Each dialog's border, size and place: the fixed dialogs (select, About, options) have a
+  // caption with the close box only and a size the user cannot change, the select dialog and the
+  // About box their designed client areas; History and Bookmarks are resizable with a maximise
+  // box; none has a minimise box; all open in the middle of the screen, not over their owner.
+  void dialogBordersSizesAndPlaces_data() {
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<bool>("resizable");
+    QTest::addColumn<QSize>("client");  // empty: any
+    QTest::newRow("select") << "select" << false << QSize(313, 195);
+    QTest::newRow("About") << "about" << false << QSize(414, 316);
+    QTest::newRow("options") << "options" << false << QSize();
+    QTest::newRow("History") << "history" << true << QSize();
+    QTest::newRow("Bookmarks") << "bookmarks" << true << QSize();
+  }
+  void dialogBordersSizesAndPlaces() {
+    QFETCH(QString, dialog);
+    QFETCH(bool, resizable);
+    QFETCH(QSize, client);
+    QTemporaryDir tmp;
+    const TSettingsPaths paths = test::SettingsIn(tmp.path());
+    QWidget owner;
+    owner.setGeometry(0, 0, 200, 150);
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+    Qt::WindowFlags flags;
+    QSize size;
+    QSize minimum;
+    QSize maximum;
+    QRect frame;
+    WhenOpen<QDialog>([&](QDialog* dlg) {
+      flags = dlg->windowFlags();
+      size = dlg->size();
+      minimum = dlg->minimumSize();
+      maximum = dlg->maximumSize();
+      frame = dlg->frameGeometry();
+      dlg->done(QDialog::Rejected);
+    });
+    if (dialog == "select") {
+      TSearchDlg dlg(&owner);
+      dlg.exec();
+    } else if (dialog == "about") {
+      TAboutBox dlg(&owner);
+      dlg.exec();
+    } else if (dialog == "options") {
+      TBrivvIni ini(paths);
+      ini.Load();
+      ShowOptionsDialog(&owner, ini, 0);
+    } else if (dialog == "history") {
+      int chosen = -1;
+      ShowHistoryList(&owner, {"http://example.org/"}, 0, &chosen);
+    } else {
+      TBookmarksDlg dlg(paths.BookmarkFile(), {}, &owner);
+      dlg.exec();
+    }
+    QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
+    QVERIFY(flags.testFlag(Qt::WindowTitleHint));
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QCOMPARE(flags.testFlag(Qt::WindowMaximizeButtonHint), resizable);
+    QCOMPARE(minimum != maximum, resizable);
+    if (!resizable) QCOMPARE(size, minimum);
+    if (client.isValid()) QCOMPARE(size, client);
+    const QPoint centre = owner.screen()->availableGeometry().center();
     QVERIFY2((frame.center() - centre).manhattanLength() <= 10,
              qPrintable(QStringLiteral("%1,%2").arg(frame.center().x()).arg(frame.center().y())));
   }

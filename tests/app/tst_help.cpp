@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -28,6 +29,7 @@
 #include "gui_test_support.h"
 #include "lists/qt/entry_list_view.h"
 #include "saveto/qt/select_dir_dlg.h"
+#include "settings/qt/history_dlg.h"
 
 using namespace brivv;
 using brivv::test::WhenOpen;
@@ -136,7 +138,8 @@ class TstHelp : public QObject {
 
   void theNumbersOfTheWindowAndTheDialogsHaveTopics_data() {
     QTest::addColumn<int>("context");
-    for (const int c : {30, 40, 61, 1000, 1020, 2000, 2010, 3000, 5200, 5211, 5221, 5231, 5241}) {
+    for (const int c : {30, 40, 61, 1000, 1020, 2000, 2010, 3000, 4300, 5200, 5211, 5221, 5231,
+                        5241, 5300, 5400}) {
       QTest::newRow(qPrintable(QString::number(c))) << c;
     }
   }
@@ -257,6 +260,98 @@ class TstHelp : public QObject {
     QCOMPARE(viewer()->CurrentPage(), page);
     QTRY_VERIFY(!m->isVisible());  // the menu closed
     viewer()->close();
+  }
+
+  // F1 in the select, History and Bookmarks dialogs opens each one's own page.
+  void f1InTheListDialogs_data() {
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("page");
+    QTest::newRow("Select Files") << "select"
+                                  << "select-dialog.html";
+    QTest::newRow("History") << "history"
+                             << "history-dialog.html";
+    QTest::newRow("Bookmarks") << "bookmarks"
+                               << "bookmark-editor.html";
+  }
+  void f1InTheListDialogs() {
+    QFETCH(QString, dialog);
+    QFETCH(QString, page);
+    TMainForm form({}, paths());
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QString shown;
+    WhenOpen<QDialog>([&shown](QDialog* dlg) {
+      dlg->activateWindow();
+      (void)QTest::qWaitForWindowActive(dlg);
+      // On the dialog's focused control, also where the window manager is slow to activate it.
+      QTest::keyClick(dlg->focusWidget() ? dlg->focusWidget() : dlg, Qt::Key_F1);
+      shown = viewer() && viewer()->isVisible() ? viewer()->CurrentPage() : QString();
+      if (viewer()) viewer()->close();
+      dlg->reject();
+    });
+    if (dialog == "select") {
+      form.findChild<QAction*>("SelectFiles1")->trigger();
+    } else if (dialog == "bookmarks") {
+      form.findChild<QAction*>("Edit1")->trigger();
+    } else {
+      THistoryDlg history(&form);
+      history.SetRows({"http://example.org/"}, 0);
+      history.exec();
+    }
+    QCOMPARE(shown, page);
+  }
+
+  // F1 with a menu-bar title highlighted from the keyboard (its menu opened with its Alt letter,
+  // then closed with Esc, which leaves the title highlighted) opens the page of that menu, not
+  // the window's.
+  void f1OnAMenuBarTitle_data() {
+    QTest::addColumn<char>("letter");
+    QTest::addColumn<QString>("page");
+    QTest::newRow("File") << 'F' << "menu-file.html";
+    QTest::newRow("Edit") << 'E' << "menu-edit.html";
+    QTest::newRow("History") << 'I' << "menu-history.html";
+    QTest::newRow("Bookmarks") << 'K' << "menu-bookmarks.html";
+    QTest::newRow("Help") << 'H' << "menu-help.html";
+  }
+  void f1OnAMenuBarTitle() {
+    QFETCH(char, letter);
+    QFETCH(QString, page);
+    TMainForm form({}, paths());
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QMenuBar* bar = form.menuBar();
+    form.findChild<QWidget*>("Memo1")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), letter, Qt::AltModifier);
+    QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QTRY_VERIFY(bar->hasFocus());
+    QVERIFY(bar->activeAction());
+    pressF1();
+    QTRY_VERIFY(viewer() && viewer()->isVisible());
+    QCOMPARE(viewer()->CurrentPage(), page);
+    viewer()->close();
+  }
+
+  // Esc closes the help window; the Index tab, clicked, puts the cursor in its search box.
+  void escClosesAndTheIndexTabTakesTyping() {
+    THelpViewer* v = ShowHelpContents(nullptr);
+    QVERIFY(QTest::qWaitForWindowActive(v));
+    QTabBar* tabs = v->Tabs()->tabBar();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+    QCOMPARE(v->Tabs()->currentIndex(), 1);
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(v->SearchBox()));
+    v->SearchBox()->clear();
+    QTest::keyClicks(QApplication::focusWidget(), "bookm");
+    QCOMPARE(v->SearchBox()->text(), QString("bookm"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!v->isVisible());
+    // From the contents tree too.
+    v = ShowHelpContents(nullptr);
+    QVERIFY(QTest::qWaitForWindowActive(v));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!v->isVisible());
   }
 
   void f1InAModalDialogKeepsTheHelpUsable() {
@@ -381,6 +476,32 @@ class TstHelp : public QObject {
       if (k.Keyword.contains(message, Qt::CaseInsensitive)) found = true;
     }
     QVERIFY(found);
+  }
+
+  // A command-line option comes after the window's word it is made of ("overwrite", then
+  // "--overwrite"), so typing the word and Enter opens the window's page.
+  void anOptionFollowsItsWord() {
+    QStringList words;
+    for (const THelpKeyword& k : m_book.Keywords()) words << k.Keyword;
+    int pairs = 0;
+    for (int i = 0; i < words.size(); ++i) {
+      if (!words[i].startsWith("--")) continue;
+      const int plainWord = words.indexOf(QRegularExpression(
+          "^" + QRegularExpression::escape(words[i].mid(2)) + "$",
+          QRegularExpression::CaseInsensitiveOption));
+      if (plainWord < 0) continue;
+      ++pairs;
+      QVERIFY2(plainWord < i, qPrintable(words[i]));
+      // Nothing but other forms of the same word lies between them.
+      for (int j = plainWord + 1; j < i; ++j) {
+        QVERIFY2(words[j].toLower().endsWith(words[i].mid(2).toLower()), qPrintable(words[j]));
+      }
+    }
+    QVERIFY(pairs >= 3);
+    THelpViewer* v = ShowHelpKeywordSearch(nullptr, "overwrite");
+    QTest::keyClick(v->SearchBox(), Qt::Key_Return);
+    QVERIFY2(!v->CurrentPage().startsWith("cli"), qPrintable(v->CurrentPage()));
+    v->close();
   }
 
   void backAndForward() {

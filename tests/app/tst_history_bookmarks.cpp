@@ -210,10 +210,59 @@ class TstHistoryBookmarks : public QObject {
     }
     dlg.HistoryListBoxDblClick();
     QCOMPARE(dlg.result(), int(mrOk));
+    // With no row at all there is nothing to choose.
+    dlg.SetRows({}, -1);
     dlg.show();
-    dlg.HistoryListBox->clearSelection();
     dlg.HistoryListBoxDblClick();
     QCOMPARE(dlg.result(), int(mrCancel));
+  }
+
+  // The History dialog, as the mouse uses it: a double click anywhere in the list (on a row or
+  // on the blank space below the last) ends it with OK and the selected row; a click on blank
+  // space leaves the row selected, so OK still opens it.
+  void historyDialogMouse_data() {
+    QTest::addColumn<QString>("clicks");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<int>("chosen");
+    QTest::newRow("double click on the third row") << "double row 2" << int{mrOk} << 2;
+    QTest::newRow("double click on blank space: the selected row") << "double blank" << int{mrOk}
+                                                                   << 1;
+    QTest::newRow("click on blank space, then OK") << "click blank, ok" << int{mrOk} << 1;
+    QTest::newRow("click on the first row, then Cancel") << "click row 0, cancel" << int{mrCancel}
+                                                         << 0;
+  }
+  void historyDialogMouse() {
+    QFETCH(QString, clicks);
+    QFETCH(int, result);
+    QFETCH(int, chosen);
+    int got = -2;
+    WhenOpen<THistoryDlg>([&clicks](THistoryDlg* dlg) {
+      QListWidget* list = dlg->HistoryListBox;
+      QWidget* viewport = list->viewport();
+      const QPoint blank(8, viewport->height() - 4);
+      const auto at = [&](const QString& where) {
+        if (!where.startsWith("row")) return blank;
+        return list->visualItemRect(list->item(where.mid(4).toInt())).center();
+      };
+      QVERIFY(!list->itemAt(blank));
+      for (const QString& step : clicks.split(", ")) {
+        if (step.startsWith("double ")) {
+          // As the mouse sends it: a click, then the second press as a double click.
+          QTest::mouseClick(viewport, Qt::LeftButton, {}, at(step.mid(7)));
+          QTest::mouseDClick(viewport, Qt::LeftButton, {}, at(step.mid(7)));
+        } else if (step.startsWith("click ")) {
+          QTest::mouseClick(viewport, Qt::LeftButton, {}, at(step.mid(6)));
+        } else {
+          QTest::mouseClick(step == "ok" ? dlg->OKBtn : dlg->CancelBtn, Qt::LeftButton);
+        }
+      }
+      // A double click that did nothing leaves the dialog open.
+      if (dlg->isVisible()) dlg->done(-1);
+    });
+    const TModalResult answer = ShowHistoryList(
+        nullptr, {"http://c.example/", "http://b.example/", "http://a.example/"}, 1, &got);
+    QCOMPARE(int{answer}, result);
+    QCOMPARE(got, chosen);
   }
 
   void clearAllUrlsAsksYesOrNo() {
@@ -388,6 +437,73 @@ class TstHistoryBookmarks : public QObject {
       QTRY_COMPARE(made->text(0), QString(kept));
       QCOMPARE(dlg.NodeOf(made)->Text, std::string(kept));
     }
+  }
+
+  // The editor's buttons and Ctrl+Delete act on the selected node only: after a click on the
+  // blank space of the tree nothing is selected (the last node clicked stays current), so
+  // Delete and Go! are greyed, Ctrl+Delete asks nothing, and New Folder goes into the root.
+  void editorCommandsFollowTheSelection() {
+    const TSettingsPaths paths = place();
+    writeFile(paths.BookmarkFile(), kSampleFile);
+    QStringList asked;
+    TBookmarksDlg dlg(paths.BookmarkFile(),
+                      [&](TMessageKind, const QString& text, TMessageButtons) {
+                        asked << text;
+                        return mrCancel;
+                      });
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    QTreeWidget* view = dlg.BookmarkView;
+    QWidget* viewport = view->viewport();
+    const QPoint blank(40, viewport->height() - 6);
+    QVERIFY(!view->itemAt(blank));
+    const auto click = [&](QTreeWidgetItem* item) {
+      QTest::mouseClick(viewport, Qt::LeftButton, {},
+                        item ? view->visualItemRect(item).center() : blank);
+    };
+    QTreeWidgetItem* a = itemByText(dlg, "Go!: http://a.example/");
+    click(a);
+    QVERIFY(dlg.DeleteBtn->isEnabled() && dlg.GoBtn->isEnabled());
+    click(nullptr);
+    QVERIFY(view->selectedItems().isEmpty());
+    QVERIFY(!dlg.DeleteBtn->isEnabled());
+    QVERIFY(!dlg.GoBtn->isEnabled());
+    QCOMPARE(dlg.SelectedBookmarkUrl(), std::string());
+    QTest::keyClick(view, Qt::Key_Delete, Qt::ControlModifier);
+    QCOMPARE(asked, QStringList());
+
+    // New Folder after a folder was clicked and then blank space: into the root, last.
+    QTreeWidgetItem* folder = itemByText(dlg, "Folder");
+    click(folder);
+    click(nullptr);
+    QTest::mouseClick(dlg.Button1, Qt::LeftButton);
+    QTreeWidgetItem* made = view->selectedItems().value(0);
+    QVERIFY(made);
+    QCOMPARE(made->text(0), QString("New Folder"));
+    QCOMPARE(made->parent(), view->topLevelItem(0));
+    QCOMPARE(folder->childCount(), 1);
+    // The new folder is selected: Delete asks about it.
+    if (QLineEdit* editor = view->findChild<QLineEdit*>()) QTest::keyClick(editor, Qt::Key_Return);
+    QVERIFY(dlg.DeleteBtn->isEnabled());
+    QTest::mouseClick(dlg.DeleteBtn, Qt::LeftButton);
+    QCOMPARE(asked, QStringList({"Delete: \"New Folder\"?"}));
+  }
+
+  // Add bookmarks the address box's own bytes, as Go requests them: an 8-bit address is not
+  // turned into UTF-8.
+  void addKeepsTheAddressBytes() {
+    const TSettingsPaths paths = place();
+    const std::string latin1 = "http://example.org/caf\xE9.html";
+    {
+      TMainForm form({}, paths);
+      form.show();
+      form.SetAddressText(latin1);
+      form.findChild<QAction*>("MIBookmarksAdd")->trigger();
+      QCOMPARE(QByteArray::fromStdString(form.BookmarksDlg().Tree().Root()->Children.back()->Text),
+               QByteArray::fromStdString("Go!: " + latin1));
+    }
+    QCOMPARE(readFile(paths.BookmarkFile()),
+             QByteArray::fromStdString("Bookmarks\r\n\tGo!: " + latin1 + "\r\n"));
   }
 
   void closeAfterDeleteStillRemovesFromMenuAndFile() {

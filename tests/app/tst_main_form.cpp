@@ -130,13 +130,15 @@ class TstMainForm : public QObject {
       QTest::newRow(name) << QString(name) << QString(caption) << QString(hint) << enabled;
     };
     row("HistoryBackSB", "&Back", "Go Back to the Previous URL", false);
-    row("HistoryForwardSB", "&Foward", "Go Foward to the Next URL", false);
+    // The letter of Foward is W (F is the File menu's); Follow All has none left (A is Get All's,
+    // L the address box's).
+    row("HistoryForwardSB", "Fo&ward", "Go Foward to the Next URL", false);
     row("GetNewFilesSB", "&New", "Get New Files", false);
     row("GetSelectedFilesSB", "&Selected", "Get Selected Files", false);
     row("GetAllFilesSB", "&All", "Get All Files", false);
     row("DeselectAllFilesSB", "&Deselect", "Deselect All Files", false);
     row("FollowSelectedLinksSB", "Selec&ted", "Follow All Selected Links", false);
-    row("FollowAllLinksSB", "A&ll", "Follow All Local Links", false);
+    row("FollowAllLinksSB", "All", "Follow All Local Links", false);
     row("SaveToBtn", "Sa&ve To", "Save To Location", true);
     row("OptionsSB", "&Options", "Edit Options", true);
     row("Label1", "&Location (URL):", "", true);
@@ -221,7 +223,6 @@ class TstMainForm : public QObject {
     const Place p = place();
     TMainForm form({}, p.Paths);
     QCOMPARE(form.windowTitle(), QString("Brivv!"));
-    QVERIFY(form.minimumWidth() >= 640 && form.minimumHeight() >= 400);
     for (const char* name : {"URLs", "Memo1", "LinkView", "FileView", "StatusBar1", "FProgressBar",
                              "DogRun", "DirLabel", "DirectoryListBox", "FileListBox",
                              "DriveComboBox1", "Splitter1", "LinkFileSplitter", "Panel9", "LinkPM",
@@ -249,10 +250,14 @@ class TstMainForm : public QObject {
     auto* urls = form.findChild<QComboBox*>("URLs");
     QCOMPARE(urls->count(), 1);
     QCOMPARE(urls->currentText(), QString(TBrivvIni::kMakerHomePage));
-    // Status bar: three panels, the first two 130 wide.
+    // Status bar: three panels, the first two 130 wide. The minimum, frame included, is there
+    // once the window shows.
     form.resize(900, 600);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const QMargins frame = form.windowHandle()->frameMargins();
+    const QSize frameSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+    QTRY_COMPARE(form.minimumSize() + frameSize, QSize(640, 400));
     QCOMPARE(form.findChild<QLabel*>("StatusPanel0")->width(), 130);
     QCOMPARE(form.findChild<QLabel*>("StatusPanel1")->width(), 130);
     QVERIFY(form.findChild<QLabel*>("StatusPanel2")->width() > 130);
@@ -477,6 +482,91 @@ class TstMainForm : public QObject {
     QCOMPARE(form.findChild<QLabel*>("FileLabel")->text(), QString("(Done)"));
     QCOMPARE(form.windowTitle(), QString("Brivv!"));
     m_server.Rearm();
+  }
+
+  // Several at once as a user follows it: the file label and the status bar's address name the
+  // same file, the one started last; the rows being downloaded show it (picture and words),
+  // queued rows do not; the bar and the title rise with the first file that ends.
+  void severalAtOnceShowWhatRuns() {
+    m_server.Rearm();
+    std::string page = "<html><body>";
+    for (int i = 1; i <= 6; ++i) {
+      const std::string name = "s" + std::to_string(i) + ".zip";
+      page += "<a href=\"" + name + "\">Part " + std::to_string(i) + "</a> ";
+      m_server.On("/" + name, [i](const HttpRequest&) {
+        HttpResponse response = HttpResponse::Text(std::string(20000, 's'));
+        response.pauseAfterBodyBytes = 5000;
+        // The first ends on its own a moment after the batch started; the others wait.
+        if (i == 1) {
+          response.pauseFor = 300ms;
+        } else {
+          response.holdMidBody = true;
+        }
+        return response;
+      });
+    }
+    serve("/several.html", page + "</body></html>");
+    // A failed check leaves no response held for the tests after this one.
+    struct ReleaseAtEnd {
+      HttpServer& Server;
+      ~ReleaseAtEnd() {
+        Server.Release();
+        Server.Rearm();
+      }
+    } release{m_server};
+    const Place p = place();
+    TMainForm form({url("/several.html")}, p.Paths);
+    form.Settings().DownloadsAtOnce = 4;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.findChild<QToolButton*>("GoButton")->click();
+    waitIdle(form);
+    auto* label = form.findChild<QLabel*>("FileLabel");
+    auto* address = form.findChild<QLabel*>("StatusPanel2");
+    auto* bar = form.findChild<QProgressBar*>("FProgressBar");
+    auto* view = form.findChild<TEntryListView*>("FileView");
+    const auto rowOf = [&form](const QString& name) {
+      const TEntryList& files = form.Controller().Lists.FileView;
+      for (std::size_t row = 0; row < files.Count(); ++row) {
+        if (files[row].Caption == name.toStdString()) return static_cast<int>(row);
+      }
+      return -1;
+    };
+    const auto mark = [&](const QString& name) {
+      return view->model()->index(rowOf(name), 0).data(Qt::AccessibleDescriptionRole).toString();
+    };
+    const auto picture = [&](const QString& name) {
+      return view->model()->index(rowOf(name), 0).data(Qt::DecorationRole).value<QImage>();
+    };
+    form.findChild<QToolButton*>("GetNewFilesSB")->click();
+    QVERIFY(QTest::qWaitFor([this] { return m_server.Stalled() >= 4; }, 10000));
+    // The label and the address name one file, the last one started.
+    QTRY_VERIFY(!label->text().startsWith('('));
+    QCOMPARE(address->text(), url("/") + label->text());
+    QVERIFY2(label->text() == "s4.zip" || label->text() == "s5.zip", qPrintable(label->text()));
+    QCOMPARE(mark("s2.zip"), QString("Downloading now"));
+    QCOMPARE(mark("s6.zip"), QString("New"));
+    QVERIFY(picture("s2.zip") != picture("s6.zip"));
+
+    // The first file ends: the bar and the title show one of six done.
+    QTRY_COMPARE_WITH_TIMEOUT(QFileInfo(p.SaveTo + "/s1.zip").size(), qint64{20000}, 10000);
+    QTRY_COMPARE(form.windowTitle(), QString("Brivv! - [17%]"));
+    QVERIFY(bar->value() > bar->minimum());
+    QTRY_COMPARE(label->text(), QString("s5.zip"));
+    QCOMPARE(address->text(), url("/s5.zip"));
+    QCOMPARE(mark("s1.zip"), QString("Present"));
+    for (const char* running : {"s2.zip", "s3.zip", "s4.zip", "s5.zip"}) {
+      QCOMPARE(mark(running), QString("Downloading now"));
+    }
+    QCOMPARE(mark("s6.zip"), QString("New"));
+
+    m_server.Release();
+    waitIdle(form);
+    for (int i = 1; i <= 6; ++i) {
+      QCOMPARE(mark(QStringLiteral("s%1.zip").arg(i)), QString("Present"));
+    }
+    QCOMPARE(label->text(), QString("(Done)"));
+    QCOMPARE(form.windowTitle(), QString("Brivv!"));
   }
 
   // Following links four at once: the next pages are fetched ahead while the window shows the

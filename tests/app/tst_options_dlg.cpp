@@ -334,6 +334,44 @@ class TstOptionsDlg : public QObject {
     QCOMPARE(extNames(out), QStringList({"JPG+", "ZI-", "GIF+", "PNG+", "(NEW)+", "+"}));
   }
 
+  // New leaves Remove as it was: greyed when no row had been clicked, on when one had.
+  void newLeavesRemoveAsItWas_data() {
+    QTest::addColumn<int>("clicked");  // the row clicked before New, -1 for none
+    QTest::newRow("no row clicked: Remove stays greyed") << -1;
+    QTest::newRow("a row clicked: Remove stays on") << 1;
+  }
+  void newLeavesRemoveAsItWas() {
+    QFETCH(int, clicked);
+    TBrivvIni ini(stored());
+    ini.Load();
+    auto s = show(ini);
+    QVERIFY(s);
+    TOptionsDlg& d = *s->Dlg;
+    if (clicked >= 0) clickRow(d.FileTypesCLB, clicked);
+    const bool before = d.RemoveExtensionBtn->isEnabled();
+    QCOMPARE(before, clicked >= 0);
+    QTest::mouseClick(d.AddExtensionBtn, Qt::LeftButton);
+    QCOMPARE(rows(d.FileTypesCLB).last(), QString("(NEW)+"));
+    QCOMPARE(d.RemoveExtensionBtn->isEnabled(), before);
+    // A click on the new row then offers Remove, as a click on any row does.
+    clickRow(d.FileTypesCLB, d.FileTypesCLB->count() - 1);
+    QVERIFY(d.RemoveExtensionBtn->isEnabled());
+  }
+
+  // Alt+H is Help's on every page, also on Display, whose header box now has Alt+I.
+  void altHIsHelpOnEveryPage() {
+    TBrivvIni ini(stored());
+    ini.Load();
+    for (int page = 0; page < TOptionsDlg::kPageCount; ++page) {
+      auto s = show(ini, page);
+      QVERIFY(s);
+      s->Dlg->OKBtn->setFocus();
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_H, Qt::AltModifier);
+      QTRY_COMPARE(s->Help, QList<int>({61}));
+      s->Errors.clear();
+    }
+  }
+
   void removeReselects_data() {
     QTest::addColumn<QStringList>("start");
     QTest::addColumn<int>("removed");
@@ -595,6 +633,7 @@ class TstOptionsDlg : public QObject {
     QTest::newRow("Alt+N: New") << 0 << 'N' << "ExtensionEdit";  // New focuses the edit
     QTest::newRow("Alt+O: overwrite") << 0 << 'O' << "OverwriteFileCB";
     QTest::newRow("Alt+T: Show Tags") << 1 << 'T' << "ShowTagsCB";
+    QTest::newRow("Alt+I: Show Header Info") << 1 << 'I' << "ShowHeaderInfoCB";
     QTest::newRow("Alt+F: selected types only") << 1 << 'F' << "ShowSelectedFileTypesOnlyCB";
     QTest::newRow("Alt+L: linked images") << 1 << 'L' << "ShowLinkedImagesCB";
     QTest::newRow("Alt+A: accumulate") << 1 << 'A' << "AccumulateLinksAndFilesCB";

@@ -119,18 +119,30 @@ class TstSearchDlg : public QObject {
     QCOMPARE(dlg.FindText->currentText(), QString());
     QCOMPARE(dlg.GroupBox1->title(), QString("Search:"));
     QCOMPARE(dlg.GroupBox2->title(), QString("Options:"));
-    QCOMPARE(dlg.SearchCaptionListCB->text(), QString("&File List"));
+    QCOMPARE(dlg.SearchCaptionListCB->text(), QString("F&ile List"));
     QCOMPARE(dlg.SearchDescriptionCB->text(), QString("&Description"));
     QCOMPARE(dlg.SearchURLListCB->text(), QString("&URL List"));
-    QCOMPARE(dlg.UnselectAllCB->text(), QString("&Unselect All Before Search"));
+    QCOMPARE(dlg.UnselectAllCB->text(), QString("Unselect &All Before Search"));
     QVERIFY(dlg.SearchCaptionListCB->isChecked());
     QVERIFY(dlg.SearchDescriptionCB->isChecked());
     QVERIFY(dlg.SearchURLListCB->isChecked());
     QVERIFY(!dlg.UnselectAllCB->isChecked());
     QVERIFY(dlg.OKBtn->isDefault());
     QCOMPARE(dlg.CancelBtn->text(), QString("Cancel"));
-    QVERIFY(dlg.width() >= 313 && dlg.height() >= 195);
+    QCOMPARE(dlg.size(), QSize(313, 195));
     QCOMPARE(dlg.minimumSize(), dlg.maximumSize());
+    // The designed size is room enough: no control is squeezed below what its text needs.
+    dlg.SetListCaption(false);
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    for (QWidget* w : dlg.findChildren<QWidget*>()) {
+      if (!qobject_cast<QAbstractButton*>(w) && !qobject_cast<QLabel*>(w)) continue;
+      QVERIFY2(w->width() >= w->sizeHint().width() && w->height() >= w->sizeHint().height(),
+               qPrintable(w->objectName()));
+      QVERIFY2(dlg.rect().contains(QRect(w->mapTo(&dlg, QPoint(0, 0)), w->size())),
+               qPrintable(w->objectName()));
+    }
+    dlg.hide();
     dlg.show();
     QApplication::setActiveWindow(&dlg);
     QVERIFY(QTest::qWaitForWindowActive(&dlg));
@@ -219,7 +231,7 @@ class TstSearchDlg : public QObject {
     });
     form->findChild<QAction*>("Select1")->trigger();
     QCOMPARE(title, QString("Select Links"));
-    QCOMPARE(captionBox, QString("Link List"));
+    QCOMPARE(captionBox, QString("L&ink List"));
 
     bool keptBoxes = false;
     QString keptText;
@@ -232,7 +244,7 @@ class TstSearchDlg : public QObject {
     });
     form->findChild<QAction*>("SelectFiles1")->trigger();
     QCOMPARE(title, QString("Select Files"));
-    QCOMPARE(captionBox, QString("File List"));
+    QCOMPARE(captionBox, QString("F&ile List"));
     QVERIFY(keptBoxes);
     QCOMPARE(keptText, QString("zip"));
     QCOMPARE(dlg->FindText->count(), 1);  // "Zip" after "zip" is not added again
@@ -261,11 +273,77 @@ class TstSearchDlg : public QObject {
     QCOMPARE(form->SearchDlg()->FindText->count(), 1);
   }
 
+  // Reopened, the dialog has its text box focused with the last text selected, so what is typed
+  // replaces it; the earlier texts are offered in a list under the box and never fill it in, so
+  // Enter searches for what was typed ("z" stays "z", not "zebra").
+  void reopenedTheTextBoxIsReadyAndCompletionKeepsTheTyping() {
+    auto form = window();
+    QVERIFY(form);
+    // The key goes where the user's key would: to an open completion list, else the focus.
+    const auto key = [](Qt::Key k) {
+      QWidget* target = QApplication::activePopupWidget();
+      if (!target) target = QApplication::focusWidget();
+      QTest::keyClick(target, k);
+    };
+    const auto type = [](const QString& text) {
+      for (const QChar c : text) {
+        QWidget* target = QApplication::activePopupWidget();
+        if (!target) target = QApplication::focusWidget();
+        QTest::keyClick(target, c.toLatin1());
+      }
+    };
+    struct Seen {
+      bool focusInText = false;
+      QString selected;
+      QString searched;
+    };
+    const auto use = [&](const QString& typed, bool boxFirst) {
+      Seen seen;
+      WhenOpen<TSearchDlg>([&, typed, boxFirst](TSearchDlg* d) {
+        d->activateWindow();
+        (void)QTest::qWaitForWindowActive(d);
+        QWidget* focus = QApplication::focusWidget();
+        seen.focusInText = focus == d->FindText || focus == d->FindText->lineEdit();
+        seen.selected = d->FindText->lineEdit()->selectedText();
+        // Last time the user left the focus on a check box.
+        if (boxFirst) d->SearchDescriptionCB->setFocus();
+        if (!boxFirst) {
+          type(typed);
+          key(Qt::Key_Return);
+        }
+        if (d->isVisible()) {
+          seen.searched = QStringLiteral("(still open)");
+          d->reject();
+        }
+      });
+      form->findChild<QAction*>("SelectFiles1")->trigger();
+      if (seen.searched.isEmpty()) seen.searched = form->SearchDlg()->FindText->currentText();
+      return seen;
+    };
+    // First use: leave the focus on a check box and close with Cancel.
+    use({}, true);
+    Seen second = use(QStringLiteral("zebra"), false);
+    QVERIFY(second.focusInText);
+    QCOMPARE(second.searched, QString("zebra"));
+    Seen third = use(QStringLiteral("z"), false);
+    QVERIFY(third.focusInText);
+    QCOMPARE(third.selected, QString("zebra"));
+    QCOMPARE(third.searched, QString("z"));
+    QCOMPARE(selectedCaptions(form->Controller().Lists.FileView),
+             QStringList({"a.zip", "b.ZIP", "c.gif", "pic.jpg", "readme.txt"}));
+    const QComboBox* box = form->SearchDlg()->FindText;
+    QCOMPARE(box->count(), 2);
+    QCOMPARE(box->itemText(1), QString("z"));
+  }
+
   void mnemonicsMoveTheFocus_data() {
     QTest::addColumn<char>("letter");
     QTest::addColumn<QString>("target");
     QTest::newRow("Alt+F: text to find") << 'F' << "FindText";
     QTest::newRow("Alt+D: description") << 'D' << "SearchDescriptionCB";
+    QTest::newRow("Alt+U: URL List, not Unselect All") << 'U' << "SearchURLListCB";
+    QTest::newRow("Alt+A: Unselect All") << 'A' << "UnselectAllCB";
+    QTest::newRow("Alt+I: the list's names") << 'I' << "SearchCaptionListCB";
   }
   void mnemonicsMoveTheFocus() {
     QFETCH(char, letter);

@@ -5,11 +5,13 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
 #include <QPlainTextEdit>
 #include <QSplitter>
 #include <QTemporaryDir>
@@ -32,7 +34,7 @@ struct TShellRecorder : TShellLauncher {
   int Starts = 0;
   std::string IniAtStart;
   std::string IniPath;
-  void OpenAddress(const QString& text) override { Opened << text; }
+  void OpenAddress(const QString& text, std::function<void()>) override { Opened << text; }
   void StartProgram(const QString& program, const QStringList& arguments) override {
     ++Starts;
     Program = program;
@@ -71,14 +73,21 @@ class TstWindowLayout : public QObject {
   }
 
  private slots:
+  // The window opens with the design's client area below the menu bar, 631 x 348, unless the
+  // minimum asks for more; the minimum counts the frame, so it is applied once the frame is
+  // there, and before the user first resizes the window. (Offscreen there is no frame; under a
+  // window manager this shows what the user sees.)
   void designSizeAtStart() {
     TMainForm form({}, paths());
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    // The client area below the menu bar is the design's 631 x 348, unless the minimum (which
-    // counts the frame) asks for more.
-    QCOMPARE(form.height(), std::max(348 + form.menuBar()->height(), form.minimumHeight()));
-    QCOMPARE(form.width(), std::max(631, form.minimumWidth()));
+    const auto frame = [&form] {
+      const QMargins m = form.windowHandle()->frameMargins();
+      return QSize(m.left() + m.right(), m.top() + m.bottom());
+    };
+    QTRY_COMPARE(form.minimumSize(), QSize(640, 400) - frame());
+    QTRY_COMPARE(form.height(), std::max(348 + form.menuBar()->height(), 400 - frame().height()));
+    QTRY_COMPARE(form.width(), std::max(631, 640 - frame().width()));
     QCOMPARE(form.frameGeometry().size().expandedTo(QSize(640, 400)), form.frameGeometry().size());
   }
 
@@ -122,6 +131,69 @@ class TstWindowLayout : public QObject {
     QCOMPARE(form.findChild<QLabel*>("StatusPanel0")->width(), 130);
     QCOMPARE(form.findChild<QLabel*>("StatusPanel1")->width(), 130);
     QCOMPARE(third->width() - before, width - widthBefore);
+  }
+
+  // The byte count is read while it runs: its panel, 130 wide at least, is wide enough for the
+  // whole text, and as wide from the first byte of a file as at its last. The activity panel
+  // keeps its 130, and resizing the window changes neither.
+  void bytesPanelShowsItsWholeText_data() {
+    QTest::addColumn<QStringList>("texts");  // set in turn; the last must show whole
+    QTest::newRow("nothing yet") << QStringList{"Bytes: 0"};
+    QTest::newRow("a 3 MB file") << QStringList{"Bytes: 300000/3000000"};
+    QTest::newRow("a 4 GB file, done to its end")
+        << QStringList{"Bytes: 5/4294967296", "Bytes: 4294967296/4294967296"};
+    QTest::newRow("no size announced") << QStringList{"Bytes: 123456789012"};
+    QTest::newRow("a big file, then a small one")
+        << QStringList{"Bytes: 300000/3000000", "Bytes: 0", "Bytes: 12/100"};
+  }
+  void bytesPanelShowsItsWholeText() {
+    QFETCH(QStringList, texts);
+    TMainForm form({}, paths());
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    auto* bytes = form.findChild<QLabel*>("StatusPanel1");
+    int width = -1;
+    for (const QString& text : texts) {
+      form.SetStatusText(1, text.toStdString());
+      QApplication::processEvents();
+      // Never narrower than before within a run: the panel does not jump back and forth.
+      QVERIFY(bytes->width() >= width);
+      width = bytes->width();
+    }
+    for (const QSize size : {QSize(640, 400), QSize(1200, 700)}) {
+      form.resize(size);
+      QTRY_COMPARE(form.size(), size);
+      QVERIFY(bytes->width() >= 130);
+      QVERIFY2(bytes->contentsRect().width() >=
+                   bytes->fontMetrics().horizontalAdvance(texts.last()),
+               qPrintable(QString("%1 wide for %2").arg(bytes->width()).arg(texts.last())));
+      QCOMPARE(bytes->width(), width);
+      QCOMPARE(form.findChild<QLabel*>("StatusPanel0")->width(), 130);
+    }
+  }
+
+  // The directory pane keeps its 80 pixels however large the window; the file pane below takes
+  // the rest. A height the user drags it to is kept the same way.
+  void directoryPaneKeepsItsHeight() {
+    TMainForm form({}, paths());
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    auto* directories = form.findChild<QWidget*>("DirectoryListBox");
+    auto* files = form.findChild<QWidget*>("FileListBox");
+    auto* splitter = form.findChild<QSplitter*>("Splitter2");
+    QCOMPARE(directories->height(), 80);
+    for (const QSize size : {QSize(1400, 1000), QSize(900, 600), QSize(1400, 1000)}) {
+      form.resize(size);
+      QTRY_COMPARE(form.size(), size);
+      QCOMPARE(directories->height(), 80);
+    }
+    const int filesTall = files->height();
+    splitter->setSizes({150, splitter->sizes().at(1) - 70});
+    emit splitter->splitterMoved(150, 1);
+    form.resize(1000, 700);
+    QTRY_COMPARE(form.size(), QSize(1000, 700));
+    QCOMPARE(directories->height(), 150);
+    QVERIFY(files->height() < filesTall);
   }
 
   void linkShareKeptThroughResizing_data() {
@@ -290,6 +362,62 @@ class TstWindowLayout : public QObject {
     trigger(form, "StartBrowser1");
     QCOMPARE(shell->Opened, QStringList{address});
     QCOMPARE(shell->Starts, 0);
+  }
+
+  // Open Web Browser with the desktop's own opener: when it finds no browser, or when the
+  // system has no opener and no browser at all, a message box says so; an address the opener
+  // takes raises nothing, and the opener gets the text as typed.
+  void openWebBrowserSaysWhenNoBrowserCanBeStarted_data() {
+    QTest::addColumn<QString>("opener");  // the opener's exit status, or "" for no opener
+    QTest::addColumn<bool>("told");
+    QTest::newRow("no opener and no browser on the system") << "" << true;
+    QTest::newRow("the opener finds no browser (3)") << "3" << true;
+    QTest::newRow("the opener's browser fails (4)") << "4" << true;
+    QTest::newRow("the opener opens it") << "0" << false;
+  }
+  void openWebBrowserSaysWhenNoBrowserCanBeStarted() {
+    QFETCH(QString, opener);
+    QFETCH(bool, told);
+    const QString bin = m_tmp.path() + QStringLiteral("/bin%1").arg(++m_serial);
+    QDir().mkpath(bin);
+    const QString handedOver = bin + "/opened";
+    if (!opener.isEmpty()) {
+      QFile script(bin + "/xdg-open");
+      QVERIFY(script.open(QIODevice::WriteOnly));
+      script.write(QStringLiteral("#!/bin/sh\nprintf '%s' \"$1\" > '%1'\nexit %2\n")
+                       .arg(handedOver, opener)
+                       .toUtf8());
+      script.close();
+      script.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    }
+    const QByteArray path = qgetenv("PATH");
+    const QByteArray browser = qgetenv("BROWSER");
+    qputenv("PATH", bin.toUtf8());
+    qunsetenv("BROWSER");
+    TMainForm form({}, paths());
+    // The desktop's own handlers, kept at hand to see when the opener has ended.
+    auto desktop = std::make_unique<TDesktopShell>();
+    TDesktopShell* shell = desktop.get();
+    form.SetShell(std::move(desktop));
+    QStringList shown;
+    form.MessageOverride = [&shown](TMessageKind kind, const QString& text, TPaneButtons) {
+      if (kind == TMessageKind::Error) shown << text;
+      return mrOk;
+    };
+    urls(form)->setEditText("example.org/a b.html");
+    trigger(form, "StartBrowser1");
+    // The opener's end has been dealt with once its process object is gone.
+    QTRY_VERIFY(shell->findChildren<QProcess*>().isEmpty());
+    if (!opener.isEmpty()) {
+      QFile f(handedOver);
+      QVERIFY(f.open(QIODevice::ReadOnly));
+      QCOMPARE(f.readAll(), QByteArray("example.org/a b.html"));
+    }
+    QCOMPARE(shown, told ? QStringList{"No web browser could be started to open "
+                                       "\"example.org/a b.html\"."}
+                         : QStringList{});
+    qputenv("PATH", path);
+    if (!browser.isNull()) qputenv("BROWSER", browser);
   }
 
   void newBrivvStartsOurProgram_data() {

@@ -486,7 +486,7 @@ class TstWindowStates : public QObject {
              QByteArray::fromStdString(latin1));
   }
 
-  // 9. Alt+F opens the File menu, also while "&Foward" is enabled.
+  // 9. Alt+F opens the File menu, also while Foward is enabled (its letter is W).
   void altFOpensTheFileMenu() {
     const Place p = place();
     TMainForm form({}, p.Paths);
@@ -497,7 +497,7 @@ class TstWindowStates : public QObject {
     QTest::keyClick(&form, Qt::Key_F, Qt::AltModifier);
     QTRY_VERIFY(file->isVisible());
     file->close();
-    QCOMPARE(form.findChild<QToolButton*>("HistoryForwardSB")->text(), QString("&Foward"));
+    QCOMPARE(form.findChild<QToolButton*>("HistoryForwardSB")->text(), QString("Fo&ward"));
   }
 
   // 12. Only the main window's title carries the percentage; no other caption gets anything.
@@ -572,7 +572,8 @@ class TstWindowStates : public QObject {
              (QStringList{"Beginning Transfer...", "Receiving Header...", "Done."}));
   }
 
-  // 17, 18. Hints go to tool tips and never cover the panels; a cut panel text is in its tip.
+  // 17, 18. Hints go to tool tips and never cover the panels; the byte count is wide enough to
+  // read, and each panel's text is in its tip as well.
   void hintsLeaveTheStatusPanelsAlone() {
     const Place p = place();
     TMainForm form({}, p.Paths);
@@ -590,20 +591,24 @@ class TstWindowStates : public QObject {
     QVERIFY(form.statusBar()->currentMessage().isEmpty());
     auto* bytes = form.findChild<QLabel*>("StatusPanel1");
     QVERIFY(bytes->isVisible());
-    QCOMPARE(bytes->width(), 130);
+    QVERIFY(bytes->width() >= 130);
+    QVERIFY(bytes->contentsRect().width() >=
+            bytes->fontMetrics().horizontalAdvance(QString("Bytes: 300000/5000000")));
     QCOMPARE(bytes->toolTip(), QString("Bytes: 300000/5000000"));
     QCOMPARE(bytes->font(), form.statusBar()->font());
   }
 
-  // 19. The panes have room in a large window, and a selected row is highlighted to the edge.
+  // 19. The file pane takes the room of a large window (the directory pane keeps its 80
+  // pixels), and a selected row is highlighted to the edge.
   void panesUseTheRoomOfALargeWindow() {
     const Place p = place();
     TMainForm form({}, p.Paths);
     form.resize(1400, 1000);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    auto* dirs = form.findChild<TDirectoryListBox*>("DirectoryListBox");
-    QTRY_VERIFY(dirs->height() >= 8 * dirs->sizeHintForRow(0));
+    auto* files = form.findChild<TFileListBox*>("FileListBox");
+    QTRY_VERIFY(files->height() >= 8 * files->fontMetrics().height());
+    QCOMPARE(form.findChild<TDirectoryListBox*>("DirectoryListBox")->height(), 80);
   }
 
   void aSelectedRowIsHighlightedToTheRightEdge() {

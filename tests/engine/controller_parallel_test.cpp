@@ -220,15 +220,17 @@ TEST_F(ParallelTest, CancelStopsAllAndAsksAboutEachPartialFile) {
   StartHeld(4);
   // The server holding four replies is not enough: until a transfer has read its reply's
   // headers, its empty partial file is no more than a request's and goes without a question.
-  // Wait until each of the four has shown its first bytes.
+  // Wait until each of the four has read its headers and taken in the bytes sent before the
+  // hold. (The status bar shows one file's figures only, the file the label names.)
   ASSERT_TRUE(RunUntil([&] {
-    int shown = 0;
-    for (const std::string& n : names) {
-      const std::string text = "Bytes: " + std::to_string(heldBytes(n)) + "/100000";
-      const std::vector<std::string> texts = view.StatusTexts(1);
-      shown += std::find(texts.begin(), texts.end(), text) != texts.end();
+    int ready = 0;
+    for (std::size_t i = 0; i < controller->SlotCount(); ++i) {
+      const TTransferSlot& slot = controller->Slot(i);
+      if (!slot.Active || slot.HeaderPassInDocument || slot.Row < 0) continue;
+      const TListEntry& entry = controller->Lists.FileView[static_cast<std::size_t>(slot.Row)];
+      ready += slot.HTTP->BytesReceived() == heldBytes(entry.Caption);
     }
-    return shown == 4;
+    return ready == 4;
   }));
   view.MessageAnswers.assign({mrYes, mrNo, mrYes, mrNo});
   controller->CancelBtnClick();

@@ -2,8 +2,10 @@
 // test aid that ships in no package. It starts the window as brivv does on an address, runs Go,
 // waits for the lists, and saves pictures of the main window and of its dialogs (login,
 // time-out, About, select directory, the three options pages, the select dialog, history,
-// bookmarks, help) into a directory; under a window manager also whole-screen pictures of a
-// batch. Then it quits. scripts/screenshots.sh runs it against a small local site.
+// bookmarks, help) into a directory; under a window manager also whole-screen pictures of the
+// window as it opens, of the dialogs with their frames, of a batch several files at once and of
+// a batch with its questions. Then it quits. scripts/screenshots.sh runs it against a small
+// local site.
 //
 // Usage: brivv_screenshots DIRECTORY ADDRESS
 #include <QApplication>
@@ -11,10 +13,12 @@
 #include <QComboBox>
 #include <QCursor>
 #include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -22,6 +26,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeView>
 #include <clocale>
 #include <cstdio>
 #include <functional>
@@ -36,6 +41,7 @@
 #include "base/qt/help/help_context.h"
 #include "base/qt/help/help_viewer.h"
 #include "base/qt/qt_text.h"
+#include "base/qt/qt_window.h"
 #include "engine/controller.h"
 #include "lists/qt/search_dlg.h"
 #include "saveto/qt/save_to_panes.h"
@@ -198,6 +204,69 @@ void batchTour(TMainForm* form, const QString& directory) {
   });
 }
 
+// Whole-screen pictures under a window manager: each dialog with its frame where it opens,
+// the window at 1400 x 1000, and a batch of six slow files four at once half way (the bytes
+// panel, the file label and the address, the running rows, the bar and the title). Then next.
+void layoutTour(TMainForm* form, const QString& directory, std::function<void()> next) {
+  form->activateWindow();
+  TSearchDlg* search = form->SearchDlg();
+  search->setWindowTitle(QStringLiteral("Select Files"));
+  search->SetListCaption(false);
+  TAboutBox about(form);
+  TOptionsDlg options(form);
+  options.Fill(form->Settings());
+  THistoryDlg history(form);
+  history.SetRows({"http://www.example.org/", "http://www.example.org/files/"}, 0);
+  const std::pair<QDialog*, const char*> dialogs[] = {{search, "frame-select"},
+                                                      {&about, "frame-about"},
+                                                      {&options, "frame-options"},
+                                                      {&history, "frame-history"},
+                                                      {&form->BookmarksDlg(), "frame-bookmarks"}};
+  for (const auto& [dlg, name] : dialogs) {
+    if (dlg == &options) {
+      options.adjustSize();
+      CentreOnScreen(&options);
+    }
+    if (dlg == &history) CentreOnScreen(&history);
+    dlg->show();
+    settle();
+    settle();
+    saveScreen(directory, QString::fromLatin1(name));
+    dlg->hide();
+  }
+  form->showNormal();
+  form->resize(1400, 1000);
+  form->move(0, 0);
+  QTimer::singleShot(800, form, [form, directory, next] {
+    saveScreen(directory, QStringLiteral("window-1400x1000"));
+    form->resize(1100, 760);
+    form->Settings().DownloadsAtOnce = 4;
+    getFiles(form, {"slow1.zip", "slow2.zip", "slow3.zip", "slow4.zip", "slow5.zip",
+                    "slow6.zip"});
+    TBrivvController& c = form->Controller();
+    // The slow files' rows in view.
+    auto* view = form->findChild<QTreeView*>(QStringLiteral("FileView"));
+    for (std::size_t row = 0; row < c.Lists.FileView.Count(); ++row) {
+      if (c.Lists.FileView[row].Caption == "slow1.zip") {
+        view->scrollTo(view->model()->index(static_cast<int>(row), 0),
+                       QAbstractItemView::PositionAtTop);
+      }
+    }
+    // Half way: the first file done, four under way, one waiting.
+    whenReady(
+        form, [&c] { return c.Lists.FileView.SelectedCount() <= 5; }, 200,
+        [form, directory, next, &c] {
+          saveScreen(directory, QStringLiteral("several-at-once"));
+          whenReady(
+              form, [&c] { return c.Idle(); }, 300, [form, directory, next] {
+                saveScreen(directory, QStringLiteral("several-at-once-done"));
+                form->Settings().DownloadsAtOnce = 1;
+                next();
+              });
+        });
+  });
+}
+
 void StartScreenshotTour(TBrivvStartup& run, const QString& directory) {
   QDir().mkpath(directory);
   if (run.Splash) save(run.Splash, directory, QStringLiteral("splash"));
@@ -209,6 +278,20 @@ void StartScreenshotTour(TBrivvStartup& run, const QString& directory) {
   settings.BarkWhenDone = false;
 
   QTimer::singleShot(800, form, [form, directory] {
+    // The window as it opens, with its frame, and its sizes (client area, frame, minimum).
+    saveScreen(directory, QStringLiteral("window-open"));
+    QFile sizes(directory + QStringLiteral("/window-open.txt"));
+    if (sizes.open(QIODevice::WriteOnly)) {
+      sizes.write(QStringLiteral("client %1x%2, menu bar %3, frame %4x%5, minimum %6x%7\n")
+                      .arg(form->width())
+                      .arg(form->height())
+                      .arg(form->menuBar()->height())
+                      .arg(form->frameGeometry().width())
+                      .arg(form->frameGeometry().height())
+                      .arg(form->minimumWidth())
+                      .arg(form->minimumHeight())
+                      .toUtf8());
+    }
     form->Controller().GoButtonClick();
     auto* poll = new QTimer(form);
     auto started = std::make_shared<QElapsedTimer>();
@@ -295,7 +378,7 @@ void StartScreenshotTour(TBrivvStartup& run, const QString& directory) {
 
       shootHelp(form, directory);
 
-      batchTour(form, directory);
+      layoutTour(form, directory, [form, directory] { batchTour(form, directory); });
     });
     poll->start(100);
   });

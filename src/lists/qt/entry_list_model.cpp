@@ -15,6 +15,19 @@ int clampRows(std::size_t n) {
 
 }  // namespace
 
+QString FileMarkText(const TListEntry& entry) {
+  if (entry.Running) return QStringLiteral("Downloading now");
+  if (entry.State == fsNew && entry.Partial) return QStringLiteral("New, partly downloaded");
+  switch (entry.State) {
+    case fsNew:
+      return QStringLiteral("New");
+    case fsUnchecked:
+      return QStringLiteral("Type not checked");
+    default:
+      return QStringLiteral("Present");
+  }
+}
+
 TEntryListModel::TEntryListModel(TEntryList& list, Kind kind, QObject* parent)
     : QAbstractTableModel(parent), m_list(list), m_kind(kind), m_rows(clampRows(list.Count())) {
   m_list.SetObserver(this);
@@ -55,14 +68,22 @@ QVariant TEntryListModel::data(const QModelIndex& index, int role) const {
     case Qt::DecorationRole:
       if (index.column() != ColCaption) return {};
       if (m_kind == Kind::Links) return LinkImage();
+      if (e->Running) return RunningFileImage();
       return e->Partial && e->State == fsNew ? PartialFileImage() : FileStateImage(e->State);
     case Qt::ToolTipRole:
+      if (m_kind == Kind::Files && index.column() == ColCaption && e->Running) {
+        return QStringLiteral("Downloading now");
+      }
       if (m_kind == Kind::Files && e->Partial && e->State == fsNew &&
           index.column() == ColCaption) {
         return QStringLiteral("Partly downloaded: %1.part is kept, a download continues it")
             .arg(ToQString(e->Caption));
       }
       return index.column() == ColDescription ? ToQString(e->Description) : ToQString(e->URL);
+    case Qt::AccessibleDescriptionRole:
+      // What the picture shows, for those who do not see it.
+      if (m_kind == Kind::Files && index.column() == ColCaption) return FileMarkText(*e);
+      return {};
     default:
       return {};
   }

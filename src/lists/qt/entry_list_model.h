@@ -9,6 +9,9 @@ namespace brivv {
 // A table model over one core list (link list or file list): three columns, the entry's
 // picture in the first. It follows the list through TListObserver and holds nothing but the
 // row count it was last told, because the core reports a reset after the rows have changed.
+// What a file row's picture says, in words (read out by screen readers).
+QString FileMarkText(const TListEntry& entry);
+
 class TEntryListModel : public QAbstractTableModel, public TListObserver {
   Q_OBJECT
 

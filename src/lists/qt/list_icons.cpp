@@ -85,6 +85,27 @@ QImage partialBone() {
   return pm;
 }
 
+// A bone with a green arrow pointing down across it: coming in now.
+QImage runningBone() {
+  QImage pm = blank();
+  QPainter p(&pm);
+  p.setRenderHint(QPainter::Antialiasing);
+  drawBone(p, QColor(255, 235, 0));
+  QPainterPath arrow;
+  arrow.moveTo(6.0, 1.0);
+  arrow.lineTo(10.0, 1.0);
+  arrow.lineTo(10.0, 8.0);
+  arrow.lineTo(13.5, 8.0);
+  arrow.lineTo(8.0, 15.0);
+  arrow.lineTo(2.5, 8.0);
+  arrow.lineTo(6.0, 8.0);
+  arrow.closeSubpath();
+  p.setPen(QPen(QColor(0, 80, 0), 1.0));
+  p.setBrush(QColor(40, 170, 40));
+  p.drawPath(arrow);
+  return pm;
+}
+
 QImage hydrant() {
   QImage pm = blank();
   QPainter p(&pm);
@@ -112,6 +133,11 @@ const QImage& FileStateImage(int state) {
 
 const QImage& PartialFileImage() {
   static const QImage pm = partialBone();
+  return pm;
+}
+
+const QImage& RunningFileImage() {
+  static const QImage pm = runningBone();
   return pm;
 }
 

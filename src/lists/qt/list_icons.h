@@ -11,6 +11,8 @@ namespace brivv {
 const QImage& FileStateImage(int state);
 // A new file whose partial download is kept: half a yellow bone, the other half outlined.
 const QImage& PartialFileImage();
+// A file being downloaded now: a yellow bone with a green arrow pointing down across it.
+const QImage& RunningFileImage();
 const QImage& LinkImage();
 
 }  // namespace brivv

@@ -1,14 +1,20 @@
 #include "lists/qt/search_dlg.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QCollator>
 #include <QComboBox>
+#include <QCompleter>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include "base/qt/help/help_context.h"
+#include "base/qt/qt_window.h"
 
 namespace brivv {
 namespace {
@@ -21,11 +27,14 @@ T* named(T* widget, const char* name) {
 
 }  // namespace
 
+// A dialog border: a caption with the system menu and the close box, no minimise or maximise
+// box, and a size the user cannot change.
 TSearchDlg::TSearchDlg(QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                         Qt::WindowCloseButtonHint) {
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
   setObjectName(QStringLiteral("SearchDlg"));
   setWindowTitle(QStringLiteral("Dialog"));
+  SetHelpContext(this, hcSelectDialog);
 
   Bevel1 = named(new QFrame(this), "Bevel1");
   Bevel1->setFrameShape(QFrame::StyledPanel);
@@ -35,39 +44,49 @@ TSearchDlg::TSearchDlg(QWidget* owner)
   FindText->setEditable(true);
   // Texts join the list only through FormCloseQuery, never by Enter in the box.
   FindText->setInsertPolicy(QComboBox::NoInsert);
-  FindText->setMinimumWidth(209);
+  // The earlier texts are offered in a list under the box; what the user typed stays as typed
+  // until one is chosen from it.
+  FindText->completer()->setCompletionMode(QCompleter::PopupCompletion);
   FindText->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  FindText->setMinimumContentsLength(8);
   Label1->setBuddy(FindText);
 
   GroupBox1 = named(new QGroupBox(QStringLiteral("Search:"), Bevel1), "GroupBox1");
   SearchCaptionListCB =
-      named(new QCheckBox(QStringLiteral("&File List"), GroupBox1), "SearchCaptionListCB");
+      named(new QCheckBox(QStringLiteral("F&ile List"), GroupBox1), "SearchCaptionListCB");
   SearchDescriptionCB =
       named(new QCheckBox(QStringLiteral("&Description"), GroupBox1), "SearchDescriptionCB");
   SearchURLListCB = named(new QCheckBox(QStringLiteral("&URL List"), GroupBox1), "SearchURLListCB");
   for (QCheckBox* b : {SearchCaptionListCB, SearchDescriptionCB, SearchURLListCB}) {
     b->setChecked(true);
   }
-  auto* searchLayout = new QVBoxLayout(GroupBox1);
+  // The three boxes side by side and the options under them: the designed 313 x 195 holds the
+  // captions at the desktop's font, which the design's two columns do not.
+  auto* searchLayout = new QHBoxLayout(GroupBox1);
+  searchLayout->setContentsMargins(6, 2, 6, 4);
+  searchLayout->setSpacing(8);
   searchLayout->addWidget(SearchCaptionListCB);
   searchLayout->addWidget(SearchDescriptionCB);
   searchLayout->addWidget(SearchURLListCB);
+  searchLayout->addStretch(1);
 
   GroupBox2 = named(new QGroupBox(QStringLiteral("Options:"), Bevel1), "GroupBox2");
-  UnselectAllCB = named(new QCheckBox(QStringLiteral("&Unselect All Before Search"), GroupBox2),
+  // U is the URL List's letter.
+  UnselectAllCB = named(new QCheckBox(QStringLiteral("Unselect &All Before Search"), GroupBox2),
                         "UnselectAllCB");
   auto* optionsLayout = new QVBoxLayout(GroupBox2);
+  optionsLayout->setContentsMargins(6, 2, 6, 4);
   optionsLayout->addWidget(UnselectAllCB);
 
   auto* findRow = new QHBoxLayout;
   findRow->addWidget(Label1);
   findRow->addWidget(FindText, 1);
-  auto* groups = new QHBoxLayout;
-  groups->addWidget(GroupBox1, 0, Qt::AlignTop);
-  groups->addWidget(GroupBox2, 1, Qt::AlignTop);
   auto* bevelLayout = new QVBoxLayout(Bevel1);
+  bevelLayout->setContentsMargins(6, 6, 6, 6);
+  bevelLayout->setSpacing(4);
   bevelLayout->addLayout(findRow);
-  bevelLayout->addLayout(groups);
+  bevelLayout->addWidget(GroupBox1);
+  bevelLayout->addWidget(GroupBox2);
 
   OKBtn = named(new QPushButton(QStringLiteral("OK"), this), "OKBtn");
   OKBtn->setDefault(true);
@@ -79,15 +98,37 @@ TSearchDlg::TSearchDlg(QWidget* owner)
   buttons->addWidget(CancelBtn);
   buttons->addStretch(1);
   auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(8, 8, 8, 8);
+  layout->setSpacing(6);
   layout->addWidget(Bevel1);
   layout->addLayout(buttons);
-  // A fixed dialog of at least the designed 313 x 195, larger when the font needs it.
-  ensurePolished();
-  setFixedSize(layout->sizeHint().expandedTo(QSize(313, 195)));
+  // A dialog border: the designed client area of 313 x 195, which the user cannot change.
+  setFixedSize(313, 195);
 
   connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
   connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+  // Enter while the list of earlier texts is open searches for the text in the box; the list
+  // would otherwise take the key and only close.
+  connect(FindText->lineEdit(), &QLineEdit::returnPressed, this, [this] {
+    if (FindText->completer()->popup()->isVisible()) OKBtn->click();
+  });
   FindText->setFocus();
+}
+
+void TSearchDlg::SetListCaption(bool links) {
+  // The same letter in both forms, so Alt+I always means this box.
+  SearchCaptionListCB->setText(links ? QStringLiteral("L&ink List") : QStringLiteral("F&ile List"));
+}
+
+void TSearchDlg::setVisible(bool visible) {
+  if (visible) {
+    // Centred on the screen, also when it was moved the last time; typing replaces the last
+    // text and Enter searches for what was typed.
+    CentreOnScreen(this);
+    FindText->setFocus(Qt::OtherFocusReason);
+    FindText->lineEdit()->selectAll();
+  }
+  QDialog::setVisible(visible);
 }
 
 void TSearchDlg::FormCloseQuery(int result) {

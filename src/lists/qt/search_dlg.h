@@ -24,6 +24,10 @@ class TSearchDlg : public QDialog {
   // of the earlier texts (letter case ignored) joins them as the last item.
   void FormCloseQuery(int result);
   void done(int result) override;
+  // The caption box names the list searched: "Link List" or "File List".
+  void SetListCaption(bool links);
+  // Each showing starts centred on the screen with the text box focused and its text selected.
+  void setVisible(bool visible) override;
 
   QFrame* Bevel1;
   QLabel* Label1;

@@ -76,11 +76,13 @@ TSaveToPanes::TSaveToPanes(TSaveToHooks& hooks, QWidget* parent) : QWidget(paren
   m_splitter->setChildrenCollapsible(false);
   m_splitter->addWidget(m_directories);
   m_splitter->addWidget(m_files);
-  // Both panes grow with the window, the file pane a little more; the user's drag of the
-  // splitter moves the share.
-  m_splitter->setSizes({80, 120});
-  m_splitter->setStretchFactor(0, 2);
-  m_splitter->setStretchFactor(1, 3);
+  // The directory pane keeps its 80 pixels as the window grows or shrinks; the file pane takes
+  // the rest. The user's drag of the splitter sets another height, which is kept the same way.
+  m_splitter->setStretchFactor(0, 0);
+  m_splitter->setStretchFactor(1, 1);
+  m_splitter->installEventFilter(this);  // the 80 pixels are given once it has its height
+  // At the window's smallest the file pane still shows two names under the 80 pixels.
+  m_files->setMinimumHeight(2 * m_files->fontMetrics().height() + 2 * m_files->frameWidth());
 
   auto* strip = new QWidget(this);
   strip->setObjectName(QStringLiteral("SaveToStrip"));
@@ -229,6 +231,16 @@ void TSaveToPanes::NoteFileRemoved(const std::string& name) {
 void TSaveToPanes::Refresh() {
   m_directories->Rebuild();
   FlushReread();
+}
+
+bool TSaveToPanes::eventFilter(QObject* watched, QEvent* event) {
+  if (!m_splitterPlaced && watched == m_splitter && event->type() == QEvent::Resize &&
+      m_splitter->height() > 0) {
+    m_splitterPlaced = true;
+    const int rest = m_splitter->height() - m_splitter->handleWidth() - 80;
+    m_splitter->setSizes({80, std::max(rest, 1)});
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 TModalResult TSaveToPanes::message(TMessageKind kind, const QString& text, TPaneButtons buttons) {

@@ -69,6 +69,9 @@ class TSaveToPanes : public QWidget, public TSaveToDir {
   QMenu* FilesMenu() const { return m_filesMenu; }
   QMenu* DirMenu() const { return m_dirMenu; }
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  signals:
   // The open directory changed, or files in it changed through a file operation: the file
   // entries are to be re-marked.
@@ -100,6 +103,7 @@ class TSaveToPanes : public QWidget, public TSaveToDir {
   QAction* m_delete;
   QTimer* m_rereadTimer;
   int m_rereadDelayMs;
+  bool m_splitterPlaced = false;
 };
 
 }  // namespace brivv

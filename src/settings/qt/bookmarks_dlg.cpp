@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "base/qt/help/help_context.h"
 #include "base/qt/qt_text.h"
 
 namespace brivv {
@@ -113,7 +114,7 @@ void TBookmarkView::startDrag(Qt::DropActions) {
   auto* drag = new QDrag(this);
   drag->setMimeData(model()->mimeData(indexes));
   drag->setPixmap(QPixmap::fromImage(
-      BookmarkImage(currentItem() ? currentItem()->data(0, kImageRole).toInt() : 0)));
+      BookmarkImage(m_owner->SelectedItem()->data(0, kImageRole).toInt())));
   drag->exec(Qt::MoveAction);
 }
 
@@ -127,7 +128,7 @@ void TBookmarkView::dragEnterEvent(QDragEnterEvent* event) {
 
 void TBookmarkView::dragMoveEvent(QDragMoveEvent* event) {
   QTreeWidgetItem* target = itemAt(event->position().toPoint());
-  if (event->source() == this && m_owner->BookmarkViewDragOver(currentItem(), target)) {
+  if (event->source() == this && m_owner->BookmarkViewDragOver(m_owner->SelectedItem(), target)) {
     event->acceptProposedAction();
   } else {
     event->ignore();
@@ -136,11 +137,12 @@ void TBookmarkView::dragMoveEvent(QDragMoveEvent* event) {
 
 void TBookmarkView::dropEvent(QDropEvent* event) {
   QTreeWidgetItem* target = itemAt(event->position().toPoint());
-  if (event->source() != this || !m_owner->BookmarkViewDragOver(currentItem(), target)) {
+  QTreeWidgetItem* dragged = m_owner->SelectedItem();
+  if (event->source() != this || !m_owner->BookmarkViewDragOver(dragged, target)) {
     event->ignore();
     return;
   }
-  m_owner->BookmarkViewDragDrop(currentItem(), target);
+  m_owner->BookmarkViewDragDrop(dragged, target);
   event->setDropAction(Qt::CopyAction);  // the move is done; the drag removes nothing
   event->accept();
 }
@@ -148,13 +150,17 @@ void TBookmarkView::dropEvent(QDropEvent* event) {
 // ---------------------------------------------------------------------------------------------
 // TBookmarksDlg
 
+// A resizable dialog with the system menu (and its close box) and a maximise box, no minimise
+// box: it is modal, and a minimised modal dialog would leave the program unusable.
 TBookmarksDlg::TBookmarksDlg(std::string path, MessageFn message, QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                         Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
+                         Qt::WindowCloseButtonHint),
       m_file(std::move(path)),
       m_message(std::move(message)) {
   setObjectName(QStringLiteral("BookmarksDlg"));
   setWindowTitle(QStringLiteral("Bookmarks"));
+  SetHelpContext(this, hcBookmarkEditor);
   setSizeGripEnabled(true);
   BookmarkView = new TBookmarkView(this);
   Button1 = new QPushButton(QStringLiteral("&New Folder"), this);
@@ -184,7 +190,10 @@ TBookmarksDlg::TBookmarksDlg(std::string path, MessageFn message, QWidget* owner
   connect(DeleteBtn, &QPushButton::clicked, this, &TBookmarksDlg::DeleteBtnClick);
   connect(GoBtn, &QPushButton::clicked, this, [this] { done(mrOk); });
   connect(CloseBtn, &QPushButton::clicked, this, [this] { done(mrCancel); });
-  connect(BookmarkView, &QTreeWidget::currentItemChanged, this, &TBookmarksDlg::BookmarkViewChange);
+  // The buttons follow the selection, not the current item: a click on blank space leaves the
+  // current item but selects nothing.
+  connect(BookmarkView, &QTreeWidget::itemSelectionChanged, this,
+          &TBookmarksDlg::BookmarkViewChange);
   connect(BookmarkView, &QTreeWidget::itemChanged, this, &TBookmarksDlg::itemChanged);
   FormCreate();
 }
@@ -290,14 +299,19 @@ void TBookmarksDlg::AddBookmark(const std::string& address) {
   m_filling = false;
 }
 
+QTreeWidgetItem* TBookmarksDlg::SelectedItem() const {
+  const QList<QTreeWidgetItem*> selected = BookmarkView->selectedItems();
+  return selected.isEmpty() ? nullptr : selected.first();
+}
+
 std::string TBookmarksDlg::SelectedBookmarkUrl() const {
-  const TBookmarkNode* node = NodeOf(BookmarkView->currentItem());
+  const TBookmarkNode* node = NodeOf(SelectedItem());
   if (!node || !node->IsBookmark) return {};
   return BookmarkAddress(node->Text);
 }
 
 void TBookmarksDlg::Button1Click() {
-  TBookmarkNode* target = m_file.Tree.NewFolderTarget(NodeOf(BookmarkView->currentItem()));
+  TBookmarkNode* target = m_file.Tree.NewFolderTarget(NodeOf(SelectedItem()));
   if (!target) return;
   TBookmarkNode* folder = m_file.Tree.AddChild(target, "New Folder", false);
   QTreeWidgetItem* targetItem = ItemOf(target);
@@ -313,7 +327,7 @@ void TBookmarksDlg::Button1Click() {
 void TBookmarksDlg::DeleteBtnClick() { ConfirmDeleteBookmark(); }
 
 void TBookmarksDlg::ConfirmDeleteBookmark() {
-  QTreeWidgetItem* item = BookmarkView->currentItem();
+  QTreeWidgetItem* item = SelectedItem();
   TBookmarkNode* node = NodeOf(item);
   if (!TBookmarkTree::CanDelete(node)) return;
   const QString question = QStringLiteral("Delete: \"%1\"?").arg(ToQString(node->Text));
@@ -327,7 +341,7 @@ void TBookmarksDlg::ConfirmDeleteBookmark() {
 }
 
 void TBookmarksDlg::BookmarkViewChange() {
-  const TBookmarkNode* node = NodeOf(BookmarkView->currentItem());
+  const TBookmarkNode* node = NodeOf(SelectedItem());
   DeleteBtn->setEnabled(TBookmarkTree::CanDelete(node));
   GoBtn->setEnabled(node && node->IsBookmark);
 }

@@ -52,6 +52,8 @@ class TBookmarksDlg : public QDialog {
   void FormDestroy();
 
   void AddBookmark(const std::string& address);
+  // The selected node (the editor's commands act on it), nullptr when none is selected.
+  QTreeWidgetItem* SelectedItem() const;
   std::string SelectedBookmarkUrl() const;
 
   void Button1Click();

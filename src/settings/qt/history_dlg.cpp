@@ -4,19 +4,24 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "base/qt/help/help_context.h"
 #include "base/qt/qt_text.h"
 
 namespace brivv {
 
+// A resizable dialog with the system menu (and its close box) and a maximise box only.
 THistoryDlg::THistoryDlg(QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                         Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint) {
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
+                         Qt::WindowCloseButtonHint) {
   setObjectName(QStringLiteral("HistoryDlg"));
   setWindowTitle(QStringLiteral("History"));
+  SetHelpContext(this, hcHistoryDialog);
   setSizeGripEnabled(true);
 
   HistoryListBox = new QListWidget(this);
@@ -51,8 +56,15 @@ THistoryDlg::THistoryDlg(QWidget* owner)
 
   connect(OKBtn, &QPushButton::clicked, this, [this] { done(mrOk); });
   connect(CancelBtn, &QPushButton::clicked, this, [this] { done(mrCancel); });
-  connect(HistoryListBox, &QListWidget::itemDoubleClicked, this,
-          &THistoryDlg::HistoryListBoxDblClick);
+  // A double click anywhere in the list, on a row or below the last, ends the dialog.
+  HistoryListBox->viewport()->installEventFilter(this);
+  // A row stays selected: a click on blank space (or Ctrl+click on the row) would leave none,
+  // and OK would then act as Cancel.
+  connect(HistoryListBox, &QListWidget::itemSelectionChanged, this, [this] {
+    if (HistoryListBox->selectedItems().isEmpty() && HistoryListBox->currentItem()) {
+      HistoryListBox->currentItem()->setSelected(true);
+    }
+  });
 }
 
 void THistoryDlg::SetRows(const std::vector<std::string>& rows, int selectedRow) {
@@ -79,6 +91,11 @@ void THistoryDlg::Panel1Resize() {
 
 bool THistoryDlg::eventFilter(QObject* watched, QEvent* event) {
   if (watched == Panel1 && event->type() == QEvent::Resize) Panel1Resize();
+  if (watched == HistoryListBox->viewport() && event->type() == QEvent::MouseButtonDblClick &&
+      static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+    HistoryListBoxDblClick();
+    return true;
+  }
   return QDialog::eventFilter(watched, event);
 }
 

@@ -60,9 +60,11 @@ T* named(T* widget, const char* name) {
 
 }  // namespace
 
+// A dialog border: a caption with the system menu and the close box, no minimise or maximise
+// box; the size is fixed below.
 TOptionsDlg::TOptionsDlg(QWidget* owner, TOptionsHooks hooks)
-    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                         Qt::WindowCloseButtonHint),
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       m_hooks(std::move(hooks)) {
   setObjectName(QStringLiteral("OptionsDlg"));
   setWindowTitle(QStringLiteral("Brivv Options"));
@@ -125,8 +127,9 @@ TOptionsDlg::TOptionsDlg(QWidget* owner, TOptionsHooks hooks)
   HTMLTextBox = named(new QGroupBox(QStringLiteral("HTML Text Box"), display), "HTMLTextBoxGB");
   SetHelpContext(HTMLTextBox, 2000);
   ShowTagsCB = named(new QCheckBox(QStringLiteral("Show &Tags"), HTMLTextBox), "ShowTagsCB");
+  // H is the Help button's letter.
   ShowHeaderInfoCB =
-      named(new QCheckBox(QStringLiteral("Show &Header Info"), HTMLTextBox), "ShowHeaderInfoCB");
+      named(new QCheckBox(QStringLiteral("Show Header &Info"), HTMLTextBox), "ShowHeaderInfoCB");
   auto* htmlLayout = new QVBoxLayout(HTMLTextBox);
   htmlLayout->addWidget(ShowTagsCB);
   htmlLayout->addWidget(ShowHeaderInfoCB);
@@ -316,7 +319,7 @@ void TOptionsDlg::AddExtensionBtnClick() {
   }
   selectRow(FileTypesCLB->count() - 1);
   FileTypesCLB->scrollToItem(item);
-  RemoveExtensionBtn->setEnabled(true);
+  // Remove stays as it was: it follows the user's own clicks in the list.
   EditGuard = false;
 }
 

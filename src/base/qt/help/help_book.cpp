@@ -114,6 +114,17 @@ bool THelpBook::Load(const QString& indexFile, QString* error) {
     }
   }
   for (auto& [key, k] : byKey) m_keywords.push_back(std::move(k));
+  // A command-line option sorts with the word it is made of, after the window's word:
+  // "overwrite", then "--overwrite".
+  const auto sortKey = [](const QString& keyword) {
+    qsizetype dashes = 0;
+    while (dashes < keyword.size() && keyword.at(dashes) == '-') ++dashes;
+    return std::make_pair(keyword.mid(dashes).toCaseFolded(), dashes);
+  };
+  std::stable_sort(m_keywords.begin(), m_keywords.end(),
+                   [&sortKey](const THelpKeyword& a, const THelpKeyword& b) {
+                     return sortKey(a.Keyword) < sortKey(b.Keyword);
+                   });
   return true;
 }
 

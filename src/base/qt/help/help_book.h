@@ -38,7 +38,8 @@ class THelpBook {
   QString Directory() const { return m_directory; }
   const std::vector<THelpTopic>& Contents() const { return m_contents; }
   const std::map<int, QString>& Contexts() const { return m_contexts; }
-  // Sorted without regard to case.
+  // Sorted without regard to case; a keyword's leading dashes count only between keywords that
+  // are otherwise the same, so an option follows the word it is made of.
   const std::vector<THelpKeyword>& Keywords() const { return m_keywords; }
   // The page of a context number; empty when the number has none.
   QString PageOfContext(int context) const;

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QVariant>
 #include <QWidget>
@@ -107,6 +108,14 @@ int NearestHelpContext(const QWidget* widget) {
 }
 
 int HelpContextForF1(const QWidget* target) {
+  // A menu-bar title highlighted from the keyboard (Alt, then the arrow keys) speaks for its
+  // menu, though the menu is not open.
+  if (auto* bar = qobject_cast<const QMenuBar*>(target)) {
+    if (QAction* a = bar->activeAction()) {
+      if (const int c = HelpContextOf(a); c != hcNone) return c;
+      if (const int c = HelpContextOf(a->menu()); c != hcNone) return c;
+    }
+  }
   if (auto* menu = qobject_cast<const QMenu*>(target)) {
     if (const int c = HelpContextOf(menu->activeAction()); c != hcNone) return c;
     // A highlighted entry that opens a submenu speaks for its submenu.

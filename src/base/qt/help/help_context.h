@@ -24,7 +24,10 @@ enum THelpContext : int {
   hcLogin = 4100,            // the login dialog
   hcTimeout = 4200,          // the dialog of a server that does not answer
   hcSelectDirectory = 6100,  // choosing a folder
+  hcSelectDialog = 4300,     // Select Links and Select Files
   hcAbout = 5290,            // the About box
+  hcHistoryDialog = 5300,    // History (the whole history)
+  hcBookmarkEditor = 5400,   // Bookmarks (the bookmark editor)
   hcHelpMenu = 5200,
   hcFileMenu = 5211,
   hcEditMenu = 5221,
@@ -42,7 +45,8 @@ int HelpContextOf(const QObject* object);
 // The widget's own context or that of the nearest enclosing widget; hcNone when none has one.
 int NearestHelpContext(const QWidget* widget);
 // What F1 on the widget that receives the key shows: over an open menu, the highlighted item's
-// or the menu's context; elsewhere the widget's nearest context (hcNone when none has one).
+// or the menu's context; on the menu bar, that of the highlighted title's menu; elsewhere the
+// widget's nearest context (hcNone when none has one).
 int HelpContextForF1(const QWidget* target);
 
 // The help's index file; by default the one found beside the program (see TBrivvIni).

@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QShortcut>
 #include <QSplitter>
 #include <QStyle>
 #include <QTabWidget>
@@ -15,6 +16,8 @@
 #include <QTreeWidget>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include "base/qt/qt_keys.h"
 
 namespace brivv {
 namespace {
@@ -64,7 +67,7 @@ THelpViewer::THelpViewer(const QString& indexFile, QWidget* parent) : QWidget(pa
   m_search->setObjectName(QStringLiteral("HelpSearch"));
   m_search->setPlaceholderText(QStringLiteral("Type a word to look for"));
   m_search->setClearButtonEnabled(true);
-  auto* searchLabel = new QLabel(QStringLiteral("&Type the first letters of a word:"), indexPage);
+  auto* searchLabel = new QLabel(QStringLiteral("&Type a word or a part of one:"), indexPage);
   searchLabel->setBuddy(m_search);
   m_keywords = new QTreeWidget(indexPage);
   m_keywords->setObjectName(QStringLiteral("HelpKeywords"));
@@ -131,6 +134,16 @@ THelpViewer::THelpViewer(const QString& indexFile, QWidget* parent) : QWidget(pa
           [this](QTreeWidgetItem* item) { openKeyword(item); });
   connect(m_keywords, &QTreeWidget::itemClicked, this,
           [this](QTreeWidgetItem* item) { openKeyword(item); });
+
+  // The Index tab is there to type into.
+  connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) {
+    if (index == 1) m_search->setFocus(Qt::OtherFocusReason);
+  });
+  // Esc closes the help, as it closes a dialog.
+  auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  close->setContext(Qt::WindowShortcut);
+  connect(close, &QShortcut::activated, this, &QWidget::close);
+  GuardAltLetters();
 
   if (!m_loadError.isEmpty()) m_browser->setPlainText(m_loadError);
 }
