@@ -8,6 +8,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <memory>
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -299,10 +302,11 @@ class TstHelpTruth : public QObject {
   }
 
   // The window's messages and status texts: a page, a batch, the questions of its commands, a
-  // cancelled download and its continuation, a server's refusals, a connection refused.
+  // cancelled download and its continuation, a busy server, a server's refusals, a connection
+  // refused.
   void collectWindowMessages() {
     std::string page = "<html><body>";
-    for (const char* name : {"a.zip", "b.zip", "c.zip", "d.zip", "big.zip"}) {
+    for (const char* name : {"a.zip", "b.zip", "c.zip", "d.zip", "a-busy.zip", "big.zip"}) {
       page += std::string("<a href=\"") + name + "\">" + name + "</a> ";
     }
     page += "</body></html>";
@@ -311,6 +315,16 @@ class TstHelpTruth : public QObject {
       m_server.On(name,
                   [](const HttpRequest&) { return HttpResponse::Text(std::string(3000, 'z')); });
     }
+    // Busy once (first of the batch): the window waits the second the server asks for.
+    auto busyOnce = std::make_shared<std::atomic<bool>>(true);
+    m_server.On("/a-busy.zip", [busyOnce](const HttpRequest& request) {
+      if (request.method == "GET" && busyOnce->exchange(false)) {
+        HttpResponse r = HttpResponse::Text("busy", 503, "Service Unavailable");
+        r.headers.push_back({"Retry-After", "1"});
+        return r;
+      }
+      return HttpResponse::Text(std::string(3000, 'y'));
+    });
     ServedFile big;
     big.body = std::string(200000, 'b');
     big.etag = "\"big-1\"";
