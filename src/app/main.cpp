@@ -7,11 +7,13 @@
 #include "app/startup.h"
 #include "base/qt/help/help_context.h"
 #include "base/qt/help/help_viewer.h"
+#include "base/qt/translations.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("brivv"));
   QApplication::setDesktopFileName(QStringLiteral("brivv"));
+  brivv::LoadTranslations();
   // The core collates by the user's locale but reads numbers the C way.
   std::setlocale(LC_NUMERIC, "C");
   QStringList args = QApplication::arguments();

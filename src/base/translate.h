@@ -1,6 +1,8 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 namespace brivv {
 
@@ -18,6 +20,10 @@ void SetTranslator(TTranslator translator);
 // translator or no translation.
 std::string Translate(const char* context, const char* text, const char* disambiguation = nullptr,
                       int n = -1);
+
+// The text with %1 to %9 replaced by the arguments in one pass (what an argument brings is not
+// replaced again), as QString::arg does for a translated text whose order of parts differs.
+std::string FillArgs(std::string_view text, std::initializer_list<std::string_view> args);
 
 }  // namespace brivv
 
