@@ -113,7 +113,8 @@ class TInstallRun {
     if (!result.status) {
       result.cancelled = m_cancelled;
       m_tx.Rollback();
-      if (m_cancelled) result.status = Status::Error(kAbortedMessage);
+      if (m_cancelled)
+        result.status = Status::Error(Translate("brivv::setup::TForm1", kAbortedMessage));
     } else {
       m_tx.Commit();
     }
@@ -128,7 +129,7 @@ class TInstallRun {
   Status CheckCancel() {
     if (m_observer.CancelRequested()) {
       m_cancelled = true;
-      return Status::Error(kAbortedMessage);
+      return Status::Error(Translate("brivv::setup::TForm1", kAbortedMessage));
     }
     return {};
   }
@@ -136,7 +137,9 @@ class TInstallRun {
   Status Steps(TSetupResult* result) {
     for (const std::string* path :
          {&m_dest, &m_targets.binDir, &m_targets.dataDir, &m_targets.manDir, &m_targets.menuDir}) {
-      if (!IsUsablePath(*path)) return Status::Error("not a usable absolute path: " + *path);
+      if (!IsUsablePath(*path))
+        return Status::Error(FillArgs(
+            Translate("brivv::setup::Installer", "not a usable absolute path: %1"), {*path}));
     }
     // Before anything is written: an installation whose programs cannot start is none.
     const TMissingLibraries missing = MissingLibraries(m_payload, m_targets, m_withLibraries);
@@ -199,7 +202,9 @@ class TInstallRun {
   Status PutSharedLink(const std::string& link, const std::string& target, TSetupResult* result) {
     struct stat st {};
     if (::lstat(link.c_str(), &st) == 0 && !S_ISLNK(st.st_mode)) {
-      result->notes.push_back(link + " exists and is not a link; left as it is");
+      result->notes.push_back(FillArgs(
+          Translate("brivv::setup::Installer", "%1 exists and is not a link; left as it is"),
+          {link}));
       return {};
     }
     if (Status s = m_tx.PutLink(link, target); !s) return s;
@@ -221,7 +226,10 @@ class TInstallRun {
     if (item.type == PayloadItem::Type::kSymlink) {
       if (Status s = CheckNotForeign(target); !s) return s;
       if (!IsSafeRelativePath(item.linkTarget)) {
-        return Status::Error("the installation archive holds an unsafe link: " + item.path);
+        return Status::Error(
+            FillArgs(Translate("brivv::setup::Installer",
+                               "the installation archive holds an unsafe link: %1"),
+                     {item.path}));
       }
       if (Status s = m_tx.PutLink(target, item.linkTarget); !s) return s;
       m_record.Add("file", target);
@@ -256,9 +264,11 @@ class TInstallRun {
       return e.kind == "file" && e.path == target;
     });
     if (ours) return {};
-    return Status::Error(target +
-                         " exists and was not installed by this setup program; "
-                         "choose another destination or remove it");
+    return Status::Error(
+        FillArgs(Translate("brivv::setup::Installer",
+                           "%1 exists and was not installed by this setup program; "
+                           "choose another destination or remove it"),
+                 {target}));
   }
 
   Status PlaceLibrary(const PayloadItem& item, const std::string& target,
@@ -401,20 +411,26 @@ TMissingLibraries MissingLibraries(const TPayload& payload, const TSetupTargets&
 
 std::string MissingLibrariesMessage(const TMissingLibraries& missing) {
   std::string text =
-      "Brivv! needs shared libraries that this system lacks: " + Joined(missing.sonames, ", ") +
-      ".";
+      FillArgs(Translate("brivv::setup::Installer",
+                         "Brivv! needs shared libraries that this system lacks: %1."),
+               {Joined(missing.sonames, ", ")});
   if (!missing.packages.empty()) {
-    text += "\n\nInstall them with:\n    sudo apt install " + Joined(missing.packages, " ") +
-            "\nthen run the setup program again.";
+    text += "\n\n" + FillArgs(Translate("brivv::setup::Installer",
+                                        "Install them with:\n    sudo apt install %1\n"
+                                        "then run the setup program again."),
+                              {Joined(missing.packages, " ")});
   }
   if (!missing.unknown.empty()) {
-    text += "\n\nNo package is known for " + Joined(missing.unknown, ", ") + ".";
+    text += "\n\n" + FillArgs(Translate("brivv::setup::Installer", "No package is known for %1."),
+                              {Joined(missing.unknown, ", ")});
   }
   if (!missing.libraryGroup.empty()) {
-    text += "\n\nThe group \"Libraries\" brings " + Joined(missing.libraryGroup, ", ") +
-            ": include it on the components page.";
+    text += "\n\n" + FillArgs(Translate("brivv::setup::Installer",
+                                        "The group \"Libraries\" brings %1: include it on the "
+                                        "components page."),
+                              {Joined(missing.libraryGroup, ", ")});
   }
-  return text + "\n\nNothing was installed.";
+  return text + "\n\n" + Translate("brivv::setup::Installer", "Nothing was installed.");
 }
 
 std::uint64_t LibrariesSize(const TPayload& payload, const TSetupTargets& targets) {
@@ -440,7 +456,8 @@ TSetupResult Uninstall(const std::string& destDir) {
   TUninstallRecord record;
   if (Status s = record.Load(recordFile); !s) return {s, false, {}, 0};
   if (record.Installations() == 0) {
-    result.status = Status::Error("no installation of Brivv! was found in " + dest);
+    result.status = Status::Error(FillArgs(
+        Translate("brivv::setup::Installer", "no installation of Brivv! was found in %1"), {dest}));
     return result;
   }
   TUseCounters counters;

@@ -6,13 +6,15 @@
 #include <vector>
 
 #include "base/status.h"
+#include "base/translate.h"
 #include "setup/payload.h"
 
 namespace brivv::setup {
 
 inline constexpr const char* kProductName = "Brivv!";
 inline constexpr const char* kProductVersion = "1.02";
-inline constexpr const char* kAbortedMessage = "Installation aborted by the user";
+inline constexpr const char* kAbortedMessage =
+    BRIVV_TRANSLATE_NOOP("brivv::setup::TForm1", "Installation aborted by the user");
 
 // Where an installation goes.
 struct TSetupTargets {

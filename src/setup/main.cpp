@@ -13,6 +13,8 @@
 #include <cstring>
 #include <string>
 
+#include "base/qt/translations.h"
+#include "base/translate.h"
 #include "setup/installer.h"
 #include "setup/payload.h"
 #include "setup/qt/setup_form.h"
@@ -32,15 +34,20 @@ brivv::setup::TSetupTargets Defaults() {
                                       [](const char* name) { return std::getenv(name); });
 }
 
-// What an uninstallation did: removed Brivv!, or undid one of several installations.
+// What an uninstallation did: removed Brivv!, or undid one of several installations. Through
+// the core's translator, which a quiet run (no QApplication) has too.
 QString Done(const brivv::setup::TSetupResult& r, const std::string& dir) {
-  const QString where = QString::fromStdString(dir);
-  if (r.remaining == 0) return QStringLiteral("Brivv! was removed from %1.").arg(where);
-  return QStringLiteral(
-             "The newest installation of Brivv! in %1 was undone. %2 more installation(s) "
-             "there remain and keep Brivv! installed; uninstall again to remove them.")
-      .arg(where)
-      .arg(r.remaining);
+  if (r.remaining == 0) {
+    return QString::fromStdString(
+        brivv::FillArgs(brivv::Translate("Uninstall", "Brivv! was removed from %1."), {dir}));
+  }
+  return QString::fromStdString(brivv::FillArgs(
+      brivv::Translate("Uninstall",
+                       "The newest installation of Brivv! in %1 was undone. %n more "
+                       "installation(s) there remain and keep Brivv! installed; uninstall again "
+                       "to remove them.",
+                       nullptr, r.remaining),
+      {dir}));
 }
 
 int RunUninstall(const std::string& dirArg, bool quiet, int argc, char** argv) {
@@ -53,6 +60,7 @@ int RunUninstall(const std::string& dirArg, bool quiet, int argc, char** argv) {
               : Defaults().destDir;
   }
   if (quiet) {
+    brivv::LoadTranslations();
     const brivv::setup::TSetupResult r = brivv::setup::Uninstall(dir);
     if (!r.status) {
       std::fprintf(stderr, "brivv-setup: %s\n", r.status.error().c_str());
@@ -63,17 +71,20 @@ int RunUninstall(const std::string& dirArg, bool quiet, int argc, char** argv) {
     return 0;
   }
   QApplication app(argc, argv);
-  const QString title = QStringLiteral("Uninstall Brivv!");
+  brivv::LoadTranslations();
+  const QString title = QCoreApplication::translate("Uninstall", "Uninstall Brivv!");
   brivv::setup::TUninstallRecord record;
   const int installations = record.Load(dir + "/" + brivv::setup::TUninstallRecord::kFileName)
                                 ? record.Installations()
                                 : 0;
   const QString question =
       installations > 1
-          ? QStringLiteral("Brivv! was installed %1 times in %2. Undo the newest installation?")
-                .arg(installations)
+          ? QCoreApplication::translate(
+                "Uninstall", "Brivv! was installed %n times in %1. Undo the newest installation?",
+                nullptr, installations)
                 .arg(QString::fromStdString(dir))
-          : QStringLiteral("Remove Brivv! and all of its components from %1?")
+          : QCoreApplication::translate("Uninstall",
+                                        "Remove Brivv! and all of its components from %1?")
                 .arg(QString::fromStdString(dir));
   if (QMessageBox::question(nullptr, title, question) != QMessageBox::Yes) return 1;
   const brivv::setup::TSetupResult r = brivv::setup::Uninstall(dir);
@@ -110,13 +121,15 @@ int main(int argc, char** argv) {
 
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("brivv-setup"));
+  brivv::LoadTranslations();
   brivv::setup::PayloadLocation where;
   brivv::setup::TPayload payload;
   brivv::Status status = brivv::setup::FindAppendedPayload(self, &where);
   if (status) status = payload.Load(where);
   if (!status) {
     std::fprintf(stderr, "brivv-setup: %s\n", status.error().c_str());
-    QMessageBox::critical(nullptr, QStringLiteral("Brivv! Install"),
+    QMessageBox::critical(nullptr,
+                          QCoreApplication::translate("brivv::setup::TForm1", "Brivv! Install"),
                           QString::fromStdString(status.error()));
     return 1;
   }

@@ -31,7 +31,7 @@ QLabel* Line(QWidget* parent, const QString& text, int pixels, bool bold) {
 
 TForm1::TForm1(const TPayload& payload, TSetupTargets targets, QWidget* parent)
     : QWidget(parent), m_payload(payload), m_targets(std::move(targets)) {
-  setWindowTitle(QStringLiteral("Brivv! Install"));
+  setWindowTitle(tr("Brivv! Install"));
   resize(696, 480);
 
   m_animate = new TDogAnimation(this);
@@ -52,8 +52,7 @@ TForm1::TForm1(const TPayload& payload, TSetupTargets targets, QWidget* parent)
   nameRow->addStretch(1);
   column->addLayout(nameRow);
   column->addWidget(Line(this, QStringLiteral("The Brivv developers"), 14, true));
-  column->addWidget(
-      Line(this, QStringLiteral("Brivv! harvests the files of web pages."), 12, false));
+  column->addWidget(Line(this, tr("Brivv! harvests the files of web pages."), 12, false));
   column->addWidget(Line(this, QStringLiteral("https://brivv.net/"), 12, false));
   column->addStretch(1);
 }
@@ -94,8 +93,8 @@ void TForm1::StartInstallation() {
 
 void TForm1::WizardDone() {
   if (m_wizard->Result() == TSetupWizard::Outcome::kAborted) {
-    auto* box = new QMessageBox(QMessageBox::Information, QStringLiteral("Brivv! Install"),
-                                QString::fromLatin1(kAbortedMessage), QMessageBox::Ok, this);
+    auto* box = new QMessageBox(QMessageBox::Information, tr("Brivv! Install"), tr(kAbortedMessage),
+                                QMessageBox::Ok, this);
     box->setAttribute(Qt::WA_DeleteOnClose);
     connect(box, &QMessageBox::finished, this, &TForm1::Finished);
     box->open();

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLinearGradient>
+#include <QLocale>
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
@@ -22,11 +23,20 @@
 namespace brivv::setup {
 namespace {
 
+// Sizes with the locale's decimal mark, without group separators.
 QString SizeText(std::uint64_t bytes) {
   constexpr double kMiB = 1024.0 * 1024.0;
-  if (bytes < 1024 * 1024) return QStringLiteral("%1 KB").arg((bytes + 1023) / 1024);
-  if (bytes < 1024 * 1024 * 1024) return QStringLiteral("%1 MB").arg(bytes / kMiB, 0, 'f', 1);
-  return QStringLiteral("%1 GB").arg(bytes / kMiB / 1024.0, 0, 'f', 1);
+  QLocale locale;
+  locale.setNumberOptions(QLocale::OmitGroupSeparator);
+  if (bytes < 1024 * 1024) {
+    return QCoreApplication::translate("brivv::setup::TSetupWizard", "%1 KB")
+        .arg(locale.toString(static_cast<qulonglong>((bytes + 1023) / 1024)));
+  }
+  if (bytes < 1024 * 1024 * 1024)
+    return QCoreApplication::translate("brivv::setup::TSetupWizard", "%1 MB")
+        .arg(locale.toString(bytes / kMiB, 'f', 1));
+  return QCoreApplication::translate("brivv::setup::TSetupWizard", "%1 GB")
+      .arg(locale.toString(bytes / kMiB / 1024.0, 'f', 1));
 }
 
 // Free space of the file system that would hold dir: its nearest existing ancestor's.
@@ -35,7 +45,8 @@ QString FreeSpace(std::string dir) {
   while (!dir.empty() && ::statvfs(dir.c_str(), &fs) != 0) {
     const std::size_t slash = dir.rfind('/');
     dir = slash == 0 || slash == std::string::npos ? std::string("/") : dir.substr(0, slash);
-    if (dir == "/" && ::statvfs("/", &fs) != 0) return QStringLiteral("unknown");
+    if (dir == "/" && ::statvfs("/", &fs) != 0)
+      return QCoreApplication::translate("brivv::setup::TSetupWizard", "unknown");
     if (dir == "/") break;
   }
   return SizeText(static_cast<std::uint64_t>(fs.f_bavail) * fs.f_frsize);
@@ -77,7 +88,7 @@ QLabel* Paragraph(const QString& text) {
 
 TSetupWizard::TSetupWizard(const TPayload& payload, TSetupTargets targets, QWidget* parent)
     : QDialog(parent), m_payload(payload), m_targets(std::move(targets)) {
-  setWindowTitle(QStringLiteral("Brivv! Install"));
+  setWindowTitle(tr("Brivv! Install"));
   setFixedSize(470, 368);
   auto* outer = new QHBoxLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);
@@ -91,22 +102,22 @@ TSetupWizard::TSetupWizard(const TPayload& payload, TSetupTargets targets, QWidg
   m_pages->addWidget(MakeWelcomePage());
   m_pages->addWidget(MakeComponentsPage());
   m_pages->addWidget(MakeCopyingPage());
-  m_pages->addWidget(MakeEndPage(
-      QStringLiteral("Setup complete"),
-      QStringLiteral("The software has been properly installed. You may start the software by "
+  m_pages->addWidget(
+      MakeEndPage(tr("Setup complete"),
+                  tr("The software has been properly installed. You may start the software by "
                      "clicking on the icon."),
-      &m_goodDetail));
-  m_pages->addWidget(MakeEndPage(
-      QStringLiteral("Setup incomplete"),
-      QStringLiteral("This software has not been properly installed and will not work correctly "
+                  &m_goodDetail));
+  m_pages->addWidget(
+      MakeEndPage(tr("Setup incomplete"),
+                  tr("This software has not been properly installed and will not work correctly "
                      "if you try to use it."),
-      &m_badDetail));
+                  &m_badDetail));
   right->addWidget(m_pages, 1);
 
   auto* buttons = new QHBoxLayout;
-  m_previous = new QPushButton(QStringLiteral("< Previous"), this);
-  m_next = new QPushButton(QStringLiteral("Next >"), this);
-  m_cancel = new QPushButton(QStringLiteral("Cancel"), this);
+  m_previous = new QPushButton(tr("< Previous"), this);
+  m_next = new QPushButton(tr("Next >"), this);
+  m_cancel = new QPushButton(tr("Cancel"), this);
   m_next->setDefault(true);
   buttons->addStretch(1);
   buttons->addWidget(m_previous);
@@ -123,14 +134,13 @@ TSetupWizard::TSetupWizard(const TPayload& payload, TSetupTargets targets, QWidg
 QWidget* TSetupWizard::MakeWelcomePage() {
   auto* page = new QWidget;
   auto* v = new QVBoxLayout(page);
-  v->addWidget(Title(QStringLiteral("Welcome")));
-  v->addWidget(
-      Paragraph(QStringLiteral("This program will install the software on your computer.")));
-  v->addWidget(Paragraph(QStringLiteral(
-      "It is strongly recommended that you exit all Windows programs before running this setup. "
-      "If you need to close any programs, click Cancel to quit the setup and then close the "
-      "programs.")));
-  v->addWidget(Paragraph(QStringLiteral("Click Next to continue with the installation.")));
+  v->addWidget(Title(tr("Welcome")));
+  v->addWidget(Paragraph(tr("This program will install the software on your computer.")));
+  v->addWidget(Paragraph(
+      tr("It is strongly recommended that you exit all Windows programs before running this setup. "
+         "If you need to close any programs, click Cancel to quit the setup and then close the "
+         "programs.")));
+  v->addWidget(Paragraph(tr("Click Next to continue with the installation.")));
   v->addStretch(1);
   return page;
 }
@@ -139,35 +149,33 @@ QWidget* TSetupWizard::MakeComponentsPage() {
   auto* page = new QWidget;
   auto* v = new QVBoxLayout(page);
   v->setContentsMargins(0, 0, 0, 0);
-  v->addWidget(Title(QStringLiteral("Select components to install")));
-  v->addWidget(Paragraph(QStringLiteral(
-      "Select the components you want to install, clear the components you do not want to "
-      "install. Double click on a group to see all of its subgroups.")));
+  v->addWidget(Title(tr("Select components to install")));
+  v->addWidget(Paragraph(
+      tr("Select the components you want to install, clear the components you do not want to "
+         "install. Double click on a group to see all of its subgroups.")));
 
   m_groups = new QTreeWidget(page);
   m_groups->setObjectName(QStringLiteral("Groups"));
   m_groups->setColumnCount(3);
-  m_groups->setHeaderLabels(
-      {QStringLiteral("Group"), QStringLiteral("Include"), QStringLiteral("Size")});
+  m_groups->setHeaderLabels({tr("Group"), tr("Include"), tr("Size")});
   m_groups->setRootIsDecorated(true);
   m_groups->setExpandsOnDoubleClick(true);
   m_groups->header()->setStretchLastSection(false);
   m_groups->header()->setSectionResizeMode(0, QHeaderView::Stretch);
   auto* main = new QTreeWidgetItem(
-      m_groups, {QStringLiteral("Main"), QString(), SizeText(m_payload.GroupSize(Group::kMain))});
+      m_groups, {tr("Main"), QString(), SizeText(m_payload.GroupSize(Group::kMain))});
   main->setCheckState(1, Qt::Checked);
   main->setFlags(main->flags() & ~Qt::ItemIsUserCheckable);
   main->setData(0, Qt::UserRole,
-                QStringLiteral("The program, the terminal program, the help pages and the "
-                               "uninstaller. Always installed."));
+                tr("The program, the terminal program, the help pages and the "
+                   "uninstaller. Always installed."));
   for (const PayloadItem& item : m_payload.Items()) {
     if (item.group == Group::kMain && item.type == PayloadItem::Type::kFile) {
       new QTreeWidgetItem(main,
                           {QString::fromStdString(item.path), QString(), SizeText(item.size)});
     }
   }
-  m_libraryGroup =
-      new QTreeWidgetItem(m_groups, {QStringLiteral("Libraries"), QString(), QString()});
+  m_libraryGroup = new QTreeWidgetItem(m_groups, {tr("Libraries"), QString(), QString()});
   m_libraryGroup->setCheckState(1, Qt::Checked);
   m_groups->setMinimumHeight(70);
   v->addWidget(m_groups, 1);
@@ -177,12 +185,12 @@ QWidget* TSetupWizard::MakeComponentsPage() {
   m_description->setFrameShape(QFrame::StyledPanel);
   v->addWidget(m_description);
 
-  auto* box = new QGroupBox(QStringLiteral("Destination Directory"), page);
+  auto* box = new QGroupBox(tr("Destination Directory"), page);
   auto* row = new QHBoxLayout(box);
   m_destination = new QLineEdit(box);
   m_destination->setObjectName(QStringLiteral("Destination"));
   m_destination->setReadOnly(true);
-  auto* browse = new QPushButton(QStringLiteral("&Browse..."), box);
+  auto* browse = new QPushButton(tr("&Browse..."), box);
   row->addWidget(m_destination, 1);
   row->addWidget(browse);
   v->addWidget(box);
@@ -206,17 +214,17 @@ QWidget* TSetupWizard::MakeComponentsPage() {
 QWidget* TSetupWizard::MakeCopyingPage() {
   auto* page = new QWidget;
   auto* v = new QVBoxLayout(page);
-  v->addWidget(Title(QStringLiteral("Copying installation files")));
-  v->addWidget(new QLabel(QStringLiteral("Processing")));
+  v->addWidget(Title(tr("Copying installation files")));
+  v->addWidget(new QLabel(tr("Processing")));
   m_fileName = new QLabel(page);
   m_fileName->setObjectName(QStringLiteral("FileName"));
   v->addWidget(m_fileName);
   v->addSpacing(10);
-  v->addWidget(new QLabel(QStringLiteral("File progress")));
+  v->addWidget(new QLabel(tr("File progress")));
   m_fileProgress = new QProgressBar(page);
   m_fileProgress->setRange(0, 100);
   v->addWidget(m_fileProgress);
-  v->addWidget(new QLabel(QStringLiteral("Total progress")));
+  v->addWidget(new QLabel(tr("Total progress")));
   m_totalProgress = new QProgressBar(page);
   m_totalProgress->setRange(0, 100);
   v->addWidget(m_totalProgress);
@@ -246,7 +254,7 @@ void TSetupWizard::ShowPage(Page page) {
   m_previous->setVisible(page != kCopying);
   m_previous->setEnabled(page == kComponents);
   m_next->setVisible(page != kCopying);
-  m_next->setText(end ? QStringLiteral("Finish") : QStringLiteral("Next >"));
+  m_next->setText(end ? tr("Finish") : tr("Next >"));
   m_cancel->setVisible(!end);
 }
 
@@ -279,9 +287,9 @@ void TSetupWizard::UpdateComponents() {
   }
   m_libraryGroup->setData(
       0, Qt::UserRole,
-      QStringLiteral("The shared libraries of the HTTP component (libcurl, libsodium and what they "
-                     "need) that this system lacks, installed in the destination's lib folder: "
-                     "%1 of %2.")
+      tr("The shared libraries of the HTTP component (libcurl, libsodium and what they "
+         "need) that this system lacks, installed in the destination's lib folder: "
+         "%1 of %2.")
           .arg(lacking.size())
           .arg(all));
   if (m_groups->currentItem() == m_libraryGroup) {
@@ -290,13 +298,13 @@ void TSetupWizard::UpdateComponents() {
   m_destination->setText(QString::fromStdString(m_targets.destDir));
   const std::uint64_t needed =
       m_payload.GroupSize(Group::kMain) + (LibrariesIncluded() ? libSize : 0);
-  m_space->setText(QStringLiteral("Space required: %1    Space available: %2")
+  m_space->setText(tr("Space required: %1    Space available: %2")
                        .arg(SizeText(needed), FreeSpace(m_targets.destDir)));
 }
 
 void TSetupWizard::Browse() {
-  const QString dir = QFileDialog::getExistingDirectory(
-      this, QStringLiteral("Destination Directory"), QString::fromStdString(m_targets.destDir));
+  const QString dir = QFileDialog::getExistingDirectory(this, tr("Destination Directory"),
+                                                        QString::fromStdString(m_targets.destDir));
   if (!dir.isEmpty()) SetDestination(dir);
 }
 
@@ -349,8 +357,7 @@ void TSetupWizard::RunInstallation() {
   }
   if (result.status) {
     m_outcome = Outcome::kInstalled;
-    QString detail =
-        QStringLiteral("Installed in %1.").arg(QString::fromStdString(m_targets.destDir));
+    QString detail = tr("Installed in %1.").arg(QString::fromStdString(m_targets.destDir));
     for (const std::string& note : result.notes)
       detail += QLatin1Char('\n') + QString::fromStdString(note);
     m_goodDetail->setText(detail);
