@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "base/translate.h"
 #include "settings/atomic_file.h"
 
 namespace brivv {
@@ -130,17 +131,19 @@ int ReadBookmarkFile(const std::string& path, TBookmarkTree* tree, bool* badLine
   bool exists = false;
   const Status read = ReadFileBounded(path, kMaxBookmarkFileSize, &content, &exists);
   if (!read.ok()) {
-    PrintError("the bookmark file could not be read: " + read.error());
+    PrintError(FillArgs(Translate("brivv-cli", "the bookmark file could not be read: %1"),
+                        {read.error()}));
     return kExitNoBookmarkFile;
   }
   if (!exists) {
-    PrintError("there is no bookmark file \"" + path + "\"");
+    PrintError(FillArgs(Translate("brivv-cli", "there is no bookmark file \"%1\""), {path}));
     return kExitNoBookmarkFile;
   }
   std::size_t stoppedAt = 0;
   if (const Status parsed = ReadBookmarks(content, tree, &stoppedAt); !parsed.ok()) {
     *badLine = true;
-    PrintError(path + ": " + parsed.error() + "; only the lines before it were read");
+    PrintError(FillArgs(Translate("brivv-cli", "%1: %2; only the lines before it were read"),
+                        {path, parsed.error()}));
   }
   return 0;
 }
@@ -190,7 +193,7 @@ int ResolveBookmarkPath(const std::string& path, std::string& address) {
   if (const int status = ReadBookmarkFile(path, &tree, &badLine)) return status;
   const TBookmarkLookup found = FindBookmarks(tree, std::string_view(address).substr(1));
   if (found.Nodes.empty()) {
-    PrintError("no bookmark or folder at \"" + address + "\"");
+    PrintError(FillArgs(Translate("brivv-cli", "no bookmark or folder at \"%1\""), {address}));
     return kExitNoSuchBookmark;
   }
   if (found.Nodes.size() > 1) {
@@ -200,19 +203,22 @@ int ResolveBookmarkPath(const std::string& path, std::string& address) {
       which += (i ? ", " : "") + found.Positions[i];
     }
     if (found.Positions.size() > kShown) {
-      which += " and " + std::to_string(found.Positions.size() - kShown) + " more";
+      which += FillArgs(Translate("brivv-cli", " and %1 more"),
+                        {std::to_string(found.Positions.size() - kShown)});
     }
-    PrintError("\"" + address + "\" names " + std::to_string(found.Nodes.size()) +
-               " bookmarks or folders: " + which + "; give one of these paths");
+    PrintError(FillArgs(Translate("brivv-cli",
+                                  "\"%1\" names %2 bookmarks or folders: %3; give one of these "
+                                  "paths"),
+                        {address, std::to_string(found.Nodes.size()), which}));
     return kExitAmbiguousPath;
   }
   const TBookmarkNode& node = *found.Nodes.front();
   if (!node.IsBookmark) {
-    PrintError("\"" + address + "\" is a folder, not a bookmark");
+    PrintError(FillArgs(Translate("brivv-cli", "\"%1\" is a folder, not a bookmark"), {address}));
     return kExitNotABookmark;
   }
   if (NameOf(node).empty()) {
-    PrintError("the bookmark \"" + address + "\" has no address");
+    PrintError(FillArgs(Translate("brivv-cli", "the bookmark \"%1\" has no address"), {address}));
     return kExitNotABookmark;
   }
   address = NameOf(node);

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "base/text.h"
+#include "base/translate.h"
 
 namespace brivv {
 namespace {
@@ -28,7 +29,7 @@ bool ParseTypes(const std::string& list, std::vector<std::pair<std::string, bool
 }  // namespace
 
 const char* CliUsage() {
-  return R"(Usage: brivv-cli COMMAND [options] ADDRESS
+  return BRIVV_TRANSLATE_NOOP("brivv-cli", R"(Usage: brivv-cli COMMAND [options] ADDRESS
        brivv-cli bookmarks [--format json]
 Lists a web page's links and files, downloads its files, or follows its links.
 
@@ -125,7 +126,7 @@ Nothing is retrieved after an exit status from 6 to 9.
 
 Example: download the ZIP files of a directory listing into ~/zips:
   brivv-cli get --types ZIP -d ~/zips http://example.org/files/
-)";
+)");
 }
 
 std::optional<TCliOptions> ParseCliOptions(const std::vector<std::string>& args,
@@ -136,7 +137,7 @@ std::optional<TCliOptions> ParseCliOptions(const std::vector<std::string>& args,
     const std::string& a = args[i];
     const auto value = [&](std::string& out) {
       if (i + 1 >= args.size()) {
-        error = "option " + a + " needs a value";
+        error = FillArgs(Translate("brivv-cli", "option %1 needs a value"), {a});
         return false;
       }
       out = args[++i];
@@ -149,7 +150,7 @@ std::optional<TCliOptions> ParseCliOptions(const std::vector<std::string>& args,
       char* end = nullptr;
       const long n = std::strtol(text.c_str(), &end, 10);
       if (text.empty() || *end != '\0' || n < low || n > high) {
-        error = wrong;
+        error = Translate("brivv-cli", wrong);
         return false;
       }
       out = static_cast<int>(n);
@@ -172,7 +173,7 @@ std::optional<TCliOptions> ParseCliOptions(const std::vector<std::string>& args,
     } else if (a == "--get") {
       if (!value(v)) return std::nullopt;
       if (v != "new" && v != "all") {
-        error = "--get takes new or all";
+        error = Translate("brivv-cli", "--get takes new or all");
         return std::nullopt;
       }
       o.GetAfterFollow = v;
@@ -180,7 +181,7 @@ std::optional<TCliOptions> ParseCliOptions(const std::vector<std::string>& args,
       if (!value(v)) return std::nullopt;
       std::vector<std::pair<std::string, bool>> types;
       if (!ParseTypes(v, types)) {
-        error = "--types takes a comma-separated list such as ZIP,JPG,-GIF";
+        error = Translate("brivv-cli", "--types takes a comma-separated list such as ZIP,JPG,-GIF");
         return std::nullopt;
       }
       o.Types = std::move(types);
@@ -208,15 +209,18 @@ std::optional<TCliOptions> ParseCliOptions(const std::vector<std::string>& args,
       } else if (v == "abort") {
         o.OnTimeout = TTimeoutAnswer::Abort;
       } else {
-        error = "--on-timeout takes retry, skip or abort";
+        error = Translate("brivv-cli", "--on-timeout takes retry, skip or abort");
         return std::nullopt;
       }
     } else if (a == "--timeout") {
       if (!number(o.TimeoutSeconds, 1, 86400,
-                  "--timeout takes a number of seconds from 1 to 86400"))
+                  BRIVV_TRANSLATE_NOOP("brivv-cli",
+                                       "--timeout takes a number of seconds from 1 to 86400")))
         return std::nullopt;
     } else if (a == "--parallel") {
-      if (!number(o.Parallel, 1, 64, "--parallel takes a number of downloads from 1 to 64"))
+      if (!number(o.Parallel, 1, 64,
+                  BRIVV_TRANSLATE_NOOP("brivv-cli",
+                                       "--parallel takes a number of downloads from 1 to 64")))
         return std::nullopt;
     } else if (a == "--ca-certificate") {
       if (!value(o.CaFile)) return std::nullopt;
@@ -225,14 +229,16 @@ std::optional<TCliOptions> ParseCliOptions(const std::vector<std::string>& args,
     } else if (a == "--insecure") {
       o.Insecure = true;
     } else if (a == "--wait") {
-      if (!number(o.WaitSeconds, 0, 600, "--wait takes a number of seconds from 0 to 600"))
+      if (!number(
+              o.WaitSeconds, 0, 600,
+              BRIVV_TRANSLATE_NOOP("brivv-cli", "--wait takes a number of seconds from 0 to 600")))
         return std::nullopt;
     } else if (a == "--config-dir") {
       if (!value(o.ConfigDir)) return std::nullopt;
     } else if (a == "--format") {
       if (!value(v)) return std::nullopt;
       if (v != "tsv" && v != "json") {
-        error = "--format takes tsv or json";
+        error = Translate("brivv-cli", "--format takes tsv or json");
         return std::nullopt;
       }
       o.Json = v == "json";
@@ -246,14 +252,14 @@ std::optional<TCliOptions> ParseCliOptions(const std::vector<std::string>& args,
       positional.insert(positional.end(), args.begin() + static_cast<long>(i) + 1, args.end());
       break;
     } else if (a.size() > 1 && a[0] == '-') {
-      error = "unknown option " + a;
+      error = FillArgs(Translate("brivv-cli", "unknown option %1"), {a});
       return std::nullopt;
     } else {
       positional.push_back(a);
     }
   }
   if (positional.empty()) {
-    error = "a command is missing";
+    error = Translate("brivv-cli", "a command is missing");
     return std::nullopt;
   }
   const std::string& command = positional[0];
@@ -268,29 +274,30 @@ std::optional<TCliOptions> ParseCliOptions(const std::vector<std::string>& args,
   } else if (command == "bookmarks") {
     o.Command = TCliCommand::Bookmarks;
     if (positional.size() > 1) {
-      error = "bookmarks takes no ADDRESS";
+      error = Translate("brivv-cli", "bookmarks takes no ADDRESS");
       return std::nullopt;
     }
     return o;
   } else {
-    error = "unknown command " + command;
+    error = FillArgs(Translate("brivv-cli", "unknown command %1"), {command});
     return std::nullopt;
   }
   if (positional.size() != 2) {
-    error = positional.size() < 2 ? "the ADDRESS is missing" : "only one ADDRESS is taken";
+    error = positional.size() < 2 ? Translate("brivv-cli", "the ADDRESS is missing")
+                                  : Translate("brivv-cli", "only one ADDRESS is taken");
     return std::nullopt;
   }
   o.Address = positional[1];
   if (o.All && o.Command != TCliCommand::Get) {
-    error = "--all belongs to get";
+    error = Translate("brivv-cli", "--all belongs to get");
     return std::nullopt;
   }
   if (o.GetAfterFollow && o.Command != TCliCommand::Follow) {
-    error = "--get belongs to follow";
+    error = Translate("brivv-cli", "--get belongs to follow");
     return std::nullopt;
   }
   if (o.Select && o.Command != TCliCommand::Get && o.Command != TCliCommand::Follow) {
-    error = "--select belongs to get and follow";
+    error = Translate("brivv-cli", "--select belongs to get and follow");
     return std::nullopt;
   }
   return o;

@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "base/translate.h"
 #include "cli/bookmark_output.h"
+#include "cli/cli_language.h"
 #include "cli/cli_options.h"
 #include "cli/list_format.h"
 #include "cli/terminal_view.h"
@@ -117,9 +119,12 @@ class TCliRun {
     m_controller.ResumePartialFiles = !m_options.NoResume;
     m_controller.InsecureTls = m_options.Insecure;
     if (m_options.Insecure) {
-      std::fputs("brivv-cli: warning: --insecure: certificates are not checked in this run; "
-                 "anyone between you and the server can read and change what you fetch\n",
-                 stderr);
+      std::fprintf(stderr, "brivv-cli: %s\n",
+                   Translate("brivv-cli",
+                             "warning: --insecure: certificates are not checked in this run; "
+                             "anyone between you and the server can read and change what you "
+                             "fetch")
+                       .c_str());
     }
     m_controller.KeepPartialOnFailure = m_options.KeepPartial
                                             ? TBrivvController::TKeepPartial::kAlways
@@ -134,7 +139,9 @@ class TCliRun {
     if (m_options.User && m_controller.Report.LastPageCode == 401 && m_view.LoginQuestions() == 0 &&
         !addressOrigin.empty() && m_controller.ChallengeOrigin == addressOrigin) {
       // The stored login was refused (and forgotten): the command line's answers this time.
-      std::fputs("brivv-cli: the stored login was refused; trying the one of --user\n", stderr);
+      std::fprintf(
+          stderr, "brivv-cli: %s\n",
+          Translate("brivv-cli", "the stored login was refused; trying the one of --user").c_str());
       m_controller.Report = TRunReport();
       m_controller.GoButtonClick();
       Wait();
@@ -223,8 +230,10 @@ class TCliRun {
     const std::vector<TFailure>& pages = m_controller.Report.FailedPages;
     for (; m_pagesReported < pages.size(); ++m_pagesReported) {
       const TFailure& f = pages[m_pagesReported];
-      std::fprintf(stderr, "brivv-cli: page %s: %s\n", EscapeForTerminal(f.Address).c_str(),
-                   EscapeForTerminal(f.Reason).c_str());
+      std::fprintf(stderr, "brivv-cli: %s\n",
+                   FillArgs(Translate("brivv-cli", "page %1: %2"),
+                            {EscapeForTerminal(f.Address), EscapeForTerminal(f.Reason)})
+                       .c_str());
     }
     std::fflush(stderr);
   }
@@ -257,10 +266,15 @@ class TCliRun {
       const std::string& url = files[static_cast<std::size_t>(row)].URL;
       bool listed = false;
       for (const TFailure& m : missing) listed = listed || m.Address == url;
-      if (!listed) missing.push_back({url, "not tried: the downloads stopped before it"});
+      if (!listed)
+        missing.push_back(
+            {url, Translate("brivv-cli", "not tried: the downloads stopped before it")});
     }
     if (!missing.empty()) {
-      std::fprintf(stderr, "brivv-cli: %zu file(s) not downloaded:\n", missing.size());
+      std::fprintf(stderr, "brivv-cli: %s\n",
+                   Translate("brivv-cli", "%n file(s) not downloaded:", nullptr,
+                             static_cast<int>(missing.size()))
+                       .c_str());
       for (const TFailure& m : missing) {
         std::fprintf(stderr, "  %s: %s\n", EscapeForTerminal(m.Address).c_str(),
                      EscapeForTerminal(m.Reason).c_str());
@@ -283,16 +297,17 @@ class TCliRun {
 int Main(int argc, char** argv) {
   std::setlocale(LC_ALL, "");
   std::setlocale(LC_NUMERIC, "C");
+  UseUserLanguage();
   const std::vector<std::string> args(argv + 1, argv + argc);
   std::string error;
   auto options = ParseCliOptions(args, error);
   if (!options) {
-    std::fprintf(stderr, "brivv-cli: %s\nTry 'brivv-cli --help' for more information.\n",
-                 EscapeForTerminal(error).c_str());
+    std::fprintf(stderr, "brivv-cli: %s\n%s\n", EscapeForTerminal(error).c_str(),
+                 Translate("brivv-cli", "Try 'brivv-cli --help' for more information.").c_str());
     return kExitUsage;
   }
   if (options->Command == TCliCommand::Help) {
-    std::fputs(CliUsage(), stdout);
+    std::fputs(Translate("brivv-cli", CliUsage()).c_str(), stdout);
     return kExitOk;
   }
   if (options->Command == TCliCommand::Version) {
@@ -313,8 +328,10 @@ int Main(int argc, char** argv) {
   if (!options->ConfigDir.empty()) paths.ConfigDir = options->ConfigDir;
   TBrivvIni settings(paths);
   if (const Status loaded = settings.Load(); !loaded.ok()) {
-    std::fprintf(stderr, "brivv-cli: %s (using defaults)\n",
-                 EscapeForTerminal(loaded.error()).c_str());
+    std::fprintf(
+        stderr, "brivv-cli: %s\n",
+        FillArgs(Translate("brivv-cli", "%1 (using defaults)"), {EscapeForTerminal(loaded.error())})
+            .c_str());
   }
   const TBrivvIni atStart = settings;
   ApplyOptions(*options, settings);
@@ -323,8 +340,10 @@ int Main(int argc, char** argv) {
   const bool downloads =
       options->Command == TCliCommand::Get || options->GetAfterFollow.has_value();
   if (downloads && !IsDirectory(saveTo)) {
-    std::fprintf(stderr, "brivv-cli: the save-to directory \"%s\" does not exist\n",
-                 EscapeForTerminal(saveTo).c_str());
+    std::fprintf(stderr, "brivv-cli: %s\n",
+                 FillArgs(Translate("brivv-cli", "the save-to directory \"%1\" does not exist"),
+                          {EscapeForTerminal(saveTo)})
+                     .c_str());
     return kExitUsage;
   }
 
@@ -343,8 +362,10 @@ int Main(int argc, char** argv) {
     TBrivvIni store = atStart;
     store.RealmList = settings.RealmList;
     if (const Status saved = store.Save(); !saved.ok()) {
-      std::fprintf(stderr, "brivv-cli: the credentials were not saved: %s\n",
-                   EscapeForTerminal(saved.error()).c_str());
+      std::fprintf(stderr, "brivv-cli: %s\n",
+                   FillArgs(Translate("brivv-cli", "the credentials were not saved: %1"),
+                            {EscapeForTerminal(saved.error())})
+                       .c_str());
     }
   }
   std::fflush(stdout);

@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "base/text.h"
+#include "base/translate.h"
 #include "cli/list_format.h"
 #include "engine/controller.h"
 #include "settings/brivv_ini.h"
@@ -131,7 +132,7 @@ void TTerminalView::SetStatusText(int panel, const std::string& text) {
   if (panel == 0) {
     // A wait for a busy server ("Waiting n s (server busy)...") is shown on the status line
     // until the transfer goes on; no bytes come meanwhile to draw it.
-    const bool waiting = text.rfind("Waiting ", 0) == 0;
+    const bool waiting = IsServerBusyText(text);
     if (waiting || !m_waiting.empty()) {
       m_waiting = waiting ? text : std::string();
       DrawProgress(true);
@@ -140,7 +141,7 @@ void TTerminalView::SetStatusText(int panel, const std::string& text) {
   if (panel == 1) {
     long long done = 0;
     long long total = 0;
-    if (std::sscanf(text.c_str(), "Bytes: %lld/%lld", &done, &total) >= 1) NoteBytes(done, total);
+    if (ReadBytesStatusText(text, &done, &total)) NoteBytes(done, total);
   }
   if (panel == 2) {
     m_bytesDone = 0;
@@ -165,7 +166,8 @@ void TTerminalView::DrawProgress(bool force) {
   const double seconds = std::chrono::duration<double>(now - m_rateStart).count();
   const double rate = seconds > 0.2 ? static_cast<double>(m_bytesDone - m_rateBase) / seconds : 0;
   std::string line = m_percent.empty() ? std::string() : m_percent + " ";
-  line += EscapeForTerminal(m_label.empty() || m_label == "(Done)" ? m_address : m_label);
+  line += EscapeForTerminal(
+      m_label.empty() || m_label == Translate("TBrivvController", "(Done)") ? m_address : m_label);
   if (!m_waiting.empty()) {
     line += "  " + m_waiting;
   } else {
@@ -237,10 +239,14 @@ TModalResult TTerminalView::ShowLoginDialog(const std::string& realm, const std:
   const std::string origin = m_challengeOrigin ? m_challengeOrigin() : std::string();
   if (CredentialsOnCommandLine() && (origin.empty() || origin != m_addressOrigin)) {
     // The credentials given for the address never go to a host, port or scheme it links to.
-    const std::string note = "brivv-cli: login asked by " + EscapeForTerminal(origin) + ", realm " +
-                             EscapeForTerminal(realm) +
-                             ": not answered; the credentials of the command line are for " +
-                             EscapeForTerminal(m_addressOrigin) + " only\n";
+    const std::string note =
+        "brivv-cli: " +
+        FillArgs(Translate("brivv-cli",
+                           "login asked by %1, realm %2: not answered; the credentials of the "
+                           "command line are for %3 only"),
+                 {EscapeForTerminal(origin), EscapeForTerminal(realm),
+                  EscapeForTerminal(m_addressOrigin)}) +
+        "\n";
     std::fwrite(note.data(), 1, note.size(), stderr);
     std::fflush(stderr);
     return mrCancel;
@@ -250,17 +256,19 @@ TModalResult TTerminalView::ShowLoginDialog(const std::string& realm, const std:
     user = *m_options.User;
   } else {
     if (!m_interactive) return mrCancel;
-    const auto typed = PromptOnTerminal("Login for host " + EscapeForTerminal(site) + ", realm " +
-                                            EscapeForTerminal(realm) + "\nUsername: ",
-                                        true);
+    const auto typed =
+        PromptOnTerminal(FillArgs(Translate("brivv-cli", "Login for host %1, realm %2\nUsername: "),
+                                  {EscapeForTerminal(site), EscapeForTerminal(realm)}),
+                         true);
     if (!typed) return mrCancel;
     user = *typed;
   }
   std::optional<std::string> pass = PasswordFromOptions();
   if (!pass) {
     if (!m_interactive) return mrCancel;
-    pass = PromptOnTerminal(
-        "Password for " + EscapeForTerminal(user) + "@" + EscapeForTerminal(site) + ": ", false);
+    pass = PromptOnTerminal(FillArgs(Translate("brivv-cli", "Password for %1@%2: "),
+                                     {EscapeForTerminal(user), EscapeForTerminal(site)}),
+                            false);
     if (!pass) return mrCancel;
   }
   userName = std::string(CutUtf8(user, TRealmInfo::kUserNameCapacity));
@@ -271,7 +279,9 @@ TModalResult TTerminalView::ShowLoginDialog(const std::string& realm, const std:
 
 TModalResult TTerminalView::ShowTimeoutDlg(int) {
   ClearProgress();
-  std::fputs("Brivv! has timeout waiting for the server to respond.\n", stderr);
+  const std::string text =
+      Translate("brivv-cli", "Brivv! has timeout waiting for the server to respond.") + "\n";
+  std::fputs(text.c_str(), stderr);
   switch (m_options.OnTimeout) {
     case TTimeoutAnswer::Retry:
       return mrRetry;

@@ -106,7 +106,7 @@ void TBrivvController::GoButtonClick() {
 void TBrivvController::ResetProgressDisplay() {
   SetProgressPosition(ProgressMin);
   m_view.SetApplicationTitle(kAppTitle);
-  m_view.SetFileLabel("(Done)");
+  m_view.SetFileLabel(Translate("TBrivvController", "(Done)"));
 }
 
 void TBrivvController::Go(bool chainStep) {
@@ -234,7 +234,7 @@ void TBrivvController::DocumentPass() {
 }
 
 void TBrivvController::ExtractPage(const std::string& body) {
-  m_view.SetStatusText(0, "Processing HTML...");
+  m_view.SetStatusText(0, Translate("TBrivvController", "Processing HTML..."));
   // The chain's position must keep naming the link being followed when the new entries
   // re-sort the list; otherwise it would deselect another link and follow this one again.
   TEntryList& links = Lists.LinkView;
@@ -257,7 +257,7 @@ void TBrivvController::ExtractPage(const std::string& body) {
   if (result.EnableFollowAll) m_view.EnableFollowAllLinks(true);
   m_view.AppendMemoText(result.MemoText);
   m_memoBuffer = std::move(result.MemoText);
-  m_view.SetStatusText(0, "Done.");
+  m_view.SetStatusText(0, Translate("TBrivvController", "Done."));
   RefreshLists();
   Lists.FileView.EndUpdate();
   Lists.LinkView.EndUpdate();
@@ -266,7 +266,7 @@ void TBrivvController::ExtractPage(const std::string& body) {
   // by a later Skip.
   if (!FollowingLinks) QueueIndex = -1;
   if (FollowingLinks) {
-    m_view.SetStatusText(0, "Following Link...");
+    m_view.SetStatusText(0, Translate("TBrivvController", "Following Link..."));
     PostMessage(WM_NEXTLINK);
   }
 }

@@ -20,6 +20,16 @@
 
 namespace brivv {
 
+// The status bar's byte count in the user's language: "Bytes: done/total", or "Bytes: done" when
+// total is -1 (not known); and its reading back, for brivv-cli's progress line (false when the
+// text is no byte count).
+std::string BytesStatusText(long long done, long long total);
+bool ReadBytesStatusText(const std::string& text, long long* done, long long* total);
+// The status text of a wait for a busy server ("Waiting n s (server busy)..."), and whether a
+// status text is one.
+std::string ServerBusyText(long long seconds);
+bool IsServerBusyText(const std::string& text);
+
 class TBrivvIni;
 class TDirWatch;
 class TEventLoop;
@@ -71,7 +81,7 @@ struct TFileTransfer {
   // The partial file is one the user chose to keep earlier (continued, or emptied to be fetched
   // whole): whatever becomes of this download, it stays.
   bool ContinuesKeptFile = false;
-  bool StartingOver = false;       // the rest was refused: the file is fetched whole
+  bool StartingOver = false;  // the rest was refused: the file is fetched whole
 };
 
 // A page of a link-following chain fetched ahead of its turn. Its transfer changes nothing the
@@ -241,9 +251,9 @@ class TBrivvController {
   // What becomes of the partial file of a download that fails (connection lost, server gone).
   // A partial file kept before this run stays whatever this says.
   enum class TKeepPartial {
-    kNever,             // removed, as any failed download's file
-    kWhenContinuable,   // kept when it can be continued later (the window's way)
-    kAlways,            // kept; without a validator it is fetched whole next time
+    kNever,            // removed, as any failed download's file
+    kWhenContinuable,  // kept when it can be continued later (the window's way)
+    kAlways,           // kept; without a validator it is fetched whole next time
   };
   TKeepPartial KeepPartialOnFailure = TKeepPartial::kWhenContinuable;
   // Any certificate is accepted, for this run only (never stored).

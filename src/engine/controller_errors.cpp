@@ -24,10 +24,10 @@ void TBrivvController::StopWithError(const std::string& description) {
   m_slot->FileDownload = false;
   m_slot->Active = false;
   QueueIndex = -1;
-  m_view.SetStatusText(0, "Error.");
+  m_view.SetStatusText(0, Translate("TBrivvController", "Error."));
   AskError(description);
   if (AnySlotActive()) {
-    StopBatch("Error.", true);  // the files still running end first
+    StopBatch(Translate("TBrivvController", "Error."), true);  // the files still running end first
     return;
   }
   RefreshLists();
@@ -42,10 +42,10 @@ void TBrivvController::CancelBtnClick() {
   for (const auto& slot : m_slots) {
     Messages.RemoveFirstInRange(WM_NEXTFILE, WM_RETRYFILE, StepParam(*slot));
   }
-  m_view.SetStatusText(0, "Brivv Cancelled.");
+  m_view.SetStatusText(0, Translate("TBrivvController", "Brivv Cancelled."));
   SetProgressPosition(ProgressMin);
   m_view.SetApplicationTitle(kAppTitle);
-  m_view.SetFileLabel("(Cancelled)");
+  m_view.SetFileLabel(Translate("TBrivvController", "(Cancelled)"));
   Report.Cancelled = true;
   // Every transfer stops; each partial file gets its own question, in slot order.
   DropPagesAhead();
@@ -55,7 +55,7 @@ void TBrivvController::CancelBtnClick() {
   }
   QueueIndex = -1;  // the user's cancel ends every queue
   // A step that still comes ends nothing with the done actions.
-  StopBatch("Canceled.", true);
+  StopBatch(Translate("TBrivvController", "Canceled."), true);
 }
 
 void TBrivvController::CancelForExit() {
@@ -92,7 +92,7 @@ void TBrivvController::HTTP1Cancel() {
     m_view.EnableCancel(false);
   }
   RefreshLists();
-  m_view.SetStatusText(0, "Canceled.");
+  m_view.SetStatusText(0, Translate("TBrivvController", "Canceled."));
 }
 
 // A question or an error box is never hidden in a minimised window: restore it first.
@@ -110,9 +110,11 @@ TModalResult TBrivvController::AskError(const std::string& description) {
 }
 
 std::string TBrivvController::ErrorMessageText(const std::string& description) {
-  return "The following Error has occured:\r\r\"" + description +
-         "\"\r\rFile(s) may be missing or damaged.\rCorrect problem and press \"Selected\" to "
-         "Resume.";
+  return FillArgs(Translate("TBrivvController",
+                            "The following Error has occured:\r\r\"%1\"\r\rFile(s) may be "
+                            "missing or damaged.\rCorrect problem and press \"Selected\" to "
+                            "Resume."),
+                  {description});
 }
 
 void TBrivvController::HTTP1Error(const std::string& description) {
@@ -131,8 +133,7 @@ void TBrivvController::HTTP1Error(const std::string& description) {
     // be taken up again.
     FailDownload(description);
     const bool keep =
-        !Transfer().PartialFilePath.empty() &&
-        (Transfer().RecordOnFile || Transfer().RecordDue) &&
+        !Transfer().PartialFilePath.empty() && (Transfer().RecordOnFile || Transfer().RecordDue) &&
         (Transfer().ContinuesKeptFile || KeepPartialOnFailure == TKeepPartial::kAlways ||
          (KeepPartialOnFailure == TKeepPartial::kWhenContinuable &&
           Continuable(Transfer().Record, IsFtpAddress(m_slot->TargetAddress))));
@@ -147,13 +148,14 @@ void TBrivvController::HTTP1Error(const std::string& description) {
     FailPage(description);
     DropPagesAhead();  // the chain ends here
   }
-  m_view.SetStatusText(0, "Error.");
+  m_view.SetStatusText(0, Translate("TBrivvController", "Error."));
   // The transfer is over, so is any queue it belonged to, whichever way the box is closed;
   // only OK refreshes the lists and stops the animation.
   QueueIndex = -1;
   const TModalResult answer = AskError(description);
   if (AnySlotActive()) {
-    StopBatch("Error.", answer == mrOk);  // the files still running end first
+    StopBatch(Translate("TBrivvController", "Error."),
+              answer == mrOk);  // the files still running end first
     return;
   }
   if (answer == mrOk) {

@@ -1,4 +1,5 @@
 // The history: back and forward, the history menu, Clear History and SpeedButton1Click.
+#include "base/translate.h"
 #include "engine/controller.h"
 
 namespace brivv {
@@ -41,16 +42,18 @@ void TBrivvController::ClearHistory() {
 }
 
 void TBrivvController::MIClearHistoryClick() {
-  if (m_view.ShowMessage(TMessageKind::Confirmation, "Clear History?", TMessageButtons::OkCancel) !=
-      mrOk) {
+  if (m_view.ShowMessage(TMessageKind::Confirmation,
+                         Translate("TBrivvController", "Clear History?"),
+                         TMessageButtons::OkCancel) != mrOk) {
     return;
   }
   ClearHistory();
 }
 
 void TBrivvController::SpeedButton1Click() {
-  if (m_view.ShowMessage(TMessageKind::Confirmation, "Clear All URLs?", TMessageButtons::YesNo) !=
-      mrYes) {
+  if (m_view.ShowMessage(TMessageKind::Confirmation,
+                         Translate("TBrivvController", "Clear All URLs?"),
+                         TMessageButtons::YesNo) != mrYes) {
     return;
   }
   ClearHistory();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/text.h"
+#include "base/translate.h"
 #include "engine/controller.h"
 
 namespace brivv {

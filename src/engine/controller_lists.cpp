@@ -1,5 +1,6 @@
 // The lists' counts and command states: RefreshLists, the Update*Commands and Show*Counts,
 // the list clicks, the save-to directory's changes and DeselectAllFilesSBClick.
+#include "base/translate.h"
 #include "engine/controller.h"
 #include "engine/dir_watch.h"
 #include "saveto/save_to_dir.h"
@@ -66,7 +67,8 @@ void TBrivvController::RefreshListsOutsideQueue() {
 }
 
 void TBrivvController::DeselectAllFilesSBClick() {
-  if (Ask(TMessageKind::Confirmation, "Deselected Files?", TMessageButtons::OkCancel) != mrOk) {
+  if (Ask(TMessageKind::Confirmation, Translate("TBrivvController", "Deselected Files?"),
+          TMessageButtons::OkCancel) != mrOk) {
     return;
   }
   Lists.FileView.DeselectAll();

@@ -383,7 +383,7 @@ void TBrivvController::ShowProgress(const TEntryList& list) {
   m_view.SetApplicationTitle(std::string(kAppTitle) + " - [" +
                              std::to_string(ProgressPercent(ProgressPosition, ProgressMax)) + "%]");
   if (QueueIndex == -1 || static_cast<std::size_t>(QueueIndex) >= list.Count()) {
-    m_view.SetFileLabel("(Done)");
+    m_view.SetFileLabel(Translate("TBrivvController", "(Done)"));
   } else {
     m_view.SetFileLabel(list[static_cast<std::size_t>(QueueIndex)].Caption);
   }
@@ -407,7 +407,7 @@ void TBrivvController::MinimizeForWork() {
 
 void TBrivvController::DoneActions() {
   RefreshLists();
-  m_view.SetStatusText(0, "Done.");
+  m_view.SetStatusText(0, Translate("TBrivvController", "Done."));
   SetProgressPosition(ProgressMin);
   m_view.SetApplicationTitle(kAppTitle);
   if (m_settings.BarkWhenDone) {

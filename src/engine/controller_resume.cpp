@@ -117,7 +117,8 @@ bool TBrivvController::NoteFileReply(const TDocOutput& doc) {
             m_slot->Row >= 0 && static_cast<std::size_t>(m_slot->Row) < Lists.FileView.Count()
                 ? Lists.FileView[static_cast<std::size_t>(m_slot->Row)].Caption
                 : FileNameInSaveTo(Transfer().FinalPath);
-        m_view.SetFileLabel(name + " (resumed at " + HumanSize(Transfer().ResumeFrom) + ")");
+        m_view.SetFileLabel(FillArgs(Translate("TBrivvController", "%1 (resumed at %2)"),
+                                     {name, HumanSize(Transfer().ResumeFrom)}));
         return true;
       }
       case TResumeAnswer::kReplace:
@@ -233,7 +234,8 @@ void TBrivvController::AskToRemovePartialFile() {
     Lists.RemarkFiles(m_settings, m_saveTo);
     return;
   }
-  const std::string question = "Remove Partial File: \"" + Transfer().PartialFilePath + "\"?";
+  const std::string question = FillArgs(
+      Translate("TBrivvController", "Remove Partial File: \"%1\"?"), {Transfer().PartialFilePath});
   const TModalResult answer =
       m_exiting ? mrNone : Ask(TMessageKind::Confirmation, question, TMessageButtons::YesNo);
   if (m_exiting) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "base/text.h"
 #include "engine/controller.h"
@@ -12,6 +14,60 @@
 #include "settings/brivv_ini.h"
 
 namespace brivv {
+
+namespace {
+
+// The numbers written in a text, in order (at most max).
+std::vector<long long> NumbersIn(const std::string& text, std::size_t max) {
+  std::vector<long long> numbers;
+  for (std::size_t i = 0; i < text.size() && numbers.size() < max;) {
+    if (text[i] < '0' || text[i] > '9') {
+      ++i;
+      continue;
+    }
+    std::size_t end = i;
+    while (end < text.size() && end - i < 18 && text[end] >= '0' && text[end] <= '9') ++end;
+    numbers.push_back(std::stoll(text.substr(i, end - i)));
+    i = end;
+  }
+  return numbers;
+}
+
+}  // namespace
+
+std::string BytesStatusText(long long done, long long total) {
+  if (total < 0) {
+    return FillArgs(Translate("TBrivvController", "Bytes: %1"), {std::to_string(done)});
+  }
+  return FillArgs(Translate("TBrivvController", "Bytes: %1/%2"),
+                  {std::to_string(done), std::to_string(total)});
+}
+
+// The text is made again from the numbers it holds: a translation may word it any way.
+bool ReadBytesStatusText(const std::string& text, long long* done, long long* total) {
+  const std::vector<long long> n = NumbersIn(text, 2);
+  if (n.size() == 2 && BytesStatusText(n[0], n[1]) == text) {
+    *done = n[0];
+    *total = n[1];
+    return true;
+  }
+  if (!n.empty() && BytesStatusText(n[0], -1) == text) {
+    *done = n[0];
+    *total = 0;
+    return true;
+  }
+  return false;
+}
+
+std::string ServerBusyText(long long seconds) {
+  return Translate("TBrivvController", "Waiting %n s (server busy)...", nullptr,
+                   static_cast<int>(seconds));
+}
+
+bool IsServerBusyText(const std::string& text) {
+  const std::vector<long long> n = NumbersIn(text, 1);
+  return !n.empty() && ServerBusyText(n[0]) == text;
+}
 
 namespace {
 
@@ -203,11 +259,10 @@ void TBrivvController::HTTP1DocOutput(const TDocOutput& doc) {
   } else if (Http().Method == kMethodGet) {
     // A continued file counts the bytes it already had as done.
     const std::int64_t had = m_slot->FileDownload && Transfer().Resumed ? Transfer().ResumeFrom : 0;
-    m_view.SetStatusText(1, doc.BytesTotal != 0 ? Format("Bytes: %lld/%lld", doc.BytesDone + had,
-                                                         doc.BytesTotal + had)
-                                                : Format("Bytes: %lld", doc.BytesDone + had));
+    m_view.SetStatusText(
+        1, BytesStatusText(doc.BytesDone + had, doc.BytesTotal != 0 ? doc.BytesTotal + had : -1));
   } else {
-    m_view.SetStatusText(1, "Bytes: 0");
+    m_view.SetStatusText(1, BytesStatusText(0, -1));
   }
   if (doc.DocState == 1) {
     m_view.EnableHistoryCommands(false, false);
@@ -220,12 +275,12 @@ void TBrivvController::HTTP1DocOutput(const TDocOutput& doc) {
       m_view.SetStatusText(0, "");
       break;
     case 1:
-      m_view.SetStatusText(0, "Beginning Transfer...");
+      m_view.SetStatusText(0, Translate("TBrivvController", "Beginning Transfer..."));
       if (!m_slot->FileDownload) m_view.ClearMemo();
       PageBody.clear();
       break;
     case 2: {
-      m_view.SetStatusText(0, "Receiving Header...");
+      m_view.SetStatusText(0, Translate("TBrivvController", "Receiving Header..."));
       if (m_slot->FileDownload && m_slot->HeaderPassInDocument && HeaderPassEndsInDocument(doc))
         break;
       if (m_settings.ShowHeaderInfo && Http().Method == kMethodGet) {
@@ -238,7 +293,7 @@ void TBrivvController::HTTP1DocOutput(const TDocOutput& doc) {
       break;
     }
     case 3:
-      m_view.SetStatusText(0, "Receiving Data...");
+      m_view.SetStatusText(0, Translate("TBrivvController", "Receiving Data..."));
       if (!m_slot->FileDownload) AppendPageData(doc);
       break;
     case 5:
@@ -279,8 +334,9 @@ bool TBrivvController::AppendPageData(const TDocOutput& doc) {
   const std::string address = m_slot->TargetAddress;
   Http().AbortTransfer();
   std::string().swap(body);
-  HTTP1Error("The page " + address + " is larger than " +
-             std::to_string(m_limits.PageBodyCap >> 20) + " MiB and was not read");
+  HTTP1Error(
+      FillArgs(Translate("TBrivvController", "The page %1 is larger than %2 MiB and was not read"),
+               {address, std::to_string(m_limits.PageBodyCap >> 20)}));
   return false;
 }
 
@@ -340,15 +396,16 @@ void TBrivvController::EndOfTransfer(const TDocOutput& doc) {
     // Other files of the queue still running end first; the last of them ends the queue as
     // this failure does alone (the empty page pass below: "Done." and the lists refreshed).
     if (failedFile && AnySlotActive()) {
-      StopBatch("Done.", true);
+      StopBatch(Translate("TBrivvController", "Done."), true);
       return;
     }
   }
   if (code == 302) {
     if (m_slot->FileDownload) {
       if (++m_slot->RedirectRetries > m_limits.RedirectRetryCap) {
-        const std::string description = "The redirects of this file did not end after " +
-                                        std::to_string(m_limits.RedirectRetryCap) + " tries";
+        const std::string description = FillArgs(
+            Translate("TBrivvController", "The redirects of this file did not end after %1 tries"),
+            {std::to_string(m_limits.RedirectRetryCap)});
         FailDownload(description);
         DiscardPartialFile();
         StopWithError(description);
@@ -366,7 +423,7 @@ void TBrivvController::EndOfTransfer(const TDocOutput& doc) {
   if (m_slot->FileDownload) {
     if (!CompleteFile(doc)) return;
     MarkFileArrived();
-    m_view.SetStatusText(0, "Reading File...");
+    m_view.SetStatusText(0, Translate("TBrivvController", "Reading File..."));
     PostSlotMessage(WM_NEXTFILE);
     return;
   }

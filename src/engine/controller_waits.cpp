@@ -94,7 +94,7 @@ bool TBrivvController::RetryWhenServerAllows(const TDocOutput& doc) {
   if (!after || *after > kRetryAfterCap || m_slot->BusyRetries >= kBusyRetries) return false;
   ++m_slot->BusyRetries;
   DiscardPartialFile();  // the body is the server's answer, not the file
-  m_view.SetStatusText(0, "Waiting " + std::to_string(*after) + " s (server busy)...");
+  m_view.SetStatusText(0, ServerBusyText(*after));
   const std::string entry = Transfer().Address;
   StartLater(std::chrono::seconds(*after), [this, entry] { DownloadFile(entry); });
   return true;

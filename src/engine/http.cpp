@@ -15,6 +15,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "base/translate.h"
 #include "page/url.h"
 #include "saveto/partial_file.h"
 
@@ -296,10 +297,10 @@ int THTTP::Pool::socketCallback(CURL*, curl_socket_t fd, int what, void* selfPtr
   if (it != self->m_watches.end()) {
     self->m_loop.ModifyWatch(it->second, events);
   } else {
-    self->m_watches.emplace(
-        fd, self->m_loop.AddWatch(fd, events, [self](int readyFd, unsigned ready) {
-          self->onSocket(readyFd, ready);
-        }));
+    self->m_watches.emplace(fd,
+                            self->m_loop.AddWatch(fd, events, [self](int readyFd, unsigned ready) {
+                              self->onSocket(readyFd, ready);
+                            }));
   }
   return 0;
 }
@@ -394,7 +395,6 @@ std::string hostOfOrigin(const std::string& origin) {
 
 }  // namespace
 
-
 // ---- header lists ----
 
 int THeaderList::HeaderCount() const { return m_items ? static_cast<int>(m_items->size()) : 0; }
@@ -446,10 +446,7 @@ void THTTP::ForgetHeader(const std::string& origin, std::string_view name) {
 // ---- life ----
 
 THTTP::THTTP(TEventLoop& loop)
-    : m_loop(loop),
-      m_curl(new CurlState),
-      m_pool(std::make_shared<Pool>(loop)),
-      m_docInput(*this) {
+    : m_loop(loop), m_curl(new CurlState), m_pool(std::make_shared<Pool>(loop)), m_docInput(*this) {
   m_curl->easy = curl_easy_init();
   m_noAnswerTimer = m_loop.AddTimer([this] { onNoAnswerTimer(); });
   m_hold = std::make_shared<HoldGroup>();
@@ -496,7 +493,7 @@ Status THTTP::startRequest(const std::string& url, const std::string& headers, i
                            const std::string& outputFile, std::int64_t resumeFrom) {
   if (m_busy) {
     if (outputFd >= 0) close(outputFd);
-    return Status::Error("A request is still in progress.");
+    return Status::Error(Translate("THttp", "A request is still in progress."));
   }
   ++m_request;
   m_url = url;
@@ -542,25 +539,25 @@ Status THTTP::startRequest(const std::string& url, const std::string& headers, i
   };
 
   if (!m_pool->multi() || !m_curl->easy) {
-    return fail(CURLE_OUT_OF_MEMORY, "libcurl is not usable.");
+    return fail(CURLE_OUT_OF_MEMORY, Translate("THttp", "libcurl is not usable."));
   }
   if (m_outputFd == kBadFd) {
     m_outputFd = -1;
-    return fail(CURLE_WRITE_ERROR, "No output file was given.");
+    return fail(CURLE_WRITE_ERROR, Translate("THttp", "No output file was given."));
   }
   if (m_outputFd < 0 && !m_outputPath.empty()) {
     m_outputFd = open(m_outputPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (m_outputFd < 0) {
       const int error = errno;
-      return fail(CURLE_WRITE_ERROR,
-                  "Cannot create \"" + m_outputPath + "\": " + std::strerror(error));
+      return fail(CURLE_WRITE_ERROR, FillArgs(Translate("THttp", "Cannot create \"%1\": %2"),
+                                              {m_outputPath, std::strerror(error)}));
     }
   }
   if (m_outputFd >= 0) m_outputBuffer.reserve(kOutputChunk);
   if (m_resumeFrom > 0 && lseek(m_outputFd, m_resumeFrom, SEEK_SET) < 0) {
     const int error = errno;
-    return fail(CURLE_WRITE_ERROR,
-                "Cannot continue \"" + m_outputPath + "\": " + std::strerror(error));
+    return fail(CURLE_WRITE_ERROR, FillArgs(Translate("THttp", "Cannot continue \"%1\": %2"),
+                                            {m_outputPath, std::strerror(error)}));
   }
 
   CURL* easy = m_curl->easy;
@@ -633,7 +630,7 @@ void THTTP::enterMulti() {
   // opens its own at once.
   curl_easy_setopt(m_curl->easy, CURLOPT_PIPEWAIT, m_pool->MayMultiplex(m_origin) ? 1L : 0L);
   if (curl_multi_add_handle(m_pool->multi(), m_curl->easy) != CURLM_OK) {
-    m_failure = "The transfer could not be started.";
+    m_failure = Translate("THttp", "The transfer could not be started.");
     finishTransfer(CURLE_FAILED_INIT);
     return;
   }
@@ -734,8 +731,8 @@ bool THTTP::onHeaderLine(std::string_view line) {
   if (m_ftp || m_headersDone) return true;
   m_headerBytes += line.size();
   if (m_headerBytes > kMaxHeaderBytes) {
-    m_failure = "The server sent more than " + std::to_string(kMaxHeaderBytes / 1024) +
-                " KB of reply headers.";
+    m_failure = FillArgs(Translate("THttp", "The server sent more than %1 KB of reply headers."),
+                         {std::to_string(kMaxHeaderBytes / 1024)});
     return false;
   }
   if (ReadReplyHeaderLine(line, m_reply)) emitHeaders();
@@ -866,8 +863,11 @@ void THTTP::closeOutput() {
 
 void THTTP::noteWriteError(int error) {
   if (!m_failure.empty()) return;
-  const std::string file = m_outputPath.empty() ? "the output file" : "\"" + m_outputPath + "\"";
-  m_failure = "Cannot write " + file + ": " + std::strerror(error);
+  m_failure =
+      m_outputPath.empty()
+          ? FillArgs(Translate("THttp", "Cannot write the output file: %1"), {std::strerror(error)})
+          : FillArgs(Translate("THttp", "Cannot write \"%1\": %2"),
+                     {m_outputPath, std::strerror(error)});
 }
 
 void THTTP::finishTransfer(int result) {

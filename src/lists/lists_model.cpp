@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "base/text.h"
+#include "base/translate.h"
 #include "saveto/save_to_dir.h"
 #include "settings/brivv_ini.h"
 
@@ -41,17 +42,14 @@ std::string TListsModel::FileCountsText(bool recount) {
     }
   }
   if (NewCount < 0) NewCount = 0;
-  char text[128];
-  std::snprintf(text, sizeof text, "Files (Total: %zu, Selected: %zu, New: %d):", FileView.Count(),
-                FileView.SelectedCount(), NewCount);
-  return text;
+  return FillArgs(Translate("TListsModel", "Files (Total: %1, Selected: %2, New: %3):"),
+                  {std::to_string(FileView.Count()), std::to_string(FileView.SelectedCount()),
+                   std::to_string(NewCount)});
 }
 
 std::string TListsModel::LinkCountsText() const {
-  char text[96];
-  std::snprintf(text, sizeof text, "Links (Total: %zu, Selected: %zu):", LinkView.Count(),
-                LinkView.SelectedCount());
-  return text;
+  return FillArgs(Translate("TListsModel", "Links (Total: %1, Selected: %2):"),
+                  {std::to_string(LinkView.Count()), std::to_string(LinkView.SelectedCount())});
 }
 
 TFileCommands TListsModel::UpdateFileCommands() const {

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "base/text.h"
+#include "base/translate.h"
 
 namespace brivv {
 namespace {
@@ -34,7 +35,7 @@ Status copyFile(const std::string& source, const std::string& target, bool repla
   struct stat st {};
   if (::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(in);
-    return Status::Error(source + ": not a plain file");
+    return Status::Error(FillArgs(Translate("TFileOps", "%1: not a plain file"), {source}));
   }
   std::string temp = target + ".brivv-copy-XXXXXX";
   const int out = ::mkstemp(temp.data());
@@ -145,7 +146,9 @@ std::vector<std::string> NamesPresentIn(const std::vector<std::string>& sources,
 
 Status MoveFileInto(const std::string& source, const std::string& targetDir, bool replace) {
   const std::string target = JoinPath(targetDir, BaseName(source));
-  if (!replace && exists(target)) return Status::Error(target + ": file exists");
+  if (!replace && exists(target)) {
+    return Status::Error(FillArgs(Translate("TFileOps", "%1: file exists"), {target}));
+  }
   if (replace) {
     if (::rename(source.c_str(), target.c_str()) == 0) return {};
   } else if (::renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) ==
@@ -161,7 +164,9 @@ Status MoveFileInto(const std::string& source, const std::string& targetDir, boo
 
 Status CopyFileInto(const std::string& source, const std::string& targetDir, bool replace) {
   const std::string target = JoinPath(targetDir, BaseName(source));
-  if (!replace && exists(target)) return Status::Error(target + ": file exists");
+  if (!replace && exists(target)) {
+    return Status::Error(FillArgs(Translate("TFileOps", "%1: file exists"), {target}));
+  }
   return copyFile(source, target, replace);
 }
 

@@ -1,11 +1,10 @@
 #include "saveto/partial_file.h"
 
 #include <curl/curl.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
-
-#include <fcntl.h>
 
 #include <array>
 #include <charconv>
@@ -13,6 +12,8 @@
 #include <cstring>
 #include <ctime>
 #include <vector>
+
+#include "base/translate.h"
 
 namespace brivv {
 
@@ -140,8 +141,8 @@ void GiveFinalMode(const std::string& path) {
 }
 
 bool OwnPartialFile(const struct stat& st) {
-  return S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & (S_IWGRP | S_IWOTH)) == 0 &&
-         st.st_nlink == 1;
+  return S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
+         (st.st_mode & (S_IWGRP | S_IWOTH)) == 0 && st.st_nlink == 1;
 }
 
 void RemovePartialRecord(const std::string& path) { lremovexattr(path.c_str(), kRecordAttribute); }
@@ -222,8 +223,11 @@ TResumeAnswer JudgeResumeReply(const TResumeReply& reply, std::int64_t offset,
 }
 
 std::string HumanSize(std::int64_t bytes) {
-  if (bytes < 1024) return std::to_string(bytes) + " bytes";
-  static constexpr const char* kUnits[] = {"KB", "MB", "GB", "TB", "PB"};
+  if (bytes < 1024) return FillArgs(Translate("HumanSize", "%1 bytes"), {std::to_string(bytes)});
+  static constexpr const char* kUnits[] = {
+      BRIVV_TRANSLATE_NOOP("HumanSize", "%1 KB"), BRIVV_TRANSLATE_NOOP("HumanSize", "%1 MB"),
+      BRIVV_TRANSLATE_NOOP("HumanSize", "%1 GB"), BRIVV_TRANSLATE_NOOP("HumanSize", "%1 TB"),
+      BRIVV_TRANSLATE_NOOP("HumanSize", "%1 PB")};
   double value = static_cast<double>(bytes) / 1024.0;
   std::size_t unit = 0;
   while (value >= 1024.0 && unit + 1 < std::size(kUnits)) {
@@ -231,8 +235,8 @@ std::string HumanSize(std::int64_t bytes) {
     ++unit;
   }
   char text[32];
-  std::snprintf(text, sizeof text, "%.1f %s", value, kUnits[unit]);
-  return text;
+  std::snprintf(text, sizeof text, "%.1f", value);
+  return FillArgs(Translate("HumanSize", kUnits[unit]), {text});
 }
 
 }  // namespace brivv

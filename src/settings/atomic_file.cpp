@@ -10,13 +10,16 @@
 #include <cstring>
 #include <thread>
 
+#include "base/translate.h"
+
 namespace brivv {
 namespace {
 
 std::string ErrnoText(int error) { return std::strerror(error); }
 
-Status Failure(const std::string& what, const std::string& path, int error) {
-  return Status::Error(what + " \"" + path + "\": " + ErrnoText(error));
+Status Failure(const char* what, const std::string& path, int error) {
+  return Status::Error(FillArgs(Translate("TAtomicFile", "%1 \"%2\": %3"),
+                                {Translate("TAtomicFile", what), path, ErrnoText(error)}));
 }
 
 std::string DirectoryOf(const std::string& path) {
@@ -41,11 +44,13 @@ bool WriteAll(int fd, std::string_view data) {
 }  // namespace
 
 Status MakeDirectories(const std::string& dir, unsigned mode) {
-  if (dir.empty()) return Status::Error("cannot create a directory with an empty name");
+  if (dir.empty())
+    return Status::Error(Translate("TAtomicFile", "cannot create a directory with an empty name"));
   struct stat st;
   if (::stat(dir.c_str(), &st) == 0) {
     if (S_ISDIR(st.st_mode)) return Status::Ok();
-    return Status::Error("\"" + dir + "\" exists and is not a directory");
+    return Status::Error(
+        FillArgs(Translate("TAtomicFile", "\"%1\" exists and is not a directory"), {dir}));
   }
   const std::string parent = DirectoryOf(dir);
   if (parent != dir && parent != "." && parent != "/") {
@@ -53,7 +58,7 @@ Status MakeDirectories(const std::string& dir, unsigned mode) {
     if (!made) return made;
   }
   if (::mkdir(dir.c_str(), static_cast<mode_t>(mode)) != 0 && errno != EEXIST) {
-    return Failure("cannot create the directory", dir, errno);
+    return Failure(BRIVV_TRANSLATE_NOOP("TAtomicFile", "cannot create the directory"), dir, errno);
   }
   return Status::Ok();
 }
@@ -66,23 +71,24 @@ Status ReadFileBounded(const std::string& path, std::size_t maxSize, std::string
   if (fd < 0) {
     if (errno == ENOENT) return Status::Ok();
     *exists = true;
-    return Failure("cannot open", path, errno);
+    return Failure(BRIVV_TRANSLATE_NOOP("TAtomicFile", "cannot open"), path, errno);
   }
   *exists = true;
   struct stat st;
   if (::fstat(fd, &st) != 0) {
     const int error = errno;
     ::close(fd);
-    return Failure("cannot examine", path, error);
+    return Failure(BRIVV_TRANSLATE_NOOP("TAtomicFile", "cannot examine"), path, error);
   }
   if (!S_ISREG(st.st_mode)) {
     ::close(fd);
-    return Status::Error("\"" + path + "\" is not a regular file");
+    return Status::Error(
+        FillArgs(Translate("TAtomicFile", "\"%1\" is not a regular file"), {path}));
   }
   if (static_cast<unsigned long long>(st.st_size) > maxSize) {
     ::close(fd);
-    return Status::Error("\"" + path + "\" is larger than " + std::to_string(maxSize >> 20) +
-                         " MiB");
+    return Status::Error(FillArgs(Translate("TAtomicFile", "\"%1\" is larger than %2 MiB"),
+                                  {path, std::to_string(maxSize >> 20)}));
   }
   content->reserve(static_cast<std::size_t>(st.st_size));
   char buffer[65536];
@@ -93,15 +99,15 @@ Status ReadFileBounded(const std::string& path, std::size_t maxSize, std::string
       const int error = errno;
       ::close(fd);
       content->clear();
-      return Failure("cannot read", path, error);
+      return Failure(BRIVV_TRANSLATE_NOOP("TAtomicFile", "cannot read"), path, error);
     }
     if (n == 0) break;
     // The file may grow after fstat; the limit holds for what is read.
     if (content->size() + static_cast<std::size_t>(n) > maxSize) {
       ::close(fd);
       content->clear();
-      return Status::Error("\"" + path + "\" is larger than " + std::to_string(maxSize >> 20) +
-                           " MiB");
+      return Status::Error(FillArgs(Translate("TAtomicFile", "\"%1\" is larger than %2 MiB"),
+                                    {path, std::to_string(maxSize >> 20)}));
     }
     content->append(buffer, static_cast<std::size_t>(n));
   }
@@ -116,7 +122,9 @@ Status WriteFileAtomically(const std::string& path, std::string_view content) {
 
   std::string temp = path + ".XXXXXX";
   const int fd = ::mkstemp(temp.data());
-  if (fd < 0) return Failure("cannot create a temporary file in", dir, errno);
+  if (fd < 0)
+    return Failure(BRIVV_TRANSLATE_NOOP("TAtomicFile", "cannot create a temporary file in"), dir,
+                   errno);
   ::fcntl(fd, F_SETFD, FD_CLOEXEC);
 
   auto fail = [&](const char* what, int error) {
@@ -124,17 +132,18 @@ Status WriteFileAtomically(const std::string& path, std::string_view content) {
     ::unlink(temp.c_str());
     return Failure(what, temp, error);
   };
-  if (!WriteAll(fd, content)) return fail("cannot write", errno);
-  if (::fsync(fd) != 0) return fail("cannot flush", errno);
+  if (!WriteAll(fd, content))
+    return fail(BRIVV_TRANSLATE_NOOP("TAtomicFile", "cannot write"), errno);
+  if (::fsync(fd) != 0) return fail(BRIVV_TRANSLATE_NOOP("TAtomicFile", "cannot flush"), errno);
   if (::close(fd) != 0) {
     const int error = errno;
     ::unlink(temp.c_str());
-    return Failure("cannot close", temp, error);
+    return Failure(BRIVV_TRANSLATE_NOOP("TAtomicFile", "cannot close"), temp, error);
   }
   if (::rename(temp.c_str(), path.c_str()) != 0) {
     const int error = errno;
     ::unlink(temp.c_str());
-    return Failure("cannot replace", path, error);
+    return Failure(BRIVV_TRANSLATE_NOOP("TAtomicFile", "cannot replace"), path, error);
   }
   // Make the rename itself durable; a failure here no longer endangers either file.
   const int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -152,7 +161,8 @@ DirectoryLock::~DirectoryLock() {
 Status DirectoryLock::Lock(const std::string& dir, std::chrono::milliseconds patience) {
   if (m_fd >= 0) return Status::Ok();
   m_fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (m_fd < 0) return Failure("cannot open the directory", dir, errno);
+  if (m_fd < 0)
+    return Failure(BRIVV_TRANSLATE_NOOP("TAtomicFile", "cannot open the directory"), dir, errno);
   const auto deadline = std::chrono::steady_clock::now() + patience;
   auto pause = std::chrono::milliseconds(1);
   for (;;) {
@@ -162,8 +172,9 @@ Status DirectoryLock::Lock(const std::string& dir, std::chrono::milliseconds pat
     if (std::chrono::steady_clock::now() >= deadline) {
       ::close(m_fd);
       m_fd = -1;
-      return Status::Error("another program has kept \"" + dir + "\" locked for " +
-                           std::to_string(patience.count() / 1000) + " seconds");
+      return Status::Error(FillArgs(
+          Translate("TAtomicFile", "another program has kept \"%1\" locked for %2 seconds"),
+          {dir, std::to_string(patience.count() / 1000)}));
     }
     std::this_thread::sleep_for(pause);
     pause = std::min(pause * 2, std::chrono::milliseconds(50));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "base/translate.h"
 #include "settings/atomic_file.h"
 
 namespace brivv {
@@ -28,9 +29,8 @@ std::vector<std::unique_ptr<TBookmarkNode>>& SiblingsOf(TBookmarkTree& tree, TBo
 std::string LevelError(int level, std::string_view text) {
   // The text is cut for the message only; the line itself stays in the file.
   std::string shown(text.substr(0, 300));
-  char head[64];
-  std::snprintf(head, sizeof head, "Invalid level (%d) for item \"", level);
-  return head + shown + "\"";
+  return FillArgs(Translate("TBookmarkFile", "Invalid level (%1) for item \"%2\""),
+                  {std::to_string(level), shown});
 }
 
 }  // namespace
@@ -164,7 +164,10 @@ Status TBookmarkFile::Load() {
   if (!read.ok()) {
     m_unreadable = true;
     result =
-        Status::Error("The bookmark file could not be read; it is left as it is:\r" + read.error());
+        Status::Error(FillArgs(Translate("TBookmarkFile",
+                                         "The bookmark file could not be read; it is left as it "
+                                         "is:\r%1"),
+                               {read.error()}));
   } else {
     std::size_t stoppedAt = 0;
     result = ReadBookmarks(content, &Tree, &stoppedAt);
@@ -176,9 +179,11 @@ Status TBookmarkFile::Load() {
 
 Status TBookmarkFile::Save() const {
   if (m_unreadable) {
-    return Status::Error("The bookmark file \"" + m_path +
-                         "\" could not be read at start and was left as it is; this run's "
-                         "bookmark changes are not saved.");
+    return Status::Error(FillArgs(Translate("TBookmarkFile",
+                                            "The bookmark file \"%1\" could not be read at start "
+                                            "and was left as it is; this run's bookmark changes "
+                                            "are not saved."),
+                                  {m_path}));
   }
   std::string content = WriteBookmarks(Tree);
   content += m_unread;

@@ -18,6 +18,7 @@
 #include <unordered_set>
 
 #include "base/text.h"
+#include "base/translate.h"
 #include "settings/atomic_file.h"
 #include "settings/ini_file.h"
 #include "settings/password_protect.h"
@@ -555,7 +556,9 @@ Status TBrivvIni::Load() {
   std::string content;
   bool exists = false;
   Status status = ReadFileBounded(m_paths.IniFile(), IniFile::kMaxFileSize, &content, &exists);
-  if (!status) status = Status::Error("settings not read, defaults used: " + status.error());
+  if (!status)
+    status = Status::Error(
+        FillArgs(Translate("TBrivvIni", "settings not read, defaults used: %1"), {status.error()}));
   const IniFile ini = IniFile::Parse(content);
 
   RealmReader reader(m_paths.KeyFile());
@@ -567,7 +570,8 @@ Status TBrivvIni::Load() {
     stored.push_back({std::move(key), std::move(info), std::move(entry)});
   }
   if (!reader.KeyStatus() && status) {
-    status = Status::Error("stored passwords not read: " + reader.KeyStatus().error());
+    status = Status::Error(FillArgs(Translate("TBrivvIni", "stored passwords not read: %1"),
+                                    {reader.KeyStatus().error()}));
   }
   UrlList = ReadUrls(ini);
   ExtList = ReadExtensions(ini);
@@ -585,27 +589,33 @@ Status TBrivvIni::Load() {
 Status TBrivvIni::Save() {
   const std::string path = m_paths.IniFile();
   if (Status made = MakeDirectories(m_paths.ConfigDir, 0700); !made) {
-    return Status::Error("settings not saved: " + made.error());
+    return Status::Error(
+        FillArgs(Translate("TBrivvIni", "settings not saved: %1"), {made.error()}));
   }
   // Held from reading the file to replacing it: another program's save waits, and reads what
   // this one wrote.
   DirectoryLock lock;
   if (Status locked = lock.Lock(m_paths.ConfigDir, kLockPatience); !locked) {
-    return Status::Error("settings not saved: " + locked.error());
+    return Status::Error(
+        FillArgs(Translate("TBrivvIni", "settings not saved: %1"), {locked.error()}));
   }
   std::string content;
   bool exists = false;
   if (Status read = ReadFileBounded(path, IniFile::kMaxFileSize, &content, &exists); !read) {
-    return Status::Error("settings not saved, the existing file is kept: " + read.error());
+    return Status::Error(
+        FillArgs(Translate("TBrivvIni", "settings not saved, the existing file is kept: %1"),
+                 {read.error()}));
   }
   std::size_t unreadLine = 0;
   IniFile ini = IniFile::Parse(content, &unreadLine);
   // A file read before may have odd lines (they are dropped, as Load dropped them); one that
   // another program turned into something else meanwhile is not a store to write over.
   if (unreadLine != 0 && m_baseline.Known && HashOf(content) != m_baseline.FileHash) {
-    return Status::Error("settings not saved, the existing file is kept: \"" + path +
-                         "\" was changed by another program and is no settings file (line " +
-                         std::to_string(unreadLine) + ")");
+    return Status::Error(
+        FillArgs(Translate("TBrivvIni",
+                           "settings not saved, the existing file is kept: \"%1\" was changed by "
+                           "another program and is no settings file (line %2)"),
+                 {path, std::to_string(unreadLine)}));
   }
   const TBaseline* base = m_baseline.Known ? &m_baseline : nullptr;
 
@@ -624,8 +634,8 @@ Status TBrivvIni::Save() {
         if (base) {
           write = mine != base->Options[i] || (!inFile && !o.laterAddition);
         } else {
-          const std::string fallback =
-              o.text ? std::string(o.textFallback ? o.textFallback : "") : std::to_string(o.fallback);
+          const std::string fallback = o.text ? std::string(o.textFallback ? o.textFallback : "")
+                                              : std::to_string(o.fallback);
           write = !o.laterAddition || inFile || mine != fallback;
         }
         if (write) ini.Set(o.section, o.key, mine);
@@ -706,7 +716,8 @@ Status TBrivvIni::Save() {
 
   const std::string bytes = ini.Serialize();
   if (Status written = WriteFileAtomically(path, bytes); !written) {
-    return Status::Error("settings not saved: " + written.error());
+    return Status::Error(
+        FillArgs(Translate("TBrivvIni", "settings not saved: %1"), {written.error()}));
   }
   loadOptions(ini);
   UrlList = std::move(urls);
@@ -719,7 +730,9 @@ Status TBrivvIni::Save() {
   m_baseline.Realms = std::move(stored);
   m_baseline.FileHash = HashOf(bytes);
   if (!keyStatus) {
-    return Status::Error("settings saved, but without the realm passwords: " + keyStatus.error());
+    return Status::Error(
+        FillArgs(Translate("TBrivvIni", "settings saved, but without the realm passwords: %1"),
+                 {keyStatus.error()}));
   }
   return Status::Ok();
 }

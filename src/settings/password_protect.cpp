@@ -10,6 +10,7 @@
 #include <cstring>
 #include <vector>
 
+#include "base/translate.h"
 #include "settings/atomic_file.h"
 
 namespace brivv {
@@ -20,10 +21,9 @@ bool SodiumReady() {
   return ready;
 }
 
-std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
-
-Status Failure(const std::string& what, const std::string& path, int error) {
-  return Status::Error(what + " " + Quoted(path) + ": " + std::strerror(error));
+Status Failure(const char* what, const std::string& path, int error) {
+  return Status::Error(FillArgs(Translate("TPasswordProtect", "%1 \"%2\": %3"),
+                                {Translate("TPasswordProtect", what), path, std::strerror(error)}));
 }
 
 enum class KeyRead { kOk, kMissing, kUnusable };
@@ -32,24 +32,31 @@ KeyRead ReadKey(const std::string& path, unsigned char* key, Status* status) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
     if (errno == ENOENT) return KeyRead::kMissing;
-    *status = Failure("cannot open the password key", path, errno);
+    *status = Failure(BRIVV_TRANSLATE_NOOP("TPasswordProtect", "cannot open the password key"),
+                      path, errno);
     return KeyRead::kUnusable;
   }
   struct stat st;
   KeyRead result = KeyRead::kUnusable;
   if (::fstat(fd, &st) != 0) {
-    *status = Failure("cannot examine the password key", path, errno);
+    *status = Failure(BRIVV_TRANSLATE_NOOP("TPasswordProtect", "cannot examine the password key"),
+                      path, errno);
   } else if (!S_ISREG(st.st_mode)) {
-    *status = Status::Error("the password key " + Quoted(path) + " is not a regular file");
+    *status = Status::Error(FillArgs(
+        Translate("TPasswordProtect", "the password key \"%1\" is not a regular file"), {path}));
   } else if (st.st_uid != ::geteuid()) {
-    *status = Status::Error("the password key " + Quoted(path) + " belongs to another user");
+    *status = Status::Error(FillArgs(
+        Translate("TPasswordProtect", "the password key \"%1\" belongs to another user"), {path}));
   } else if ((st.st_mode & 077) != 0) {
     char mode[8];
     std::snprintf(mode, sizeof mode, "%04o", static_cast<unsigned>(st.st_mode & 07777));
-    *status = Status::Error("the password key " + Quoted(path) + " is open to other users (mode " +
-                            mode + ", must be 0600)");
+    *status = Status::Error(FillArgs(Translate("TPasswordProtect",
+                                               "the password key \"%1\" is open to other users "
+                                               "(mode %2, must be 0600)"),
+                                     {path, mode}));
   } else if (st.st_size != static_cast<off_t>(PasswordProtector::kKeySize)) {
-    *status = Status::Error("the password key " + Quoted(path) + " has the wrong size");
+    *status = Status::Error(FillArgs(
+        Translate("TPasswordProtect", "the password key \"%1\" has the wrong size"), {path}));
   } else {
     std::size_t got = 0;
     while (got < PasswordProtector::kKeySize) {
@@ -61,7 +68,8 @@ KeyRead ReadKey(const std::string& path, unsigned char* key, Status* status) {
     if (got == PasswordProtector::kKeySize) {
       result = KeyRead::kOk;
     } else {
-      *status = Status::Error("cannot read the password key " + Quoted(path));
+      *status = Status::Error(
+          FillArgs(Translate("TPasswordProtect", "cannot read the password key \"%1\""), {path}));
     }
   }
   ::close(fd);
@@ -89,7 +97,8 @@ bool PublishKey(const std::string& path, const unsigned char* key, bool* publish
   std::string temp = path + ".XXXXXX";
   const int fd = ::mkstemp(temp.data());
   if (fd < 0) {
-    *status = Failure("cannot create the password key", path, errno);
+    *status = Failure(BRIVV_TRANSLATE_NOOP("TPasswordProtect", "cannot create the password key"),
+                      path, errno);
     return false;
   }
   const bool written = WriteKey(fd, key);
@@ -97,7 +106,8 @@ bool PublishKey(const std::string& path, const unsigned char* key, bool* publish
   ::close(fd);
   if (!written) {
     ::unlink(temp.c_str());
-    *status = Failure("cannot write the password key", temp, writeError);
+    *status = Failure(BRIVV_TRANSLATE_NOOP("TPasswordProtect", "cannot write the password key"),
+                      temp, writeError);
     return false;
   }
   const int linked = ::link(temp.c_str(), path.c_str());
@@ -114,7 +124,8 @@ bool PublishKey(const std::string& path, const unsigned char* key, bool* publish
       ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (direct < 0) {
     if (errno == EEXIST) return true;
-    *status = Failure("cannot create the password key", path, errno);
+    *status = Failure(BRIVV_TRANSLATE_NOOP("TPasswordProtect", "cannot create the password key"),
+                      path, errno);
     return false;
   }
   const bool ok = WriteKey(direct, key);
@@ -122,7 +133,8 @@ bool PublishKey(const std::string& path, const unsigned char* key, bool* publish
   ::close(direct);
   if (!ok) {
     ::unlink(path.c_str());
-    *status = Failure("cannot write the password key", path, directError);
+    *status = Failure(BRIVV_TRANSLATE_NOOP("TPasswordProtect", "cannot write the password key"),
+                      path, directError);
     return false;
   }
   *published = true;
@@ -135,7 +147,9 @@ PasswordProtector::~PasswordProtector() { sodium_memzero(m_key.data(), m_key.siz
 
 Status PasswordProtector::Open(const std::string& keyFile, bool create) {
   m_usable = false;
-  if (!SodiumReady()) return Status::Error("the encryption library cannot be initialised");
+  if (!SodiumReady())
+    return Status::Error(
+        Translate("TPasswordProtect", "the encryption library cannot be initialised"));
   Status status;
   switch (ReadKey(keyFile, m_key.data(), &status)) {
     case KeyRead::kOk:
@@ -146,7 +160,9 @@ Status PasswordProtector::Open(const std::string& keyFile, bool create) {
     case KeyRead::kMissing:
       break;
   }
-  if (!create) return Status::Error("there is no password key " + Quoted(keyFile));
+  if (!create)
+    return Status::Error(
+        FillArgs(Translate("TPasswordProtect", "there is no password key \"%1\""), {keyFile}));
 
   const std::size_t slash = keyFile.rfind('/');
   if (slash != std::string::npos && slash > 0) {
@@ -157,8 +173,10 @@ Status PasswordProtector::Open(const std::string& keyFile, bool create) {
   bool published = false;
   if (!PublishKey(keyFile, m_key.data(), &published, &status)) return status;
   if (!published && ReadKey(keyFile, m_key.data(), &status) != KeyRead::kOk) {
-    return status.ok() ? Status::Error("the password key " + Quoted(keyFile) + " vanished")
-                       : status;
+    return status.ok()
+               ? Status::Error(FillArgs(
+                     Translate("TPasswordProtect", "the password key \"%1\" vanished"), {keyFile}))
+               : status;
   }
   m_usable = true;
   return Status::Ok();
@@ -166,7 +184,8 @@ Status PasswordProtector::Open(const std::string& keyFile, bool create) {
 
 Status PasswordProtector::Protect(std::string_view password, std::string* text) const {
   text->clear();
-  if (!m_usable) return Status::Error("no password key is available");
+  if (!m_usable)
+    return Status::Error(Translate("TPasswordProtect", "no password key is available"));
   std::vector<unsigned char> sealed(crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES +
                                     password.size());
   unsigned char* nonce = sealed.data();
