@@ -63,7 +63,7 @@ TAboutBox::TAboutBox(QWidget* owner)
                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
   setObjectName(QStringLiteral("AboutBox"));
   SetHelpContext(this, hcAbout);
-  setWindowTitle(QStringLiteral("About"));
+  setWindowTitle(tr("About"));
 
   auto* panel = new QFrame(this);
   panel->setObjectName(QStringLiteral("Panel1"));
@@ -86,16 +86,16 @@ TAboutBox::TAboutBox(QWidget* owner)
   small.setPixelSize(9);
   tm->setFont(small);
   tm->setAlignment(Qt::AlignTop);
-  auto* version = new QLabel(QStringLiteral("Version 1.02"), panel);
+  auto* version = new QLabel(tr("Version %1").arg(QStringLiteral("1.02")), panel);
   version->setObjectName(QStringLiteral("Version"));
-  auto* notice = new QLabel(QStringLiteral("Free software from the Brivv! makers."), panel);
+  auto* notice = new QLabel(tr("Free software from the Brivv! makers."), panel);
   notice->setObjectName(QStringLiteral("Copyright"));
 
   const QStringList links = LinkCaptions();
   auto* grid = new QGridLayout;
   grid->setVerticalSpacing(1);
-  grid->addWidget(heading(QStringLiteral("Written by:"), panel), 0, 0);
-  grid->addWidget(credit(QStringLiteral("The Brivv! Team"), panel), 1, 0);
+  grid->addWidget(heading(tr("Written by:"), panel), 0, 0);
+  grid->addWidget(credit(tr("The Brivv! Team"), panel), 1, 0);
   auto* makerLinks = new QVBoxLayout;
   for (int i = 0; i < 2; ++i) {
     QLabel* l = linkLabel(links[i], panel);
@@ -103,12 +103,12 @@ TAboutBox::TAboutBox(QWidget* owner)
     makerLinks->addWidget(l);
   }
   grid->addLayout(makerLinks, 0, 1, 2, 1);
-  grid->addWidget(heading(QStringLiteral("Pictures by:"), panel), 2, 0);
+  grid->addWidget(heading(tr("Pictures by:"), panel), 2, 0);
   grid->addWidget(credit(QStringLiteral("Dana Drawright"), panel), 3, 0);
   QLabel* l8 = linkLabel(links[2], panel);
   l8->setObjectName(QStringLiteral("Label8"));
   grid->addWidget(l8, 4, 0, 1, 2);
-  grid->addWidget(heading(QStringLiteral("Tested by:"), panel), 5, 0);
+  grid->addWidget(heading(tr("Tested by:"), panel), 5, 0);
   grid->addWidget(credit(QStringLiteral("Terry Tryall"), panel), 6, 0);
   QLabel* l9 = linkLabel(links[3], panel);
   l9->setObjectName(QStringLiteral("Label9"));
@@ -131,9 +131,19 @@ TAboutBox::TAboutBox(QWidget* owner)
   panelLayout->addLayout(top);
   panelLayout->addSpacing(4);
   panelLayout->addLayout(grid);
+  // A window shown in another language says that its help is English only. The program runs
+  // translated exactly when its catalogue translates this line too.
+  const char* const helpNote = QT_TR_NOOP("The help is in English.");
+  if (const QString note = tr(helpNote); note != QLatin1String(helpNote)) {
+    auto* help = new QLabel(note, panel);
+    help->setObjectName(QStringLiteral("HelpLanguage"));
+    help->setWordWrap(true);
+    panelLayout->addSpacing(4);
+    panelLayout->addWidget(help);
+  }
   panelLayout->addStretch(1);
 
-  auto* ok = new QPushButton(QStringLiteral("OK"), this);
+  auto* ok = new QPushButton(tr("OK"), this);
   ok->setObjectName(QStringLiteral("OKButton"));
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);

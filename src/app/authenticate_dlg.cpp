@@ -34,19 +34,19 @@ TAuthenticateDlg::TAuthenticateDlg(QWidget* owner)
                          Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint) {
   setObjectName(QStringLiteral("AuthenticateDlg"));
   SetHelpContext(this, hcLogin);
-  setWindowTitle(QStringLiteral("Login"));
-  auto* intro = new QLabel(QStringLiteral("Enter Username and Password for:"), this);
+  setWindowTitle(tr("Login"));
+  auto* intro = new QLabel(tr("Enter Username and Password for:"), this);
   intro->setObjectName(QStringLiteral("Label1"));
   HostLabel = new QLabel(this);
   HostLabel->setObjectName(QStringLiteral("HostLabel"));
   RealmLabel = new QLabel(this);
   RealmLabel->setObjectName(QStringLiteral("RealmLabel"));
   for (QLabel* l : {HostLabel, RealmLabel}) l->setTextFormat(Qt::PlainText);
-  auto* userLabel = new QLabel(QStringLiteral("&Username:"), this);
+  auto* userLabel = new QLabel(tr("&Username:"), this);
   UsernameEdit = new QLineEdit(this);
   UsernameEdit->setObjectName(QStringLiteral("UsernameEdit"));
   userLabel->setBuddy(UsernameEdit);
-  auto* passLabel = new QLabel(QStringLiteral("&Password:"), this);
+  auto* passLabel = new QLabel(tr("&Password:"), this);
   PasswordEdit = new QLineEdit(this);
   PasswordEdit->setObjectName(QStringLiteral("PasswordEdit"));
   auto* stars = new TStarPasswordStyle;
@@ -54,10 +54,10 @@ TAuthenticateDlg::TAuthenticateDlg(QWidget* owner)
   PasswordEdit->setStyle(stars);
   PasswordEdit->setEchoMode(QLineEdit::Password);
   passLabel->setBuddy(PasswordEdit);
-  auto* ok = new QPushButton(QStringLiteral("OK"), this);
+  auto* ok = new QPushButton(tr("OK"), this);
   ok->setObjectName(QStringLiteral("OKBtn"));
   ok->setDefault(true);
-  auto* cancel = new QPushButton(QStringLiteral("&Cancel"), this);
+  auto* cancel = new QPushButton(tr("&Cancel"), this);
   cancel->setObjectName(QStringLiteral("CancelBtn"));
   cancel->setAutoDefault(false);
 
@@ -84,8 +84,8 @@ TAuthenticateDlg::TAuthenticateDlg(QWidget* owner)
 }
 
 void TAuthenticateDlg::SetQuestion(const QString& realm, const QString& site) {
-  RealmLabel->setText(QStringLiteral("Realm: ") + realm);
-  HostLabel->setText(QStringLiteral("Host: ") + site);
+  RealmLabel->setText(tr("Realm: %1").arg(realm));
+  HostLabel->setText(tr("Host: %1").arg(site));
 }
 
 std::string CutCredential(const QString& text, int limit) {

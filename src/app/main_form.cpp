@@ -169,37 +169,33 @@ void TMainForm::buildWidgets() {
   auto* toolbar = new QWidget(strip);
   toolbar->setObjectName(QStringLiteral("ToolbarRow"));
   toolbar->setFixedHeight(51);
-  HistoryBackSB = speedButton("HistoryBackSB", QStringLiteral("&Back"),
-                              QStringLiteral("Go Back to the Previous URL"), toolbar);
+  HistoryBackSB =
+      speedButton("HistoryBackSB", tr("&Back"), tr("Go Back to the Previous URL"), toolbar);
   HistoryBackSB->setIcon(st->standardIcon(QStyle::SP_ArrowBack));
   // Each Alt letter of the window does one thing: F is the File menu's, so Foward takes W.
-  HistoryForwardSB = speedButton("HistoryForwardSB", QStringLiteral("Fo&ward"),
-                                 QStringLiteral("Go Foward to the Next URL"), toolbar);
+  HistoryForwardSB =
+      speedButton("HistoryForwardSB", tr("Fo&ward"), tr("Go Foward to the Next URL"), toolbar);
   HistoryForwardSB->setIcon(st->standardIcon(QStyle::SP_ArrowForward));
-  GetNewFilesSB = speedButton("GetNewFilesSB", QStringLiteral("&New"),
-                              QStringLiteral("Get New Files"), toolbar);
+  GetNewFilesSB = speedButton("GetNewFilesSB", tr("&New"), tr("Get New Files"), toolbar);
   GetNewFilesSB->setIcon(iconOf(FileStateImage(2)));
-  GetSelectedFilesSB = speedButton("GetSelectedFilesSB", QStringLiteral("&Selected"),
-                                   QStringLiteral("Get Selected Files"), toolbar);
+  GetSelectedFilesSB =
+      speedButton("GetSelectedFilesSB", tr("&Selected"), tr("Get Selected Files"), toolbar);
   GetSelectedFilesSB->setIcon(iconOf(FileStateImage(0)));
-  GetAllFilesSB = speedButton("GetAllFilesSB", QStringLiteral("&All"),
-                              QStringLiteral("Get All Files"), toolbar);
+  GetAllFilesSB = speedButton("GetAllFilesSB", tr("&All"), tr("Get All Files"), toolbar);
   GetAllFilesSB->setIcon(st->standardIcon(QStyle::SP_DialogSaveButton));
-  DeselectAllFilesSB = speedButton("DeselectAllFilesSB", QStringLiteral("&Deselect"),
-                                   QStringLiteral("Deselect All Files"), toolbar);
+  DeselectAllFilesSB =
+      speedButton("DeselectAllFilesSB", tr("&Deselect"), tr("Deselect All Files"), toolbar);
   DeselectAllFilesSB->setIcon(iconOf(FileStateImage(1)));
-  FollowSelectedLinksSB = speedButton("FollowSelectedLinksSB", QStringLiteral("Selec&ted"),
-                                      QStringLiteral("Follow All Selected Links"), toolbar);
+  FollowSelectedLinksSB = speedButton("FollowSelectedLinksSB", tr("Selec&ted"),
+                                      tr("Follow All Selected Links"), toolbar);
   FollowSelectedLinksSB->setIcon(iconOf(LinkImage()));
   // A is Get All's and L the address box's: Follow All has no letter of its own left.
-  FollowAllLinksSB = speedButton("FollowAllLinksSB", QStringLiteral("All"),
-                                 QStringLiteral("Follow All Local Links"), toolbar);
+  FollowAllLinksSB =
+      speedButton("FollowAllLinksSB", tr("All"), tr("Follow All Local Links"), toolbar);
   FollowAllLinksSB->setIcon(st->standardIcon(QStyle::SP_BrowserReload));
-  SaveToBtn = speedButton("SaveToBtn", QStringLiteral("Sa&ve To"),
-                          QStringLiteral("Save To Location"), toolbar);
+  SaveToBtn = speedButton("SaveToBtn", tr("Sa&ve To"), tr("Save To Location"), toolbar);
   SaveToBtn->setIcon(st->standardIcon(QStyle::SP_DirOpenIcon));
-  OptionsSB =
-      speedButton("OptionsSB", QStringLiteral("&Options"), QStringLiteral("Edit Options"), toolbar);
+  OptionsSB = speedButton("OptionsSB", tr("&Options"), tr("Edit Options"), toolbar);
   OptionsSB->setIcon(st->standardIcon(QStyle::SP_FileDialogDetailedView));
   auto* toolbarLayout = new QHBoxLayout(toolbar);
   toolbarLayout->setContentsMargins(2, 1, 2, 1);
@@ -222,7 +218,7 @@ void TMainForm::buildWidgets() {
   auto* addressRow = new QWidget(strip);
   addressRow->setObjectName(QStringLiteral("AddressRow"));
   addressRow->setFixedHeight(31);
-  auto* label1 = new QLabel(QStringLiteral("&Location (URL):"), addressRow);
+  auto* label1 = new QLabel(tr("&Location (URL):"), addressRow);
   label1->setObjectName(QStringLiteral("Label1"));
   label1->setFixedWidth(97);
   Panel9 = new QWidget(addressRow);
@@ -232,7 +228,7 @@ void TMainForm::buildWidgets() {
   URLs->setObjectName(QStringLiteral("URLs"));
   URLs->setEditable(true);
   URLs->setInsertPolicy(QComboBox::NoInsert);
-  URLs->setToolTip(QStringLiteral("URL"));
+  URLs->setToolTip(tr("URL"));
   URLs->setMaxVisibleItems(20);
   URLs->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   URLs->setMinimumContentsLength(10);
@@ -244,12 +240,12 @@ void TMainForm::buildWidgets() {
   auto* goPanel = new QWidget(addressRow);
   goPanel->setObjectName(QStringLiteral("GoPanel"));
   goPanel->setFixedWidth(102);
-  GoButton = speedButton("GoButton", QString(), QStringLiteral("Go! to URL"), goPanel);
+  GoButton = speedButton("GoButton", QString(), tr("Go! to URL"), goPanel);
   GoButton->setIcon(st->standardIcon(QStyle::SP_MediaPlay));
-  CancelBtn = speedButton("CancelBtn", QString(), QStringLiteral("Cancel"), goPanel);
+  CancelBtn = speedButton("CancelBtn", QString(), tr("Cancel"), goPanel);
   CancelBtn->setIcon(st->standardIcon(QStyle::SP_BrowserStop));
   CancelBtn->setEnabled(false);
-  SpeedButton1 = speedButton("SpeedButton1", QString(), QStringLiteral("Clear URLs"), goPanel);
+  SpeedButton1 = speedButton("SpeedButton1", QString(), tr("Clear URLs"), goPanel);
   SpeedButton1->setIcon(st->standardIcon(QStyle::SP_DialogResetButton));
   auto* goLayout = new QHBoxLayout(goPanel);
   goLayout->setContentsMargins(2, 0, 2, 0);
@@ -287,7 +283,7 @@ void TMainForm::buildWidgets() {
   stripLayout->addWidget(dogPanel);
 
   // Left: the page text; middle: links over files; right: the save-to location.
-  auto* memoBox = new QGroupBox(QStringLiteral("HTML Text Only:"), central);
+  auto* memoBox = new QGroupBox(tr("HTML Text Only:"), central);
   memoBox->setObjectName(QStringLiteral("MemoBox"));
   Memo1 = new QPlainTextEdit(memoBox);
   Memo1->setObjectName(QStringLiteral("Memo1"));
@@ -298,7 +294,7 @@ void TMainForm::buildWidgets() {
   memoLayout->setContentsMargins(2, 2, 2, 2);
   memoLayout->addWidget(Memo1);
 
-  auto* saveToBox = new QGroupBox(QStringLiteral("Save To Location:"), central);
+  auto* saveToBox = new QGroupBox(tr("Save To Location:"), central);
   saveToBox->setObjectName(QStringLiteral("SaveToBox"));
   saveToBox->setFixedWidth(144);
   m_panes = new TSaveToPanes(m_hooks, saveToBox);
@@ -312,7 +308,7 @@ void TMainForm::buildWidgets() {
 
   LinkFilePanel = new QWidget(central);
   LinkFilePanel->setObjectName(QStringLiteral("LinkFilePanel"));
-  LinkViewBox = new QGroupBox(QStringLiteral("Links:"), LinkFilePanel);
+  LinkViewBox = new QGroupBox(tr("Links:"), LinkFilePanel);
   LinkViewBox->setObjectName(QStringLiteral("LinkViewBox"));
   LinkView =
       new TEntryListView(m_controller->Lists.LinkView, TEntryListModel::Kind::Links, LinkViewBox);
@@ -320,7 +316,7 @@ void TMainForm::buildWidgets() {
   auto* linkLayout = new QVBoxLayout(LinkViewBox);
   linkLayout->setContentsMargins(2, 2, 2, 2);
   linkLayout->addWidget(LinkView);
-  FileViewBox = new QGroupBox(QStringLiteral("Files:"), LinkFilePanel);
+  FileViewBox = new QGroupBox(tr("Files:"), LinkFilePanel);
   FileViewBox->setObjectName(QStringLiteral("FileViewBox"));
   FileView =
       new TEntryListView(m_controller->Lists.FileView, TEntryListModel::Kind::Files, FileViewBox);
@@ -385,36 +381,36 @@ void TMainForm::buildMenus() {
   QMenuBar* bar = menuBar();
   bar->setObjectName(QStringLiteral("MainMenu1"));
   // File
-  QMenu* file = bar->addMenu(QStringLiteral("&File"));
+  QMenu* file = bar->addMenu(tr("&File"));
   file->setObjectName(QStringLiteral("MIFile"));
-  file->addAction(action("NewBrivv1", QStringLiteral("New Brivv!")));
-  file->addAction(action("StartBrowser1", QStringLiteral("Open Web &Browser...")));
+  file->addAction(action("NewBrivv1", tr("New Brivv!", "File menu")));
+  file->addAction(action("StartBrowser1", tr("Open Web &Browser...", "File menu")));
   file->addSeparator();
-  QAction* refresh = action("Refresh1", QStringLiteral("&Refresh"));
+  QAction* refresh = action("Refresh1", tr("&Refresh", "File menu"));
   refresh->setShortcut(QKeySequence(Qt::Key_F5));
   file->addAction(refresh);
-  file->addAction(action("Options2", QStringLiteral("&Options...")));
+  file->addAction(action("Options2", tr("&Options...", "File menu")));
   file->addSeparator();
-  file->addAction(action("Exit1", QStringLiteral("E&xit")));
+  file->addAction(action("Exit1", tr("E&xit", "File menu")));
   // Edit
-  QMenu* edit = bar->addMenu(QStringLiteral("&Edit"));
+  QMenu* edit = bar->addMenu(tr("&Edit"));
   edit->setObjectName(QStringLiteral("MIEdit"));
-  QAction* copy = action("MIEditCopy", QStringLiteral("&Copy"));
+  QAction* copy = action("MIEditCopy", tr("&Copy", "Edit menu"));
   copy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
-  QAction* paste = action("MIEditPaste", QStringLiteral("&Paste"));
+  QAction* paste = action("MIEditPaste", tr("&Paste", "Edit menu"));
   paste->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
   edit->addAction(copy);
   edit->addAction(paste);
-  edit->addAction(action("MIEditSelectAll", QStringLiteral("Select &All")));
+  edit->addAction(action("MIEditSelectAll", tr("Select &All", "Edit menu")));
   edit->addSeparator();
-  edit->addAction(action("Select1", QStringLiteral("Select &Links...")));
-  edit->addAction(action("SelectFiles1", QStringLiteral("Select &Files...")));
+  edit->addAction(action("Select1", tr("Select &Links...", "Edit menu")));
+  edit->addAction(action("SelectFiles1", tr("Select &Files...", "Edit menu")));
   // History
-  QMenu* history = bar->addMenu(QStringLiteral("H&istory"));
+  QMenu* history = bar->addMenu(tr("H&istory"));
   history->setObjectName(QStringLiteral("MIHistory"));
-  history->addAction(action("MIHistoryForward", QStringLiteral("&Foward")));
-  history->addAction(action("MIHistoryBack", QStringLiteral("&Back")));
-  history->addAction(action("MIClearHistory", QStringLiteral("&Clear")));
+  history->addAction(action("MIHistoryForward", tr("&Foward", "History menu")));
+  history->addAction(action("MIHistoryBack", tr("&Back", "History menu")));
+  history->addAction(action("MIClearHistory", tr("&Clear", "History menu")));
   history->addSeparator();
   auto* numbered = new QActionGroup(this);
   numbered->setExclusive(true);
@@ -431,34 +427,34 @@ void TMainForm::buildMenus() {
     history->addAction(a);
     m_actions[name] = a;
   }
-  QAction* more = action("MIMoreHistory", QStringLiteral("&More..."));
+  QAction* more = action("MIMoreHistory", tr("&More...", "History menu"));
   more->setVisible(false);
   history->addAction(more);
   // Bookmarks
-  QMenu* bookmarks = bar->addMenu(QStringLiteral("Boo&kmarks"));
+  QMenu* bookmarks = bar->addMenu(tr("Boo&kmarks"));
   m_bookmarksMenu = bookmarks;
   bookmarks->setObjectName(QStringLiteral("MIBookmarks"));
-  bookmarks->addAction(action("MIBookmarksAdd", QStringLiteral("&Add")));
-  bookmarks->addAction(action("Edit1", QStringLiteral("&Edit...")));
+  bookmarks->addAction(action("MIBookmarksAdd", tr("&Add", "Bookmarks menu")));
+  bookmarks->addAction(action("Edit1", tr("&Edit...", "Bookmarks menu")));
   QAction* spacer = bookmarks->addSeparator();
   spacer->setObjectName(QStringLiteral("MIBookmarkSpacer"));
   // Help
-  QMenu* help = bar->addMenu(QStringLiteral("&Help"));
+  QMenu* help = bar->addMenu(tr("&Help"));
   help->setObjectName(QStringLiteral("MIHelp"));
-  help->addAction(action("Contents1", QStringLiteral("&Contents")));
-  help->addAction(action("KeywordSearch1", QStringLiteral("&Keyword Search")));
+  help->addAction(action("Contents1", tr("&Contents", "Help menu")));
+  help->addAction(action("KeywordSearch1", tr("&Keyword Search", "Help menu")));
   help->addSeparator();
-  help->addAction(action("About1", QStringLiteral("&About...")));
+  help->addAction(action("About1", tr("&About...", "Help menu")));
 
   // Popup menu of the address box.
   auto* urlPM = new QMenu(this);
   urlPM->setObjectName(QStringLiteral("UrlPM"));
-  urlPM->addAction(action("UrlPMBack", QStringLiteral("&Back")));
-  urlPM->addAction(action("UrlPMForward", QStringLiteral("&Forward")));
+  urlPM->addAction(action("UrlPMBack", tr("&Back", "address box menu")));
+  urlPM->addAction(action("UrlPMForward", tr("&Forward", "address box menu")));
   urlPM->addSeparator();
-  urlPM->addAction(action("UrlPMCopy", QStringLiteral("&Copy")));
-  urlPM->addAction(action("UrlPMPaste", QStringLiteral("&Paste")));
-  urlPM->addAction(action("UrlPMSelectAll", QStringLiteral("Select &All")));
+  urlPM->addAction(action("UrlPMCopy", tr("&Copy", "address box menu")));
+  urlPM->addAction(action("UrlPMPaste", tr("&Paste", "address box menu")));
+  urlPM->addAction(action("UrlPMSelectAll", tr("Select &All", "address box menu")));
   URLs->lineEdit()->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(URLs->lineEdit(), &QWidget::customContextMenuRequested, this,
           [this, urlPM](const QPoint& p) { urlPM->popup(URLs->lineEdit()->mapToGlobal(p)); });
@@ -466,13 +462,14 @@ void TMainForm::buildMenus() {
   // Popup menu of the link list.
   auto* linkPM = new QMenu(this);
   linkPM->setObjectName(QStringLiteral("LinkPM"));
-  linkPM->addAction(action("LinkPMBack", QStringLiteral("&Back")));
-  linkPM->addAction(action("LinkPMForward", QStringLiteral("&Foward")));
+  linkPM->addAction(action("LinkPMBack", tr("&Back", "link list menu")));
+  linkPM->addAction(action("LinkPMForward", tr("&Foward", "link list menu")));
   linkPM->addSeparator();
-  linkPM->addAction(action("MIFollowSelectedLinks", QStringLiteral("Follow &Selected Links")));
-  linkPM->addAction(action("MIFollowAllLinks", QStringLiteral("Follow &All Links")));
+  linkPM->addAction(
+      action("MIFollowSelectedLinks", tr("Follow &Selected Links", "link list menu")));
+  linkPM->addAction(action("MIFollowAllLinks", tr("Follow &All Links", "link list menu")));
   linkPM->addSeparator();
-  QAction* linkProps = action("MILinkProperties", QStringLiteral("&Properties..."));
+  QAction* linkProps = action("MILinkProperties", tr("&Properties...", "link list menu"));
   linkProps->setData(2);  // the options dialog's page for links
   linkPM->addAction(linkProps);
   LinkView->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -482,15 +479,15 @@ void TMainForm::buildMenus() {
   // Popup menu of the file list.
   auto* filePM = new QMenu(this);
   filePM->setObjectName(QStringLiteral("FilePM"));
-  filePM->addAction(action("FilePMBack", QStringLiteral("&Back")));
-  filePM->addAction(action("FilePMForward", QStringLiteral("&Foward")));
+  filePM->addAction(action("FilePMBack", tr("&Back", "file list menu")));
+  filePM->addAction(action("FilePMForward", tr("&Foward", "file list menu")));
   filePM->addSeparator();
-  filePM->addAction(action("MIGetNewFiles", QStringLiteral("Get &New Files")));
-  filePM->addAction(action("MIGetSelectedFiles", QStringLiteral("Get &Selected Files")));
-  filePM->addAction(action("MIGetAllFiles", QStringLiteral("Get &All Files")));
-  filePM->addAction(action("MIDeselectAllFiles", QStringLiteral("&Deselect Files")));
+  filePM->addAction(action("MIGetNewFiles", tr("Get &New Files", "file list menu")));
+  filePM->addAction(action("MIGetSelectedFiles", tr("Get &Selected Files", "file list menu")));
+  filePM->addAction(action("MIGetAllFiles", tr("Get &All Files", "file list menu")));
+  filePM->addAction(action("MIDeselectAllFiles", tr("&Deselect Files", "file list menu")));
   filePM->addSeparator();
-  QAction* fileProps = action("MIFileProperties", QStringLiteral("&Properties..."));
+  QAction* fileProps = action("MIFileProperties", tr("&Properties...", "file list menu"));
   fileProps->setData(1);  // the options dialog's page for files
   filePM->addAction(fileProps);
   FileView->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -588,8 +585,8 @@ void TMainForm::connectCommands() {
 }
 
 void TMainForm::FormCreate(const QStringList& args) {
-  if (m_splash) m_splash->SplashStatus(QStringLiteral("Creating Main Form..."));
-  if (m_splash) m_splash->SplashStatus(QStringLiteral("Reading Setup File..."));
+  if (m_splash) m_splash->SplashStatus(TSplashFm::tr("Creating Main Form..."));
+  if (m_splash) m_splash->SplashStatus(TSplashFm::tr("Reading Setup File..."));
   m_settings.Load();  // a missing or unreadable store leaves the defaults in place
   m_saveLocationAtStart = m_settings.SaveLocation;
   SetHelpFile(PathToQString(m_settings.HelpFilePath()));
@@ -653,7 +650,7 @@ void TMainForm::FormDestroy() {
     std::fprintf(stderr, "brivv: the settings could not be saved: %s\n", saved.error().c_str());
   } else if (!saved.ok()) {
     message(TMessageKind::Error,
-            QStringLiteral("The settings could not be saved:\r") + ToQString(saved.error()),
+            tr("The settings could not be saved:\r%1").arg(ToQString(saved.error())),
             TPaneButtons::Ok);
   }
   if (m_bookmarks) m_bookmarks->FormDestroy();
@@ -725,8 +722,7 @@ void TMainForm::MIEditSelectAllClick() {
 void TMainForm::StartBrowser1Click() {
   const QString address = URLs->currentText();
   m_shell->OpenAddress(address, [this, address] {
-    message(TMessageKind::Error,
-            QStringLiteral("No web browser could be started to open \"%1\".").arg(address),
+    message(TMessageKind::Error, tr("No web browser could be started to open \"%1\".").arg(address),
             TPaneButtons::Ok);
   });
 }
@@ -778,7 +774,7 @@ void TMainForm::SelectFiles1Click() { selectByText(false); }
 
 void TMainForm::selectByText(bool links) {
   TSearchDlg& dlg = *m_searchDlg;
-  dlg.setWindowTitle(links ? QStringLiteral("Select Links") : QStringLiteral("Select Files"));
+  dlg.setWindowTitle(links ? tr("Select Links") : tr("Select Files"));
   dlg.SetListCaption(links);
   if (dlg.exec() != QDialog::Accepted) return;
   TBrivvController& c = *m_controller;

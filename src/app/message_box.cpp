@@ -1,6 +1,7 @@
 #include "app/message_box.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -42,21 +43,21 @@ QString MessageTextForDisplay(const QString& text) {
 TModalResult ShowMessageBox(QWidget* owner, TMessageKind kind, const QString& text,
                             TPaneButtons buttons) {
   QMessageBox::Icon icon = QMessageBox::Information;
-  QString title = QStringLiteral("Information");
+  QString title = QCoreApplication::translate("brivv::TMessageBox", "Information");
   switch (kind) {
     case TMessageKind::Information:
       break;
     case TMessageKind::Warning:
       icon = QMessageBox::Warning;
-      title = QStringLiteral("Warning");
+      title = QCoreApplication::translate("brivv::TMessageBox", "Warning");
       break;
     case TMessageKind::Error:
       icon = QMessageBox::Critical;
-      title = QStringLiteral("Error");
+      title = QCoreApplication::translate("brivv::TMessageBox", "Error");
       break;
     case TMessageKind::Confirmation:
       icon = QMessageBox::Question;
-      title = QStringLiteral("Confirm");
+      title = QCoreApplication::translate("brivv::TMessageBox", "Confirm");
       break;
   }
   QMessageBox::StandardButtons set = QMessageBox::Ok;

@@ -46,7 +46,7 @@ TSplashFm::TSplashFm(QWidget* parent)
   dog->setFixedSize(81, 65);
   dog->SetRunning(true);
 
-  m_status = new QLabel(QStringLiteral("Loading Brivv..."), panel);
+  m_status = new QLabel(tr("Loading Brivv..."), panel);
   m_status->setObjectName(QStringLiteral("StatusPanel"));
   m_status->setAutoFillBackground(true);
   QPalette statusPal = m_status->palette();
@@ -85,7 +85,7 @@ void TSplashFm::SplashStatus(const QString& text) {
 }
 
 void TSplashFm::SplashReady() {
-  SplashStatus(QStringLiteral("Done!  Let's Go Brivv!"));
+  SplashStatus(tr("Done!  Let's Go Brivv!"));
   Timer1->start();
 }
 

@@ -38,7 +38,7 @@ std::unique_ptr<TBrivvStartup> StartBrivv(const QStringList& args, const TSettin
     run->Splash = splash;
   }
   run->MainForm = std::make_unique<TMainForm>(args, paths, run->Splash);
-  if (run->Splash) run->Splash->SplashStatus(QStringLiteral("Creating About Form..."));
+  if (run->Splash) run->Splash->SplashStatus(TSplashFm::tr("Creating About Form..."));
   run->AboutBox = std::make_unique<TAboutBox>(run->MainForm.get());
   run->MainForm->SetAboutBox(run->AboutBox.get());
   centreOnScreen(run->MainForm.get());

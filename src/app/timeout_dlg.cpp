@@ -19,16 +19,15 @@ TTimeoutDlg::TTimeoutDlg(QWidget* owner)
                          Qt::WindowCloseButtonHint) {
   setObjectName(QStringLiteral("TimeoutDlg"));
   SetHelpContext(this, hcTimeout);
-  setWindowTitle(QStringLiteral("Error"));
-  Label1 =
-      new QLabel(QStringLiteral("Brivv! has timeout waiting for the server to respond."), this);
+  setWindowTitle(tr("Error"));
+  Label1 = new QLabel(tr("Brivv! has timeout waiting for the server to respond."), this);
   Label1->setObjectName(QStringLiteral("Label1"));
-  Button1 = new QPushButton(QStringLiteral("&Retry"), this);
+  Button1 = new QPushButton(tr("&Retry"), this);
   Button1->setObjectName(QStringLiteral("Button1"));
-  IgnoreBtn = new QPushButton(QStringLiteral("&Skip"), this);
+  IgnoreBtn = new QPushButton(tr("&Skip"), this);
   IgnoreBtn->setObjectName(QStringLiteral("IgnoreBtn"));
   IgnoreBtn->setMinimumWidth(105);
-  Button3 = new QPushButton(QStringLiteral("&Abort"), this);
+  Button3 = new QPushButton(tr("&Abort"), this);
   Button3->setObjectName(QStringLiteral("Button3"));
   // Skip is the default; a button that has the focus takes Enter for itself.
   for (QPushButton* b : {Button1, IgnoreBtn, Button3}) b->setAutoDefault(true);
@@ -63,7 +62,7 @@ void TTimeoutDlg::Start(int seconds) {
 
 void TTimeoutDlg::Timer1Timer() {
   --SecondsLeft;
-  IgnoreBtn->setText(QStringLiteral("&Skip (%1 secs)").arg(SecondsLeft));
+  IgnoreBtn->setText(tr("&Skip (%n secs)", nullptr, SecondsLeft));
   IgnoreBtn->repaint();
   if (SecondsLeft <= 0) {
     Timer1->stop();
@@ -72,7 +71,7 @@ void TTimeoutDlg::Timer1Timer() {
 }
 
 void TTimeoutDlg::Button1Enter() {
-  IgnoreBtn->setText(QStringLiteral("&Skip"));
+  IgnoreBtn->setText(tr("&Skip"));
   IgnoreBtn->repaint();
   Timer1->stop();
 }

@@ -16,15 +16,15 @@ int clampRows(std::size_t n) {
 }  // namespace
 
 QString FileMarkText(const TListEntry& entry) {
-  if (entry.Running) return QStringLiteral("Downloading now");
-  if (entry.State == fsNew && entry.Partial) return QStringLiteral("New, partly downloaded");
+  if (entry.Running) return TEntryListModel::tr("Downloading now");
+  if (entry.State == fsNew && entry.Partial) return TEntryListModel::tr("New, partly downloaded");
   switch (entry.State) {
     case fsNew:
-      return QStringLiteral("New");
+      return TEntryListModel::tr("New");
     case fsUnchecked:
-      return QStringLiteral("Type not checked");
+      return TEntryListModel::tr("Type not checked");
     default:
-      return QStringLiteral("Present");
+      return TEntryListModel::tr("Present");
   }
 }
 
@@ -72,11 +72,11 @@ QVariant TEntryListModel::data(const QModelIndex& index, int role) const {
       return e->Partial && e->State == fsNew ? PartialFileImage() : FileStateImage(e->State);
     case Qt::ToolTipRole:
       if (m_kind == Kind::Files && index.column() == ColCaption && e->Running) {
-        return QStringLiteral("Downloading now");
+        return TEntryListModel::tr("Downloading now");
       }
       if (m_kind == Kind::Files && e->Partial && e->State == fsNew &&
           index.column() == ColCaption) {
-        return QStringLiteral("Partly downloaded: %1.part is kept, a download continues it")
+        return tr("Partly downloaded: %1.part is kept, a download continues it")
             .arg(ToQString(e->Caption));
       }
       return index.column() == ColDescription ? ToQString(e->Description) : ToQString(e->URL);
@@ -95,11 +95,11 @@ QVariant TEntryListModel::headerData(int section, Qt::Orientation orientation, i
   }
   switch (section) {
     case ColCaption:
-      return m_kind == Kind::Links ? QStringLiteral("Link") : QStringLiteral("File");
+      return m_kind == Kind::Links ? tr("Link") : tr("File");
     case ColDescription:
-      return QStringLiteral("Description");
+      return tr("Description");
     case ColURL:
-      return QStringLiteral("URL");
+      return tr("URL");
     default:
       return {};
   }

@@ -33,13 +33,13 @@ TSearchDlg::TSearchDlg(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
   setObjectName(QStringLiteral("SearchDlg"));
-  setWindowTitle(QStringLiteral("Dialog"));
+  setWindowTitle(tr("Dialog"));
   SetHelpContext(this, hcSelectDialog);
 
   Bevel1 = named(new QFrame(this), "Bevel1");
   Bevel1->setFrameShape(QFrame::StyledPanel);
   Bevel1->setFrameShadow(QFrame::Sunken);
-  Label1 = named(new QLabel(QStringLiteral("Text to &Find:"), Bevel1), "Label1");
+  Label1 = named(new QLabel(tr("Text to &Find:"), Bevel1), "Label1");
   FindText = named(new QComboBox(Bevel1), "FindText");
   FindText->setEditable(true);
   // Texts join the list only through FormCloseQuery, never by Enter in the box.
@@ -51,12 +51,10 @@ TSearchDlg::TSearchDlg(QWidget* owner)
   FindText->setMinimumContentsLength(8);
   Label1->setBuddy(FindText);
 
-  GroupBox1 = named(new QGroupBox(QStringLiteral("Search:"), Bevel1), "GroupBox1");
-  SearchCaptionListCB =
-      named(new QCheckBox(QStringLiteral("F&ile List"), GroupBox1), "SearchCaptionListCB");
-  SearchDescriptionCB =
-      named(new QCheckBox(QStringLiteral("&Description"), GroupBox1), "SearchDescriptionCB");
-  SearchURLListCB = named(new QCheckBox(QStringLiteral("&URL List"), GroupBox1), "SearchURLListCB");
+  GroupBox1 = named(new QGroupBox(tr("Search:"), Bevel1), "GroupBox1");
+  SearchCaptionListCB = named(new QCheckBox(tr("F&ile List"), GroupBox1), "SearchCaptionListCB");
+  SearchDescriptionCB = named(new QCheckBox(tr("&Description"), GroupBox1), "SearchDescriptionCB");
+  SearchURLListCB = named(new QCheckBox(tr("&URL List"), GroupBox1), "SearchURLListCB");
   for (QCheckBox* b : {SearchCaptionListCB, SearchDescriptionCB, SearchURLListCB}) {
     b->setChecked(true);
   }
@@ -70,10 +68,10 @@ TSearchDlg::TSearchDlg(QWidget* owner)
   searchLayout->addWidget(SearchURLListCB);
   searchLayout->addStretch(1);
 
-  GroupBox2 = named(new QGroupBox(QStringLiteral("Options:"), Bevel1), "GroupBox2");
+  GroupBox2 = named(new QGroupBox(tr("Options:"), Bevel1), "GroupBox2");
   // U is the URL List's letter.
-  UnselectAllCB = named(new QCheckBox(QStringLiteral("Unselect &All Before Search"), GroupBox2),
-                        "UnselectAllCB");
+  UnselectAllCB =
+      named(new QCheckBox(tr("Unselect &All Before Search"), GroupBox2), "UnselectAllCB");
   auto* optionsLayout = new QVBoxLayout(GroupBox2);
   optionsLayout->setContentsMargins(6, 2, 6, 4);
   optionsLayout->addWidget(UnselectAllCB);
@@ -88,9 +86,9 @@ TSearchDlg::TSearchDlg(QWidget* owner)
   bevelLayout->addWidget(GroupBox1);
   bevelLayout->addWidget(GroupBox2);
 
-  OKBtn = named(new QPushButton(QStringLiteral("OK"), this), "OKBtn");
+  OKBtn = named(new QPushButton(tr("OK"), this), "OKBtn");
   OKBtn->setDefault(true);
-  CancelBtn = named(new QPushButton(QStringLiteral("Cancel"), this), "CancelBtn");
+  CancelBtn = named(new QPushButton(tr("Cancel"), this), "CancelBtn");
   CancelBtn->setAutoDefault(false);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
@@ -117,7 +115,7 @@ TSearchDlg::TSearchDlg(QWidget* owner)
 
 void TSearchDlg::SetListCaption(bool links) {
   // The same letter in both forms, so Alt+I always means this box.
-  SearchCaptionListCB->setText(links ? QStringLiteral("L&ink List") : QStringLiteral("F&ile List"));
+  SearchCaptionListCB->setText(links ? tr("L&ink List") : tr("F&ile List"));
 }
 
 void TSearchDlg::setVisible(bool visible) {

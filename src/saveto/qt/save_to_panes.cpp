@@ -89,9 +89,9 @@ TSaveToPanes::TSaveToPanes(TSaveToHooks& hooks, QWidget* parent) : QWidget(paren
   strip->setFixedHeight(80);
   m_drives = new TDriveComboBox(strip);
   m_drives->setObjectName(QStringLiteral("DriveComboBox1"));
-  auto* progressLabel = new QLabel(QStringLiteral("Progress:"), strip);
+  auto* progressLabel = new QLabel(tr("Progress:"), strip);
   progressLabel->setObjectName(QStringLiteral("Label2"));
-  m_fileLabel = new QLabel(QStringLiteral("(Done)"), strip);
+  m_fileLabel = new QLabel(tr("(Done)"), strip);
   m_fileLabel->setObjectName(QStringLiteral("FileLabel"));
   m_fileLabel->setTextFormat(Qt::PlainText);  // an entry's name from a page, never markup
   QPalette navy = m_fileLabel->palette();
@@ -121,11 +121,12 @@ TSaveToPanes::TSaveToPanes(TSaveToHooks& hooks, QWidget* parent) : QWidget(paren
   // Popup menu of the file pane.
   m_filesMenu = new QMenu(this);
   m_filesMenu->setObjectName(QStringLiteral("SaveToFilesPM"));
-  QAction* create1 = makeAction(this, "CreateDirectory1", QStringLiteral("&Create Directory"));
-  m_move = makeAction(this, "MIFilesMove", QStringLiteral("&Move To..."));
-  m_copy = makeAction(this, "MIFilesCopy", QStringLiteral("&Copy To..."));
-  m_delete = makeAction(this, "MIFilesDelete", QStringLiteral("&Delete..."));
-  QAction* properties1 = makeAction(this, "Properties1", QStringLiteral("&Properties..."));
+  QAction* create1 =
+      makeAction(this, "CreateDirectory1", tr("&Create Directory", "file pane menu"));
+  m_move = makeAction(this, "MIFilesMove", tr("&Move To...", "file pane menu"));
+  m_copy = makeAction(this, "MIFilesCopy", tr("&Copy To...", "file pane menu"));
+  m_delete = makeAction(this, "MIFilesDelete", tr("&Delete...", "file pane menu"));
+  QAction* properties1 = makeAction(this, "Properties1", tr("&Properties...", "file pane menu"));
   properties1->setData(0);  // the options dialog's page
   m_filesMenu->addAction(create1);
   m_filesMenu->addSeparator();
@@ -138,9 +139,12 @@ TSaveToPanes::TSaveToPanes(TSaveToHooks& hooks, QWidget* parent) : QWidget(paren
   // Popup menu of the directory pane.
   m_dirMenu = new QMenu(this);
   m_dirMenu->setObjectName(QStringLiteral("SaveToDirPM"));
-  QAction* create2 = makeAction(this, "CreateDirectory2", QStringLiteral("&Create Directory..."));
-  QAction* deleteDir = makeAction(this, "DeleteDirectory1", QStringLiteral("&Delete Directory..."));
-  QAction* preferences1 = makeAction(this, "Preferences1", QStringLiteral("&Properties..."));
+  QAction* create2 =
+      makeAction(this, "CreateDirectory2", tr("&Create Directory...", "directory pane menu"));
+  QAction* deleteDir =
+      makeAction(this, "DeleteDirectory1", tr("&Delete Directory...", "directory pane menu"));
+  QAction* preferences1 =
+      makeAction(this, "Preferences1", tr("&Properties...", "directory pane menu"));
   preferences1->setData(0);
   m_dirMenu->addAction(create2);
   m_dirMenu->addAction(deleteDir);
@@ -276,21 +280,18 @@ void TSaveToPanes::CreateDirectory1Click() {
 void TSaveToPanes::DeleteSelectedDirectory() {
   QString path = m_directories->HighlightedPath();
   if (path.isEmpty()) {
-    message(TMessageKind::Warning,
-            QStringLiteral("Unable to delete directory.\rNo Directory Selected."),
+    message(TMessageKind::Warning, tr("Unable to delete directory.\rNo Directory Selected."),
             TPaneButtons::Ok);
     return;
   }
   // The root and the directories holding the home directory are never offered to the trash.
   if (path == QLatin1String("/") || isAncestorOrSame(path, QDir::homePath())) {
     message(TMessageKind::Warning,
-            QStringLiteral("Unable to delete directory.\r\"") + path +
-                QStringLiteral("\" holds your home directory."),
+            tr("Unable to delete directory.\r\"%1\" holds your home directory.").arg(path),
             TPaneButtons::Ok);
     return;
   }
-  if (message(TMessageKind::Confirmation,
-              QStringLiteral("Move the Directory \"") + path + QStringLiteral("\" to the Trash?"),
+  if (message(TMessageKind::Confirmation, tr("Move the Directory \"%1\" to the Trash?").arg(path),
               TPaneButtons::OkCancel) != mrOk) {
     return;
   }
@@ -303,7 +304,7 @@ void TSaveToPanes::DeleteSelectedDirectory() {
   if (m_hooks.Trash && m_hooks.Trash(path)) {
     m_directories->Rebuild();
   } else {
-    message(TMessageKind::Error, QStringLiteral("Unable to delete directory \"") + path + '"',
+    message(TMessageKind::Error, tr("Unable to delete directory \"%1\"").arg(path),
             TPaneButtons::Ok);
   }
 }
@@ -311,11 +312,11 @@ void TSaveToPanes::DeleteSelectedDirectory() {
 void TSaveToPanes::DeleteSelectedFiles() {
   const QStringList paths = selectedPaths();
   if (paths.isEmpty()) {
-    message(TMessageKind::Information, QStringLiteral("No Files Selected."), TPaneButtons::Ok);
+    message(TMessageKind::Information, tr("No Files Selected."), TPaneButtons::Ok);
     return;
   }
   if (message(TMessageKind::Confirmation,
-              QStringLiteral("Move the Selected Files (%1) to the Trash?").arg(paths.size()),
+              tr("Move the Selected Files (%n) to the Trash?", nullptr, int(paths.size())),
               TPaneButtons::OkCancel) != mrOk) {
     return;
   }
@@ -325,32 +326,34 @@ void TSaveToPanes::DeleteSelectedFiles() {
   }
   if (failed.size() < paths.size()) afterFileOperation();
   if (!failed.isEmpty()) {
-    message(TMessageKind::Error,
-            QStringLiteral("Unable to move to the Trash:\r") + failed.join('\r'), TPaneButtons::Ok);
+    message(TMessageKind::Error, tr("Unable to move to the Trash:\r%1").arg(failed.join('\r')),
+            TPaneButtons::Ok);
   }
 }
 
 void TSaveToPanes::MoveOrCopySelectedFiles(bool move) {
-  const QString word = move ? QStringLiteral("Move") : QStringLiteral("Copy");
   QString target = Directory();
   const QStringList paths = selectedPaths();
   if (paths.isEmpty()) {
-    message(TMessageKind::Information, QStringLiteral("No Files Selected."), TPaneButtons::Ok);
+    message(TMessageKind::Information, tr("No Files Selected."), TPaneButtons::Ok);
     return;
   }
   if (message(TMessageKind::Confirmation,
-              QStringLiteral("%1 Selected Files (%2)?").arg(word).arg(paths.size()),
+              move ? tr("Move Selected Files (%n)?", nullptr, int(paths.size()))
+                   : tr("Copy Selected Files (%n)?", nullptr, int(paths.size())),
               TPaneButtons::OkCancel) != mrOk) {
     return;
   }
-  if (!m_hooks.SelectDirectory ||
-      m_hooks.SelectDirectory(QStringLiteral("Select \"%1 To\" Location").arg(word), target) !=
-          mrOk) {
+  if (!m_hooks.SelectDirectory || m_hooks.SelectDirectory(move ? tr("Select \"Move To\" Location")
+                                                               : tr("Select \"Copy To\" Location"),
+                                                          target) != mrOk) {
     return;
   }
   if (SameDirectory(PathFromQString(target), PathFromQString(Directory()))) {
-    message(TMessageKind::Error, QStringLiteral("Can't %1 to the Source Directory").arg(word),
-            TPaneButtons::Cancel);
+    message(
+        TMessageKind::Error,
+        move ? tr("Can't Move to the Source Directory") : tr("Can't Copy to the Source Directory"),
+        TPaneButtons::Cancel);
     return;
   }
   const std::string targetDir = PathFromQString(target);
@@ -360,7 +363,7 @@ void TSaveToPanes::MoveOrCopySelectedFiles(bool move) {
     const std::string source = PathFromQString(p);
     bool replace = false;
     if (!NamesPresentIn({source}, targetDir).empty()) {
-      const QString question = QStringLiteral("The file \"%1\" exists in \"%2\".\rReplace it?")
+      const QString question = tr("The file \"%1\" exists in \"%2\".\rReplace it?")
                                    .arg(PathToQString(BaseName(source)), target);
       if (message(TMessageKind::Confirmation, question, TPaneButtons::YesNo) != mrYes) continue;
       replace = true;
@@ -376,7 +379,7 @@ void TSaveToPanes::MoveOrCopySelectedFiles(bool move) {
   if (done > 0) afterFileOperation();
   if (!failures.isEmpty()) {
     message(TMessageKind::Error,
-            QStringLiteral("Unable to %1:\r").arg(word.toLower()) + failures.join('\r'),
+            (move ? tr("Unable to move:\r%1") : tr("Unable to copy:\r%1")).arg(failures.join('\r')),
             TPaneButtons::Ok);
   }
 }

@@ -19,14 +19,14 @@ namespace brivv {
 QString CreateNewDirectory(const TSaveToHooks& hooks, const QString& parent) {
   QString name = QStringLiteral("New Folder");
   if (!hooks.AskText ||
-      !hooks.AskText(QStringLiteral("New Directory"), QStringLiteral("Directory"), name)) {
+      !hooks.AskText(TSelectDirDlg::tr("New Directory"), TSelectDirDlg::tr("Directory"), name)) {
     return {};
   }
   const std::string path = JoinPath(PathFromQString(parent), PathFromQString(name));
   if (!CreateDirectoryAt(path).ok()) {
     if (hooks.Message) {
       hooks.Message(TMessageKind::Error,
-                    QStringLiteral("Unable to create Directory: ") + PathToQString(path),
+                    TSelectDirDlg::tr("Unable to create Directory: %1").arg(PathToQString(path)),
                     TPaneButtons::Ok);
     }
     return {};
@@ -40,30 +40,30 @@ TSelectDirDlg::TSelectDirDlg(const TSaveToHooks& hooks, QWidget* owner)
       m_hooks(hooks) {
   setObjectName(QStringLiteral("SelectDirDlg"));
   SetHelpContext(this, hcSelectDirectory);
-  setWindowTitle(QStringLiteral("Select Directory"));
-  auto* label1 = new QLabel(QStringLiteral("&Drive:"), this);
+  setWindowTitle(tr("Select Directory"));
+  auto* label1 = new QLabel(tr("&Drive:"), this);
   label1->setObjectName(QStringLiteral("Label1"));
   m_drives = new TDriveComboBox(this);
   m_drives->setObjectName(QStringLiteral("DriveComboBox1"));
   label1->setBuddy(m_drives);
-  auto* label2 = new QLabel(QStringLiteral("D&irectories:"), this);
+  auto* label2 = new QLabel(tr("D&irectories:"), this);
   label2->setObjectName(QStringLiteral("Label2"));
   m_directories = new TDirectoryListBox(this);
   m_directories->setObjectName(QStringLiteral("DirectoryListBox1"));
   label2->setBuddy(m_directories);
-  auto* label3 = new QLabel(QStringLiteral("&Files:"), this);
+  auto* label3 = new QLabel(tr("&Files:"), this);
   label3->setObjectName(QStringLiteral("Label3"));
   m_files = new TFileListBox(this);
   m_files->setObjectName(QStringLiteral("FileListBox1"));
   m_files->setSelectionMode(QAbstractItemView::NoSelection);
   label3->setBuddy(m_files);
-  auto* newDir = new QPushButton(QStringLiteral("&New Directory"), this);
+  auto* newDir = new QPushButton(tr("&New Directory"), this);
   newDir->setObjectName(QStringLiteral("Button1"));
   newDir->setAutoDefault(false);
-  m_ok = new QPushButton(QStringLiteral("&OK"), this);
+  m_ok = new QPushButton(tr("&OK"), this);
   m_ok->setObjectName(QStringLiteral("OkBtn"));
   m_ok->setDefault(true);
-  auto* cancel = new QPushButton(QStringLiteral("&Cancel"), this);
+  auto* cancel = new QPushButton(tr("&Cancel"), this);
   cancel->setObjectName(QStringLiteral("CancelBtn"));
   cancel->setAutoDefault(false);
 

@@ -159,19 +159,19 @@ TBookmarksDlg::TBookmarksDlg(std::string path, MessageFn message, QWidget* owner
       m_file(std::move(path)),
       m_message(std::move(message)) {
   setObjectName(QStringLiteral("BookmarksDlg"));
-  setWindowTitle(QStringLiteral("Bookmarks"));
+  setWindowTitle(tr("Bookmarks"));
   SetHelpContext(this, hcBookmarkEditor);
   setSizeGripEnabled(true);
   BookmarkView = new TBookmarkView(this);
-  Button1 = new QPushButton(QStringLiteral("&New Folder"), this);
+  Button1 = new QPushButton(tr("&New Folder"), this);
   Button1->setObjectName(QStringLiteral("Button1"));
-  DeleteBtn = new QPushButton(QStringLiteral("&Delete"), this);
+  DeleteBtn = new QPushButton(tr("&Delete"), this);
   DeleteBtn->setObjectName(QStringLiteral("DeleteBtn"));
   DeleteBtn->setEnabled(false);
-  GoBtn = new QPushButton(QStringLiteral("Go!"), this);
+  GoBtn = new QPushButton(tr("Go!"), this);
   GoBtn->setObjectName(QStringLiteral("GoBtn"));
   GoBtn->setEnabled(false);
-  CloseBtn = new QPushButton(QStringLiteral("Close"), this);
+  CloseBtn = new QPushButton(tr("Close"), this);
   CloseBtn->setObjectName(QStringLiteral("CloseBtn"));
   for (QPushButton* b : {Button1, DeleteBtn, GoBtn, CloseBtn}) b->setAutoDefault(false);
 
@@ -330,7 +330,7 @@ void TBookmarksDlg::ConfirmDeleteBookmark() {
   QTreeWidgetItem* item = SelectedItem();
   TBookmarkNode* node = NodeOf(item);
   if (!TBookmarkTree::CanDelete(node)) return;
-  const QString question = QStringLiteral("Delete: \"%1\"?").arg(ToQString(node->Text));
+  const QString question = tr("Delete: \"%1\"?").arg(ToQString(node->Text));
   if (!m_message ||
       m_message(TMessageKind::Confirmation, question, TMessageButtons::OkCancel) != mrOk) {
     return;

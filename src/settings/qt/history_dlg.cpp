@@ -20,7 +20,7 @@ THistoryDlg::THistoryDlg(QWidget* owner)
                          Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
                          Qt::WindowCloseButtonHint) {
   setObjectName(QStringLiteral("HistoryDlg"));
-  setWindowTitle(QStringLiteral("History"));
+  setWindowTitle(tr("History"));
   SetHelpContext(this, hcHistoryDialog);
   setSizeGripEnabled(true);
 
@@ -34,10 +34,10 @@ THistoryDlg::THistoryDlg(QWidget* owner)
   Panel1->setFixedHeight(41);
   ButtonGroup = new QWidget(Panel1);
   ButtonGroup->setObjectName(QStringLiteral("ButtonGroup"));
-  OKBtn = new QPushButton(QStringLiteral("OK"), ButtonGroup);
+  OKBtn = new QPushButton(tr("OK"), ButtonGroup);
   OKBtn->setObjectName(QStringLiteral("OKBtn"));
   OKBtn->setDefault(true);
-  CancelBtn = new QPushButton(QStringLiteral("Cancel"), ButtonGroup);
+  CancelBtn = new QPushButton(tr("Cancel"), ButtonGroup);
   CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
   auto* buttons = new QHBoxLayout(ButtonGroup);
   buttons->setContentsMargins(0, 0, 0, 0);

@@ -67,7 +67,7 @@ TOptionsDlg::TOptionsDlg(QWidget* owner, TOptionsHooks hooks)
                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       m_hooks(std::move(hooks)) {
   setObjectName(QStringLiteral("OptionsDlg"));
-  setWindowTitle(QStringLiteral("Brivv Options"));
+  setWindowTitle(tr("Brivv Options"));
   SetHelpContext(this, kDialogHelp);
 
   PageControl1 = named(new QTabWidget(this), "PageControl1");
@@ -79,28 +79,24 @@ TOptionsDlg::TOptionsDlg(QWidget* owner, TOptionsHooks hooks)
   FileTypesCLB->setMinimumSize(170, 150);
   setNavyText(FileTypesCLB);
   SetHelpContext(FileTypesCLB, 1000);
-  auto* typesLabel =
-      named(new QLabel(QStringLiteral("&File Type Extensions:"), fileTypes), "Label1");
+  auto* typesLabel = named(new QLabel(tr("&File Type Extensions:"), fileTypes), "Label1");
   typesLabel->setBuddy(FileTypesCLB);
   ExtensionEdit = named(new QLineEdit(fileTypes), "ExtensionEdit");
   ExtensionEdit->setValidator(new TUpperCaseNameValidator(ExtensionEdit));
   ExtensionEdit->setEnabled(false);
-  auto* extensionLabel = named(new QLabel(QStringLiteral("&Extension:"), fileTypes), "Label2");
+  auto* extensionLabel = named(new QLabel(tr("&Extension:"), fileTypes), "Label2");
   extensionLabel->setBuddy(ExtensionEdit);
-  AddExtensionBtn = named(new QPushButton(QStringLiteral("&New"), fileTypes), "AddExtensionBtn");
-  RemoveExtensionBtn =
-      named(new QPushButton(QStringLiteral("&Remove"), fileTypes), "RemoveExtensionBtn");
+  AddExtensionBtn = named(new QPushButton(tr("&New"), fileTypes), "AddExtensionBtn");
+  RemoveExtensionBtn = named(new QPushButton(tr("&Remove"), fileTypes), "RemoveExtensionBtn");
   RemoveExtensionBtn->setEnabled(false);
   for (QWidget* w : {static_cast<QWidget*>(ExtensionEdit), static_cast<QWidget*>(AddExtensionBtn),
                      static_cast<QWidget*>(RemoveExtensionBtn)}) {
     SetHelpContext(w, 1020);
   }
   for (QPushButton* b : {AddExtensionBtn, RemoveExtensionBtn}) b->setAutoDefault(false);
-  auto* fileOptions =
-      named(new QGroupBox(QStringLiteral("File Options"), fileTypes), "FileOptionsGB");
+  auto* fileOptions = named(new QGroupBox(tr("File Options"), fileTypes), "FileOptionsGB");
   OverwriteFileCB =
-      named(new QCheckBox(QStringLiteral("&Overwrite Files of Same Name"), fileOptions),
-            "OverwriteFileCB");
+      named(new QCheckBox(tr("&Overwrite Files of Same Name"), fileOptions), "OverwriteFileCB");
   auto* fileOptionsLayout = new QVBoxLayout(fileOptions);
   fileOptionsLayout->addWidget(OverwriteFileCB);
 
@@ -124,26 +120,23 @@ TOptionsDlg::TOptionsDlg(QWidget* owner, TOptionsHooks hooks)
 
   // "Display"
   auto* display = named(new QWidget, "DisplayPage");
-  HTMLTextBox = named(new QGroupBox(QStringLiteral("HTML Text Box"), display), "HTMLTextBoxGB");
+  HTMLTextBox = named(new QGroupBox(tr("HTML Text Box"), display), "HTMLTextBoxGB");
   SetHelpContext(HTMLTextBox, 2000);
-  ShowTagsCB = named(new QCheckBox(QStringLiteral("Show &Tags"), HTMLTextBox), "ShowTagsCB");
+  ShowTagsCB = named(new QCheckBox(tr("Show &Tags"), HTMLTextBox), "ShowTagsCB");
   // H is the Help button's letter.
-  ShowHeaderInfoCB =
-      named(new QCheckBox(QStringLiteral("Show Header &Info"), HTMLTextBox), "ShowHeaderInfoCB");
+  ShowHeaderInfoCB = named(new QCheckBox(tr("Show Header &Info"), HTMLTextBox), "ShowHeaderInfoCB");
   auto* htmlLayout = new QVBoxLayout(HTMLTextBox);
   htmlLayout->addWidget(ShowTagsCB);
   htmlLayout->addWidget(ShowHeaderInfoCB);
-  FileLinkBoxes =
-      named(new QGroupBox(QStringLiteral("File/Link Boxes"), display), "FileLinkBoxesGB");
+  FileLinkBoxes = named(new QGroupBox(tr("File/Link Boxes"), display), "FileLinkBoxesGB");
   SetHelpContext(FileLinkBoxes, 2010);
   ShowSelectedFileTypesOnlyCB =
-      named(new QCheckBox(QStringLiteral("Show Selected &File Types Only"), FileLinkBoxes),
+      named(new QCheckBox(tr("Show Selected &File Types Only"), FileLinkBoxes),
             "ShowSelectedFileTypesOnlyCB");
-  ShowLinkedImagesCB = named(new QCheckBox(QStringLiteral("Show &Linked Images"), FileLinkBoxes),
-                             "ShowLinkedImagesCB");
-  AccumulateLinksAndFilesCB =
-      named(new QCheckBox(QStringLiteral("&Accumulate Links and Files"), FileLinkBoxes),
-            "AccumulateLinksAndFilesCB");
+  ShowLinkedImagesCB =
+      named(new QCheckBox(tr("Show &Linked Images"), FileLinkBoxes), "ShowLinkedImagesCB");
+  AccumulateLinksAndFilesCB = named(new QCheckBox(tr("&Accumulate Links and Files"), FileLinkBoxes),
+                                    "AccumulateLinksAndFilesCB");
   auto* boxesLayout = new QVBoxLayout(FileLinkBoxes);
   boxesLayout->addWidget(ShowSelectedFileTypesOnlyCB);
   boxesLayout->addWidget(ShowLinkedImagesCB);
@@ -155,24 +148,19 @@ TOptionsDlg::TOptionsDlg(QWidget* owner, TOptionsHooks hooks)
 
   // "Brivv!"
   auto* brivv = named(new QWidget, "BrivvPage");
-  BrivvActions = named(new QGroupBox(QStringLiteral("Brivv Actions"), brivv), "BrivvActionsGB");
+  BrivvActions = named(new QGroupBox(tr("Brivv Actions"), brivv), "BrivvActionsGB");
   SetHelpContext(BrivvActions, 3000);
-  MinimizeWhenBrivvingCB =
-      named(new QCheckBox(QStringLiteral("&Minimize Window When Brivving"), BrivvActions),
-            "MinimizeWhenBrivvingCB");
+  MinimizeWhenBrivvingCB = named(new QCheckBox(tr("&Minimize Window When Brivving"), BrivvActions),
+                                 "MinimizeWhenBrivvingCB");
   RestoreWhenDoneCB =
-      named(new QCheckBox(QStringLiteral("&Restore Window When Done"), BrivvActions),
-            "RestoreWhenDoneCB");
-  BarkWhenDoneCB =
-      named(new QRadioButton(QStringLiteral("&Bark When Done"), BrivvActions), "BarkWhenDoneCB");
+      named(new QCheckBox(tr("&Restore Window When Done"), BrivvActions), "RestoreWhenDoneCB");
+  BarkWhenDoneCB = named(new QRadioButton(tr("&Bark When Done"), BrivvActions), "BarkWhenDoneCB");
   PlaySoundWhenDoneCB =
-      named(new QRadioButton(QStringLiteral("Play &Sound When Done:"), BrivvActions),
-            "PlaySoundWhenDoneCB");
+      named(new QRadioButton(tr("Play &Sound When Done:"), BrivvActions), "PlaySoundWhenDoneCB");
   DoneSoundNameEdit = named(new QLineEdit(BrivvActions), "DoneSoundNameEdit");
   setNavyText(DoneSoundNameEdit);
   DoneSoundNameEdit->installEventFilter(this);
-  BrowseSoundsBtn =
-      named(new QPushButton(QStringLiteral("Browse..."), BrivvActions), "BrowseSoundsBtn");
+  BrowseSoundsBtn = named(new QPushButton(tr("Browse..."), BrivvActions), "BrowseSoundsBtn");
   BrowseSoundsBtn->setAutoDefault(false);
   auto* soundRow = new QHBoxLayout;
   soundRow->setContentsMargins(20, 0, 0, 0);
@@ -186,17 +174,17 @@ TOptionsDlg::TOptionsDlg(QWidget* owner, TOptionsHooks hooks)
   actionsLayout->addLayout(soundRow);
   DownloadsAtOnceSE = named(new QSpinBox(brivv), "DownloadsAtOnceSE");
   DownloadsAtOnceSE->setRange(TBrivvIni::kMinDownloadsAtOnce, TBrivvIni::kMaxDownloadsAtOnce);
-  auto* downloadsLabel = new QLabel(QStringLiteral("&Downloads at once:"), brivv);
+  auto* downloadsLabel = new QLabel(tr("&Downloads at once:"), brivv);
   downloadsLabel->setBuddy(DownloadsAtOnceSE);
   auto* downloadsRow = new QHBoxLayout;
   downloadsRow->addWidget(downloadsLabel);
   downloadsRow->addWidget(DownloadsAtOnceSE);
   downloadsRow->addStretch(1);
   CaCertificateFileEdit = named(new QLineEdit(brivv), "CaCertificateFileEdit");
-  CaCertificateFileEdit->setPlaceholderText(QStringLiteral("the system's certificates"));
-  BrowseCaFileBtn = named(new QPushButton(QStringLiteral("Browse..."), brivv), "BrowseCaFileBtn");
+  CaCertificateFileEdit->setPlaceholderText(tr("the system's certificates"));
+  BrowseCaFileBtn = named(new QPushButton(tr("Browse..."), brivv), "BrowseCaFileBtn");
   BrowseCaFileBtn->setAutoDefault(false);
-  auto* caLabel = new QLabel(QStringLiteral("&Certificates (CA file):"), brivv);
+  auto* caLabel = new QLabel(tr("&Certificates (CA file):"), brivv);
   caLabel->setBuddy(CaCertificateFileEdit);
   auto* caRow = new QHBoxLayout;
   caRow->addWidget(caLabel);
@@ -208,14 +196,14 @@ TOptionsDlg::TOptionsDlg(QWidget* owner, TOptionsHooks hooks)
   brivvLayout->addLayout(caRow);
   brivvLayout->addStretch(1);
 
-  PageControl1->addTab(fileTypes, QStringLiteral("File Types"));
-  PageControl1->addTab(display, QStringLiteral("Display"));
-  PageControl1->addTab(brivv, QStringLiteral("Brivv!"));
+  PageControl1->addTab(fileTypes, tr("File Types"));
+  PageControl1->addTab(display, tr("Display"));
+  PageControl1->addTab(brivv, tr("Brivv!"));
 
-  OKBtn = named(new QPushButton(QStringLiteral("OK"), this), "OKBtn");
+  OKBtn = named(new QPushButton(tr("OK"), this), "OKBtn");
   OKBtn->setDefault(true);
-  CancelBtn = named(new QPushButton(QStringLiteral("Cancel"), this), "CancelBtn");
-  HelpBtn = named(new QPushButton(QStringLiteral("&Help"), this), "HelpBtn");
+  CancelBtn = named(new QPushButton(tr("Cancel"), this), "CancelBtn");
+  HelpBtn = named(new QPushButton(tr("&Help"), this), "HelpBtn");
   SetHelpContext(HelpBtn, kDialogHelp);
   for (QPushButton* b : {CancelBtn, HelpBtn}) b->setAutoDefault(false);
   auto* buttons = new QHBoxLayout;
@@ -355,8 +343,8 @@ void TOptionsDlg::RemoveExtensionBtnClick() {
 
 void TOptionsDlg::BrowseCaFileBtnClick() {
   const QString chosen = QFileDialog::getOpenFileName(
-      this, QStringLiteral("Certificates (CA file)"), CaCertificateFileEdit->text(),
-      QStringLiteral("Certificates (*.pem *.crt *.cer);;All files (*)"));
+      this, tr("Certificates (CA file)"), CaCertificateFileEdit->text(),
+      tr("Certificates (*.pem *.crt *.cer);;All files (*)"));
   if (!chosen.isEmpty()) CaCertificateFileEdit->setText(chosen);
 }
 
@@ -368,7 +356,7 @@ void TOptionsDlg::BrowseSoundsBtnClick() {
   } else {
     QFileDialog open(this);
     open.setObjectName(QStringLiteral("OpenDlg"));
-    open.setNameFilter(QStringLiteral("Sounds (*.wav *.WAV)"));
+    open.setNameFilter(tr("Sounds (*.wav *.WAV)"));
     open.setDefaultSuffix(QStringLiteral("WAV"));
     open.setFileMode(QFileDialog::ExistingFile);
     open.setAcceptMode(QFileDialog::AcceptOpen);
@@ -388,10 +376,10 @@ void TOptionsDlg::DoneSoundNameEditExit() {
   const QFileInfo file(name);
   // Only a plain file that can be read can be played; a directory counts as no file.
   if (name.isEmpty() || !file.isFile()) {
-    error(QStringLiteral("Sound file not found."));
+    error(tr("Sound file not found."));
     BarkWhenDoneCB->setChecked(true);
   } else if (!file.isReadable()) {
-    error(QStringLiteral("Sound file cannot be read."));
+    error(tr("Sound file cannot be read."));
     BarkWhenDoneCB->setChecked(true);
   } else {
     PlaySoundWhenDoneCB->setChecked(true);
@@ -422,7 +410,7 @@ void TOptionsDlg::error(const QString& text) {
     m_hooks.Error(text);
     return;
   }
-  QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), text, QMessageBox::Ok, this);
+  QMessageBox box(QMessageBox::Critical, tr("Error"), text, QMessageBox::Ok, this);
   box.exec();
 }
 
@@ -442,11 +430,11 @@ TModalResult ShowOptionsDialog(QWidget* owner, TBrivvIni& settings, unsigned pag
   dlg.WriteBack(settings);
   if (const Status saved = settings.Save(); !saved.ok()) {
     const QString text =
-        QStringLiteral("The settings could not be saved:\r") + ToQString(saved.error());
+        TOptionsDlg::tr("The settings could not be saved:\r%1").arg(ToQString(saved.error()));
     if (hooks.Error) {
       hooks.Error(text);
     } else {
-      QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"),
+      QMessageBox box(QMessageBox::Critical, TOptionsDlg::tr("Error"),
                       QString(text).replace('\r', '\n'), QMessageBox::Ok, owner);
       box.exec();
     }

@@ -1,6 +1,7 @@
 // Shared Qt room, the help: reading the help pages' index file (see help_book.h).
 #include "base/qt/help/help_book.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -58,7 +59,10 @@ bool THelpBook::Load(const QString& indexFile, QString* error) {
   *this = THelpBook();
   QString text;
   if (!readFile(indexFile, &text)) {
-    if (error) *error = QStringLiteral("The help index \"%1\" cannot be read.").arg(indexFile);
+    if (error)
+      *error =
+          QCoreApplication::translate("brivv::THelpViewer", "The help index \"%1\" cannot be read.")
+              .arg(indexFile);
     return false;
   }
   m_directory = QFileInfo(indexFile).absolutePath();

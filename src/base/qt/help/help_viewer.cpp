@@ -28,23 +28,23 @@ constexpr int kPageRole = Qt::UserRole;
 
 THelpViewer::THelpViewer(const QString& indexFile, QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName(QStringLiteral("HelpViewer"));
-  setWindowTitle(QStringLiteral("Brivv! Help"));
+  setWindowTitle(tr("Brivv! Help"));
   if (!m_book.Load(indexFile, &m_loadError)) {
-    m_loadError += QStringLiteral(
-        " Brivv looks for its help pages in share/brivv/help beside "
-        "the folder of the program.");
+    m_loadError = tr("%1 Brivv looks for its help pages in share/brivv/help beside the folder of "
+                     "the program.")
+                      .arg(m_loadError);
   }
 
   QStyle* st = style();
   m_back = new QToolButton(this);
   m_back->setObjectName(QStringLiteral("HelpBack"));
-  m_back->setText(QStringLiteral("&Back"));
+  m_back->setText(tr("&Back"));
   m_back->setIcon(st->standardIcon(QStyle::SP_ArrowBack));
   m_back->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   m_back->setEnabled(false);
   m_forward = new QToolButton(this);
   m_forward->setObjectName(QStringLiteral("HelpForward"));
-  m_forward->setText(QStringLiteral("&Forward"));
+  m_forward->setText(tr("&Forward"));
   m_forward->setIcon(st->standardIcon(QStyle::SP_ArrowForward));
   m_forward->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   m_forward->setEnabled(false);
@@ -60,14 +60,14 @@ THelpViewer::THelpViewer(const QString& indexFile, QWidget* parent) : QWidget(pa
   m_contents->setObjectName(QStringLiteral("HelpContents"));
   m_contents->setHeaderHidden(true);
   m_contents->setRootIsDecorated(true);
-  m_tabs->addTab(m_contents, QStringLiteral("&Contents"));
+  m_tabs->addTab(m_contents, tr("&Contents"));
 
   auto* indexPage = new QWidget(m_tabs);
   m_search = new QLineEdit(indexPage);
   m_search->setObjectName(QStringLiteral("HelpSearch"));
-  m_search->setPlaceholderText(QStringLiteral("Type a word to look for"));
+  m_search->setPlaceholderText(tr("Type a word to look for"));
   m_search->setClearButtonEnabled(true);
-  auto* searchLabel = new QLabel(QStringLiteral("&Type a word or a part of one:"), indexPage);
+  auto* searchLabel = new QLabel(tr("&Type a word or a part of one:"), indexPage);
   searchLabel->setBuddy(m_search);
   m_keywords = new QTreeWidget(indexPage);
   m_keywords->setObjectName(QStringLiteral("HelpKeywords"));
@@ -77,7 +77,7 @@ THelpViewer::THelpViewer(const QString& indexFile, QWidget* parent) : QWidget(pa
   indexLayout->addWidget(searchLabel);
   indexLayout->addWidget(m_search);
   indexLayout->addWidget(m_keywords, 1);
-  m_tabs->addTab(indexPage, QStringLiteral("&Index"));
+  m_tabs->addTab(indexPage, tr("&Index"));
 
   m_browser = new QTextBrowser(this);
   m_browser->setObjectName(QStringLiteral("HelpTopic"));
