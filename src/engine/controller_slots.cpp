@@ -69,22 +69,6 @@ bool IsServerBusyText(const std::string& text) {
   return !n.empty() && ServerBusyText(n[0]) == text;
 }
 
-namespace {
-
-std::string Format(const char* format, long long a) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, format, a);
-  return buf;
-}
-
-std::string Format(const char* format, long long a, long long b) {
-  char buf[96];
-  std::snprintf(buf, sizeof buf, format, a, b);
-  return buf;
-}
-
-}  // namespace
-
 // Every component event runs as a handler of its slot: no posted step is dispatched while one
 // runs, and the slots' components hold each other's events while one runs. A transfer starts and
 // ends within these events and the posted steps, so the running marks are brought up to date

@@ -33,7 +33,7 @@ struct TRun {
 };
 
 // Runs a program with the language settings given (the rest of the environment as it is).
-TRun Run(const QString& program, const QStringList& args, const QStringList& language) {
+TRun RunProgram(const QString& program, const QStringList& args, const QStringList& language) {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
     env.remove(QLatin1String(name));
@@ -66,8 +66,8 @@ class LanguageTest : public ::testing::TestWithParam<TCase> {};
 
 TEST_P(LanguageTest, TerminalProgram) {
   const TCase& c = GetParam();
-  const TRun run = Run(BinaryDir() + QStringLiteral("/src/cli/brivv-cli"),
-                       {QStringLiteral("--no-such-option")}, c.language);
+  const TRun run = RunProgram(BinaryDir() + QStringLiteral("/src/cli/brivv-cli"),
+                              {QStringLiteral("--no-such-option")}, c.language);
   EXPECT_EQ(run.Status, 2);
   const QString source = QStringLiteral("unknown option %1");
   const QString text =
@@ -83,9 +83,9 @@ TEST_P(LanguageTest, SetupProgram) {
   const TCase& c = GetParam();
   QTemporaryDir empty;
   ASSERT_TRUE(empty.isValid());
-  const TRun run =
-      Run(BinaryDir() + QStringLiteral("/src/setup/brivv-setup-bin"),
-          {QStringLiteral("--uninstall"), empty.path(), QStringLiteral("--quiet")}, c.language);
+  const TRun run = RunProgram(
+      BinaryDir() + QStringLiteral("/src/setup/brivv-setup-bin"),
+      {QStringLiteral("--uninstall"), empty.path(), QStringLiteral("--quiet")}, c.language);
   EXPECT_EQ(run.Status, 1);
   const QString source = QStringLiteral("no installation of Brivv! was found in %1");
   const QString text =
@@ -97,8 +97,9 @@ TEST_P(LanguageTest, SetupProgram) {
                 .toStdString());
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, LanguageTest, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+std::string CaseName(const ::testing::TestParamInfo<TCase>& c) { return c.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(Languages, LanguageTest, ::testing::ValuesIn(kCases), CaseName);
 
 // This process runs with LANGUAGE=he (see main): the window program's loader finds the Hebrew
 // catalogue in the build tree, and Qt mirrors the layout.
