@@ -1,428 +1,422 @@
-<?xml version="1.0" encoding="utf-8"?>
+<?xml version='1.0' encoding='utf-8'?>
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en">
 <context>
     <name>HumanSize</name>
     <message>
         <source>%1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Bytes</translation>
     </message>
     <message>
         <source>%1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 KB</translation>
     </message>
     <message>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <source>%1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 GB</translation>
     </message>
     <message>
         <source>%1 TB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 TB</translation>
     </message>
     <message>
         <source>%1 PB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 PB</translation>
     </message>
 </context>
 <context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <extracomment>&quot;LTR&quot; for a language written left to right, &quot;RTL&quot; for one written right to left (Hebrew).</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>"LTR" for a language written left to right, "RTL" for one written right to left (Hebrew).</extracomment>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>TAtomicFile</name>
     <message>
-        <source>%1 &quot;%2&quot;: %3</source>
-        <translation type="unfinished"></translation>
+        <source>%1 "%2": %3</source>
+        <translation>%1: „%2“: %3</translation>
     </message>
     <message>
         <source>cannot create a directory with an empty name</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Ordner mit leerem Namen kann nicht angelegt werden</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; exists and is not a directory</source>
-        <translation type="unfinished"></translation>
+        <source>"%1" exists and is not a directory</source>
+        <translation>„%1“ existiert und ist kein Ordner</translation>
     </message>
     <message>
         <source>cannot create the directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner kann nicht angelegt werden</translation>
     </message>
     <message>
         <source>cannot open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen fehlgeschlagen</translation>
     </message>
     <message>
         <source>cannot examine</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfen fehlgeschlagen</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <source>"%1" is not a regular file</source>
+        <translation>„%1“ ist keine reguläre Datei</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is larger than %2 MiB</source>
-        <translation type="unfinished"></translation>
+        <source>"%1" is larger than %2 MiB</source>
+        <translation>„%1“ ist größer als %2 MiB</translation>
     </message>
     <message>
         <source>cannot read</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen fehlgeschlagen</translation>
     </message>
     <message>
         <source>cannot create a temporary file in</source>
-        <translation type="unfinished"></translation>
+        <translation>temporäre Datei kann nicht angelegt werden in</translation>
     </message>
     <message>
         <source>cannot write</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreiben fehlgeschlagen</translation>
     </message>
     <message>
         <source>cannot flush</source>
-        <translation type="unfinished"></translation>
+        <translation>Leeren des Puffers fehlgeschlagen</translation>
     </message>
     <message>
         <source>cannot close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen fehlgeschlagen</translation>
     </message>
     <message>
         <source>cannot replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersetzen fehlgeschlagen</translation>
     </message>
     <message>
         <source>cannot open the directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen des Ordners fehlgeschlagen</translation>
     </message>
     <message>
-        <source>another program has kept &quot;%1&quot; locked for %2 seconds</source>
-        <translation type="unfinished"></translation>
+        <source>another program has kept "%1" locked for %2 seconds</source>
+        <translation>ein anderes Programm hält „%1“ seit %2 Sekunden gesperrt</translation>
     </message>
 </context>
 <context>
     <name>TBookmarkFile</name>
     <message>
-        <source>Invalid level (%1) for item &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <source>Invalid level (%1) for item "%2"</source>
+        <translation>Ungültige Ebene (%1) für Eintrag „%2“</translation>
     </message>
     <message>
-        <source>The bookmark file could not be read; it is left as it is:<byte value="xd"/>%1</source>
-        <translation type="unfinished"></translation>
+        <source>The bookmark file could not be read; it is left as it is:<byte value="xd" />%1</source>
+        <translation>Die Lesezeichendatei konnte nicht gelesen werden; sie bleibt unverändert:<byte value="xd" />%1</translation>
     </message>
     <message>
-        <source>The bookmark file &quot;%1&quot; could not be read at start and was left as it is; this run&apos;s bookmark changes are not saved.</source>
-        <translation type="unfinished"></translation>
+        <source>The bookmark file "%1" could not be read at start and was left as it is; this run's bookmark changes are not saved.</source>
+        <translation>Die Lesezeichendatei „%1“ konnte beim Start nicht gelesen werden und blieb unverändert; die Lesezeichenänderungen dieser Sitzung werden nicht gespeichert.</translation>
     </message>
 </context>
 <context>
     <name>TBrivvController</name>
     <message>
         <source>(Done)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Fertig)</translation>
     </message>
     <message>
         <source>Processing HTML...</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML wird verarbeitet...</translation>
     </message>
     <message>
         <source>Done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig.</translation>
     </message>
     <message>
         <source>Following Link...</source>
-        <translation type="unfinished"></translation>
+        <translation>Link wird verfolgt...</translation>
     </message>
     <message>
         <source>Error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler.</translation>
     </message>
     <message>
         <source>Brivv Cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brivv abgebrochen.</translation>
     </message>
     <message>
         <source>(Cancelled)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Abgebrochen)</translation>
     </message>
     <message>
         <source>Canceled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgebrochen.</translation>
     </message>
     <message>
-        <source>The following Error has occured:<byte value="xd"/><byte value="xd"/>&quot;%1&quot;<byte value="xd"/><byte value="xd"/>File(s) may be missing or damaged.<byte value="xd"/>Correct problem and press &quot;Selected&quot; to Resume.</source>
-        <translation type="unfinished"></translation>
+        <source>The following Error has occured:<byte value="xd" /><byte value="xd" />"%1"<byte value="xd" /><byte value="xd" />File(s) may be missing or damaged.<byte value="xd" />Correct problem and press "Selected" to Resume.</source>
+        <translation>Folgender Fehler ist aufgetreten:<byte value="xd" /><byte value="xd" />„%1“<byte value="xd" /><byte value="xd" />Dateien fehlen möglicherweise oder sind beschädigt.<byte value="xd" />Beheben Sie das Problem und klicken Sie auf „Auswahl“, um fortzufahren.</translation>
     </message>
     <message>
         <source>Clear History?</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf leeren?</translation>
     </message>
     <message>
         <source>Clear All URLs?</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Adressen löschen?</translation>
     </message>
     <message>
         <source>Deselected Files?</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien abwählen?</translation>
     </message>
     <message>
         <source>%1 (resumed at %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (fortgesetzt bei %2)</translation>
     </message>
     <message>
-        <source>Remove Partial File: &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <source>Remove Partial File: "%1"?</source>
+        <translation>Teildatei „%1“ entfernen?</translation>
     </message>
     <message>
         <source>Bytes: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bytes: %1</translation>
     </message>
     <message>
         <source>Bytes: %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Bytes: %1/%2</translation>
     </message>
     <message>
         <source>Beginning Transfer...</source>
-        <translation type="unfinished"></translation>
+        <translation>Übertragung beginnt...</translation>
     </message>
     <message>
         <source>Receiving Header...</source>
-        <translation type="unfinished"></translation>
+        <translation>Header wird empfangen...</translation>
     </message>
     <message>
         <source>Receiving Data...</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten werden empfangen...</translation>
     </message>
     <message>
         <source>The page %1 is larger than %2 MiB and was not read</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Seite %1 ist größer als %2 MiB und wurde nicht gelesen</translation>
     </message>
     <message>
         <source>The redirects of this file did not end after %1 tries</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Weiterleitungen dieser Datei endeten nicht nach %1 Versuchen</translation>
     </message>
     <message>
         <source>Reading File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei wird gelesen...</translation>
     </message>
 </context>
 <context>
     <name>TBrivvIni</name>
     <message>
         <source>settings not read, defaults used: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen nicht gelesen, Standardwerte verwendet: %1</translation>
     </message>
     <message>
         <source>stored passwords not read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>gespeicherte Passwörter nicht gelesen: %1</translation>
     </message>
     <message>
         <source>settings not saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen nicht gespeichert: %1</translation>
     </message>
     <message>
         <source>settings not saved, the existing file is kept: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen nicht gespeichert, die vorhandene Datei bleibt erhalten: %1</translation>
     </message>
     <message>
-        <source>settings not saved, the existing file is kept: &quot;%1&quot; was changed by another program and is no settings file (line %2)</source>
-        <translation type="unfinished"></translation>
+        <source>settings not saved, the existing file is kept: "%1" was changed by another program and is no settings file (line %2)</source>
+        <translation>Einstellungen nicht gespeichert, die vorhandene Datei bleibt erhalten: „%1“ wurde von einem anderen Programm geändert und ist keine Einstellungsdatei (Zeile %2)</translation>
     </message>
     <message>
         <source>settings saved, but without the realm passwords: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen gespeichert, aber ohne die Passwörter der Bereiche: %1</translation>
     </message>
 </context>
 <context>
     <name>TFileOps</name>
     <message>
         <source>%1: not a plain file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: keine normale Datei</translation>
     </message>
     <message>
         <source>%1: file exists</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Datei existiert</translation>
     </message>
 </context>
 <context>
     <name>THttp</name>
     <message>
         <source>A request is still in progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Anfrage läuft noch.</translation>
     </message>
     <message>
         <source>libcurl is not usable.</source>
-        <translation type="unfinished"></translation>
+        <translation>libcurl ist nicht nutzbar.</translation>
     </message>
     <message>
         <source>No output file was given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde keine Ausgabedatei angegeben.</translation>
     </message>
     <message>
-        <source>Cannot create &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <source>Cannot create "%1": %2</source>
+        <translation>„%1“ kann nicht angelegt werden: %2</translation>
     </message>
     <message>
-        <source>Cannot continue &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <source>Cannot continue "%1": %2</source>
+        <translation>„%1“ kann nicht fortgesetzt werden: %2</translation>
     </message>
     <message>
         <source>The transfer could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Übertragung konnte nicht gestartet werden.</translation>
     </message>
     <message>
         <source>The server sent more than %1 KB of reply headers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server sandte mehr als %1 KB Antwort-Header.</translation>
     </message>
     <message>
         <source>Cannot write the output file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ausgabedatei kann nicht geschrieben werden: %1</translation>
     </message>
     <message>
-        <source>Cannot write &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <source>Cannot write "%1": %2</source>
+        <translation>„%1“ kann nicht geschrieben werden: %2</translation>
     </message>
 </context>
 <context>
     <name>TListsModel</name>
     <message>
         <source>Files (Total: %1, Selected: %2, New: %3):</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien (gesamt: %1, ausgewählt: %2, neu: %3):</translation>
     </message>
     <message>
         <source>Links (Total: %1, Selected: %2):</source>
-        <translation type="unfinished"></translation>
+        <translation>Links (gesamt: %1, ausgewählt: %2):</translation>
     </message>
 </context>
 <context>
     <name>TPasswordProtect</name>
     <message>
-        <source>%1 &quot;%2&quot;: %3</source>
-        <translation type="unfinished"></translation>
+        <source>%1 "%2": %3</source>
+        <translation>%1: „%2“: %3</translation>
     </message>
     <message>
         <source>cannot open the password key</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen des Passwortschlüssels fehlgeschlagen</translation>
     </message>
     <message>
         <source>cannot examine the password key</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfen des Passwortschlüssels fehlgeschlagen</translation>
     </message>
     <message>
-        <source>the password key &quot;%1&quot; is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <source>the password key "%1" is not a regular file</source>
+        <translation>der Passwortschlüssel „%1“ ist keine reguläre Datei</translation>
     </message>
     <message>
-        <source>the password key &quot;%1&quot; belongs to another user</source>
-        <translation type="unfinished"></translation>
+        <source>the password key "%1" belongs to another user</source>
+        <translation>der Passwortschlüssel „%1“ gehört einem anderen Benutzer</translation>
     </message>
     <message>
-        <source>the password key &quot;%1&quot; is open to other users (mode %2, must be 0600)</source>
-        <translation type="unfinished"></translation>
+        <source>the password key "%1" is open to other users (mode %2, must be 0600)</source>
+        <translation>der Passwortschlüssel „%1“ ist für andere Benutzer zugänglich (Modus %2, nötig ist 0600)</translation>
     </message>
     <message>
-        <source>the password key &quot;%1&quot; has the wrong size</source>
-        <translation type="unfinished"></translation>
+        <source>the password key "%1" has the wrong size</source>
+        <translation>der Passwortschlüssel „%1“ hat die falsche Größe</translation>
     </message>
     <message>
-        <source>cannot read the password key &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <source>cannot read the password key "%1"</source>
+        <translation>der Passwortschlüssel „%1“ kann nicht gelesen werden</translation>
     </message>
     <message>
         <source>cannot create the password key</source>
-        <translation type="unfinished"></translation>
+        <translation>Anlegen des Passwortschlüssels fehlgeschlagen</translation>
     </message>
     <message>
         <source>cannot write the password key</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreiben des Passwortschlüssels fehlgeschlagen</translation>
     </message>
     <message>
         <source>the encryption library cannot be initialised</source>
-        <translation type="unfinished"></translation>
+        <translation>die Verschlüsselungsbibliothek kann nicht initialisiert werden</translation>
     </message>
     <message>
-        <source>there is no password key &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <source>there is no password key "%1"</source>
+        <translation>es gibt keinen Passwortschlüssel „%1“</translation>
     </message>
     <message>
-        <source>the password key &quot;%1&quot; vanished</source>
-        <translation type="unfinished"></translation>
+        <source>the password key "%1" vanished</source>
+        <translation>der Passwortschlüssel „%1“ ist verschwunden</translation>
     </message>
     <message>
         <source>no password key is available</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Passwortschlüssel verfügbar</translation>
     </message>
 </context>
 <context>
     <name>Uninstall</name>
     <message>
         <source>Brivv! was removed from %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brivv! wurde aus %1 entfernt.</translation>
     </message>
     <message numerus="yes">
         <source>The newest installation of Brivv! in %1 was undone. %n more installation(s) there remain and keep Brivv! installed; uninstall again to remove them.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>Die neueste Installation von Brivv! in %1 wurde rückgängig gemacht. %n weitere Installation bleibt dort und hält Brivv! installiert; deinstallieren Sie erneut, um sie zu entfernen.</numerusform><numerusform>Die neueste Installation von Brivv! in %1 wurde rückgängig gemacht. %n weitere Installationen bleiben dort und halten Brivv! installiert; deinstallieren Sie erneut, um sie zu entfernen.</numerusform></translation>
     </message>
     <message>
         <source>Uninstall Brivv!</source>
-        <translation type="unfinished"></translation>
+        <translation>Brivv! deinstallieren</translation>
     </message>
     <message numerus="yes">
         <source>Brivv! was installed %n times in %1. Undo the newest installation?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>Brivv! wurde %n-mal in %1 installiert. Die neueste Installation rückgängig machen?</numerusform><numerusform>Brivv! wurde %n-mal in %1 installiert. Die neueste Installation rückgängig machen?</numerusform></translation>
     </message>
     <message>
         <source>Remove Brivv! and all of its components from %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Brivv! und alle seine Komponenten aus %1 entfernen?</translation>
     </message>
 </context>
 <context>
     <name>brivv-cli</name>
     <message>
         <source>the bookmark file could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die Lesezeichendatei konnte nicht gelesen werden: %1</translation>
     </message>
     <message>
-        <source>there is no bookmark file &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <source>there is no bookmark file "%1"</source>
+        <translation>es gibt keine Lesezeichendatei „%1“</translation>
     </message>
     <message>
         <source>%1: %2; only the lines before it were read</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2; nur die Zeilen davor wurden gelesen</translation>
     </message>
     <message>
-        <source>no bookmark or folder at &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <source>no bookmark or folder at "%1"</source>
+        <translation>kein Lesezeichen und kein Ordner bei „%1“</translation>
     </message>
     <message>
         <source> and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation> und %1 weitere</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; names %2 bookmarks or folders: %3; give one of these paths</source>
-        <translation type="unfinished"></translation>
+        <source>"%1" names %2 bookmarks or folders: %3; give one of these paths</source>
+        <translation>„%1“ bezeichnet %2 Lesezeichen oder Ordner: %3; geben Sie einen dieser Pfade an</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is a folder, not a bookmark</source>
-        <translation type="unfinished"></translation>
+        <source>"%1" is a folder, not a bookmark</source>
+        <translation>„%1“ ist ein Ordner, kein Lesezeichen</translation>
     </message>
     <message>
-        <source>the bookmark &quot;%1&quot; has no address</source>
-        <translation type="unfinished"></translation>
+        <source>the bookmark "%1" has no address</source>
+        <translation>das Lesezeichen „%1“ hat keine Adresse</translation>
     </message>
     <message>
         <source>Usage: brivv-cli COMMAND [options] ADDRESS
        brivv-cli bookmarks [--format json]
-Lists a web page&apos;s links and files, downloads its files, or follows its links.
+Lists a web page's links and files, downloads its files, or follows its links.
 
 Commands:
   list     retrieve the page; print its file list, then its link list
@@ -431,7 +425,7 @@ Commands:
            in the save-to directory)
   follow   retrieve the page; follow the links of its own host page by page; then print
            the gathered lists, or download the gathered files with --get
-  bookmarks  print the bookmarks of Brivv&apos;s window ($XDG_DATA_HOME/brivv/Bookmark.txt)
+  bookmarks  print the bookmarks of Brivv's window ($XDG_DATA_HOME/brivv/Bookmark.txt)
   --help, --version
 
 Options (for this run only; nothing given here is saved):
@@ -439,13 +433,13 @@ Options (for this run only; nothing given here is saved):
                            else your download directory)
       --all                get: download all files of checked types, also present ones;
                            an existing file is kept and the new one gets a numbered name
-                           (&quot;a-0001.zip&quot;) unless --overwrite is given
+                           ("a-0001.zip") unless --overwrite is given
       --select TEXT        get: download only the files whose name, address or description
                            contains TEXT (letter case ignored); follow: follow only the
                            links that match
       --get new|all        follow: afterwards download the gathered files (new or all)
-      --types LIST         the file types, comma-separated; a leading &quot;-&quot; lists a type
-                           unchecked: ZIP,JPG,-GIF (default: Brivv&apos;s file types)
+      --types LIST         the file types, comma-separated; a leading "-" lists a type
+                           unchecked: ZIP,JPG,-GIF (default: Brivv's file types)
       --overwrite          a download may replace a local file of the same name
       --accumulate         keep the lists when a new page of the same site is shown
       --show-tags          the page text shows the tags too
@@ -453,18 +447,18 @@ Options (for this run only; nothing given here is saved):
       --selected-types-only  files of unchecked types are left out of the file list
       --user NAME          answer a login question with this user name; the password comes
                            from --password-file FILE, else $BRIVV_PASSWORD, else a prompt;
-                           these answer only logins asked by ADDRESS&apos;s scheme, host and port
+                           these answer only logins asked by ADDRESS's scheme, host and port
       --password-file FILE the file whose first line is the password
       --on-timeout retry|skip|abort   the answer when a server stops answering (default skip)
       --timeout SECONDS    seconds without an answer before --on-timeout applies
                            (default 20)
       --parallel N         download up to N files, or fetch up to N pages of follow, at
-                           once, 1 to 64 (default: the &quot;Downloads at once&quot; setting, 1
+                           once, 1 to 64 (default: the "Downloads at once" setting, 1
                            unless changed); to a server that speaks HTTP/2 they go as
                            streams of one connection, to any other over at most 8
-      --ca-certificate FILE  trust the certificates of FILE (PEM) instead of the system&apos;s
-                           (default: the &quot;CACertificateFile&quot; setting, else $SSL_CERT_FILE)
-      --ca-directory DIR   trust the hashed certificates of DIR instead of the system&apos;s
+      --ca-certificate FILE  trust the certificates of FILE (PEM) instead of the system's
+                           (default: the "CACertificateFile" setting, else $SSL_CERT_FILE)
+      --ca-directory DIR   trust the hashed certificates of DIR instead of the system's
                            (default: the setting, else $SSL_CERT_DIR)
       --insecure           accept any certificate for this run (a warning says so)
       --wait SECONDS       pause between two requests to one host, 0 to 600 (default 0)
@@ -473,7 +467,7 @@ Options (for this run only; nothing given here is saved):
                            indented list (tsv)
       --keep-partial       a download that fails, is cancelled (Ctrl+C) or is skipped after
                            a time-out keeps what arrived as NAME.part, to be continued by a
-                           later get (default: a failed one&apos;s is removed; for Ctrl+C and
+                           later get (default: a failed one's is removed; for Ctrl+C and
                            skips you are asked on a terminal, without one it is removed)
       --no-resume          get: a file whose NAME.part an earlier run kept is downloaded
                            from its first byte again, replacing NAME.part (default: only
@@ -493,17 +487,17 @@ then).
 Credentials entered for a login are kept, encrypted, for the next run.
 
 Bookmarks: bookmarks prints one line per node, indented by two blanks per level: a folder
-as its name and &quot;/&quot;, a bookmark as #N (its place in its folder), a TAB and its address,
-escaped as above. --format json gives {&quot;bookmarks&quot;: [...]} with folders as {&quot;type&quot;: &quot;folder&quot;,
-&quot;name&quot;: ..., &quot;children&quot;: [...]} and bookmarks as {&quot;type&quot;: &quot;bookmark&quot;, &quot;address&quot;: ...}; a byte
+as its name and "/", a bookmark as #N (its place in its folder), a TAB and its address,
+escaped as above. --format json gives {"bookmarks": [...]} with folders as {"type": "folder",
+"name": ..., "children": [...]} and bookmarks as {"type": "bookmark", "address": ...}; a byte
 that is not part of valid UTF-8 stands for the character of its value (Latin-1: the byte
 0xE9 becomes U+00E9), so the output is always valid UTF-8.
-@PATH stands for a bookmark&apos;s address wherever ADDRESS is asked for:
+@PATH stands for a bookmark's address wherever ADDRESS is asked for:
   brivv-cli list @Bookmarks/News/#2
   brivv-cli get @Bookmarks/News/http://example.org/today.html
-PATH runs from a top-level folder down, &quot;/&quot; between the parts; a part is a folder&apos;s name, a
-bookmark&apos;s address, or #N, the Nth node of that level (#N is always a place, never a name).
-Names are compared byte for byte and may hold &quot;/&quot;: a path that fits more than one node is
+PATH runs from a top-level folder down, "/" between the parts; a part is a folder's name, a
+bookmark's address, or #N, the Nth node of that level (#N is always a place, never a name).
+Names are compared byte for byte and may hold "/": a path that fits more than one node is
 refused, with the #N path of each. A bad line in the file is reported on standard error and
 the nodes before it are used. brivv-cli never writes the bookmark file.
 
@@ -518,1289 +512,1397 @@ Nothing is retrieved after an exit status from 6 to 9.
 Example: download the ZIP files of a directory listing into ~/zips:
   brivv-cli get --types ZIP -d ~/zips http://example.org/files/
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: brivv-cli BEFEHL [Optionen] ADRESSE
+        brivv-cli bookmarks [--format json]
+Listet die Links und Dateien einer Webseite auf, lädt ihre Dateien herunter oder folgt ihren
+Links.
+
+Befehle:
+  list     die Seite abrufen; ihre Dateiliste ausgeben, dann ihre Linkliste
+  text     die Seite abrufen; ihren Seitentext ausgeben
+  get      die Seite abrufen; ihre neuen Dateien herunterladen (Dateien markierter Typen,
+           die noch nicht im Zielordner sind)
+  follow   die Seite abrufen; den Links zum eigenen Host Seite für Seite folgen; dann die
+           gesammelten Listen ausgeben oder mit --get die gesammelten Dateien herunterladen
+  bookmarks  die Lesezeichen des Brivv-Fensters ausgeben ($XDG_DATA_HOME/brivv/Bookmark.txt)
+  --help, --version
+
+Optionen (nur für diesen Aufruf; nichts hier Angegebene wird gespeichert):
+  -d, --save-to VERZ       der Zielordner (Standard: der zuletzt von Brivv verwendete, sonst
+                           Ihr Download-Ordner)
+      --all                get: alle Dateien markierter Typen herunterladen, auch
+                           vorhandene; eine vorhandene Datei bleibt erhalten und die neue
+                           erhält einen nummerierten Namen („a-0001.zip“), außer mit
+                           --overwrite
+      --select TEXT        get: nur die Dateien herunterladen, deren Name, Adresse oder
+                           Beschreibung TEXT enthält (ohne Beachtung der
+                           Groß-/Kleinschreibung); follow: nur den passenden Links folgen
+      --get new|all        follow: danach die gesammelten Dateien herunterladen (neue oder
+                           alle)
+      --types LISTE        die Dateitypen, durch Kommas getrennt; ein vorangestelltes „-“
+                           führt einen Typ als nicht markiert: ZIP,JPG,-GIF (Standard: die
+                           Dateitypen von Brivv)
+      --overwrite          ein Download darf eine gleichnamige lokale Datei ersetzen
+      --accumulate         die Listen behalten, wenn eine neue Seite derselben Website
+                           angezeigt wird
+      --show-tags          der Seitentext zeigt auch die Tags
+      --no-linked-images   Bilder innerhalb eines Links gelten nicht als Ziele
+      --selected-types-only  Dateien nicht markierter Typen fehlen in der Dateiliste
+      --user NAME          eine Anmeldeanfrage mit diesem Benutzernamen beantworten; das
+                           Passwort kommt aus --password-file DATEI, sonst aus
+                           $BRIVV_PASSWORD, sonst aus einer Eingabeaufforderung; diese
+                           Angaben beantworten nur Anmeldungen, die Schema, Host und Port
+                           der ADRESSE verlangen
+      --password-file DATEI  die Datei, deren erste Zeile das Passwort ist
+      --on-timeout retry|skip|abort  die Antwort, wenn ein Server nicht mehr antwortet
+                           (Standard: skip)
+      --timeout SEKUNDEN   Sekunden ohne Antwort, bevor --on-timeout greift (Standard: 20)
+      --parallel N         bis zu N Dateien gleichzeitig herunterladen bzw. bei follow bis
+                           zu N Seiten gleichzeitig abrufen, 1 bis 64 (Standard: die
+                           Einstellung „Parallele Downloads“, 1, sofern nicht geändert); zu
+                           einem Server, der HTTP/2 spricht, gehen sie als Streams einer
+                           Verbindung, zu jedem anderen über höchstens 8
+      --ca-certificate DATEI  den Zertifikaten aus DATEI (PEM) statt denen des Systems
+                           vertrauen (Standard: die Einstellung „CACertificateFile“, sonst
+                           $SSL_CERT_FILE)
+      --ca-directory VERZ  den gehashten Zertifikaten in VERZ statt denen des Systems
+                           vertrauen (Standard: die Einstellung, sonst $SSL_CERT_DIR)
+      --insecure           für diesen Aufruf jedes Zertifikat annehmen (eine Warnung weist
+                           darauf hin)
+      --wait SEKUNDEN      Pause zwischen zwei Anfragen an einen Host, 0 bis 600
+                           (Standard: 0)
+      --config-dir VERZ    der Einstellungsordner (Standard: $XDG_CONFIG_HOME/brivv)
+      --format tsv|json    das Listenformat (Standard: tsv); bookmarks: json oder die
+                           eingerückte Liste (tsv)
+      --keep-partial       ein Download, der fehlschlägt, abgebrochen (Ctrl+C) oder nach
+                           einer Zeitüberschreitung übersprungen wird, behält das
+                           Angekommene als NAME.part, das ein späteres get fortsetzt
+                           (Standard: bei einem fehlgeschlagenen wird es entfernt; bei
+                           Ctrl+C und übersprungenen wird auf einem Terminal nachgefragt,
+                           ohne Terminal wird es entfernt)
+      --no-resume          get: eine Datei, deren NAME.part ein früherer Aufruf behalten
+                           hat, wird erneut ab dem ersten Byte heruntergeladen und ersetzt
+                           NAME.part (Standard: nur der Rest wird angefordert und angehängt,
+                           wenn der Server genau den Rest derselben Datei sendet; sonst
+                           beginnt der Download von selbst neu)
+  -q, --quiet              keine Fortschrittsanzeige
+
+Ausgabe: list und follow geben eine Zeile je Eintrag aus:
+  file TAB new|present|unchecked TAB Name TAB Beschreibung TAB Adresse
+  link TAB - TAB Name TAB Beschreibung TAB Adresse
+(ein Backslash wird als \\ geschrieben, ein TAB als \t, ein Zeilenvorschub als \n, ein
+Wagenrücklauf als \r, jedes andere Byte von 0x00 bis 0x1F als \xHH, ESC also als \x1b).
+get und follow --get geben den vollständigen lokalen Pfad jeder heruntergeladenen Datei aus.
+Ein Download wird als NAME.part geschrieben und erhält seinen Namen erst, wenn er
+vollständig mit Code 200 angekommen ist; eine Datei unter ihrem eigenen Namen ist also immer
+vollständig (mit --overwrite wird die alte Datei erst dann ersetzt).
+Für eine Anmeldung eingegebene Zugangsdaten werden verschlüsselt für den nächsten Aufruf
+aufbewahrt.
+
+Lesezeichen: bookmarks gibt eine Zeile je Knoten aus, je Ebene um zwei Leerzeichen
+eingerückt: einen Ordner als seinen Namen und „/“, ein Lesezeichen als #N (seine Stelle in
+seinem Ordner), ein TAB und seine Adresse, maskiert wie oben. --format json liefert
+{"bookmarks": [...]} mit Ordnern als {"type": "folder", "name": ..., "children": [...]} und
+Lesezeichen als {"type": "bookmark", "address": ...}; ein Byte, das nicht zu gültigem UTF-8
+gehört, steht für das Zeichen seines Wertes (Latin-1: das Byte 0xE9 wird zu U+00E9), die
+Ausgabe ist also immer gültiges UTF-8.
+@PFAD steht für die Adresse eines Lesezeichens überall dort, wo eine ADRESSE verlangt wird:
+  brivv-cli list @Bookmarks/News/#2
+  brivv-cli get @Bookmarks/News/http://example.org/today.html
+PFAD führt von einem Ordner der obersten Ebene abwärts, „/“ zwischen den Teilen; ein Teil
+ist der Name eines Ordners, die Adresse eines Lesezeichens oder #N, der N-te Knoten dieser
+Ebene (#N ist immer eine Stelle, nie ein Name). Namen werden Byte für Byte verglichen und
+dürfen „/“ enthalten: Ein Pfad, der auf mehr als einen Knoten passt, wird abgelehnt, mit dem
+#N-Pfad jedes Knotens. Eine fehlerhafte Zeile in der Datei wird auf der
+Standardfehlerausgabe gemeldet, und die Knoten davor werden verwendet. brivv-cli schreibt
+die Lesezeichendatei nie.
+
+Exit-Status: 0 erledigt; 2 falscher Aufruf; 3 die Seite oder eine gefolgte Seite konnte
+nicht abgerufen werden, überschritt die Wartezeit, wurde bei ihrer zweiten Anfrage
+umgeleitet oder endete mit einem anderen Code als 200 (auf der Standardfehlerausgabe
+genannt); 4 ein Download schlug fehl, überschritt die Wartezeit oder wurde übersprungen (die
+Dateien werden auf der Standardfehlerausgabe mit dem Grund genannt); 5 abgebrochen (Ctrl+C);
+6 die Lesezeichendatei fehlt oder kann nicht gelesen werden; 7 kein Lesezeichen bei @PFAD;
+8 @PFAD passt auf mehr als einen Knoten; 9 @PFAD ist ein Ordner oder ein Lesezeichen ohne
+Adresse; 10 bookmarks hat die Knoten vor einer fehlerhaften Zeile ausgegeben.
+Nach einem Exit-Status von 6 bis 9 wird nichts abgerufen.
+
+Beispiel: die ZIP-Dateien eines Verzeichnislistings nach ~/zips herunterladen:
+  brivv-cli get --types ZIP -d ~/zips http://example.org/files/
+</translation>
     </message>
     <message>
         <source>option %1 needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>Option %1 braucht einen Wert</translation>
     </message>
     <message>
         <source>--get takes new or all</source>
-        <translation type="unfinished"></translation>
+        <translation>--get nimmt new oder all</translation>
     </message>
     <message>
         <source>--types takes a comma-separated list such as ZIP,JPG,-GIF</source>
-        <translation type="unfinished"></translation>
+        <translation>--types nimmt eine durch Kommas getrennte Liste wie ZIP,JPG,-GIF</translation>
     </message>
     <message>
         <source>--on-timeout takes retry, skip or abort</source>
-        <translation type="unfinished"></translation>
+        <translation>--on-timeout nimmt retry, skip oder abort</translation>
     </message>
     <message>
         <source>--timeout takes a number of seconds from 1 to 86400</source>
-        <translation type="unfinished"></translation>
+        <translation>--timeout nimmt eine Anzahl Sekunden von 1 bis 86400</translation>
     </message>
     <message>
         <source>--parallel takes a number of downloads from 1 to 64</source>
-        <translation type="unfinished"></translation>
+        <translation>--parallel nimmt eine Anzahl Downloads von 1 bis 64</translation>
     </message>
     <message>
         <source>--wait takes a number of seconds from 0 to 600</source>
-        <translation type="unfinished"></translation>
+        <translation>--wait nimmt eine Anzahl Sekunden von 0 bis 600</translation>
     </message>
     <message>
         <source>--format takes tsv or json</source>
-        <translation type="unfinished"></translation>
+        <translation>--format nimmt tsv oder json</translation>
     </message>
     <message>
         <source>unknown option %1</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannte Option %1</translation>
     </message>
     <message>
         <source>a command is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Befehl fehlt</translation>
     </message>
     <message>
         <source>bookmarks takes no ADDRESS</source>
-        <translation type="unfinished"></translation>
+        <translation>bookmarks nimmt keine ADRESSE</translation>
     </message>
     <message>
         <source>unknown command %1</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannter Befehl %1</translation>
     </message>
     <message>
         <source>the ADDRESS is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>die ADRESSE fehlt</translation>
     </message>
     <message>
         <source>only one ADDRESS is taken</source>
-        <translation type="unfinished"></translation>
+        <translation>nur eine ADRESSE ist erlaubt</translation>
     </message>
     <message>
         <source>--all belongs to get</source>
-        <translation type="unfinished"></translation>
+        <translation>--all gehört zu get</translation>
     </message>
     <message>
         <source>--get belongs to follow</source>
-        <translation type="unfinished"></translation>
+        <translation>--get gehört zu follow</translation>
     </message>
     <message>
         <source>--select belongs to get and follow</source>
-        <translation type="unfinished"></translation>
+        <translation>--select gehört zu get und follow</translation>
     </message>
     <message>
         <source>warning: --insecure: certificates are not checked in this run; anyone between you and the server can read and change what you fetch</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung: --insecure: Zertifikate werden bei diesem Aufruf nicht geprüft; jeder zwischen Ihnen und dem Server kann lesen und ändern, was Sie abrufen</translation>
     </message>
     <message>
         <source>the stored login was refused; trying the one of --user</source>
-        <translation type="unfinished"></translation>
+        <translation>die gespeicherte Anmeldung wurde abgelehnt; die von --user wird versucht</translation>
     </message>
     <message>
         <source>page %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite %1: %2</translation>
     </message>
     <message>
         <source>not tried: the downloads stopped before it</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht versucht: die Downloads wurden vorher beendet</translation>
     </message>
     <message>
-        <source>Try &apos;brivv-cli --help&apos; for more information.</source>
-        <translation type="unfinished"></translation>
+        <source>Try 'brivv-cli --help' for more information.</source>
+        <translation>„brivv-cli --help“ liefert weitere Informationen.</translation>
     </message>
     <message>
         <source>%1 (using defaults)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Standardwerte werden verwendet)</translation>
     </message>
     <message>
-        <source>the save-to directory &quot;%1&quot; does not exist</source>
-        <translation type="unfinished"></translation>
+        <source>the save-to directory "%1" does not exist</source>
+        <translation>der Zielordner „%1“ existiert nicht</translation>
     </message>
     <message>
         <source>the credentials were not saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die Zugangsdaten wurden nicht gespeichert: %1</translation>
     </message>
     <message>
         <source>login asked by %1, realm %2: not answered; the credentials of the command line are for %3 only</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmeldung verlangt von %1, Bereich %2: nicht beantwortet; die Zugangsdaten der Befehlszeile gelten nur für %3</translation>
     </message>
     <message>
         <source>Login for host %1, realm %2
 Username: </source>
-        <translation type="unfinished"></translation>
+        <translation>Anmeldung für Host %1, Bereich %2
+Benutzername: </translation>
     </message>
     <message>
         <source>Password for %1@%2: </source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort für %1@%2: </translation>
     </message>
     <message>
         <source>Brivv! has timeout waiting for the server to respond.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brivv! hat zu lange auf eine Antwort des Servers gewartet.</translation>
     </message>
 </context>
 <context>
     <name>brivv::TAboutBox</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Über</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
     <message>
         <source>Free software from the Brivv! makers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Freie Software von den Machern von Brivv!</translation>
     </message>
     <message>
         <source>Written by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschrieben von:</translation>
     </message>
     <message>
         <source>The Brivv! Team</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Brivv!-Team</translation>
     </message>
     <message>
         <source>Pictures by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder von:</translation>
     </message>
     <message>
         <source>Tested by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Getestet von:</translation>
     </message>
     <message>
         <source>The help is in English.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Hilfe ist auf Englisch.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>brivv::TAuthenticateDlg</name>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmeldung</translation>
     </message>
     <message>
         <source>Enter Username and Password for:</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzername und Passwort eingeben für:</translation>
     </message>
     <message>
         <source>&amp;Username:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Benutzername:</translation>
     </message>
     <message>
         <source>&amp;Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Passwort:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abbrechen</translation>
     </message>
     <message>
         <source>Realm: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich: %1</translation>
     </message>
     <message>
         <source>Host: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Host: %1</translation>
     </message>
 </context>
 <context>
     <name>brivv::TBookmarksDlg</name>
     <message>
         <source>Bookmarks</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesezeichen</translation>
     </message>
     <message>
         <source>&amp;New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neuer Ordner</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Löschen</translation>
     </message>
     <message>
         <source>Go!</source>
-        <translation type="unfinished"></translation>
+        <translation>Los!</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
-        <source>Delete: &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <source>Delete: "%1"?</source>
+        <translation>„%1“ löschen?</translation>
     </message>
 </context>
 <context>
     <name>brivv::TEntryListModel</name>
     <message>
         <source>Downloading now</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird heruntergeladen</translation>
     </message>
     <message>
         <source>New, partly downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu, teilweise heruntergeladen</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu</translation>
     </message>
     <message>
         <source>Type not checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ nicht markiert</translation>
     </message>
     <message>
         <source>Present</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorhanden</translation>
     </message>
     <message>
         <source>Partly downloaded: %1.part is kept, a download continues it</source>
-        <translation type="unfinished"></translation>
+        <translation>Teilweise heruntergeladen: %1.part bleibt erhalten, ein Download setzt es fort</translation>
     </message>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Link</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung</translation>
     </message>
     <message>
         <source>URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL</translation>
     </message>
 </context>
 <context>
     <name>brivv::THelpViewer</name>
     <message>
-        <source>The help index &quot;%1&quot; cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <source>The help index "%1" cannot be read.</source>
+        <translation>Der Hilfeindex „%1“ kann nicht gelesen werden.</translation>
     </message>
     <message>
         <source>Brivv! Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Brivv!-Hilfe</translation>
     </message>
     <message>
         <source>%1 Brivv looks for its help pages in share/brivv/help beside the folder of the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Brivv sucht seine Hilfeseiten in share/brivv/help neben dem Ordner des Programms.</translation>
     </message>
     <message>
         <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zurück</translation>
     </message>
     <message>
         <source>&amp;Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vorwärts</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Inhalt</translation>
     </message>
     <message>
         <source>Type a word to look for</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu suchendes Wort eingeben</translation>
     </message>
     <message>
         <source>&amp;Type a word or a part of one:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wort oder Wortteil eingeben:</translation>
     </message>
     <message>
         <source>&amp;Index</source>
-        <translation type="unfinished"></translation>
+        <translation>In&amp;dex</translation>
     </message>
 </context>
 <context>
     <name>brivv::THistoryDlg</name>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>brivv::TMainForm</name>
     <message>
         <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zurück</translation>
     </message>
     <message>
         <source>Go Back to the Previous URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück zur vorigen Adresse</translation>
     </message>
     <message>
         <source>Fo&amp;ward</source>
-        <translation type="unfinished"></translation>
+        <translation>Vo&amp;rwärts</translation>
     </message>
     <message>
         <source>Go Foward to the Next URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorwärts zur nächsten Adresse</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neue</translation>
     </message>
     <message>
         <source>Get New Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Dateien herunterladen</translation>
     </message>
     <message>
         <source>&amp;Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;uswahl</translation>
     </message>
     <message>
         <source>Get Selected Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Dateien herunterladen</translation>
     </message>
     <message>
         <source>&amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alle</translation>
     </message>
     <message>
         <source>Get All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien herunterladen</translation>
     </message>
     <message>
         <source>&amp;Deselect</source>
-        <translation type="unfinished"></translation>
+        <translation>Ab&amp;wählen</translation>
     </message>
     <message>
         <source>Deselect All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien abwählen</translation>
     </message>
     <message>
         <source>Selec&amp;ted</source>
-        <translation type="unfinished"></translation>
+        <translation>Au&amp;swahl</translation>
     </message>
     <message>
         <source>Follow All Selected Links</source>
-        <translation type="unfinished"></translation>
+        <translation>Allen ausgewählten Links folgen</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>Follow All Local Links</source>
-        <translation type="unfinished"></translation>
+        <translation>Allen lokalen Links folgen</translation>
     </message>
     <message>
         <source>Sa&amp;ve To</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;peichern in</translation>
     </message>
     <message>
         <source>Save To Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicherort</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Optionen</translation>
     </message>
     <message>
         <source>Edit Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen bearbeiten</translation>
     </message>
     <message>
         <source>&amp;Location (URL):</source>
-        <translation type="unfinished"></translation>
+        <translation>Adr&amp;esse (URL):</translation>
     </message>
     <message>
         <source>URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL</translation>
     </message>
     <message>
         <source>Go! to URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse aufrufen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Clear URLs</source>
-        <translation type="unfinished"></translation>
+        <translation>Adressen löschen</translation>
     </message>
     <message>
         <source>HTML Text Only:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur HTML-Text:</translation>
     </message>
     <message>
         <source>Save To Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicherort:</translation>
     </message>
     <message>
         <source>Links:</source>
-        <translation type="unfinished"></translation>
+        <translation>Links:</translation>
     </message>
     <message>
         <source>Files:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien:</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>New Brivv!</source>
         <comment>File menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Neues Brivv!</translation>
     </message>
     <message>
         <source>Open Web &amp;Browser...</source>
         <comment>File menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Webbrowser öffnen...</translation>
     </message>
     <message>
         <source>&amp;Refresh</source>
         <comment>File menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aktualisieren</translation>
     </message>
     <message>
         <source>&amp;Options...</source>
         <comment>File menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Optionen...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
         <comment>File menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
         <comment>Edit menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopieren</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
         <comment>Edit menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einfügen</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
         <comment>Edit menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alles auswählen</translation>
     </message>
     <message>
         <source>Select &amp;Links...</source>
         <comment>Edit menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Links auswählen...</translation>
     </message>
     <message>
         <source>Select &amp;Files...</source>
         <comment>Edit menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dateien auswählen...</translation>
     </message>
     <message>
         <source>H&amp;istory</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verlauf</translation>
     </message>
     <message>
         <source>&amp;Foward</source>
         <comment>History menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vorwärts</translation>
     </message>
     <message>
         <source>&amp;Back</source>
         <comment>History menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zurück</translation>
     </message>
     <message>
         <source>&amp;Clear</source>
         <comment>History menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Leeren</translation>
     </message>
     <message>
         <source>&amp;More...</source>
         <comment>History menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mehr...</translation>
     </message>
     <message>
         <source>Boo&amp;kmarks</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lesezeichen</translation>
     </message>
     <message>
         <source>&amp;Add</source>
         <comment>Bookmarks menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hinzufügen</translation>
     </message>
     <message>
         <source>&amp;Edit...</source>
         <comment>Bookmarks menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bearbeiten...</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
         <comment>Help menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Inhalt</translation>
     </message>
     <message>
         <source>&amp;Keyword Search</source>
         <comment>Help menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Stichwortsuche</translation>
     </message>
     <message>
         <source>&amp;About...</source>
         <comment>Help menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ü&amp;ber...</translation>
     </message>
     <message>
         <source>&amp;Back</source>
         <comment>address box menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zurück</translation>
     </message>
     <message>
         <source>&amp;Forward</source>
         <comment>address box menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vorwärts</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
         <comment>address box menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopieren</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
         <comment>address box menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einfügen</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
         <comment>address box menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alles auswählen</translation>
     </message>
     <message>
         <source>&amp;Back</source>
         <comment>link list menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zurück</translation>
     </message>
     <message>
         <source>&amp;Foward</source>
         <comment>link list menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vorwärts</translation>
     </message>
     <message>
         <source>Follow &amp;Selected Links</source>
         <comment>link list menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ausgewählten Links folgen</translation>
     </message>
     <message>
         <source>Follow &amp;All Links</source>
         <comment>link list menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;llen Links folgen</translation>
     </message>
     <message>
         <source>&amp;Properties...</source>
         <comment>link list menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eigenschaften...</translation>
     </message>
     <message>
         <source>&amp;Back</source>
         <comment>file list menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zurück</translation>
     </message>
     <message>
         <source>&amp;Foward</source>
         <comment>file list menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vorwärts</translation>
     </message>
     <message>
         <source>Get &amp;New Files</source>
         <comment>file list menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neue Dateien herunterladen</translation>
     </message>
     <message>
         <source>Get &amp;Selected Files</source>
         <comment>file list menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;usgewählte Dateien herunterladen</translation>
     </message>
     <message>
         <source>Get &amp;All Files</source>
         <comment>file list menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;lle Dateien herunterladen</translation>
     </message>
     <message>
         <source>&amp;Deselect Files</source>
         <comment>file list menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dateien a&amp;bwählen</translation>
     </message>
     <message>
         <source>&amp;Properties...</source>
         <comment>file list menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eigenschaften...</translation>
     </message>
     <message>
-        <source>The settings could not be saved:<byte value="xd"/>%1</source>
-        <translation type="unfinished"></translation>
+        <source>The settings could not be saved:<byte value="xd" />%1</source>
+        <translation>Die Einstellungen konnten nicht gespeichert werden:<byte value="xd" />%1</translation>
     </message>
     <message>
-        <source>No web browser could be started to open &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <source>No web browser could be started to open "%1".</source>
+        <translation>Es konnte kein Webbrowser gestartet werden, um „%1“ zu öffnen.</translation>
     </message>
     <message>
         <source>Select Links</source>
-        <translation type="unfinished"></translation>
+        <translation>Links auswählen</translation>
     </message>
     <message>
         <source>Select Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien auswählen</translation>
     </message>
 </context>
 <context>
     <name>brivv::TMessageBox</name>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestätigen</translation>
     </message>
 </context>
 <context>
     <name>brivv::TOptionsDlg</name>
     <message>
         <source>Brivv Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Brivv-Optionen</translation>
     </message>
     <message>
         <source>&amp;File Type Extensions:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dateiendungen:</translation>
     </message>
     <message>
         <source>&amp;Extension:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Endung:</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neu</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfe&amp;rnen</translation>
     </message>
     <message>
         <source>File Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateioptionen</translation>
     </message>
     <message>
         <source>&amp;Overwrite Files of Same Name</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gleichnamige Dateien überschreiben</translation>
     </message>
     <message>
         <source>HTML Text Box</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML-Textfeld</translation>
     </message>
     <message>
         <source>Show &amp;Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tags anzeigen</translation>
     </message>
     <message>
         <source>Show Header &amp;Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Header-&amp;Info anzeigen</translation>
     </message>
     <message>
         <source>File/Link Boxes</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei-/Linklisten</translation>
     </message>
     <message>
         <source>Show Selected &amp;File Types Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur markierte &amp;Dateitypen anzeigen</translation>
     </message>
     <message>
         <source>Show &amp;Linked Images</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verlinkte Bilder anzeigen</translation>
     </message>
     <message>
         <source>&amp;Accumulate Links and Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Links und Dateien &amp;sammeln</translation>
     </message>
     <message>
         <source>Brivv Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Brivv-Aktionen</translation>
     </message>
     <message>
         <source>&amp;Minimize Window When Brivving</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster beim Brivven &amp;minimieren</translation>
     </message>
     <message>
         <source>&amp;Restore Window When Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster &amp;wiederherstellen, wenn fertig</translation>
     </message>
     <message>
         <source>&amp;Bark When Done</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bellen, wenn fertig</translation>
     </message>
     <message>
         <source>Play &amp;Sound When Done:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Klang abspielen, wenn fertig:</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchsuchen...</translation>
     </message>
     <message>
         <source>&amp;Downloads at once:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Parallele Downloads:</translation>
     </message>
     <message>
-        <source>the system&apos;s certificates</source>
-        <translation type="unfinished"></translation>
+        <source>the system's certificates</source>
+        <translation>die Zertifikate des Systems</translation>
     </message>
     <message>
         <source>&amp;Certificates (CA file):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zertifikate (CA-Datei):</translation>
     </message>
     <message>
         <source>File Types</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateitypen</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeige</translation>
     </message>
     <message>
         <source>Brivv!</source>
-        <translation type="unfinished"></translation>
+        <translation>Brivv!</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>Certificates (CA file)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zertifikate (CA-Datei)</translation>
     </message>
     <message>
         <source>Certificates (*.pem *.crt *.cer);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zertifikate (*.pem *.crt *.cer);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Sounds (*.wav *.WAV)</source>
-        <translation type="unfinished"></translation>
+        <translation>Klänge (*.wav *.WAV)</translation>
     </message>
     <message>
         <source>Sound file not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klangdatei nicht gefunden.</translation>
     </message>
     <message>
         <source>Sound file cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klangdatei kann nicht gelesen werden.</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
-        <source>The settings could not be saved:<byte value="xd"/>%1</source>
-        <translation type="unfinished"></translation>
+        <source>The settings could not be saved:<byte value="xd" />%1</source>
+        <translation>Die Einstellungen konnten nicht gespeichert werden:<byte value="xd" />%1</translation>
     </message>
 </context>
 <context>
     <name>brivv::TSaveToPanes</name>
     <message>
         <source>Progress:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortschritt:</translation>
     </message>
     <message>
         <source>(Done)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Fertig)</translation>
     </message>
     <message>
         <source>&amp;Create Directory</source>
         <comment>file pane menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ordner erstellen</translation>
     </message>
     <message>
         <source>&amp;Move To...</source>
         <comment>file pane menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verschieben nach...</translation>
     </message>
     <message>
         <source>&amp;Copy To...</source>
         <comment>file pane menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopieren nach...</translation>
     </message>
     <message>
         <source>&amp;Delete...</source>
         <comment>file pane menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Löschen...</translation>
     </message>
     <message>
         <source>&amp;Properties...</source>
         <comment>file pane menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eigenschaften...</translation>
     </message>
     <message>
         <source>&amp;Create Directory...</source>
         <comment>directory pane menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ordner erstellen...</translation>
     </message>
     <message>
         <source>&amp;Delete Directory...</source>
         <comment>directory pane menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ordner &amp;löschen...</translation>
     </message>
     <message>
         <source>&amp;Properties...</source>
         <comment>directory pane menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eigenschaften...</translation>
     </message>
     <message>
-        <source>Unable to delete directory.<byte value="xd"/>No Directory Selected.</source>
-        <translation type="unfinished"></translation>
+        <source>Unable to delete directory.<byte value="xd" />No Directory Selected.</source>
+        <translation>Ordner kann nicht gelöscht werden.<byte value="xd" />Kein Ordner ausgewählt.</translation>
     </message>
     <message>
-        <source>Unable to delete directory.<byte value="xd"/>&quot;%1&quot; holds your home directory.</source>
-        <translation type="unfinished"></translation>
+        <source>Unable to delete directory.<byte value="xd" />"%1" holds your home directory.</source>
+        <translation>Ordner kann nicht gelöscht werden.<byte value="xd" />„%1“ enthält Ihren Persönlichen Ordner.</translation>
     </message>
     <message>
-        <source>Move the Directory &quot;%1&quot; to the Trash?</source>
-        <translation type="unfinished"></translation>
+        <source>Move the Directory "%1" to the Trash?</source>
+        <translation>Den Ordner „%1“ in den Papierkorb verschieben?</translation>
     </message>
     <message>
-        <source>Unable to delete directory &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <source>Unable to delete directory "%1"</source>
+        <translation>Ordner „%1“ kann nicht gelöscht werden</translation>
     </message>
     <message>
         <source>No Files Selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Dateien ausgewählt.</translation>
     </message>
     <message numerus="yes">
         <source>Move the Selected Files (%n) to the Trash?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>Die ausgewählte Datei (%n) in den Papierkorb verschieben?</numerusform><numerusform>Die ausgewählten Dateien (%n) in den Papierkorb verschieben?</numerusform></translation>
     </message>
     <message>
-        <source>Unable to move to the Trash:<byte value="xd"/>%1</source>
-        <translation type="unfinished"></translation>
+        <source>Unable to move to the Trash:<byte value="xd" />%1</source>
+        <translation>Verschieben in den Papierkorb nicht möglich:<byte value="xd" />%1</translation>
     </message>
     <message numerus="yes">
         <source>Move Selected Files (%n)?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>Ausgewählte Datei (%n) verschieben?</numerusform><numerusform>Ausgewählte Dateien (%n) verschieben?</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>Copy Selected Files (%n)?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>Ausgewählte Datei (%n) kopieren?</numerusform><numerusform>Ausgewählte Dateien (%n) kopieren?</numerusform></translation>
     </message>
     <message>
-        <source>Select &quot;Move To&quot; Location</source>
-        <translation type="unfinished"></translation>
+        <source>Select "Move To" Location</source>
+        <translation>Ziel für „Verschieben nach“ wählen</translation>
     </message>
     <message>
-        <source>Select &quot;Copy To&quot; Location</source>
-        <translation type="unfinished"></translation>
+        <source>Select "Copy To" Location</source>
+        <translation>Ziel für „Kopieren nach“ wählen</translation>
     </message>
     <message>
-        <source>Can&apos;t Move to the Source Directory</source>
-        <translation type="unfinished"></translation>
+        <source>Can't Move to the Source Directory</source>
+        <translation>Verschieben in den Quellordner nicht möglich</translation>
     </message>
     <message>
-        <source>Can&apos;t Copy to the Source Directory</source>
-        <translation type="unfinished"></translation>
+        <source>Can't Copy to the Source Directory</source>
+        <translation>Kopieren in den Quellordner nicht möglich</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; exists in &quot;%2&quot;.<byte value="xd"/>Replace it?</source>
-        <translation type="unfinished"></translation>
+        <source>The file "%1" exists in "%2".<byte value="xd" />Replace it?</source>
+        <translation>Die Datei „%1“ existiert bereits in „%2“.<byte value="xd" />Ersetzen?</translation>
     </message>
     <message>
-        <source>Unable to move:<byte value="xd"/>%1</source>
-        <translation type="unfinished"></translation>
+        <source>Unable to move:<byte value="xd" />%1</source>
+        <translation>Verschieben nicht möglich:<byte value="xd" />%1</translation>
     </message>
     <message>
-        <source>Unable to copy:<byte value="xd"/>%1</source>
-        <translation type="unfinished"></translation>
+        <source>Unable to copy:<byte value="xd" />%1</source>
+        <translation>Kopieren nicht möglich:<byte value="xd" />%1</translation>
     </message>
 </context>
 <context>
     <name>brivv::TSearchDlg</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>Text to &amp;Find:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu &amp;suchender Text:</translation>
     </message>
     <message>
         <source>Search:</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen in:</translation>
     </message>
     <message>
         <source>F&amp;ile List</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dateiliste</translation>
     </message>
     <message>
         <source>&amp;Description</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beschreibung</translation>
     </message>
     <message>
         <source>&amp;URL List</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;URL-Liste</translation>
     </message>
     <message>
         <source>Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen:</translation>
     </message>
     <message>
         <source>Unselect &amp;All Before Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor der Suche &amp;alle abwählen</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>L&amp;ink List</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Linkliste</translation>
     </message>
 </context>
 <context>
     <name>brivv::TSelectDirDlg</name>
     <message>
         <source>New Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Ordner</translation>
     </message>
     <message>
         <source>Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner</translation>
     </message>
     <message>
         <source>Unable to create Directory: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner kann nicht angelegt werden: %1</translation>
     </message>
     <message>
         <source>Select Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner wählen</translation>
     </message>
     <message>
         <source>&amp;Drive:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Laufwerk:</translation>
     </message>
     <message>
         <source>D&amp;irectories:</source>
-        <translation type="unfinished"></translation>
+        <translation>O&amp;rdner:</translation>
     </message>
     <message>
         <source>&amp;Files:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dateien:</translation>
     </message>
     <message>
         <source>&amp;New Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neuer Ordner</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>brivv::TSplashFm</name>
     <message>
         <source>Creating Main Form...</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauptfenster wird erstellt...</translation>
     </message>
     <message>
         <source>Reading Setup File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungsdatei wird gelesen...</translation>
     </message>
     <message>
         <source>Loading Brivv...</source>
-        <translation type="unfinished"></translation>
+        <translation>Brivv wird geladen...</translation>
     </message>
     <message>
-        <source>Done!  Let&apos;s Go Brivv!</source>
-        <translation type="unfinished"></translation>
+        <source>Done!  Let's Go Brivv!</source>
+        <translation>Fertig!  Los geht's mit Brivv!</translation>
     </message>
     <message>
         <source>Creating About Form...</source>
-        <translation type="unfinished"></translation>
+        <translation>Info-Fenster wird erstellt...</translation>
     </message>
 </context>
 <context>
     <name>brivv::TTimeoutDlg</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>Brivv! has timeout waiting for the server to respond.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brivv! hat zu lange auf eine Antwort des Servers gewartet.</translation>
     </message>
     <message>
         <source>&amp;Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederholen</translation>
     </message>
     <message>
         <source>&amp;Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Übe&amp;rspringen</translation>
     </message>
     <message>
         <source>&amp;Abort</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abbrechen</translation>
     </message>
     <message numerus="yes">
         <source>&amp;Skip (%n secs)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>Übe&amp;rspringen (%n s)</numerusform><numerusform>Übe&amp;rspringen (%n s)</numerusform></translation>
     </message>
 </context>
 <context>
     <name>brivv::setup::Installer</name>
     <message>
         <source>not a usable absolute path: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>kein nutzbarer absoluter Pfad: %1</translation>
     </message>
     <message>
         <source>%1 exists and is not a link; left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 existiert und ist kein Link; bleibt unverändert</translation>
     </message>
     <message>
         <source>the installation archive holds an unsafe link: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>das Installationsarchiv enthält einen unsicheren Link: %1</translation>
     </message>
     <message>
         <source>%1 exists and was not installed by this setup program; choose another destination or remove it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 existiert und wurde nicht von diesem Installationsprogramm installiert; wählen Sie ein anderes Ziel oder entfernen Sie es</translation>
     </message>
     <message>
         <source>Brivv! needs shared libraries that this system lacks: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brivv! braucht gemeinsame Bibliotheken, die diesem System fehlen: %1.</translation>
     </message>
     <message>
         <source>Install them with:
     sudo apt install %1
 then run the setup program again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Installieren Sie sie mit:
+    sudo apt install %1
+und starten Sie das Installationsprogramm dann erneut.</translation>
     </message>
     <message>
         <source>No package is known for %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für %1 ist kein Paket bekannt.</translation>
     </message>
     <message>
-        <source>The group &quot;Libraries&quot; brings %1: include it on the components page.</source>
-        <translation type="unfinished"></translation>
+        <source>The group "Libraries" brings %1: include it on the components page.</source>
+        <translation>Die Gruppe „Bibliotheken“ bringt %1 mit: Wählen Sie sie auf der Komponentenseite aus.</translation>
     </message>
     <message>
         <source>Nothing was installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde nichts installiert.</translation>
     </message>
     <message>
         <source>no installation of Brivv! was found in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>in %1 wurde keine Installation von Brivv! gefunden</translation>
     </message>
 </context>
 <context>
     <name>brivv::setup::TForm1</name>
     <message>
         <source>Installation aborted by the user</source>
-        <translation type="unfinished"></translation>
+        <translation>Installation vom Benutzer abgebrochen</translation>
     </message>
     <message>
         <source>Brivv! Install</source>
-        <translation type="unfinished"></translation>
+        <translation>Brivv!-Installation</translation>
     </message>
     <message>
         <source>Brivv! harvests the files of web pages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brivv! sammelt die Dateien von Webseiten.</translation>
     </message>
 </context>
 <context>
     <name>brivv::setup::TSetupWizard</name>
     <message>
         <source>%1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 KB</translation>
     </message>
     <message>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <source>%1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 GB</translation>
     </message>
     <message>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannt</translation>
     </message>
     <message>
         <source>Brivv! Install</source>
-        <translation type="unfinished"></translation>
+        <translation>Brivv!-Installation</translation>
     </message>
     <message>
         <source>Setup complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Installation abgeschlossen</translation>
     </message>
     <message>
         <source>The software has been properly installed. You may start the software by clicking on the icon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Software wurde ordnungsgemäß installiert. Sie können sie durch Klicken auf das Symbol starten.</translation>
     </message>
     <message>
         <source>Setup incomplete</source>
-        <translation type="unfinished"></translation>
+        <translation>Installation unvollständig</translation>
     </message>
     <message>
         <source>This software has not been properly installed and will not work correctly if you try to use it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Software wurde nicht ordnungsgemäß installiert und wird nicht richtig funktionieren, wenn Sie versuchen, sie zu verwenden.</translation>
     </message>
     <message>
         <source>&lt; Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; Zurück</translation>
     </message>
     <message>
         <source>Next &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter &gt;</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Welcome</source>
-        <translation type="unfinished"></translation>
+        <translation>Willkommen</translation>
     </message>
     <message>
         <source>This program will install the software on your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Programm installiert die Software auf Ihrem Computer.</translation>
     </message>
     <message>
         <source>It is strongly recommended that you exit all Windows programs before running this setup. If you need to close any programs, click Cancel to quit the setup and then close the programs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wird dringend empfohlen, alle laufenden Programme zu beenden, bevor Sie diese Installation ausführen. Wenn Sie Programme schließen müssen, klicken Sie auf Abbrechen, um die Installation zu verlassen, und schließen Sie dann die Programme.</translation>
     </message>
     <message>
         <source>Click Next to continue with the installation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf Weiter, um mit der Installation fortzufahren.</translation>
     </message>
     <message>
         <source>Select components to install</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu installierende Komponenten auswählen</translation>
     </message>
     <message>
         <source>Select the components you want to install, clear the components you do not want to install. Double click on a group to see all of its subgroups.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie die Komponenten aus, die Sie installieren möchten, und heben Sie die Auswahl der Komponenten auf, die Sie nicht installieren möchten. Doppelklicken Sie auf eine Gruppe, um alle ihre Untergruppen zu sehen.</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppe</translation>
     </message>
     <message>
         <source>Include</source>
-        <translation type="unfinished"></translation>
+        <translation>Einschließen</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe</translation>
     </message>
     <message>
         <source>Main</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauptprogramm</translation>
     </message>
     <message>
         <source>The program, the terminal program, the help pages and the uninstaller. Always installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Programm, das Terminalprogramm, die Hilfeseiten und das Deinstallationsprogramm. Wird immer installiert.</translation>
     </message>
     <message>
         <source>Libraries</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliotheken</translation>
     </message>
     <message>
         <source>Destination Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielordner</translation>
     </message>
     <message>
         <source>&amp;Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Durchsuchen...</translation>
     </message>
     <message>
         <source>Copying installation files</source>
-        <translation type="unfinished"></translation>
+        <translation>Installationsdateien werden kopiert</translation>
     </message>
     <message>
         <source>Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Verarbeitung</translation>
     </message>
     <message>
         <source>File progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateifortschritt</translation>
     </message>
     <message>
         <source>Total progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamtfortschritt</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertigstellen</translation>
     </message>
     <message>
-        <source>The shared libraries of the HTTP component (libcurl, libsodium and what they need) that this system lacks, installed in the destination&apos;s lib folder: %1 of %2.</source>
-        <translation type="unfinished"></translation>
+        <source>The shared libraries of the HTTP component (libcurl, libsodium and what they need) that this system lacks, installed in the destination's lib folder: %1 of %2.</source>
+        <translation>Die gemeinsamen Bibliotheken der HTTP-Komponente (libcurl, libsodium und was sie brauchen), die diesem System fehlen, installiert im lib-Ordner des Ziels: %1 von %2.</translation>
     </message>
     <message>
         <source>Space required: %1    Space available: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Benötigter Speicherplatz: %1    Verfügbarer Speicherplatz: %2</translation>
     </message>
     <message>
         <source>Installed in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Installiert in %1.</translation>
     </message>
 </context>
 </TS>
