@@ -1,428 +1,422 @@
-<?xml version="1.0" encoding="utf-8"?>
+<?xml version='1.0' encoding='utf-8'?>
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="en">
 <context>
     <name>HumanSize</name>
     <message>
         <source>%1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 octets</translation>
     </message>
     <message>
         <source>%1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Ko</translation>
     </message>
     <message>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Mo</translation>
     </message>
     <message>
         <source>%1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Go</translation>
     </message>
     <message>
         <source>%1 TB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 To</translation>
     </message>
     <message>
         <source>%1 PB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Po</translation>
     </message>
 </context>
 <context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <extracomment>&quot;LTR&quot; for a language written left to right, &quot;RTL&quot; for one written right to left (Hebrew).</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>"LTR" for a language written left to right, "RTL" for one written right to left (Hebrew).</extracomment>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>TAtomicFile</name>
     <message>
-        <source>%1 &quot;%2&quot;: %3</source>
-        <translation type="unfinished"></translation>
+        <source>%1 "%2": %3</source>
+        <translation>%1 « %2 » : %3</translation>
     </message>
     <message>
         <source>cannot create a directory with an empty name</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de créer un dossier au nom vide</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; exists and is not a directory</source>
-        <translation type="unfinished"></translation>
+        <source>"%1" exists and is not a directory</source>
+        <translation>« %1 » existe et n'est pas un dossier</translation>
     </message>
     <message>
         <source>cannot create the directory</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de créer le dossier</translation>
     </message>
     <message>
         <source>cannot open</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d'ouvrir</translation>
     </message>
     <message>
         <source>cannot examine</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d'examiner</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <source>"%1" is not a regular file</source>
+        <translation>« %1 » n'est pas un fichier ordinaire</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is larger than %2 MiB</source>
-        <translation type="unfinished"></translation>
+        <source>"%1" is larger than %2 MiB</source>
+        <translation>« %1 » dépasse %2 Mio</translation>
     </message>
     <message>
         <source>cannot read</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de lire</translation>
     </message>
     <message>
         <source>cannot create a temporary file in</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de créer un fichier temporaire dans</translation>
     </message>
     <message>
         <source>cannot write</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d'écrire</translation>
     </message>
     <message>
         <source>cannot flush</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de vider le tampon de</translation>
     </message>
     <message>
         <source>cannot close</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de fermer</translation>
     </message>
     <message>
         <source>cannot replace</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de remplacer</translation>
     </message>
     <message>
         <source>cannot open the directory</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d'ouvrir le dossier</translation>
     </message>
     <message>
-        <source>another program has kept &quot;%1&quot; locked for %2 seconds</source>
-        <translation type="unfinished"></translation>
+        <source>another program has kept "%1" locked for %2 seconds</source>
+        <translation>un autre programme garde « %1 » verrouillé depuis %2 secondes</translation>
     </message>
 </context>
 <context>
     <name>TBookmarkFile</name>
     <message>
-        <source>Invalid level (%1) for item &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <source>Invalid level (%1) for item "%2"</source>
+        <translation>Niveau non valide (%1) pour l'élément « %2 »</translation>
     </message>
     <message>
-        <source>The bookmark file could not be read; it is left as it is:<byte value="xd"/>%1</source>
-        <translation type="unfinished"></translation>
+        <source>The bookmark file could not be read; it is left as it is:<byte value="xd" />%1</source>
+        <translation>Le fichier des signets n'a pas pu être lu ; il reste tel quel :<byte value="xd" />%1</translation>
     </message>
     <message>
-        <source>The bookmark file &quot;%1&quot; could not be read at start and was left as it is; this run&apos;s bookmark changes are not saved.</source>
-        <translation type="unfinished"></translation>
+        <source>The bookmark file "%1" could not be read at start and was left as it is; this run's bookmark changes are not saved.</source>
+        <translation>Le fichier des signets « %1 » n'a pas pu être lu au démarrage et a été laissé tel quel ; les modifications de signets de cette session ne sont pas enregistrées.</translation>
     </message>
 </context>
 <context>
     <name>TBrivvController</name>
     <message>
         <source>(Done)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Terminé)</translation>
     </message>
     <message>
         <source>Processing HTML...</source>
-        <translation type="unfinished"></translation>
+        <translation>Traitement du HTML...</translation>
     </message>
     <message>
         <source>Done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé.</translation>
     </message>
     <message>
         <source>Following Link...</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivi du lien...</translation>
     </message>
     <message>
         <source>Error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur.</translation>
     </message>
     <message>
         <source>Brivv Cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brivv annulé.</translation>
     </message>
     <message>
         <source>(Cancelled)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Annulé)</translation>
     </message>
     <message>
         <source>Canceled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulé.</translation>
     </message>
     <message>
-        <source>The following Error has occured:<byte value="xd"/><byte value="xd"/>&quot;%1&quot;<byte value="xd"/><byte value="xd"/>File(s) may be missing or damaged.<byte value="xd"/>Correct problem and press &quot;Selected&quot; to Resume.</source>
-        <translation type="unfinished"></translation>
+        <source>The following Error has occured:<byte value="xd" /><byte value="xd" />"%1"<byte value="xd" /><byte value="xd" />File(s) may be missing or damaged.<byte value="xd" />Correct problem and press "Selected" to Resume.</source>
+        <translation>L'erreur suivante s'est produite :<byte value="xd" /><byte value="xd" />« %1 »<byte value="xd" /><byte value="xd" />Des fichiers peuvent manquer ou être endommagés.<byte value="xd" />Corrigez le problème et cliquez sur « Sélection » pour reprendre.</translation>
     </message>
     <message>
         <source>Clear History?</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer l'historique ?</translation>
     </message>
     <message>
         <source>Clear All URLs?</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer toutes les adresses ?</translation>
     </message>
     <message>
         <source>Deselected Files?</source>
-        <translation type="unfinished"></translation>
+        <translation>Désélectionner tous les fichiers ?</translation>
     </message>
     <message>
         <source>%1 (resumed at %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (repris à %2)</translation>
     </message>
     <message>
-        <source>Remove Partial File: &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <source>Remove Partial File: "%1"?</source>
+        <translation>Supprimer le fichier partiel « %1 » ?</translation>
     </message>
     <message>
         <source>Bytes: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Octets : %1</translation>
     </message>
     <message>
         <source>Bytes: %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Octets : %1/%2</translation>
     </message>
     <message>
         <source>Beginning Transfer...</source>
-        <translation type="unfinished"></translation>
+        <translation>Début du transfert...</translation>
     </message>
     <message>
         <source>Receiving Header...</source>
-        <translation type="unfinished"></translation>
+        <translation>Réception de l'en-tête...</translation>
     </message>
     <message>
         <source>Receiving Data...</source>
-        <translation type="unfinished"></translation>
+        <translation>Réception des données...</translation>
     </message>
     <message>
         <source>The page %1 is larger than %2 MiB and was not read</source>
-        <translation type="unfinished"></translation>
+        <translation>La page %1 dépasse %2 Mio et n'a pas été lue</translation>
     </message>
     <message>
         <source>The redirects of this file did not end after %1 tries</source>
-        <translation type="unfinished"></translation>
+        <translation>Les redirections de ce fichier n'ont pas cessé après %1 essais</translation>
     </message>
     <message>
         <source>Reading File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture du fichier...</translation>
     </message>
 </context>
 <context>
     <name>TBrivvIni</name>
     <message>
         <source>settings not read, defaults used: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>réglages non lus, valeurs par défaut utilisées : %1</translation>
     </message>
     <message>
         <source>stored passwords not read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>mots de passe enregistrés non lus : %1</translation>
     </message>
     <message>
         <source>settings not saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>réglages non enregistrés : %1</translation>
     </message>
     <message>
         <source>settings not saved, the existing file is kept: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>réglages non enregistrés, le fichier existant est conservé : %1</translation>
     </message>
     <message>
-        <source>settings not saved, the existing file is kept: &quot;%1&quot; was changed by another program and is no settings file (line %2)</source>
-        <translation type="unfinished"></translation>
+        <source>settings not saved, the existing file is kept: "%1" was changed by another program and is no settings file (line %2)</source>
+        <translation>réglages non enregistrés, le fichier existant est conservé : « %1 » a été modifié par un autre programme et n'est pas un fichier de réglages (ligne %2)</translation>
     </message>
     <message>
         <source>settings saved, but without the realm passwords: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>réglages enregistrés, mais sans les mots de passe des domaines : %1</translation>
     </message>
 </context>
 <context>
     <name>TFileOps</name>
     <message>
         <source>%1: not a plain file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>%1: file exists</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : le fichier existe</translation>
     </message>
 </context>
 <context>
     <name>THttp</name>
     <message>
         <source>A request is still in progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une requête est encore en cours.</translation>
     </message>
     <message>
         <source>libcurl is not usable.</source>
-        <translation type="unfinished"></translation>
+        <translation>libcurl n'est pas utilisable.</translation>
     </message>
     <message>
         <source>No output file was given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun fichier de sortie n'a été indiqué.</translation>
     </message>
     <message>
-        <source>Cannot create &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <source>Cannot create "%1": %2</source>
+        <translation>Impossible de créer « %1 » : %2</translation>
     </message>
     <message>
-        <source>Cannot continue &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <source>Cannot continue "%1": %2</source>
+        <translation>Impossible de poursuivre « %1 » : %2</translation>
     </message>
     <message>
         <source>The transfer could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le transfert n'a pas pu démarrer.</translation>
     </message>
     <message>
         <source>The server sent more than %1 KB of reply headers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur a envoyé plus de %1 Ko d'en-têtes de réponse.</translation>
     </message>
     <message>
         <source>Cannot write the output file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d'écrire le fichier de sortie : %1</translation>
     </message>
     <message>
-        <source>Cannot write &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <source>Cannot write "%1": %2</source>
+        <translation>Impossible d'écrire « %1 » : %2</translation>
     </message>
 </context>
 <context>
     <name>TListsModel</name>
     <message>
         <source>Files (Total: %1, Selected: %2, New: %3):</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers (total : %1, sélectionnés : %2, nouveaux : %3) :</translation>
     </message>
     <message>
         <source>Links (Total: %1, Selected: %2):</source>
-        <translation type="unfinished"></translation>
+        <translation>Liens (total : %1, sélectionnés : %2) :</translation>
     </message>
 </context>
 <context>
     <name>TPasswordProtect</name>
     <message>
-        <source>%1 &quot;%2&quot;: %3</source>
-        <translation type="unfinished"></translation>
+        <source>%1 "%2": %3</source>
+        <translation>%1 « %2 » : %3</translation>
     </message>
     <message>
         <source>cannot open the password key</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d'ouvrir la clé des mots de passe</translation>
     </message>
     <message>
         <source>cannot examine the password key</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d'examiner la clé des mots de passe</translation>
     </message>
     <message>
-        <source>the password key &quot;%1&quot; is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <source>the password key "%1" is not a regular file</source>
+        <translation>la clé des mots de passe « %1 » n'est pas un fichier ordinaire</translation>
     </message>
     <message>
-        <source>the password key &quot;%1&quot; belongs to another user</source>
-        <translation type="unfinished"></translation>
+        <source>the password key "%1" belongs to another user</source>
+        <translation>la clé des mots de passe « %1 » appartient à un autre utilisateur</translation>
     </message>
     <message>
-        <source>the password key &quot;%1&quot; is open to other users (mode %2, must be 0600)</source>
-        <translation type="unfinished"></translation>
+        <source>the password key "%1" is open to other users (mode %2, must be 0600)</source>
+        <translation>la clé des mots de passe « %1 » est accessible à d'autres utilisateurs (mode %2, 0600 requis)</translation>
     </message>
     <message>
-        <source>the password key &quot;%1&quot; has the wrong size</source>
-        <translation type="unfinished"></translation>
+        <source>the password key "%1" has the wrong size</source>
+        <translation>la clé des mots de passe « %1 » n'a pas la bonne taille</translation>
     </message>
     <message>
-        <source>cannot read the password key &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <source>cannot read the password key "%1"</source>
+        <translation>impossible de lire la clé des mots de passe « %1 »</translation>
     </message>
     <message>
         <source>cannot create the password key</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de créer la clé des mots de passe</translation>
     </message>
     <message>
         <source>cannot write the password key</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d'écrire la clé des mots de passe</translation>
     </message>
     <message>
         <source>the encryption library cannot be initialised</source>
-        <translation type="unfinished"></translation>
+        <translation>la bibliothèque de chiffrement ne peut pas être initialisée</translation>
     </message>
     <message>
-        <source>there is no password key &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <source>there is no password key "%1"</source>
+        <translation>il n'y a pas de clé des mots de passe « %1 »</translation>
     </message>
     <message>
-        <source>the password key &quot;%1&quot; vanished</source>
-        <translation type="unfinished"></translation>
+        <source>the password key "%1" vanished</source>
+        <translation>la clé des mots de passe « %1 » a disparu</translation>
     </message>
     <message>
         <source>no password key is available</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune clé des mots de passe n'est disponible</translation>
     </message>
 </context>
 <context>
     <name>Uninstall</name>
     <message>
         <source>Brivv! was removed from %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brivv! a été supprimé de %1.</translation>
     </message>
     <message numerus="yes">
         <source>The newest installation of Brivv! in %1 was undone. %n more installation(s) there remain and keep Brivv! installed; uninstall again to remove them.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>L'installation la plus récente de Brivv! dans %1 a été annulée. %n autre installation y reste et maintient Brivv! installé ; désinstallez à nouveau pour la supprimer.</numerusform><numerusform>L'installation la plus récente de Brivv! dans %1 a été annulée. %n autres installations y restent et maintiennent Brivv! installé ; désinstallez à nouveau pour les supprimer.</numerusform></translation>
     </message>
     <message>
         <source>Uninstall Brivv!</source>
-        <translation type="unfinished"></translation>
+        <translation>Désinstaller Brivv!</translation>
     </message>
     <message numerus="yes">
         <source>Brivv! was installed %n times in %1. Undo the newest installation?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>Brivv! a été installé %n fois dans %1. Annuler l'installation la plus récente ?</numerusform><numerusform>Brivv! a été installé %n fois dans %1. Annuler l'installation la plus récente ?</numerusform></translation>
     </message>
     <message>
         <source>Remove Brivv! and all of its components from %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer Brivv! et tous ses composants de %1 ?</translation>
     </message>
 </context>
 <context>
     <name>brivv-cli</name>
     <message>
         <source>the bookmark file could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier des signets n'a pas pu être lu : %1</translation>
     </message>
     <message>
-        <source>there is no bookmark file &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <source>there is no bookmark file "%1"</source>
+        <translation>il n'y a pas de fichier des signets « %1 »</translation>
     </message>
     <message>
         <source>%1: %2; only the lines before it were read</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2 ; seules les lignes qui précèdent ont été lues</translation>
     </message>
     <message>
-        <source>no bookmark or folder at &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <source>no bookmark or folder at "%1"</source>
+        <translation>aucun signet ni dossier à « %1 »</translation>
     </message>
     <message>
         <source> and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation> et %1 de plus</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; names %2 bookmarks or folders: %3; give one of these paths</source>
-        <translation type="unfinished"></translation>
+        <source>"%1" names %2 bookmarks or folders: %3; give one of these paths</source>
+        <translation>« %1 » désigne %2 signets ou dossiers : %3 ; indiquez l'un de ces chemins</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is a folder, not a bookmark</source>
-        <translation type="unfinished"></translation>
+        <source>"%1" is a folder, not a bookmark</source>
+        <translation>« %1 » est un dossier, pas un signet</translation>
     </message>
     <message>
-        <source>the bookmark &quot;%1&quot; has no address</source>
-        <translation type="unfinished"></translation>
+        <source>the bookmark "%1" has no address</source>
+        <translation>le signet « %1 » n'a pas d'adresse</translation>
     </message>
     <message>
         <source>Usage: brivv-cli COMMAND [options] ADDRESS
        brivv-cli bookmarks [--format json]
-Lists a web page&apos;s links and files, downloads its files, or follows its links.
+Lists a web page's links and files, downloads its files, or follows its links.
 
 Commands:
   list     retrieve the page; print its file list, then its link list
@@ -431,7 +425,7 @@ Commands:
            in the save-to directory)
   follow   retrieve the page; follow the links of its own host page by page; then print
            the gathered lists, or download the gathered files with --get
-  bookmarks  print the bookmarks of Brivv&apos;s window ($XDG_DATA_HOME/brivv/Bookmark.txt)
+  bookmarks  print the bookmarks of Brivv's window ($XDG_DATA_HOME/brivv/Bookmark.txt)
   --help, --version
 
 Options (for this run only; nothing given here is saved):
@@ -439,13 +433,13 @@ Options (for this run only; nothing given here is saved):
                            else your download directory)
       --all                get: download all files of checked types, also present ones;
                            an existing file is kept and the new one gets a numbered name
-                           (&quot;a-0001.zip&quot;) unless --overwrite is given
+                           ("a-0001.zip") unless --overwrite is given
       --select TEXT        get: download only the files whose name, address or description
                            contains TEXT (letter case ignored); follow: follow only the
                            links that match
       --get new|all        follow: afterwards download the gathered files (new or all)
-      --types LIST         the file types, comma-separated; a leading &quot;-&quot; lists a type
-                           unchecked: ZIP,JPG,-GIF (default: Brivv&apos;s file types)
+      --types LIST         the file types, comma-separated; a leading "-" lists a type
+                           unchecked: ZIP,JPG,-GIF (default: Brivv's file types)
       --overwrite          a download may replace a local file of the same name
       --accumulate         keep the lists when a new page of the same site is shown
       --show-tags          the page text shows the tags too
@@ -453,18 +447,18 @@ Options (for this run only; nothing given here is saved):
       --selected-types-only  files of unchecked types are left out of the file list
       --user NAME          answer a login question with this user name; the password comes
                            from --password-file FILE, else $BRIVV_PASSWORD, else a prompt;
-                           these answer only logins asked by ADDRESS&apos;s scheme, host and port
+                           these answer only logins asked by ADDRESS's scheme, host and port
       --password-file FILE the file whose first line is the password
       --on-timeout retry|skip|abort   the answer when a server stops answering (default skip)
       --timeout SECONDS    seconds without an answer before --on-timeout applies
                            (default 20)
       --parallel N         download up to N files, or fetch up to N pages of follow, at
-                           once, 1 to 64 (default: the &quot;Downloads at once&quot; setting, 1
+                           once, 1 to 64 (default: the "Downloads at once" setting, 1
                            unless changed); to a server that speaks HTTP/2 they go as
                            streams of one connection, to any other over at most 8
-      --ca-certificate FILE  trust the certificates of FILE (PEM) instead of the system&apos;s
-                           (default: the &quot;CACertificateFile&quot; setting, else $SSL_CERT_FILE)
-      --ca-directory DIR   trust the hashed certificates of DIR instead of the system&apos;s
+      --ca-certificate FILE  trust the certificates of FILE (PEM) instead of the system's
+                           (default: the "CACertificateFile" setting, else $SSL_CERT_FILE)
+      --ca-directory DIR   trust the hashed certificates of DIR instead of the system's
                            (default: the setting, else $SSL_CERT_DIR)
       --insecure           accept any certificate for this run (a warning says so)
       --wait SECONDS       pause between two requests to one host, 0 to 600 (default 0)
@@ -473,7 +467,7 @@ Options (for this run only; nothing given here is saved):
                            indented list (tsv)
       --keep-partial       a download that fails, is cancelled (Ctrl+C) or is skipped after
                            a time-out keeps what arrived as NAME.part, to be continued by a
-                           later get (default: a failed one&apos;s is removed; for Ctrl+C and
+                           later get (default: a failed one's is removed; for Ctrl+C and
                            skips you are asked on a terminal, without one it is removed)
       --no-resume          get: a file whose NAME.part an earlier run kept is downloaded
                            from its first byte again, replacing NAME.part (default: only
@@ -493,17 +487,17 @@ then).
 Credentials entered for a login are kept, encrypted, for the next run.
 
 Bookmarks: bookmarks prints one line per node, indented by two blanks per level: a folder
-as its name and &quot;/&quot;, a bookmark as #N (its place in its folder), a TAB and its address,
-escaped as above. --format json gives {&quot;bookmarks&quot;: [...]} with folders as {&quot;type&quot;: &quot;folder&quot;,
-&quot;name&quot;: ..., &quot;children&quot;: [...]} and bookmarks as {&quot;type&quot;: &quot;bookmark&quot;, &quot;address&quot;: ...}; a byte
+as its name and "/", a bookmark as #N (its place in its folder), a TAB and its address,
+escaped as above. --format json gives {"bookmarks": [...]} with folders as {"type": "folder",
+"name": ..., "children": [...]} and bookmarks as {"type": "bookmark", "address": ...}; a byte
 that is not part of valid UTF-8 stands for the character of its value (Latin-1: the byte
 0xE9 becomes U+00E9), so the output is always valid UTF-8.
-@PATH stands for a bookmark&apos;s address wherever ADDRESS is asked for:
+@PATH stands for a bookmark's address wherever ADDRESS is asked for:
   brivv-cli list @Bookmarks/News/#2
   brivv-cli get @Bookmarks/News/http://example.org/today.html
-PATH runs from a top-level folder down, &quot;/&quot; between the parts; a part is a folder&apos;s name, a
-bookmark&apos;s address, or #N, the Nth node of that level (#N is always a place, never a name).
-Names are compared byte for byte and may hold &quot;/&quot;: a path that fits more than one node is
+PATH runs from a top-level folder down, "/" between the parts; a part is a folder's name, a
+bookmark's address, or #N, the Nth node of that level (#N is always a place, never a name).
+Names are compared byte for byte and may hold "/": a path that fits more than one node is
 refused, with the #N path of each. A bad line in the file is reported on standard error and
 the nodes before it are used. brivv-cli never writes the bookmark file.
 
@@ -518,1289 +512,1399 @@ Nothing is retrieved after an exit status from 6 to 9.
 Example: download the ZIP files of a directory listing into ~/zips:
   brivv-cli get --types ZIP -d ~/zips http://example.org/files/
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Usage : brivv-cli COMMANDE [options] ADRESSE
+        brivv-cli bookmarks [--format json]
+Liste les liens et les fichiers d'une page web, télécharge ses fichiers ou suit ses liens.
+
+Commandes :
+  list     récupérer la page ; afficher sa liste de fichiers, puis sa liste de liens
+  text     récupérer la page ; afficher son texte
+  get      récupérer la page ; télécharger ses nouveaux fichiers (fichiers des types cochés
+           pas encore présents dans le dossier de destination)
+  follow   récupérer la page ; suivre page par page les liens vers son propre hôte ; puis
+           afficher les listes réunies, ou télécharger les fichiers réunis avec --get
+  bookmarks  afficher les signets de la fenêtre de Brivv ($XDG_DATA_HOME/brivv/Bookmark.txt)
+  --help, --version
+
+Options (pour cette exécution seulement ; rien de ce qui est donné ici n'est enregistré) :
+  -d, --save-to RÉP        le dossier de destination (par défaut : le dernier utilisé par
+                           Brivv, sinon votre dossier de téléchargements)
+      --all                get : télécharger tous les fichiers des types cochés, même ceux
+                           déjà présents ; un fichier existant est conservé et le nouveau
+                           reçoit un nom numéroté (« a-0001.zip ») sauf si --overwrite est
+                           donné
+      --select TEXTE       get : ne télécharger que les fichiers dont le nom, l'adresse ou
+                           la description contient TEXTE (sans tenir compte de la casse) ;
+                           follow : ne suivre que les liens correspondants
+      --get new|all        follow : ensuite, télécharger les fichiers réunis (nouveaux ou
+                           tous)
+      --types LISTE        les types de fichiers, séparés par des virgules ; un « - »
+                           initial indique un type non coché : ZIP,JPG,-GIF (par défaut :
+                           les types de fichiers de Brivv)
+      --overwrite          un téléchargement peut remplacer un fichier local de même nom
+      --accumulate         conserver les listes quand une nouvelle page du même site est
+                           affichée
+      --show-tags          le texte de la page montre aussi les balises
+      --no-linked-images   les images à l'intérieur d'un lien ne sont pas prises comme
+                           cibles
+      --selected-types-only  les fichiers des types non cochés sont exclus de la liste des
+                           fichiers
+      --user NOM           répondre à une demande d'authentification avec ce nom
+                           d'utilisateur ; le mot de passe vient de --password-file FICHIER,
+                           sinon de $BRIVV_PASSWORD, sinon d'une invite ; ces réponses ne
+                           valent que pour les authentifications demandées par le schéma,
+                           l'hôte et le port de l'ADRESSE
+      --password-file FICHIER  le fichier dont la première ligne est le mot de passe
+      --on-timeout retry|skip|abort  la réponse quand un serveur cesse de répondre (par
+                           défaut : skip)
+      --timeout SECONDES   secondes sans réponse avant que --on-timeout s'applique (par
+                           défaut : 20)
+      --parallel N         télécharger jusqu'à N fichiers, ou récupérer jusqu'à N pages de
+                           follow, à la fois, de 1 à 64 (par défaut : le réglage
+                           « Téléchargements simultanés », 1 sauf modification) ; vers un
+                           serveur qui parle HTTP/2, ils passent comme flux d'une seule
+                           connexion, vers tout autre par 8 connexions au plus
+      --ca-certificate FICHIER  faire confiance aux certificats de FICHIER (PEM) au lieu de
+                           ceux du système (par défaut : le réglage « CACertificateFile »,
+                           sinon $SSL_CERT_FILE)
+      --ca-directory RÉP   faire confiance aux certificats hachés de RÉP au lieu de ceux du
+                           système (par défaut : le réglage, sinon $SSL_CERT_DIR)
+      --insecure           accepter n'importe quel certificat pour cette exécution (un
+                           avertissement le signale)
+      --wait SECONDES      pause entre deux requêtes vers un même hôte, de 0 à 600 (par
+                           défaut : 0)
+      --config-dir RÉP     le dossier des réglages (par défaut : $XDG_CONFIG_HOME/brivv)
+      --format tsv|json    le format des listes (par défaut : tsv) ; bookmarks : json ou la
+                           liste indentée (tsv)
+      --keep-partial       un téléchargement qui échoue, est annulé (Ctrl+C) ou est ignoré
+                           après un dépassement du délai garde ce qui est arrivé sous
+                           NOM.part, qu'un get ultérieur poursuivra (par défaut : celui d'un
+                           échec est supprimé ; pour Ctrl+C et les fichiers ignorés, la
+                           question est posée sur un terminal, et sans terminal il est
+                           supprimé)
+      --no-resume          get : un fichier dont une exécution précédente a gardé NOM.part
+                           est de nouveau téléchargé depuis son premier octet, en remplaçant
+                           NOM.part (par défaut : seul le reste est demandé, et ajouté quand
+                           le serveur envoie exactement le reste du même fichier ; sinon le
+                           téléchargement recommence de lui-même)
+  -q, --quiet              pas d'affichage de la progression
+
+Sortie : list et follow affichent une ligne par entrée :
+  file TAB new|present|unchecked TAB nom TAB description TAB adresse
+  link TAB - TAB nom TAB description TAB adresse
+(une barre oblique inverse s'écrit \\, une TAB \t, un saut de ligne \n, un retour chariot
+\r, tout autre octet de 0x00 à 0x1F \xHH, ainsi \x1b pour ESC).
+get et follow --get affichent le chemin local complet de chaque fichier téléchargé. Un
+téléchargement est écrit sous NOM.part et ne prend son nom que lorsqu'il est arrivé entier
+avec le code 200 ; un fichier qui porte son propre nom est donc toujours complet (avec
+--overwrite, l'ancien fichier n'est remplacé qu'à ce moment-là).
+Les identifiants saisis pour une authentification sont conservés, chiffrés, pour l'exécution
+suivante.
+
+Signets : bookmarks affiche une ligne par nœud, indentée de deux espaces par niveau : un
+dossier sous la forme de son nom suivi de « / », un signet sous la forme #N (sa place dans
+son dossier), une TAB et son adresse, échappée comme ci-dessus. --format json donne
+{"bookmarks": [...]} avec les dossiers sous la forme {"type": "folder", "name": ...,
+"children": [...]} et les signets sous la forme {"type": "bookmark", "address": ...} ; un
+octet qui ne fait pas partie d'un UTF-8 valide représente le caractère de sa valeur
+(Latin-1 : l'octet 0xE9 devient U+00E9), la sortie est donc toujours de l'UTF-8 valide.
+@CHEMIN remplace l'adresse d'un signet partout où une ADRESSE est demandée :
+  brivv-cli list @Bookmarks/News/#2
+  brivv-cli get @Bookmarks/News/http://example.org/today.html
+CHEMIN descend depuis un dossier de premier niveau, avec « / » entre les parties ; une
+partie est le nom d'un dossier, l'adresse d'un signet, ou #N, le N-ième nœud de ce niveau
+(#N est toujours une place, jamais un nom). Les noms sont comparés octet par octet et
+peuvent contenir « / » : un chemin qui correspond à plus d'un nœud est refusé, avec le
+chemin #N de chacun. Une ligne erronée du fichier est signalée sur la sortie d'erreur
+standard et les nœuds qui la précèdent sont utilisés. brivv-cli n'écrit jamais le fichier
+des signets.
+
+Code de sortie : 0 terminé ; 2 mauvaise utilisation ; 3 la page, ou une page suivie, n'a pas
+pu être récupérée, a dépassé le délai, a été redirigée à sa deuxième requête ou s'est
+terminée avec un code autre que 200 (indiquée sur la sortie d'erreur standard) ; 4 un
+téléchargement a échoué, a dépassé le délai ou a été ignoré (les fichiers sont indiqués sur
+la sortie d'erreur standard avec la raison) ; 5 annulé (Ctrl+C) ; 6 le fichier des signets
+est absent ou illisible ; 7 aucun signet à @CHEMIN ; 8 @CHEMIN correspond à plus d'un nœud ;
+9 @CHEMIN est un dossier ou un signet sans adresse ; 10 bookmarks a affiché les nœuds
+précédant une ligne erronée.
+Rien n'est récupéré après un code de sortie de 6 à 9.
+
+Exemple : télécharger les fichiers ZIP d'une liste de répertoire dans ~/zips :
+  brivv-cli get --types ZIP -d ~/zips http://example.org/files/
+</translation>
     </message>
     <message>
         <source>option %1 needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>l'option %1 demande une valeur</translation>
     </message>
     <message>
         <source>--get takes new or all</source>
-        <translation type="unfinished"></translation>
+        <translation>--get accepte new ou all</translation>
     </message>
     <message>
         <source>--types takes a comma-separated list such as ZIP,JPG,-GIF</source>
-        <translation type="unfinished"></translation>
+        <translation>--types accepte une liste séparée par des virgules, comme ZIP,JPG,-GIF</translation>
     </message>
     <message>
         <source>--on-timeout takes retry, skip or abort</source>
-        <translation type="unfinished"></translation>
+        <translation>--on-timeout accepte retry, skip ou abort</translation>
     </message>
     <message>
         <source>--timeout takes a number of seconds from 1 to 86400</source>
-        <translation type="unfinished"></translation>
+        <translation>--timeout accepte un nombre de secondes de 1 à 86400</translation>
     </message>
     <message>
         <source>--parallel takes a number of downloads from 1 to 64</source>
-        <translation type="unfinished"></translation>
+        <translation>--parallel accepte un nombre de téléchargements de 1 à 64</translation>
     </message>
     <message>
         <source>--wait takes a number of seconds from 0 to 600</source>
-        <translation type="unfinished"></translation>
+        <translation>--wait accepte un nombre de secondes de 0 à 600</translation>
     </message>
     <message>
         <source>--format takes tsv or json</source>
-        <translation type="unfinished"></translation>
+        <translation>--format accepte tsv ou json</translation>
     </message>
     <message>
         <source>unknown option %1</source>
-        <translation type="unfinished"></translation>
+        <translation>option inconnue %1</translation>
     </message>
     <message>
         <source>a command is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>il manque une commande</translation>
     </message>
     <message>
         <source>bookmarks takes no ADDRESS</source>
-        <translation type="unfinished"></translation>
+        <translation>bookmarks n'accepte pas d'ADRESSE</translation>
     </message>
     <message>
         <source>unknown command %1</source>
-        <translation type="unfinished"></translation>
+        <translation>commande inconnue %1</translation>
     </message>
     <message>
         <source>the ADDRESS is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>l'ADRESSE manque</translation>
     </message>
     <message>
         <source>only one ADDRESS is taken</source>
-        <translation type="unfinished"></translation>
+        <translation>une seule ADRESSE est acceptée</translation>
     </message>
     <message>
         <source>--all belongs to get</source>
-        <translation type="unfinished"></translation>
+        <translation>--all va avec get</translation>
     </message>
     <message>
         <source>--get belongs to follow</source>
-        <translation type="unfinished"></translation>
+        <translation>--get va avec follow</translation>
     </message>
     <message>
         <source>--select belongs to get and follow</source>
-        <translation type="unfinished"></translation>
+        <translation>--select va avec get et follow</translation>
     </message>
     <message>
         <source>warning: --insecure: certificates are not checked in this run; anyone between you and the server can read and change what you fetch</source>
-        <translation type="unfinished"></translation>
+        <translation>avertissement : --insecure : les certificats ne sont pas vérifiés pour cette exécution ; quiconque se trouve entre vous et le serveur peut lire et modifier ce que vous récupérez</translation>
     </message>
     <message>
         <source>the stored login was refused; trying the one of --user</source>
-        <translation type="unfinished"></translation>
+        <translation>l'authentification enregistrée a été refusée ; essai de celle de --user</translation>
     </message>
     <message>
         <source>page %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>page %1 : %2</translation>
     </message>
     <message>
         <source>not tried: the downloads stopped before it</source>
-        <translation type="unfinished"></translation>
+        <translation>non essayé : les téléchargements se sont arrêtés avant</translation>
     </message>
     <message>
-        <source>Try &apos;brivv-cli --help&apos; for more information.</source>
-        <translation type="unfinished"></translation>
+        <source>Try 'brivv-cli --help' for more information.</source>
+        <translation>Saisissez « brivv-cli --help » pour plus d'informations.</translation>
     </message>
     <message>
         <source>%1 (using defaults)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (valeurs par défaut utilisées)</translation>
     </message>
     <message>
-        <source>the save-to directory &quot;%1&quot; does not exist</source>
-        <translation type="unfinished"></translation>
+        <source>the save-to directory "%1" does not exist</source>
+        <translation>le dossier de destination « %1 » n'existe pas</translation>
     </message>
     <message>
         <source>the credentials were not saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>les identifiants n'ont pas été enregistrés : %1</translation>
     </message>
     <message>
         <source>login asked by %1, realm %2: not answered; the credentials of the command line are for %3 only</source>
-        <translation type="unfinished"></translation>
+        <translation>authentification demandée par %1, domaine %2 : sans réponse ; les identifiants de la ligne de commande ne valent que pour %3</translation>
     </message>
     <message>
         <source>Login for host %1, realm %2
 Username: </source>
-        <translation type="unfinished"></translation>
+        <translation>Authentification pour l'hôte %1, domaine %2
+Nom d'utilisateur : </translation>
     </message>
     <message>
         <source>Password for %1@%2: </source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe pour %1@%2 : </translation>
     </message>
     <message>
         <source>Brivv! has timeout waiting for the server to respond.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brivv! a attendu trop longtemps la réponse du serveur.</translation>
     </message>
 </context>
 <context>
     <name>brivv::TAboutBox</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
     <message>
         <source>Free software from the Brivv! makers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Logiciel libre des créateurs de Brivv!</translation>
     </message>
     <message>
         <source>Written by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrit par :</translation>
     </message>
     <message>
         <source>The Brivv! Team</source>
-        <translation type="unfinished"></translation>
+        <translation>L'équipe Brivv!</translation>
     </message>
     <message>
         <source>Pictures by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Images de :</translation>
     </message>
     <message>
         <source>Tested by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Testé par :</translation>
     </message>
     <message>
         <source>The help is in English.</source>
-        <translation type="unfinished"></translation>
+        <translation>L'aide est en anglais.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>brivv::TAuthenticateDlg</name>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Authentification</translation>
     </message>
     <message>
         <source>Enter Username and Password for:</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez le nom d'utilisateur et le mot de passe pour :</translation>
     </message>
     <message>
         <source>&amp;Username:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d'&amp;utilisateur :</translation>
     </message>
     <message>
         <source>&amp;Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mot de passe :</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>Realm: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Domaine : %1</translation>
     </message>
     <message>
         <source>Host: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hôte : %1</translation>
     </message>
 </context>
 <context>
     <name>brivv::TBookmarksDlg</name>
     <message>
         <source>Bookmarks</source>
-        <translation type="unfinished"></translation>
+        <translation>Signets</translation>
     </message>
     <message>
         <source>&amp;New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouveau dossier</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer</translation>
     </message>
     <message>
         <source>Go!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
-        <source>Delete: &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <source>Delete: "%1"?</source>
+        <translation>Supprimer « %1 » ?</translation>
     </message>
 </context>
 <context>
     <name>brivv::TEntryListModel</name>
     <message>
         <source>Downloading now</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement en cours</translation>
     </message>
     <message>
         <source>New, partly downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau, téléchargé en partie</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau</translation>
     </message>
     <message>
         <source>Type not checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Type non coché</translation>
     </message>
     <message>
         <source>Present</source>
-        <translation type="unfinished"></translation>
+        <translation>Présent</translation>
     </message>
     <message>
         <source>Partly downloaded: %1.part is kept, a download continues it</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargé en partie : %1.part est conservé, un téléchargement le poursuit</translation>
     </message>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Lien</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Description</translation>
     </message>
     <message>
         <source>URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL</translation>
     </message>
 </context>
 <context>
     <name>brivv::THelpViewer</name>
     <message>
-        <source>The help index &quot;%1&quot; cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <source>The help index "%1" cannot be read.</source>
+        <translation>L'index de l'aide « %1 » ne peut pas être lu.</translation>
     </message>
     <message>
         <source>Brivv! Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide de Brivv!</translation>
     </message>
     <message>
         <source>%1 Brivv looks for its help pages in share/brivv/help beside the folder of the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Brivv cherche ses pages d'aide dans share/brivv/help à côté du dossier du programme.</translation>
     </message>
     <message>
         <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Précédent</translation>
     </message>
     <message>
         <source>&amp;Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suivant</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;ommaire</translation>
     </message>
     <message>
         <source>Type a word to look for</source>
-        <translation type="unfinished"></translation>
+        <translation>Tapez un mot à rechercher</translation>
     </message>
     <message>
         <source>&amp;Type a word or a part of one:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tapez un mot ou une partie de mot :</translation>
     </message>
     <message>
         <source>&amp;Index</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Index</translation>
     </message>
 </context>
 <context>
     <name>brivv::THistoryDlg</name>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>brivv::TMainForm</name>
     <message>
         <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Précédent</translation>
     </message>
     <message>
         <source>Go Back to the Previous URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Revenir à l'adresse précédente</translation>
     </message>
     <message>
         <source>Fo&amp;ward</source>
-        <translation type="unfinished"></translation>
+        <translation>Sui&amp;vant</translation>
     </message>
     <message>
         <source>Go Foward to the Next URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Aller à l'adresse suivante</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouveaux</translation>
     </message>
     <message>
         <source>Get New Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Télécharger les nouveaux fichiers</translation>
     </message>
     <message>
         <source>&amp;Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Sé&amp;lection</translation>
     </message>
     <message>
         <source>Get Selected Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Télécharger les fichiers sélectionnés</translation>
     </message>
     <message>
         <source>&amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tous</translation>
     </message>
     <message>
         <source>Get All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Télécharger tous les fichiers</translation>
     </message>
     <message>
         <source>&amp;Deselect</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Désélectionner</translation>
     </message>
     <message>
         <source>Deselect All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Désélectionner tous les fichiers</translation>
     </message>
     <message>
         <source>Selec&amp;ted</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélect&amp;ion</translation>
     </message>
     <message>
         <source>Follow All Selected Links</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivre tous les liens sélectionnés</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous</translation>
     </message>
     <message>
         <source>Follow All Local Links</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivre tous les liens locaux</translation>
     </message>
     <message>
         <source>Sa&amp;ve To</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer dans</translation>
     </message>
     <message>
         <source>Save To Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier de destination</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Options</translation>
     </message>
     <message>
         <source>Edit Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier les options</translation>
     </message>
     <message>
         <source>&amp;Location (URL):</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad&amp;resse (URL) :</translation>
     </message>
     <message>
         <source>URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL</translation>
     </message>
     <message>
         <source>Go! to URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir l'adresse</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Clear URLs</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer les adresses</translation>
     </message>
     <message>
         <source>HTML Text Only:</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte HTML seul :</translation>
     </message>
     <message>
         <source>Save To Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier de destination :</translation>
     </message>
     <message>
         <source>Links:</source>
-        <translation type="unfinished"></translation>
+        <translation>Liens :</translation>
     </message>
     <message>
         <source>Files:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers :</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>New Brivv!</source>
         <comment>File menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau Brivv!</translation>
     </message>
     <message>
         <source>Open Web &amp;Browser...</source>
         <comment>File menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le &amp;navigateur web...</translation>
     </message>
     <message>
         <source>&amp;Refresh</source>
         <comment>File menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Actualiser</translation>
     </message>
     <message>
         <source>&amp;Options...</source>
         <comment>File menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Options...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
         <comment>File menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Édition</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
         <comment>Edit menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copier</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
         <comment>Edit menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;oller</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
         <comment>Edit menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tout sélectionner</translation>
     </message>
     <message>
         <source>Select &amp;Links...</source>
         <comment>Edit menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner les &amp;liens...</translation>
     </message>
     <message>
         <source>Select &amp;Files...</source>
         <comment>Edit menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner les &amp;fichiers...</translation>
     </message>
     <message>
         <source>H&amp;istory</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Historique</translation>
     </message>
     <message>
         <source>&amp;Foward</source>
         <comment>History menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suivant</translation>
     </message>
     <message>
         <source>&amp;Back</source>
         <comment>History menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Précédent</translation>
     </message>
     <message>
         <source>&amp;Clear</source>
         <comment>History menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Effacer</translation>
     </message>
     <message>
         <source>&amp;More...</source>
         <comment>History menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;lus...</translation>
     </message>
     <message>
         <source>Boo&amp;kmarks</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Signets</translation>
     </message>
     <message>
         <source>&amp;Add</source>
         <comment>Bookmarks menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajouter</translation>
     </message>
     <message>
         <source>&amp;Edit...</source>
         <comment>Bookmarks menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modifier...</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
         <comment>Help menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sommaire</translation>
     </message>
     <message>
         <source>&amp;Keyword Search</source>
         <comment>Help menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Recherche par mot-clé</translation>
     </message>
     <message>
         <source>&amp;About...</source>
         <comment>Help menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos...</translation>
     </message>
     <message>
         <source>&amp;Back</source>
         <comment>address box menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Précédent</translation>
     </message>
     <message>
         <source>&amp;Forward</source>
         <comment>address box menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suivant</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
         <comment>address box menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copier</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
         <comment>address box menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;oller</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
         <comment>address box menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tout sélectionner</translation>
     </message>
     <message>
         <source>&amp;Back</source>
         <comment>link list menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Précédent</translation>
     </message>
     <message>
         <source>&amp;Foward</source>
         <comment>link list menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suivant</translation>
     </message>
     <message>
         <source>Follow &amp;Selected Links</source>
         <comment>link list menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Suivre les liens sé&amp;lectionnés</translation>
     </message>
     <message>
         <source>Follow &amp;All Links</source>
         <comment>link list menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Suivre &amp;tous les liens</translation>
     </message>
     <message>
         <source>&amp;Properties...</source>
         <comment>link list menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;ropriétés...</translation>
     </message>
     <message>
         <source>&amp;Back</source>
         <comment>file list menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Précédent</translation>
     </message>
     <message>
         <source>&amp;Foward</source>
         <comment>file list menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suivant</translation>
     </message>
     <message>
         <source>Get &amp;New Files</source>
         <comment>file list menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Télécharger les &amp;nouveaux fichiers</translation>
     </message>
     <message>
         <source>Get &amp;Selected Files</source>
         <comment>file list menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Télécharger les fichiers sé&amp;lectionnés</translation>
     </message>
     <message>
         <source>Get &amp;All Files</source>
         <comment>file list menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Télécharger &amp;tous les fichiers</translation>
     </message>
     <message>
         <source>&amp;Deselect Files</source>
         <comment>file list menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Désélectionner les fichiers</translation>
     </message>
     <message>
         <source>&amp;Properties...</source>
         <comment>file list menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;ropriétés...</translation>
     </message>
     <message>
-        <source>The settings could not be saved:<byte value="xd"/>%1</source>
-        <translation type="unfinished"></translation>
+        <source>The settings could not be saved:<byte value="xd" />%1</source>
+        <translation>Les réglages n'ont pas pu être enregistrés :<byte value="xd" />%1</translation>
     </message>
     <message>
-        <source>No web browser could be started to open &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <source>No web browser could be started to open "%1".</source>
+        <translation>Aucun navigateur web n'a pu être lancé pour ouvrir « %1 ».</translation>
     </message>
     <message>
         <source>Select Links</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner des liens</translation>
     </message>
     <message>
         <source>Select Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner des fichiers</translation>
     </message>
 </context>
 <context>
     <name>brivv::TMessageBox</name>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmation</translation>
     </message>
 </context>
 <context>
     <name>brivv::TOptionsDlg</name>
     <message>
         <source>Brivv Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options de Brivv</translation>
     </message>
     <message>
         <source>&amp;File Type Extensions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Extensions de &amp;fichiers :</translation>
     </message>
     <message>
         <source>&amp;Extension:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Extension :</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouvelle</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Supp&amp;rimer</translation>
     </message>
     <message>
         <source>File Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options des fichiers</translation>
     </message>
     <message>
         <source>&amp;Overwrite Files of Same Name</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Écraser les fichiers de même nom</translation>
     </message>
     <message>
         <source>HTML Text Box</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone de texte HTML</translation>
     </message>
     <message>
         <source>Show &amp;Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les &amp;balises</translation>
     </message>
     <message>
         <source>Show Header &amp;Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les &amp;infos d'en-tête</translation>
     </message>
     <message>
         <source>File/Link Boxes</source>
-        <translation type="unfinished"></translation>
+        <translation>Listes de fichiers et de liens</translation>
     </message>
     <message>
         <source>Show Selected &amp;File Types Only</source>
-        <translation type="unfinished"></translation>
+        <translation>N'afficher que les types de &amp;fichiers cochés</translation>
     </message>
     <message>
         <source>Show &amp;Linked Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les images &amp;liées</translation>
     </message>
     <message>
         <source>&amp;Accumulate Links and Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Acc&amp;umuler liens et fichiers</translation>
     </message>
     <message>
         <source>Brivv Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Actions de Brivv</translation>
     </message>
     <message>
         <source>&amp;Minimize Window When Brivving</source>
-        <translation type="unfinished"></translation>
+        <translation>Ré&amp;duire la fenêtre pendant le travail</translation>
     </message>
     <message>
         <source>&amp;Restore Window When Done</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Restaurer la fenêtre à la fin</translation>
     </message>
     <message>
         <source>&amp;Bark When Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Ab&amp;oyer à la fin</translation>
     </message>
     <message>
         <source>Play &amp;Sound When Done:</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouer un &amp;son à la fin :</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcourir...</translation>
     </message>
     <message>
         <source>&amp;Downloads at once:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Téléchargements simultanés :</translation>
     </message>
     <message>
-        <source>the system&apos;s certificates</source>
-        <translation type="unfinished"></translation>
+        <source>the system's certificates</source>
+        <translation>les certificats du système</translation>
     </message>
     <message>
         <source>&amp;Certificates (CA file):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Certificats (fichier CA) :</translation>
     </message>
     <message>
         <source>File Types</source>
-        <translation type="unfinished"></translation>
+        <translation>Types de fichiers</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Affichage</translation>
     </message>
     <message>
         <source>Brivv!</source>
-        <translation type="unfinished"></translation>
+        <translation>Brivv!</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>Certificates (CA file)</source>
-        <translation type="unfinished"></translation>
+        <translation>Certificats (fichier CA)</translation>
     </message>
     <message>
         <source>Certificates (*.pem *.crt *.cer);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Certificats (*.pem *.crt *.cer);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>Sounds (*.wav *.WAV)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sons (*.wav *.WAV)</translation>
     </message>
     <message>
         <source>Sound file not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier son introuvable.</translation>
     </message>
     <message>
         <source>Sound file cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier son ne peut pas être lu.</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
-        <source>The settings could not be saved:<byte value="xd"/>%1</source>
-        <translation type="unfinished"></translation>
+        <source>The settings could not be saved:<byte value="xd" />%1</source>
+        <translation>Les réglages n'ont pas pu être enregistrés :<byte value="xd" />%1</translation>
     </message>
 </context>
 <context>
     <name>brivv::TSaveToPanes</name>
     <message>
         <source>Progress:</source>
-        <translation type="unfinished"></translation>
+        <translation>Progression :</translation>
     </message>
     <message>
         <source>(Done)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Terminé)</translation>
     </message>
     <message>
         <source>&amp;Create Directory</source>
         <comment>file pane menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Créer un dossier</translation>
     </message>
     <message>
         <source>&amp;Move To...</source>
         <comment>file pane menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Déplacer vers...</translation>
     </message>
     <message>
         <source>&amp;Copy To...</source>
         <comment>file pane menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copier vers...</translation>
     </message>
     <message>
         <source>&amp;Delete...</source>
         <comment>file pane menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer...</translation>
     </message>
     <message>
         <source>&amp;Properties...</source>
         <comment>file pane menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Propriétés...</translation>
     </message>
     <message>
         <source>&amp;Create Directory...</source>
         <comment>directory pane menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Créer un dossier...</translation>
     </message>
     <message>
         <source>&amp;Delete Directory...</source>
         <comment>directory pane menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer le dossier...</translation>
     </message>
     <message>
         <source>&amp;Properties...</source>
         <comment>directory pane menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Propriétés...</translation>
     </message>
     <message>
-        <source>Unable to delete directory.<byte value="xd"/>No Directory Selected.</source>
-        <translation type="unfinished"></translation>
+        <source>Unable to delete directory.<byte value="xd" />No Directory Selected.</source>
+        <translation>Impossible de supprimer le dossier.<byte value="xd" />Aucun dossier sélectionné.</translation>
     </message>
     <message>
-        <source>Unable to delete directory.<byte value="xd"/>&quot;%1&quot; holds your home directory.</source>
-        <translation type="unfinished"></translation>
+        <source>Unable to delete directory.<byte value="xd" />"%1" holds your home directory.</source>
+        <translation>Impossible de supprimer le dossier.<byte value="xd" />« %1 » contient votre dossier personnel.</translation>
     </message>
     <message>
-        <source>Move the Directory &quot;%1&quot; to the Trash?</source>
-        <translation type="unfinished"></translation>
+        <source>Move the Directory "%1" to the Trash?</source>
+        <translation>Mettre le dossier « %1 » à la corbeille ?</translation>
     </message>
     <message>
-        <source>Unable to delete directory &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <source>Unable to delete directory "%1"</source>
+        <translation>Impossible de supprimer le dossier « %1 »</translation>
     </message>
     <message>
         <source>No Files Selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun fichier sélectionné.</translation>
     </message>
     <message numerus="yes">
         <source>Move the Selected Files (%n) to the Trash?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>Mettre le fichier sélectionné (%n) à la corbeille ?</numerusform><numerusform>Mettre les fichiers sélectionnés (%n) à la corbeille ?</numerusform></translation>
     </message>
     <message>
-        <source>Unable to move to the Trash:<byte value="xd"/>%1</source>
-        <translation type="unfinished"></translation>
+        <source>Unable to move to the Trash:<byte value="xd" />%1</source>
+        <translation>Impossible de mettre à la corbeille :<byte value="xd" />%1</translation>
     </message>
     <message numerus="yes">
         <source>Move Selected Files (%n)?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>Déplacer le fichier sélectionné (%n) ?</numerusform><numerusform>Déplacer les fichiers sélectionnés (%n) ?</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>Copy Selected Files (%n)?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>Copier le fichier sélectionné (%n) ?</numerusform><numerusform>Copier les fichiers sélectionnés (%n) ?</numerusform></translation>
     </message>
     <message>
-        <source>Select &quot;Move To&quot; Location</source>
-        <translation type="unfinished"></translation>
+        <source>Select "Move To" Location</source>
+        <translation>Choisir la destination de « Déplacer vers »</translation>
     </message>
     <message>
-        <source>Select &quot;Copy To&quot; Location</source>
-        <translation type="unfinished"></translation>
+        <source>Select "Copy To" Location</source>
+        <translation>Choisir la destination de « Copier vers »</translation>
     </message>
     <message>
-        <source>Can&apos;t Move to the Source Directory</source>
-        <translation type="unfinished"></translation>
+        <source>Can't Move to the Source Directory</source>
+        <translation>Impossible de déplacer vers le dossier source</translation>
     </message>
     <message>
-        <source>Can&apos;t Copy to the Source Directory</source>
-        <translation type="unfinished"></translation>
+        <source>Can't Copy to the Source Directory</source>
+        <translation>Impossible de copier vers le dossier source</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; exists in &quot;%2&quot;.<byte value="xd"/>Replace it?</source>
-        <translation type="unfinished"></translation>
+        <source>The file "%1" exists in "%2".<byte value="xd" />Replace it?</source>
+        <translation>Le fichier « %1 » existe dans « %2 ».<byte value="xd" />Le remplacer ?</translation>
     </message>
     <message>
-        <source>Unable to move:<byte value="xd"/>%1</source>
-        <translation type="unfinished"></translation>
+        <source>Unable to move:<byte value="xd" />%1</source>
+        <translation>Impossible de déplacer :<byte value="xd" />%1</translation>
     </message>
     <message>
-        <source>Unable to copy:<byte value="xd"/>%1</source>
-        <translation type="unfinished"></translation>
+        <source>Unable to copy:<byte value="xd" />%1</source>
+        <translation>Impossible de copier :<byte value="xd" />%1</translation>
     </message>
 </context>
 <context>
     <name>brivv::TSearchDlg</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialogue</translation>
     </message>
     <message>
         <source>Text to &amp;Find:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Texte à rechercher :</translation>
     </message>
     <message>
         <source>Search:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher dans :</translation>
     </message>
     <message>
         <source>F&amp;ile List</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des f&amp;ichiers</translation>
     </message>
     <message>
         <source>&amp;Description</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Description</translation>
     </message>
     <message>
         <source>&amp;URL List</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des &amp;URL</translation>
     </message>
     <message>
         <source>Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Options :</translation>
     </message>
     <message>
         <source>Unselect &amp;All Before Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout désélectionner &amp;avant la recherche</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>L&amp;ink List</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des l&amp;iens</translation>
     </message>
 </context>
 <context>
     <name>brivv::TSelectDirDlg</name>
     <message>
         <source>New Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau dossier</translation>
     </message>
     <message>
         <source>Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier</translation>
     </message>
     <message>
         <source>Unable to create Directory: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le dossier : %1</translation>
     </message>
     <message>
         <source>Select Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un dossier</translation>
     </message>
     <message>
         <source>&amp;Drive:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lecteur :</translation>
     </message>
     <message>
         <source>D&amp;irectories:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dossiers :</translation>
     </message>
     <message>
         <source>&amp;Files:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichiers :</translation>
     </message>
     <message>
         <source>&amp;New Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouveau dossier</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
 </context>
 <context>
     <name>brivv::TSplashFm</name>
     <message>
         <source>Creating Main Form...</source>
-        <translation type="unfinished"></translation>
+        <translation>Création de la fenêtre principale...</translation>
     </message>
     <message>
         <source>Reading Setup File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture du fichier de configuration...</translation>
     </message>
     <message>
         <source>Loading Brivv...</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement de Brivv...</translation>
     </message>
     <message>
-        <source>Done!  Let&apos;s Go Brivv!</source>
-        <translation type="unfinished"></translation>
+        <source>Done!  Let's Go Brivv!</source>
+        <translation>Terminé !  C'est parti avec Brivv!</translation>
     </message>
     <message>
         <source>Creating About Form...</source>
-        <translation type="unfinished"></translation>
+        <translation>Création de la fenêtre À propos...</translation>
     </message>
 </context>
 <context>
     <name>brivv::TTimeoutDlg</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <source>Brivv! has timeout waiting for the server to respond.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brivv! a attendu trop longtemps la réponse du serveur.</translation>
     </message>
     <message>
         <source>&amp;Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Réessayer</translation>
     </message>
     <message>
         <source>&amp;Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ignorer</translation>
     </message>
     <message>
         <source>&amp;Abort</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abandonner</translation>
     </message>
     <message numerus="yes">
         <source>&amp;Skip (%n secs)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>&amp;Ignorer (%n s)</numerusform><numerusform>&amp;Ignorer (%n s)</numerusform></translation>
     </message>
 </context>
 <context>
     <name>brivv::setup::Installer</name>
     <message>
         <source>not a usable absolute path: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>pas un chemin absolu utilisable : %1</translation>
     </message>
     <message>
         <source>%1 exists and is not a link; left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 existe et n'est pas un lien ; laissé tel quel</translation>
     </message>
     <message>
         <source>the installation archive holds an unsafe link: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>l'archive d'installation contient un lien dangereux : %1</translation>
     </message>
     <message>
         <source>%1 exists and was not installed by this setup program; choose another destination or remove it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 existe et n'a pas été installé par ce programme d'installation ; choisissez une autre destination ou supprimez-le</translation>
     </message>
     <message>
         <source>Brivv! needs shared libraries that this system lacks: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brivv! a besoin de bibliothèques partagées qui manquent à ce système : %1.</translation>
     </message>
     <message>
         <source>Install them with:
     sudo apt install %1
 then run the setup program again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Installez-les avec :
+    sudo apt install %1
+puis relancez le programme d'installation.</translation>
     </message>
     <message>
         <source>No package is known for %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun paquet n'est connu pour %1.</translation>
     </message>
     <message>
-        <source>The group &quot;Libraries&quot; brings %1: include it on the components page.</source>
-        <translation type="unfinished"></translation>
+        <source>The group "Libraries" brings %1: include it on the components page.</source>
+        <translation>Le groupe « Bibliothèques » apporte %1 : incluez-le sur la page des composants.</translation>
     </message>
     <message>
         <source>Nothing was installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n'a été installé.</translation>
     </message>
     <message>
         <source>no installation of Brivv! was found in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune installation de Brivv! n'a été trouvée dans %1</translation>
     </message>
 </context>
 <context>
     <name>brivv::setup::TForm1</name>
     <message>
         <source>Installation aborted by the user</source>
-        <translation type="unfinished"></translation>
+        <translation>Installation interrompue par l'utilisateur</translation>
     </message>
     <message>
         <source>Brivv! Install</source>
-        <translation type="unfinished"></translation>
+        <translation>Installation de Brivv!</translation>
     </message>
     <message>
         <source>Brivv! harvests the files of web pages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brivv! récolte les fichiers des pages web.</translation>
     </message>
 </context>
 <context>
     <name>brivv::setup::TSetupWizard</name>
     <message>
         <source>%1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Ko</translation>
     </message>
     <message>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Mo</translation>
     </message>
     <message>
         <source>%1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Go</translation>
     </message>
     <message>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>inconnue</translation>
     </message>
     <message>
         <source>Brivv! Install</source>
-        <translation type="unfinished"></translation>
+        <translation>Installation de Brivv!</translation>
     </message>
     <message>
         <source>Setup complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Installation terminée</translation>
     </message>
     <message>
         <source>The software has been properly installed. You may start the software by clicking on the icon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le logiciel a été correctement installé. Vous pouvez le lancer en cliquant sur son icône.</translation>
     </message>
     <message>
         <source>Setup incomplete</source>
-        <translation type="unfinished"></translation>
+        <translation>Installation incomplète</translation>
     </message>
     <message>
         <source>This software has not been properly installed and will not work correctly if you try to use it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce logiciel n'a pas été correctement installé et ne fonctionnera pas comme il faut si vous essayez de l'utiliser.</translation>
     </message>
     <message>
         <source>&lt; Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; Précédent</translation>
     </message>
     <message>
         <source>Next &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivant &gt;</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Welcome</source>
-        <translation type="unfinished"></translation>
+        <translation>Bienvenue</translation>
     </message>
     <message>
         <source>This program will install the software on your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce programme va installer le logiciel sur votre ordinateur.</translation>
     </message>
     <message>
         <source>It is strongly recommended that you exit all Windows programs before running this setup. If you need to close any programs, click Cancel to quit the setup and then close the programs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il est vivement recommandé de quitter tous les programmes en cours avant de lancer cette installation. Si vous devez fermer des programmes, cliquez sur Annuler pour quitter l'installation, puis fermez les programmes.</translation>
     </message>
     <message>
         <source>Click Next to continue with the installation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur Suivant pour poursuivre l'installation.</translation>
     </message>
     <message>
         <source>Select components to install</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir les composants à installer</translation>
     </message>
     <message>
         <source>Select the components you want to install, clear the components you do not want to install. Double click on a group to see all of its subgroups.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cochez les composants que vous voulez installer et décochez ceux que vous ne voulez pas installer. Double-cliquez sur un groupe pour voir tous ses sous-groupes.</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupe</translation>
     </message>
     <message>
         <source>Include</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclure</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille</translation>
     </message>
     <message>
         <source>Main</source>
-        <translation type="unfinished"></translation>
+        <translation>Principal</translation>
     </message>
     <message>
         <source>The program, the terminal program, the help pages and the uninstaller. Always installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le programme, le programme en terminal, les pages d'aide et le programme de désinstallation. Toujours installé.</translation>
     </message>
     <message>
         <source>Libraries</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliothèques</translation>
     </message>
     <message>
         <source>Destination Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier de destination</translation>
     </message>
     <message>
         <source>&amp;Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Parcourir...</translation>
     </message>
     <message>
         <source>Copying installation files</source>
-        <translation type="unfinished"></translation>
+        <translation>Copie des fichiers d'installation</translation>
     </message>
     <message>
         <source>Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Traitement</translation>
     </message>
     <message>
         <source>File progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progression du fichier</translation>
     </message>
     <message>
         <source>Total progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progression totale</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminer</translation>
     </message>
     <message>
-        <source>The shared libraries of the HTTP component (libcurl, libsodium and what they need) that this system lacks, installed in the destination&apos;s lib folder: %1 of %2.</source>
-        <translation type="unfinished"></translation>
+        <source>The shared libraries of the HTTP component (libcurl, libsodium and what they need) that this system lacks, installed in the destination's lib folder: %1 of %2.</source>
+        <translation>Les bibliothèques partagées du composant HTTP (libcurl, libsodium et ce dont elles ont besoin) qui manquent à ce système, installées dans le dossier lib de la destination : %1 sur %2.</translation>
     </message>
     <message>
         <source>Space required: %1    Space available: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Espace requis : %1    Espace disponible : %2</translation>
     </message>
     <message>
         <source>Installed in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Installé dans %1.</translation>
     </message>
 </context>
 </TS>
