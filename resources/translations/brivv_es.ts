@@ -1,428 +1,422 @@
-<?xml version="1.0" encoding="utf-8"?>
+<?xml version='1.0' encoding='utf-8'?>
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="en">
 <context>
     <name>HumanSize</name>
     <message>
         <source>%1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bytes</translation>
     </message>
     <message>
         <source>%1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 KB</translation>
     </message>
     <message>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <source>%1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 GB</translation>
     </message>
     <message>
         <source>%1 TB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 TB</translation>
     </message>
     <message>
         <source>%1 PB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 PB</translation>
     </message>
 </context>
 <context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <extracomment>&quot;LTR&quot; for a language written left to right, &quot;RTL&quot; for one written right to left (Hebrew).</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>"LTR" for a language written left to right, "RTL" for one written right to left (Hebrew).</extracomment>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>TAtomicFile</name>
     <message>
-        <source>%1 &quot;%2&quot;: %3</source>
-        <translation type="unfinished"></translation>
+        <source>%1 "%2": %3</source>
+        <translation>%1 "%2": %3</translation>
     </message>
     <message>
         <source>cannot create a directory with an empty name</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede crear un directorio con un nombre vacío</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; exists and is not a directory</source>
-        <translation type="unfinished"></translation>
+        <source>"%1" exists and is not a directory</source>
+        <translation>"%1" existe y no es un directorio</translation>
     </message>
     <message>
         <source>cannot create the directory</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede crear el directorio</translation>
     </message>
     <message>
         <source>cannot open</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede abrir</translation>
     </message>
     <message>
         <source>cannot examine</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede examinar</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <source>"%1" is not a regular file</source>
+        <translation>"%1" no es un archivo normal</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is larger than %2 MiB</source>
-        <translation type="unfinished"></translation>
+        <source>"%1" is larger than %2 MiB</source>
+        <translation>"%1" ocupa más de %2 MiB</translation>
     </message>
     <message>
         <source>cannot read</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede leer</translation>
     </message>
     <message>
         <source>cannot create a temporary file in</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede crear un archivo temporal en</translation>
     </message>
     <message>
         <source>cannot write</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede escribir</translation>
     </message>
     <message>
         <source>cannot flush</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede volcar</translation>
     </message>
     <message>
         <source>cannot close</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede cerrar</translation>
     </message>
     <message>
         <source>cannot replace</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede reemplazar</translation>
     </message>
     <message>
         <source>cannot open the directory</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede abrir el directorio</translation>
     </message>
     <message>
-        <source>another program has kept &quot;%1&quot; locked for %2 seconds</source>
-        <translation type="unfinished"></translation>
+        <source>another program has kept "%1" locked for %2 seconds</source>
+        <translation>otro programa ha mantenido bloqueado "%1" durante %2 segundos</translation>
     </message>
 </context>
 <context>
     <name>TBookmarkFile</name>
     <message>
-        <source>Invalid level (%1) for item &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <source>Invalid level (%1) for item "%2"</source>
+        <translation>Nivel no válido (%1) para el elemento "%2"</translation>
     </message>
     <message>
-        <source>The bookmark file could not be read; it is left as it is:<byte value="xd"/>%1</source>
-        <translation type="unfinished"></translation>
+        <source>The bookmark file could not be read; it is left as it is:<byte value="xd" />%1</source>
+        <translation>No se pudo leer el archivo de marcadores; se deja como está:<byte value="xd" />%1</translation>
     </message>
     <message>
-        <source>The bookmark file &quot;%1&quot; could not be read at start and was left as it is; this run&apos;s bookmark changes are not saved.</source>
-        <translation type="unfinished"></translation>
+        <source>The bookmark file "%1" could not be read at start and was left as it is; this run's bookmark changes are not saved.</source>
+        <translation>No se pudo leer el archivo de marcadores "%1" al inicio y se dejó como estaba; los cambios de marcadores de esta sesión no se guardan.</translation>
     </message>
 </context>
 <context>
     <name>TBrivvController</name>
     <message>
         <source>(Done)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Hecho)</translation>
     </message>
     <message>
         <source>Processing HTML...</source>
-        <translation type="unfinished"></translation>
+        <translation>Procesando HTML...</translation>
     </message>
     <message>
         <source>Done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hecho.</translation>
     </message>
     <message>
         <source>Following Link...</source>
-        <translation type="unfinished"></translation>
+        <translation>Siguiendo enlace...</translation>
     </message>
     <message>
         <source>Error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error.</translation>
     </message>
     <message>
         <source>Brivv Cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brivv cancelado.</translation>
     </message>
     <message>
         <source>(Cancelled)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Cancelado)</translation>
     </message>
     <message>
         <source>Canceled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelado.</translation>
     </message>
     <message>
-        <source>The following Error has occured:<byte value="xd"/><byte value="xd"/>&quot;%1&quot;<byte value="xd"/><byte value="xd"/>File(s) may be missing or damaged.<byte value="xd"/>Correct problem and press &quot;Selected&quot; to Resume.</source>
-        <translation type="unfinished"></translation>
+        <source>The following Error has occured:<byte value="xd" /><byte value="xd" />"%1"<byte value="xd" /><byte value="xd" />File(s) may be missing or damaged.<byte value="xd" />Correct problem and press "Selected" to Resume.</source>
+        <translation>Se ha producido el siguiente error:<byte value="xd" /><byte value="xd" />"%1"<byte value="xd" /><byte value="xd" />Puede que falten archivos o estén dañados.<byte value="xd" />Corrija el problema y pulse "Selección" para reanudar.</translation>
     </message>
     <message>
         <source>Clear History?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Borrar el historial?</translation>
     </message>
     <message>
         <source>Clear All URLs?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Borrar todas las URL?</translation>
     </message>
     <message>
         <source>Deselected Files?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Deseleccionar los archivos?</translation>
     </message>
     <message>
         <source>%1 (resumed at %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (reanudado en %2)</translation>
     </message>
     <message>
-        <source>Remove Partial File: &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <source>Remove Partial File: "%1"?</source>
+        <translation>¿Eliminar el archivo parcial "%1"?</translation>
     </message>
     <message>
         <source>Bytes: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bytes: %1</translation>
     </message>
     <message>
         <source>Bytes: %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Bytes: %1/%2</translation>
     </message>
     <message>
         <source>Beginning Transfer...</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciando la transferencia...</translation>
     </message>
     <message>
         <source>Receiving Header...</source>
-        <translation type="unfinished"></translation>
+        <translation>Recibiendo la cabecera...</translation>
     </message>
     <message>
         <source>Receiving Data...</source>
-        <translation type="unfinished"></translation>
+        <translation>Recibiendo datos...</translation>
     </message>
     <message>
         <source>The page %1 is larger than %2 MiB and was not read</source>
-        <translation type="unfinished"></translation>
+        <translation>La página %1 ocupa más de %2 MiB y no se leyó</translation>
     </message>
     <message>
         <source>The redirects of this file did not end after %1 tries</source>
-        <translation type="unfinished"></translation>
+        <translation>Las redirecciones de este archivo no terminaron tras %1 intentos</translation>
     </message>
     <message>
         <source>Reading File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyendo el archivo...</translation>
     </message>
 </context>
 <context>
     <name>TBrivvIni</name>
     <message>
         <source>settings not read, defaults used: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ajustes no leídos, se usan los predeterminados: %1</translation>
     </message>
     <message>
         <source>stored passwords not read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>contraseñas guardadas no leídas: %1</translation>
     </message>
     <message>
         <source>settings not saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ajustes no guardados: %1</translation>
     </message>
     <message>
         <source>settings not saved, the existing file is kept: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ajustes no guardados, se conserva el archivo existente: %1</translation>
     </message>
     <message>
-        <source>settings not saved, the existing file is kept: &quot;%1&quot; was changed by another program and is no settings file (line %2)</source>
-        <translation type="unfinished"></translation>
+        <source>settings not saved, the existing file is kept: "%1" was changed by another program and is no settings file (line %2)</source>
+        <translation>ajustes no guardados, se conserva el archivo existente: otro programa cambió "%1" y no es un archivo de ajustes (línea %2)</translation>
     </message>
     <message>
         <source>settings saved, but without the realm passwords: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ajustes guardados, pero sin las contraseñas de los dominios: %1</translation>
     </message>
 </context>
 <context>
     <name>TFileOps</name>
     <message>
         <source>%1: not a plain file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: no es un archivo normal</translation>
     </message>
     <message>
         <source>%1: file exists</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: el archivo existe</translation>
     </message>
 </context>
 <context>
     <name>THttp</name>
     <message>
         <source>A request is still in progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todavía hay una petición en curso.</translation>
     </message>
     <message>
         <source>libcurl is not usable.</source>
-        <translation type="unfinished"></translation>
+        <translation>libcurl no se puede usar.</translation>
     </message>
     <message>
         <source>No output file was given.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se indicó ningún archivo de salida.</translation>
     </message>
     <message>
-        <source>Cannot create &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <source>Cannot create "%1": %2</source>
+        <translation>No se puede crear "%1": %2</translation>
     </message>
     <message>
-        <source>Cannot continue &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <source>Cannot continue "%1": %2</source>
+        <translation>No se puede continuar "%1": %2</translation>
     </message>
     <message>
         <source>The transfer could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo iniciar la transferencia.</translation>
     </message>
     <message>
         <source>The server sent more than %1 KB of reply headers.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor envió más de %1 KB de cabeceras de respuesta.</translation>
     </message>
     <message>
         <source>Cannot write the output file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir el archivo de salida: %1</translation>
     </message>
     <message>
-        <source>Cannot write &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <source>Cannot write "%1": %2</source>
+        <translation>No se puede escribir "%1": %2</translation>
     </message>
 </context>
 <context>
     <name>TListsModel</name>
     <message>
         <source>Files (Total: %1, Selected: %2, New: %3):</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos (total: %1, seleccionados: %2, nuevos: %3):</translation>
     </message>
     <message>
         <source>Links (Total: %1, Selected: %2):</source>
-        <translation type="unfinished"></translation>
+        <translation>Enlaces (total: %1, seleccionados: %2):</translation>
     </message>
 </context>
 <context>
     <name>TPasswordProtect</name>
     <message>
-        <source>%1 &quot;%2&quot;: %3</source>
-        <translation type="unfinished"></translation>
+        <source>%1 "%2": %3</source>
+        <translation>%1 "%2": %3</translation>
     </message>
     <message>
         <source>cannot open the password key</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede abrir la clave de contraseñas</translation>
     </message>
     <message>
         <source>cannot examine the password key</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede examinar la clave de contraseñas</translation>
     </message>
     <message>
-        <source>the password key &quot;%1&quot; is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <source>the password key "%1" is not a regular file</source>
+        <translation>la clave de contraseñas "%1" no es un archivo normal</translation>
     </message>
     <message>
-        <source>the password key &quot;%1&quot; belongs to another user</source>
-        <translation type="unfinished"></translation>
+        <source>the password key "%1" belongs to another user</source>
+        <translation>la clave de contraseñas "%1" pertenece a otro usuario</translation>
     </message>
     <message>
-        <source>the password key &quot;%1&quot; is open to other users (mode %2, must be 0600)</source>
-        <translation type="unfinished"></translation>
+        <source>the password key "%1" is open to other users (mode %2, must be 0600)</source>
+        <translation>la clave de contraseñas "%1" está abierta a otros usuarios (modo %2, debe ser 0600)</translation>
     </message>
     <message>
-        <source>the password key &quot;%1&quot; has the wrong size</source>
-        <translation type="unfinished"></translation>
+        <source>the password key "%1" has the wrong size</source>
+        <translation>la clave de contraseñas "%1" tiene un tamaño incorrecto</translation>
     </message>
     <message>
-        <source>cannot read the password key &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <source>cannot read the password key "%1"</source>
+        <translation>no se puede leer la clave de contraseñas "%1"</translation>
     </message>
     <message>
         <source>cannot create the password key</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede crear la clave de contraseñas</translation>
     </message>
     <message>
         <source>cannot write the password key</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede escribir la clave de contraseñas</translation>
     </message>
     <message>
         <source>the encryption library cannot be initialised</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede inicializar la biblioteca de cifrado</translation>
     </message>
     <message>
-        <source>there is no password key &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <source>there is no password key "%1"</source>
+        <translation>no existe la clave de contraseñas "%1"</translation>
     </message>
     <message>
-        <source>the password key &quot;%1&quot; vanished</source>
-        <translation type="unfinished"></translation>
+        <source>the password key "%1" vanished</source>
+        <translation>la clave de contraseñas "%1" ha desaparecido</translation>
     </message>
     <message>
         <source>no password key is available</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay ninguna clave de contraseñas disponible</translation>
     </message>
 </context>
 <context>
     <name>Uninstall</name>
     <message>
         <source>Brivv! was removed from %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brivv! se eliminó de %1.</translation>
     </message>
     <message numerus="yes">
         <source>The newest installation of Brivv! in %1 was undone. %n more installation(s) there remain and keep Brivv! installed; uninstall again to remove them.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>Se deshizo la instalación más reciente de Brivv! en %1. Queda %n instalación más allí, que mantiene Brivv! instalado; desinstale de nuevo para eliminarla.</numerusform><numerusform>Se deshizo la instalación más reciente de Brivv! en %1. Quedan %n instalaciones más allí, que mantienen Brivv! instalado; desinstale de nuevo para eliminarlas.</numerusform></translation>
     </message>
     <message>
         <source>Uninstall Brivv!</source>
-        <translation type="unfinished"></translation>
+        <translation>Desinstalar Brivv!</translation>
     </message>
     <message numerus="yes">
         <source>Brivv! was installed %n times in %1. Undo the newest installation?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>Brivv! se instaló %n vez en %1. ¿Deshacer la instalación más reciente?</numerusform><numerusform>Brivv! se instaló %n veces en %1. ¿Deshacer la instalación más reciente?</numerusform></translation>
     </message>
     <message>
         <source>Remove Brivv! and all of its components from %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar Brivv! y todos sus componentes de %1?</translation>
     </message>
 </context>
 <context>
     <name>brivv-cli</name>
     <message>
         <source>the bookmark file could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo leer el archivo de marcadores: %1</translation>
     </message>
     <message>
-        <source>there is no bookmark file &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <source>there is no bookmark file "%1"</source>
+        <translation>no existe el archivo de marcadores "%1"</translation>
     </message>
     <message>
         <source>%1: %2; only the lines before it were read</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2; solo se leyeron las líneas anteriores</translation>
     </message>
     <message>
-        <source>no bookmark or folder at &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <source>no bookmark or folder at "%1"</source>
+        <translation>no hay ningún marcador ni carpeta en "%1"</translation>
     </message>
     <message>
         <source> and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation> y %1 más</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; names %2 bookmarks or folders: %3; give one of these paths</source>
-        <translation type="unfinished"></translation>
+        <source>"%1" names %2 bookmarks or folders: %3; give one of these paths</source>
+        <translation>"%1" designa %2 marcadores o carpetas: %3; indique una de estas rutas</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is a folder, not a bookmark</source>
-        <translation type="unfinished"></translation>
+        <source>"%1" is a folder, not a bookmark</source>
+        <translation>"%1" es una carpeta, no un marcador</translation>
     </message>
     <message>
-        <source>the bookmark &quot;%1&quot; has no address</source>
-        <translation type="unfinished"></translation>
+        <source>the bookmark "%1" has no address</source>
+        <translation>el marcador "%1" no tiene dirección</translation>
     </message>
     <message>
         <source>Usage: brivv-cli COMMAND [options] ADDRESS
        brivv-cli bookmarks [--format json]
-Lists a web page&apos;s links and files, downloads its files, or follows its links.
+Lists a web page's links and files, downloads its files, or follows its links.
 
 Commands:
   list     retrieve the page; print its file list, then its link list
@@ -431,7 +425,7 @@ Commands:
            in the save-to directory)
   follow   retrieve the page; follow the links of its own host page by page; then print
            the gathered lists, or download the gathered files with --get
-  bookmarks  print the bookmarks of Brivv&apos;s window ($XDG_DATA_HOME/brivv/Bookmark.txt)
+  bookmarks  print the bookmarks of Brivv's window ($XDG_DATA_HOME/brivv/Bookmark.txt)
   --help, --version
 
 Options (for this run only; nothing given here is saved):
@@ -439,13 +433,13 @@ Options (for this run only; nothing given here is saved):
                            else your download directory)
       --all                get: download all files of checked types, also present ones;
                            an existing file is kept and the new one gets a numbered name
-                           (&quot;a-0001.zip&quot;) unless --overwrite is given
+                           ("a-0001.zip") unless --overwrite is given
       --select TEXT        get: download only the files whose name, address or description
                            contains TEXT (letter case ignored); follow: follow only the
                            links that match
       --get new|all        follow: afterwards download the gathered files (new or all)
-      --types LIST         the file types, comma-separated; a leading &quot;-&quot; lists a type
-                           unchecked: ZIP,JPG,-GIF (default: Brivv&apos;s file types)
+      --types LIST         the file types, comma-separated; a leading "-" lists a type
+                           unchecked: ZIP,JPG,-GIF (default: Brivv's file types)
       --overwrite          a download may replace a local file of the same name
       --accumulate         keep the lists when a new page of the same site is shown
       --show-tags          the page text shows the tags too
@@ -453,18 +447,18 @@ Options (for this run only; nothing given here is saved):
       --selected-types-only  files of unchecked types are left out of the file list
       --user NAME          answer a login question with this user name; the password comes
                            from --password-file FILE, else $BRIVV_PASSWORD, else a prompt;
-                           these answer only logins asked by ADDRESS&apos;s scheme, host and port
+                           these answer only logins asked by ADDRESS's scheme, host and port
       --password-file FILE the file whose first line is the password
       --on-timeout retry|skip|abort   the answer when a server stops answering (default skip)
       --timeout SECONDS    seconds without an answer before --on-timeout applies
                            (default 20)
       --parallel N         download up to N files, or fetch up to N pages of follow, at
-                           once, 1 to 64 (default: the &quot;Downloads at once&quot; setting, 1
+                           once, 1 to 64 (default: the "Downloads at once" setting, 1
                            unless changed); to a server that speaks HTTP/2 they go as
                            streams of one connection, to any other over at most 8
-      --ca-certificate FILE  trust the certificates of FILE (PEM) instead of the system&apos;s
-                           (default: the &quot;CACertificateFile&quot; setting, else $SSL_CERT_FILE)
-      --ca-directory DIR   trust the hashed certificates of DIR instead of the system&apos;s
+      --ca-certificate FILE  trust the certificates of FILE (PEM) instead of the system's
+                           (default: the "CACertificateFile" setting, else $SSL_CERT_FILE)
+      --ca-directory DIR   trust the hashed certificates of DIR instead of the system's
                            (default: the setting, else $SSL_CERT_DIR)
       --insecure           accept any certificate for this run (a warning says so)
       --wait SECONDS       pause between two requests to one host, 0 to 600 (default 0)
@@ -473,7 +467,7 @@ Options (for this run only; nothing given here is saved):
                            indented list (tsv)
       --keep-partial       a download that fails, is cancelled (Ctrl+C) or is skipped after
                            a time-out keeps what arrived as NAME.part, to be continued by a
-                           later get (default: a failed one&apos;s is removed; for Ctrl+C and
+                           later get (default: a failed one's is removed; for Ctrl+C and
                            skips you are asked on a terminal, without one it is removed)
       --no-resume          get: a file whose NAME.part an earlier run kept is downloaded
                            from its first byte again, replacing NAME.part (default: only
@@ -493,17 +487,17 @@ then).
 Credentials entered for a login are kept, encrypted, for the next run.
 
 Bookmarks: bookmarks prints one line per node, indented by two blanks per level: a folder
-as its name and &quot;/&quot;, a bookmark as #N (its place in its folder), a TAB and its address,
-escaped as above. --format json gives {&quot;bookmarks&quot;: [...]} with folders as {&quot;type&quot;: &quot;folder&quot;,
-&quot;name&quot;: ..., &quot;children&quot;: [...]} and bookmarks as {&quot;type&quot;: &quot;bookmark&quot;, &quot;address&quot;: ...}; a byte
+as its name and "/", a bookmark as #N (its place in its folder), a TAB and its address,
+escaped as above. --format json gives {"bookmarks": [...]} with folders as {"type": "folder",
+"name": ..., "children": [...]} and bookmarks as {"type": "bookmark", "address": ...}; a byte
 that is not part of valid UTF-8 stands for the character of its value (Latin-1: the byte
 0xE9 becomes U+00E9), so the output is always valid UTF-8.
-@PATH stands for a bookmark&apos;s address wherever ADDRESS is asked for:
+@PATH stands for a bookmark's address wherever ADDRESS is asked for:
   brivv-cli list @Bookmarks/News/#2
   brivv-cli get @Bookmarks/News/http://example.org/today.html
-PATH runs from a top-level folder down, &quot;/&quot; between the parts; a part is a folder&apos;s name, a
-bookmark&apos;s address, or #N, the Nth node of that level (#N is always a place, never a name).
-Names are compared byte for byte and may hold &quot;/&quot;: a path that fits more than one node is
+PATH runs from a top-level folder down, "/" between the parts; a part is a folder's name, a
+bookmark's address, or #N, the Nth node of that level (#N is always a place, never a name).
+Names are compared byte for byte and may hold "/": a path that fits more than one node is
 refused, with the #N path of each. A bad line in the file is reported on standard error and
 the nodes before it are used. brivv-cli never writes the bookmark file.
 
@@ -518,1289 +512,1389 @@ Nothing is retrieved after an exit status from 6 to 9.
 Example: download the ZIP files of a directory listing into ~/zips:
   brivv-cli get --types ZIP -d ~/zips http://example.org/files/
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: brivv-cli COMANDO [opciones] DIRECCIÓN
+     brivv-cli bookmarks [--format json]
+Muestra los enlaces y archivos de una página web, descarga sus archivos o sigue sus enlaces.
+
+Comandos:
+  list     obtiene la página; imprime su lista de archivos y luego su lista de enlaces
+  text     obtiene la página; imprime su texto
+  get      obtiene la página; descarga sus archivos nuevos (archivos de tipos marcados que aún
+           no están en el directorio de destino)
+  follow   obtiene la página; sigue los enlaces de su propio host página a página; luego
+           imprime las listas reunidas, o descarga los archivos reunidos con --get
+  bookmarks  imprime los marcadores de la ventana de Brivv ($XDG_DATA_HOME/brivv/Bookmark.txt)
+  --help, --version
+
+Opciones (solo para esta ejecución; nada de lo que se indique aquí se guarda):
+  -d, --save-to DIR        el directorio de destino (predeterminado: el último usado por
+                           Brivv; si no, su directorio de descargas)
+      --all                get: descarga todos los archivos de tipos marcados, también los
+                           presentes; un archivo existente se conserva y el nuevo recibe un
+                           nombre numerado ("a-0001.zip"), salvo si se da --overwrite
+      --select TEXTO       get: descarga solo los archivos cuyo nombre, dirección o
+                           descripción contiene TEXTO (sin distinguir mayúsculas); follow:
+                           sigue solo los enlaces que coinciden
+      --get new|all        follow: después descarga los archivos reunidos (nuevos o todos)
+      --types LISTA        los tipos de archivo, separados por comas; un "-" delante deja un
+                           tipo sin marcar: ZIP,JPG,-GIF (predeterminado: los tipos de Brivv)
+      --overwrite          una descarga puede reemplazar un archivo local del mismo nombre
+      --accumulate         conserva las listas cuando se muestra otra página del mismo sitio
+      --show-tags          el texto de la página muestra también las etiquetas
+      --no-linked-images   las imágenes dentro de un enlace no se toman como destinos
+      --selected-types-only  los archivos de tipos sin marcar quedan fuera de la lista
+      --user NOMBRE        responde a una petición de inicio de sesión con este nombre de
+                           usuario; la contraseña se toma de --password-file ARCHIVO, si no
+                           de $BRIVV_PASSWORD, si no se pregunta; solo responden a las
+                           peticiones del esquema, el host y el puerto de DIRECCIÓN
+      --password-file ARCHIVO  el archivo cuya primera línea es la contraseña
+      --on-timeout retry|skip|abort   la respuesta cuando un servidor deja de responder
+                           (predeterminado: skip)
+      --timeout SEGUNDOS   segundos sin respuesta antes de aplicar --on-timeout
+                           (predeterminado: 20)
+      --parallel N         descarga hasta N archivos, u obtiene hasta N páginas de follow, a
+                           la vez, de 1 a 64 (predeterminado: el ajuste "Descargas
+                           simultáneas", 1 si no se cambió); a un servidor que habla HTTP/2
+                           van como flujos de una sola conexión, a cualquier otro por 8
+                           conexiones como mucho
+      --ca-certificate ARCHIVO  confía en los certificados de ARCHIVO (PEM) en lugar de los
+                           del sistema (predeterminado: el ajuste "CACertificateFile"; si no,
+                           $SSL_CERT_FILE)
+      --ca-directory DIR   confía en los certificados con hash de DIR en lugar de los del
+                           sistema (predeterminado: el ajuste; si no, $SSL_CERT_DIR)
+      --insecure           acepta cualquier certificado en esta ejecución (lo avisa una
+                           advertencia)
+      --wait SEGUNDOS      pausa entre dos peticiones a un mismo host, de 0 a 600
+                           (predeterminado: 0)
+      --config-dir DIR     el directorio de ajustes (predeterminado: $XDG_CONFIG_HOME/brivv)
+      --format tsv|json    el formato de las listas (predeterminado: tsv); bookmarks: json o
+                           la lista sangrada (tsv)
+      --keep-partial       una descarga que falla, se cancela (Ctrl+C) o se omite tras un
+                           tiempo de espera agotado conserva lo recibido como NOMBRE.part,
+                           para que un get posterior la continúe (predeterminado: el de una
+                           fallida se borra; con Ctrl+C y omisiones se pregunta en un
+                           terminal, sin terminal se borra)
+      --no-resume          get: un archivo cuyo NOMBRE.part conservó una ejecución anterior
+                           se descarga de nuevo desde su primer byte, reemplazando NOMBRE.part
+                           (predeterminado: solo se pide el resto, y se añade cuando el
+                           servidor envía exactamente el resto del mismo archivo; si no,
+                           vuelve a empezar por sí solo)
+  -q, --quiet              sin indicación de progreso
+
+Salida: list y follow imprimen una línea por entrada:
+  file TAB new|present|unchecked TAB nombre TAB descripción TAB dirección
+  link TAB - TAB nombre TAB descripción TAB dirección
+(una barra invertida se escribe \\, un TAB \t, un salto de línea \n, un retorno de carro \r,
+cualquier otro byte de 0x00 a 0x1F como \xHH, como \x1b para ESC).
+get y follow --get imprimen la ruta local completa de cada archivo descargado. Una descarga
+se escribe como NOMBRE.part y solo toma su nombre cuando llegó entera con el código 200, así
+que un archivo con su propio nombre siempre está completo (con --overwrite el archivo
+anterior solo se reemplaza entonces).
+Las credenciales introducidas para un inicio de sesión se guardan, cifradas, para la
+siguiente ejecución.
+
+Marcadores: bookmarks imprime una línea por nodo, sangrada dos espacios por nivel: una
+carpeta como su nombre y "/", un marcador como #N (su posición en su carpeta), un TAB y su
+dirección, escapada como arriba. --format json da {"bookmarks": [...]} con las carpetas como
+{"type": "folder", "name": ..., "children": [...]} y los marcadores como {"type":
+"bookmark", "address": ...}; un byte que no forma parte de UTF-8 válido representa el
+carácter de su valor (Latin-1: el byte 0xE9 pasa a ser U+00E9), así que la salida siempre
+es UTF-8 válido.
+@RUTA representa la dirección de un marcador dondequiera que se pida DIRECCIÓN:
+  brivv-cli list @Bookmarks/News/#2
+  brivv-cli get @Bookmarks/News/http://example.org/today.html
+RUTA va de una carpeta de nivel superior hacia abajo, con "/" entre las partes; una parte es
+el nombre de una carpeta, la dirección de un marcador o #N, el N-ésimo nodo de ese nivel (#N
+es siempre una posición, nunca un nombre). Los nombres se comparan byte a byte y pueden
+contener "/": una ruta que encaja con más de un nodo se rechaza, con la ruta #N de cada uno.
+Una línea errónea del archivo se indica en la salida de error estándar y se usan los nodos
+anteriores a ella. brivv-cli nunca escribe el archivo de marcadores.
+
+Estado de salida: 0 hecho; 2 uso incorrecto; 3 la página, o una página seguida, no se pudo
+obtener, agotó el tiempo de espera, se redirigió en su segunda petición o terminó con un
+código distinto de 200 (se indica en la salida de error estándar); 4 una descarga falló,
+agotó el tiempo de espera o se omitió (los archivos se indican en la salida de error estándar
+con el motivo); 5 cancelado (Ctrl+C); 6 el archivo de marcadores falta o no se puede leer;
+7 no hay ningún marcador en @RUTA; 8 @RUTA encaja con más de un nodo; 9 @RUTA es una carpeta
+o un marcador sin dirección; 10 bookmarks imprimió los nodos anteriores a una línea errónea.
+No se obtiene nada tras un estado de salida de 6 a 9.
+
+Ejemplo: descargar los archivos ZIP de un listado de directorio en ~/zips:
+  brivv-cli get --types ZIP -d ~/zips http://example.org/files/
+</translation>
     </message>
     <message>
         <source>option %1 needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>la opción %1 necesita un valor</translation>
     </message>
     <message>
         <source>--get takes new or all</source>
-        <translation type="unfinished"></translation>
+        <translation>--get admite new o all</translation>
     </message>
     <message>
         <source>--types takes a comma-separated list such as ZIP,JPG,-GIF</source>
-        <translation type="unfinished"></translation>
+        <translation>--types admite una lista separada por comas, como ZIP,JPG,-GIF</translation>
     </message>
     <message>
         <source>--on-timeout takes retry, skip or abort</source>
-        <translation type="unfinished"></translation>
+        <translation>--on-timeout admite retry, skip o abort</translation>
     </message>
     <message>
         <source>--timeout takes a number of seconds from 1 to 86400</source>
-        <translation type="unfinished"></translation>
+        <translation>--timeout admite un número de segundos de 1 a 86400</translation>
     </message>
     <message>
         <source>--parallel takes a number of downloads from 1 to 64</source>
-        <translation type="unfinished"></translation>
+        <translation>--parallel admite un número de descargas de 1 a 64</translation>
     </message>
     <message>
         <source>--wait takes a number of seconds from 0 to 600</source>
-        <translation type="unfinished"></translation>
+        <translation>--wait admite un número de segundos de 0 a 600</translation>
     </message>
     <message>
         <source>--format takes tsv or json</source>
-        <translation type="unfinished"></translation>
+        <translation>--format admite tsv o json</translation>
     </message>
     <message>
         <source>unknown option %1</source>
-        <translation type="unfinished"></translation>
+        <translation>opción desconocida %1</translation>
     </message>
     <message>
         <source>a command is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>falta un comando</translation>
     </message>
     <message>
         <source>bookmarks takes no ADDRESS</source>
-        <translation type="unfinished"></translation>
+        <translation>bookmarks no admite DIRECCIÓN</translation>
     </message>
     <message>
         <source>unknown command %1</source>
-        <translation type="unfinished"></translation>
+        <translation>comando desconocido %1</translation>
     </message>
     <message>
         <source>the ADDRESS is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>falta la DIRECCIÓN</translation>
     </message>
     <message>
         <source>only one ADDRESS is taken</source>
-        <translation type="unfinished"></translation>
+        <translation>solo se admite una DIRECCIÓN</translation>
     </message>
     <message>
         <source>--all belongs to get</source>
-        <translation type="unfinished"></translation>
+        <translation>--all corresponde a get</translation>
     </message>
     <message>
         <source>--get belongs to follow</source>
-        <translation type="unfinished"></translation>
+        <translation>--get corresponde a follow</translation>
     </message>
     <message>
         <source>--select belongs to get and follow</source>
-        <translation type="unfinished"></translation>
+        <translation>--select corresponde a get y follow</translation>
     </message>
     <message>
         <source>warning: --insecure: certificates are not checked in this run; anyone between you and the server can read and change what you fetch</source>
-        <translation type="unfinished"></translation>
+        <translation>advertencia: --insecure: en esta ejecución no se comprueban los certificados; cualquiera que esté entre usted y el servidor puede leer y cambiar lo que obtenga</translation>
     </message>
     <message>
         <source>the stored login was refused; trying the one of --user</source>
-        <translation type="unfinished"></translation>
+        <translation>se rechazó el inicio de sesión guardado; se prueba el de --user</translation>
     </message>
     <message>
         <source>page %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>página %1: %2</translation>
     </message>
     <message>
         <source>not tried: the downloads stopped before it</source>
-        <translation type="unfinished"></translation>
+        <translation>no se intentó: las descargas se detuvieron antes</translation>
     </message>
     <message>
-        <source>Try &apos;brivv-cli --help&apos; for more information.</source>
-        <translation type="unfinished"></translation>
+        <source>Try 'brivv-cli --help' for more information.</source>
+        <translation>Pruebe 'brivv-cli --help' para más información.</translation>
     </message>
     <message>
         <source>%1 (using defaults)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (se usan los predeterminados)</translation>
     </message>
     <message>
-        <source>the save-to directory &quot;%1&quot; does not exist</source>
-        <translation type="unfinished"></translation>
+        <source>the save-to directory "%1" does not exist</source>
+        <translation>el directorio de destino "%1" no existe</translation>
     </message>
     <message>
         <source>the credentials were not saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no se guardaron las credenciales: %1</translation>
     </message>
     <message>
         <source>login asked by %1, realm %2: not answered; the credentials of the command line are for %3 only</source>
-        <translation type="unfinished"></translation>
+        <translation>inicio de sesión pedido por %1, dominio %2: sin respuesta; las credenciales de la línea de comandos son solo para %3</translation>
     </message>
     <message>
         <source>Login for host %1, realm %2
 Username: </source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio de sesión para el host %1, dominio %2
+Usuario: </translation>
     </message>
     <message>
         <source>Password for %1@%2: </source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña para %1@%2: </translation>
     </message>
     <message>
         <source>Brivv! has timeout waiting for the server to respond.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brivv! agotó el tiempo de espera sin respuesta del servidor.</translation>
     </message>
 </context>
 <context>
     <name>brivv::TAboutBox</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión %1</translation>
     </message>
     <message>
         <source>Free software from the Brivv! makers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Software libre de los creadores de Brivv!.</translation>
     </message>
     <message>
         <source>Written by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Escrito por:</translation>
     </message>
     <message>
         <source>The Brivv! Team</source>
-        <translation type="unfinished"></translation>
+        <translation>El equipo de Brivv!</translation>
     </message>
     <message>
         <source>Pictures by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes de:</translation>
     </message>
     <message>
         <source>Tested by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Probado por:</translation>
     </message>
     <message>
         <source>The help is in English.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ayuda está en inglés.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>brivv::TAuthenticateDlg</name>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio de sesión</translation>
     </message>
     <message>
         <source>Enter Username and Password for:</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca el usuario y la contraseña para:</translation>
     </message>
     <message>
         <source>&amp;Username:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Usuario:</translation>
     </message>
     <message>
         <source>&amp;Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Contraseña:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ca&amp;ncelar</translation>
     </message>
     <message>
         <source>Realm: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominio: %1</translation>
     </message>
     <message>
         <source>Host: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Host: %1</translation>
     </message>
 </context>
 <context>
     <name>brivv::TBookmarksDlg</name>
     <message>
         <source>Bookmarks</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcadores</translation>
     </message>
     <message>
         <source>&amp;New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nueva carpeta</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eliminar</translation>
     </message>
     <message>
         <source>Go!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Ir!</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
-        <source>Delete: &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <source>Delete: "%1"?</source>
+        <translation>¿Eliminar "%1"?</translation>
     </message>
 </context>
 <context>
     <name>brivv::TEntryListModel</name>
     <message>
         <source>Downloading now</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargando ahora</translation>
     </message>
     <message>
         <source>New, partly downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo, descargado en parte</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo</translation>
     </message>
     <message>
         <source>Type not checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo no marcado</translation>
     </message>
     <message>
         <source>Present</source>
-        <translation type="unfinished"></translation>
+        <translation>Presente</translation>
     </message>
     <message>
         <source>Partly downloaded: %1.part is kept, a download continues it</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargado en parte: se conserva %1.part, una descarga lo continúa</translation>
     </message>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Enlace</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descripción</translation>
     </message>
     <message>
         <source>URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL</translation>
     </message>
 </context>
 <context>
     <name>brivv::THelpViewer</name>
     <message>
-        <source>The help index &quot;%1&quot; cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <source>The help index "%1" cannot be read.</source>
+        <translation>No se puede leer el índice de la ayuda "%1".</translation>
     </message>
     <message>
         <source>Brivv! Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda de Brivv!</translation>
     </message>
     <message>
         <source>%1 Brivv looks for its help pages in share/brivv/help beside the folder of the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Brivv busca sus páginas de ayuda en share/brivv/help, junto a la carpeta del programa.</translation>
     </message>
     <message>
         <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Atrás</translation>
     </message>
     <message>
         <source>&amp;Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Ade&amp;lante</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Contenido</translation>
     </message>
     <message>
         <source>Type a word to look for</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba una palabra para buscar</translation>
     </message>
     <message>
         <source>&amp;Type a word or a part of one:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Escriba una palabra o parte de ella:</translation>
     </message>
     <message>
         <source>&amp;Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Í&amp;ndice</translation>
     </message>
 </context>
 <context>
     <name>brivv::THistoryDlg</name>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>brivv::TMainForm</name>
     <message>
         <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>At&amp;rás</translation>
     </message>
     <message>
         <source>Go Back to the Previous URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a la URL anterior</translation>
     </message>
     <message>
         <source>Fo&amp;ward</source>
-        <translation type="unfinished"></translation>
+        <translation>Ade&amp;lante</translation>
     </message>
     <message>
         <source>Go Foward to the Next URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzar a la URL siguiente</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nuevos</translation>
     </message>
     <message>
         <source>Get New Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargar los archivos nuevos</translation>
     </message>
     <message>
         <source>&amp;Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Selección</translation>
     </message>
     <message>
         <source>Get Selected Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargar los archivos seleccionados</translation>
     </message>
     <message>
         <source>&amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Todos</translation>
     </message>
     <message>
         <source>Get All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargar todos los archivos</translation>
     </message>
     <message>
         <source>&amp;Deselect</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deseleccionar</translation>
     </message>
     <message>
         <source>Deselect All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Deseleccionar todos los archivos</translation>
     </message>
     <message>
         <source>Selec&amp;ted</source>
-        <translation type="unfinished"></translation>
+        <translation>Sele&amp;cción</translation>
     </message>
     <message>
         <source>Follow All Selected Links</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguir todos los enlaces seleccionados</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos</translation>
     </message>
     <message>
         <source>Follow All Local Links</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguir todos los enlaces locales</translation>
     </message>
     <message>
         <source>Sa&amp;ve To</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar en</translation>
     </message>
     <message>
         <source>Save To Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Ubicación de destino</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opciones</translation>
     </message>
     <message>
         <source>Edit Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar las opciones</translation>
     </message>
     <message>
         <source>&amp;Location (URL):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ubicación (URL):</translation>
     </message>
     <message>
         <source>URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL</translation>
     </message>
     <message>
         <source>Go! to URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir a la URL</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Clear URLs</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar las URL</translation>
     </message>
     <message>
         <source>HTML Text Only:</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo texto HTML:</translation>
     </message>
     <message>
         <source>Save To Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ubicación de destino:</translation>
     </message>
     <message>
         <source>Links:</source>
-        <translation type="unfinished"></translation>
+        <translation>Enlaces:</translation>
     </message>
     <message>
         <source>Files:</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos:</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>New Brivv!</source>
         <comment>File menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo Brivv!</translation>
     </message>
     <message>
         <source>Open Web &amp;Browser...</source>
         <comment>File menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Abrir &amp;navegador web...</translation>
     </message>
     <message>
         <source>&amp;Refresh</source>
         <comment>File menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Actualizar</translation>
     </message>
     <message>
         <source>&amp;Options...</source>
         <comment>File menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opciones...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
         <comment>File menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editar</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
         <comment>Edit menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
         <comment>Edit menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pegar</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
         <comment>Edit menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar &amp;todo</translation>
     </message>
     <message>
         <source>Select &amp;Links...</source>
         <comment>Edit menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar &amp;enlaces...</translation>
     </message>
     <message>
         <source>Select &amp;Files...</source>
         <comment>Edit menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar &amp;archivos...</translation>
     </message>
     <message>
         <source>H&amp;istory</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Historial</translation>
     </message>
     <message>
         <source>&amp;Foward</source>
         <comment>History menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ade&amp;lante</translation>
     </message>
     <message>
         <source>&amp;Back</source>
         <comment>History menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Atrás</translation>
     </message>
     <message>
         <source>&amp;Clear</source>
         <comment>History menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Borrar</translation>
     </message>
     <message>
         <source>&amp;More...</source>
         <comment>History menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Más...</translation>
     </message>
     <message>
         <source>Boo&amp;kmarks</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Marcadores</translation>
     </message>
     <message>
         <source>&amp;Add</source>
         <comment>Bookmarks menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Añadir</translation>
     </message>
     <message>
         <source>&amp;Edit...</source>
         <comment>Bookmarks menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editar...</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;yuda</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
         <comment>Help menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Contenido</translation>
     </message>
     <message>
         <source>&amp;Keyword Search</source>
         <comment>Help menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Buscar por palabra clave</translation>
     </message>
     <message>
         <source>&amp;About...</source>
         <comment>Help menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Acerca de...</translation>
     </message>
     <message>
         <source>&amp;Back</source>
         <comment>address box menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Atrás</translation>
     </message>
     <message>
         <source>&amp;Forward</source>
         <comment>address box menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ade&amp;lante</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
         <comment>address box menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
         <comment>address box menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pegar</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
         <comment>address box menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar &amp;todo</translation>
     </message>
     <message>
         <source>&amp;Back</source>
         <comment>link list menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Atrás</translation>
     </message>
     <message>
         <source>&amp;Foward</source>
         <comment>link list menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ade&amp;lante</translation>
     </message>
     <message>
         <source>Follow &amp;Selected Links</source>
         <comment>link list menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Seguir enlaces &amp;seleccionados</translation>
     </message>
     <message>
         <source>Follow &amp;All Links</source>
         <comment>link list menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Seguir &amp;todos los enlaces</translation>
     </message>
     <message>
         <source>&amp;Properties...</source>
         <comment>link list menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Propiedades...</translation>
     </message>
     <message>
         <source>&amp;Back</source>
         <comment>file list menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Atrás</translation>
     </message>
     <message>
         <source>&amp;Foward</source>
         <comment>file list menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ade&amp;lante</translation>
     </message>
     <message>
         <source>Get &amp;New Files</source>
         <comment>file list menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Descargar archivos &amp;nuevos</translation>
     </message>
     <message>
         <source>Get &amp;Selected Files</source>
         <comment>file list menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Descargar archivos &amp;seleccionados</translation>
     </message>
     <message>
         <source>Get &amp;All Files</source>
         <comment>file list menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Descargar &amp;todos los archivos</translation>
     </message>
     <message>
         <source>&amp;Deselect Files</source>
         <comment>file list menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deseleccionar archivos</translation>
     </message>
     <message>
         <source>&amp;Properties...</source>
         <comment>file list menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Propiedades...</translation>
     </message>
     <message>
-        <source>The settings could not be saved:<byte value="xd"/>%1</source>
-        <translation type="unfinished"></translation>
+        <source>The settings could not be saved:<byte value="xd" />%1</source>
+        <translation>No se pudieron guardar los ajustes:<byte value="xd" />%1</translation>
     </message>
     <message>
-        <source>No web browser could be started to open &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <source>No web browser could be started to open "%1".</source>
+        <translation>No se pudo iniciar ningún navegador web para abrir "%1".</translation>
     </message>
     <message>
         <source>Select Links</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar enlaces</translation>
     </message>
     <message>
         <source>Select Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar archivos</translation>
     </message>
 </context>
 <context>
     <name>brivv::TMessageBox</name>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Información</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar</translation>
     </message>
 </context>
 <context>
     <name>brivv::TOptionsDlg</name>
     <message>
         <source>Brivv Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones de Brivv</translation>
     </message>
     <message>
         <source>&amp;File Type Extensions:</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xtensiones de tipos de archivo:</translation>
     </message>
     <message>
         <source>&amp;Extension:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Extensión:</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nueva</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitar</translation>
     </message>
     <message>
         <source>File Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones de archivo</translation>
     </message>
     <message>
         <source>&amp;Overwrite Files of Same Name</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;obrescribir archivos del mismo nombre</translation>
     </message>
     <message>
         <source>HTML Text Box</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuadro de texto HTML</translation>
     </message>
     <message>
         <source>Show &amp;Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar e&amp;tiquetas</translation>
     </message>
     <message>
         <source>Show Header &amp;Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar &amp;información de cabecera</translation>
     </message>
     <message>
         <source>File/Link Boxes</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuadros de archivos/enlaces</translation>
     </message>
     <message>
         <source>Show Selected &amp;File Types Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar solo los ti&amp;pos de archivo seleccionados</translation>
     </message>
     <message>
         <source>Show &amp;Linked Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar imá&amp;genes enlazadas</translation>
     </message>
     <message>
         <source>&amp;Accumulate Links and Files</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Acumular enlaces y archivos</translation>
     </message>
     <message>
         <source>Brivv Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Acciones de Brivv</translation>
     </message>
     <message>
         <source>&amp;Minimize Window When Brivving</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Minimizar la ventana mientras trabaja</translation>
     </message>
     <message>
         <source>&amp;Restore Window When Done</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Restaurar la ventana al terminar</translation>
     </message>
     <message>
         <source>&amp;Bark When Done</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ladrar al terminar</translation>
     </message>
     <message>
         <source>Play &amp;Sound When Done:</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducir &amp;sonido al terminar:</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Examinar...</translation>
     </message>
     <message>
         <source>&amp;Downloads at once:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Descargas simultáneas:</translation>
     </message>
     <message>
-        <source>the system&apos;s certificates</source>
-        <translation type="unfinished"></translation>
+        <source>the system's certificates</source>
+        <translation>los certificados del sistema</translation>
     </message>
     <message>
         <source>&amp;Certificates (CA file):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Certificados (archivo CA):</translation>
     </message>
     <message>
         <source>File Types</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipos de archivo</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualización</translation>
     </message>
     <message>
         <source>Brivv!</source>
-        <translation type="unfinished"></translation>
+        <translation>Brivv!</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;yuda</translation>
     </message>
     <message>
         <source>Certificates (CA file)</source>
-        <translation type="unfinished"></translation>
+        <translation>Certificados (archivo CA)</translation>
     </message>
     <message>
         <source>Certificates (*.pem *.crt *.cer);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Certificados (*.pem *.crt *.cer);;Todos los archivos (*)</translation>
     </message>
     <message>
         <source>Sounds (*.wav *.WAV)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonidos (*.wav *.WAV)</translation>
     </message>
     <message>
         <source>Sound file not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró el archivo de sonido.</translation>
     </message>
     <message>
         <source>Sound file cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el archivo de sonido.</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
-        <source>The settings could not be saved:<byte value="xd"/>%1</source>
-        <translation type="unfinished"></translation>
+        <source>The settings could not be saved:<byte value="xd" />%1</source>
+        <translation>No se pudieron guardar los ajustes:<byte value="xd" />%1</translation>
     </message>
 </context>
 <context>
     <name>brivv::TSaveToPanes</name>
     <message>
         <source>Progress:</source>
-        <translation type="unfinished"></translation>
+        <translation>Progreso:</translation>
     </message>
     <message>
         <source>(Done)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Hecho)</translation>
     </message>
     <message>
         <source>&amp;Create Directory</source>
         <comment>file pane menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Crear directorio</translation>
     </message>
     <message>
         <source>&amp;Move To...</source>
         <comment>file pane menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mover a...</translation>
     </message>
     <message>
         <source>&amp;Copy To...</source>
         <comment>file pane menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar a...</translation>
     </message>
     <message>
         <source>&amp;Delete...</source>
         <comment>file pane menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eliminar...</translation>
     </message>
     <message>
         <source>&amp;Properties...</source>
         <comment>file pane menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Propiedades...</translation>
     </message>
     <message>
         <source>&amp;Create Directory...</source>
         <comment>directory pane menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Crear directorio...</translation>
     </message>
     <message>
         <source>&amp;Delete Directory...</source>
         <comment>directory pane menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eliminar directorio...</translation>
     </message>
     <message>
         <source>&amp;Properties...</source>
         <comment>directory pane menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Propiedades...</translation>
     </message>
     <message>
-        <source>Unable to delete directory.<byte value="xd"/>No Directory Selected.</source>
-        <translation type="unfinished"></translation>
+        <source>Unable to delete directory.<byte value="xd" />No Directory Selected.</source>
+        <translation>No se puede eliminar el directorio.<byte value="xd" />No hay ningún directorio seleccionado.</translation>
     </message>
     <message>
-        <source>Unable to delete directory.<byte value="xd"/>&quot;%1&quot; holds your home directory.</source>
-        <translation type="unfinished"></translation>
+        <source>Unable to delete directory.<byte value="xd" />"%1" holds your home directory.</source>
+        <translation>No se puede eliminar el directorio.<byte value="xd" />"%1" contiene su carpeta personal.</translation>
     </message>
     <message>
-        <source>Move the Directory &quot;%1&quot; to the Trash?</source>
-        <translation type="unfinished"></translation>
+        <source>Move the Directory "%1" to the Trash?</source>
+        <translation>¿Mover el directorio "%1" a la papelera?</translation>
     </message>
     <message>
-        <source>Unable to delete directory &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <source>Unable to delete directory "%1"</source>
+        <translation>No se puede eliminar el directorio "%1"</translation>
     </message>
     <message>
         <source>No Files Selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay archivos seleccionados.</translation>
     </message>
     <message numerus="yes">
         <source>Move the Selected Files (%n) to the Trash?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>¿Mover el archivo seleccionado (%n) a la papelera?</numerusform><numerusform>¿Mover los archivos seleccionados (%n) a la papelera?</numerusform></translation>
     </message>
     <message>
-        <source>Unable to move to the Trash:<byte value="xd"/>%1</source>
-        <translation type="unfinished"></translation>
+        <source>Unable to move to the Trash:<byte value="xd" />%1</source>
+        <translation>No se puede mover a la papelera:<byte value="xd" />%1</translation>
     </message>
     <message numerus="yes">
         <source>Move Selected Files (%n)?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>¿Mover el archivo seleccionado (%n)?</numerusform><numerusform>¿Mover los archivos seleccionados (%n)?</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>Copy Selected Files (%n)?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>¿Copiar el archivo seleccionado (%n)?</numerusform><numerusform>¿Copiar los archivos seleccionados (%n)?</numerusform></translation>
     </message>
     <message>
-        <source>Select &quot;Move To&quot; Location</source>
-        <translation type="unfinished"></translation>
+        <source>Select "Move To" Location</source>
+        <translation>Seleccione la ubicación de "Mover a"</translation>
     </message>
     <message>
-        <source>Select &quot;Copy To&quot; Location</source>
-        <translation type="unfinished"></translation>
+        <source>Select "Copy To" Location</source>
+        <translation>Seleccione la ubicación de "Copiar a"</translation>
     </message>
     <message>
-        <source>Can&apos;t Move to the Source Directory</source>
-        <translation type="unfinished"></translation>
+        <source>Can't Move to the Source Directory</source>
+        <translation>No se puede mover al directorio de origen</translation>
     </message>
     <message>
-        <source>Can&apos;t Copy to the Source Directory</source>
-        <translation type="unfinished"></translation>
+        <source>Can't Copy to the Source Directory</source>
+        <translation>No se puede copiar al directorio de origen</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; exists in &quot;%2&quot;.<byte value="xd"/>Replace it?</source>
-        <translation type="unfinished"></translation>
+        <source>The file "%1" exists in "%2".<byte value="xd" />Replace it?</source>
+        <translation>El archivo "%1" ya existe en "%2".<byte value="xd" />¿Reemplazarlo?</translation>
     </message>
     <message>
-        <source>Unable to move:<byte value="xd"/>%1</source>
-        <translation type="unfinished"></translation>
+        <source>Unable to move:<byte value="xd" />%1</source>
+        <translation>No se puede mover:<byte value="xd" />%1</translation>
     </message>
     <message>
-        <source>Unable to copy:<byte value="xd"/>%1</source>
-        <translation type="unfinished"></translation>
+        <source>Unable to copy:<byte value="xd" />%1</source>
+        <translation>No se puede copiar:<byte value="xd" />%1</translation>
     </message>
 </context>
 <context>
     <name>brivv::TSearchDlg</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Diálogo</translation>
     </message>
     <message>
         <source>Text to &amp;Find:</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto a &amp;buscar:</translation>
     </message>
     <message>
         <source>Search:</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar en:</translation>
     </message>
     <message>
         <source>F&amp;ile List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de &amp;archivos</translation>
     </message>
     <message>
         <source>&amp;Description</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Descripción</translation>
     </message>
     <message>
         <source>&amp;URL List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de &amp;URL</translation>
     </message>
     <message>
         <source>Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones:</translation>
     </message>
     <message>
         <source>Unselect &amp;All Before Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Deseleccionar &amp;todo antes de buscar</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>L&amp;ink List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de &amp;enlaces</translation>
     </message>
 </context>
 <context>
     <name>brivv::TSelectDirDlg</name>
     <message>
         <source>New Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo directorio</translation>
     </message>
     <message>
         <source>Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Directorio</translation>
     </message>
     <message>
         <source>Unable to create Directory: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear el directorio: %1</translation>
     </message>
     <message>
         <source>Select Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar directorio</translation>
     </message>
     <message>
         <source>&amp;Drive:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Unidad:</translation>
     </message>
     <message>
         <source>D&amp;irectories:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Directorios:</translation>
     </message>
     <message>
         <source>&amp;Files:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivos:</translation>
     </message>
     <message>
         <source>&amp;New Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nuevo directorio</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Ace&amp;ptar</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar</translation>
     </message>
 </context>
 <context>
     <name>brivv::TSplashFm</name>
     <message>
         <source>Creating Main Form...</source>
-        <translation type="unfinished"></translation>
+        <translation>Creando la ventana principal...</translation>
     </message>
     <message>
         <source>Reading Setup File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyendo el archivo de configuración...</translation>
     </message>
     <message>
         <source>Loading Brivv...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando Brivv...</translation>
     </message>
     <message>
-        <source>Done!  Let&apos;s Go Brivv!</source>
-        <translation type="unfinished"></translation>
+        <source>Done!  Let's Go Brivv!</source>
+        <translation>¡Hecho!  ¡Vamos, Brivv!</translation>
     </message>
     <message>
         <source>Creating About Form...</source>
-        <translation type="unfinished"></translation>
+        <translation>Creando la ventana Acerca de...</translation>
     </message>
 </context>
 <context>
     <name>brivv::TTimeoutDlg</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Brivv! has timeout waiting for the server to respond.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brivv! agotó el tiempo de espera sin respuesta del servidor.</translation>
     </message>
     <message>
         <source>&amp;Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reintentar</translation>
     </message>
     <message>
         <source>&amp;Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Omitir</translation>
     </message>
     <message>
         <source>&amp;Abort</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abortar</translation>
     </message>
     <message numerus="yes">
         <source>&amp;Skip (%n secs)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>&amp;Omitir (%n s)</numerusform><numerusform>&amp;Omitir (%n s)</numerusform></translation>
     </message>
 </context>
 <context>
     <name>brivv::setup::Installer</name>
     <message>
         <source>not a usable absolute path: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no es una ruta absoluta utilizable: %1</translation>
     </message>
     <message>
         <source>%1 exists and is not a link; left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 existe y no es un enlace; se deja como está</translation>
     </message>
     <message>
         <source>the installation archive holds an unsafe link: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo de instalación contiene un enlace inseguro: %1</translation>
     </message>
     <message>
         <source>%1 exists and was not installed by this setup program; choose another destination or remove it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 existe y no lo instaló este programa de instalación; elija otro destino o elimínelo</translation>
     </message>
     <message>
         <source>Brivv! needs shared libraries that this system lacks: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brivv! necesita bibliotecas compartidas que faltan en este sistema: %1.</translation>
     </message>
     <message>
         <source>Install them with:
     sudo apt install %1
 then run the setup program again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instálelas con:
+    sudo apt install %1
+y luego vuelva a ejecutar el programa de instalación.</translation>
     </message>
     <message>
         <source>No package is known for %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se conoce ningún paquete para %1.</translation>
     </message>
     <message>
-        <source>The group &quot;Libraries&quot; brings %1: include it on the components page.</source>
-        <translation type="unfinished"></translation>
+        <source>The group "Libraries" brings %1: include it on the components page.</source>
+        <translation>El grupo "Bibliotecas" aporta %1: inclúyalo en la página de componentes.</translation>
     </message>
     <message>
         <source>Nothing was installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se instaló nada.</translation>
     </message>
     <message>
         <source>no installation of Brivv! was found in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no se encontró ninguna instalación de Brivv! en %1</translation>
     </message>
 </context>
 <context>
     <name>brivv::setup::TForm1</name>
     <message>
         <source>Installation aborted by the user</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalación cancelada por el usuario</translation>
     </message>
     <message>
         <source>Brivv! Install</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalación de Brivv!</translation>
     </message>
     <message>
         <source>Brivv! harvests the files of web pages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brivv! recoge los archivos de las páginas web.</translation>
     </message>
 </context>
 <context>
     <name>brivv::setup::TSetupWizard</name>
     <message>
         <source>%1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 KB</translation>
     </message>
     <message>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <source>%1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 GB</translation>
     </message>
     <message>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>desconocido</translation>
     </message>
     <message>
         <source>Brivv! Install</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalación de Brivv!</translation>
     </message>
     <message>
         <source>Setup complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalación completada</translation>
     </message>
     <message>
         <source>The software has been properly installed. You may start the software by clicking on the icon.</source>
-        <translation type="unfinished"></translation>
+        <translation>El software se ha instalado correctamente. Puede iniciarlo haciendo clic en su icono.</translation>
     </message>
     <message>
         <source>Setup incomplete</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalación incompleta</translation>
     </message>
     <message>
         <source>This software has not been properly installed and will not work correctly if you try to use it.</source>
-        <translation type="unfinished"></translation>
+        <translation>El software no se ha instalado correctamente y no funcionará bien si intenta usarlo.</translation>
     </message>
     <message>
         <source>&lt; Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; Anterior</translation>
     </message>
     <message>
         <source>Next &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Siguiente &gt;</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Welcome</source>
-        <translation type="unfinished"></translation>
+        <translation>Bienvenida</translation>
     </message>
     <message>
         <source>This program will install the software on your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este programa instalará el software en su equipo.</translation>
     </message>
     <message>
         <source>It is strongly recommended that you exit all Windows programs before running this setup. If you need to close any programs, click Cancel to quit the setup and then close the programs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se recomienda encarecidamente salir de todos los programas de Windows antes de ejecutar esta instalación. Si necesita cerrar algún programa, haga clic en Cancelar para salir de la instalación y luego cierre los programas.</translation>
     </message>
     <message>
         <source>Click Next to continue with the installation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic en Siguiente para continuar con la instalación.</translation>
     </message>
     <message>
         <source>Select components to install</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione los componentes que instalar</translation>
     </message>
     <message>
         <source>Select the components you want to install, clear the components you do not want to install. Double click on a group to see all of its subgroups.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione los componentes que desea instalar y desmarque los que no desea instalar. Haga doble clic en un grupo para ver todos sus subgrupos.</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo</translation>
     </message>
     <message>
         <source>Include</source>
-        <translation type="unfinished"></translation>
+        <translation>Incluir</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño</translation>
     </message>
     <message>
         <source>Main</source>
-        <translation type="unfinished"></translation>
+        <translation>Principal</translation>
     </message>
     <message>
         <source>The program, the terminal program, the help pages and the uninstaller. Always installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>El programa, el programa de terminal, las páginas de ayuda y el desinstalador. Se instala siempre.</translation>
     </message>
     <message>
         <source>Libraries</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliotecas</translation>
     </message>
     <message>
         <source>Destination Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Directorio de destino</translation>
     </message>
     <message>
         <source>&amp;Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Examinar...</translation>
     </message>
     <message>
         <source>Copying installation files</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiando los archivos de instalación</translation>
     </message>
     <message>
         <source>Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Procesando</translation>
     </message>
     <message>
         <source>File progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progreso del archivo</translation>
     </message>
     <message>
         <source>Total progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progreso total</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Finalizar</translation>
     </message>
     <message>
-        <source>The shared libraries of the HTTP component (libcurl, libsodium and what they need) that this system lacks, installed in the destination&apos;s lib folder: %1 of %2.</source>
-        <translation type="unfinished"></translation>
+        <source>The shared libraries of the HTTP component (libcurl, libsodium and what they need) that this system lacks, installed in the destination's lib folder: %1 of %2.</source>
+        <translation>Las bibliotecas compartidas del componente HTTP (libcurl, libsodium y lo que necesitan) que faltan en este sistema, instaladas en la carpeta lib del destino: %1 de %2.</translation>
     </message>
     <message>
         <source>Space required: %1    Space available: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacio necesario: %1    Espacio disponible: %2</translation>
     </message>
     <message>
         <source>Installed in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalado en %1.</translation>
     </message>
 </context>
 </TS>

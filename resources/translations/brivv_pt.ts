@@ -1,428 +1,422 @@
-<?xml version="1.0" encoding="utf-8"?>
+<?xml version='1.0' encoding='utf-8'?>
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR" sourcelanguage="en">
 <context>
     <name>HumanSize</name>
     <message>
         <source>%1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bytes</translation>
     </message>
     <message>
         <source>%1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 KB</translation>
     </message>
     <message>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <source>%1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 GB</translation>
     </message>
     <message>
         <source>%1 TB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 TB</translation>
     </message>
     <message>
         <source>%1 PB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 PB</translation>
     </message>
 </context>
 <context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <extracomment>&quot;LTR&quot; for a language written left to right, &quot;RTL&quot; for one written right to left (Hebrew).</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>"LTR" for a language written left to right, "RTL" for one written right to left (Hebrew).</extracomment>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>TAtomicFile</name>
     <message>
-        <source>%1 &quot;%2&quot;: %3</source>
-        <translation type="unfinished"></translation>
+        <source>%1 "%2": %3</source>
+        <translation>%1 "%2": %3</translation>
     </message>
     <message>
         <source>cannot create a directory with an empty name</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível criar um diretório com nome vazio</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; exists and is not a directory</source>
-        <translation type="unfinished"></translation>
+        <source>"%1" exists and is not a directory</source>
+        <translation>"%1" existe e não é um diretório</translation>
     </message>
     <message>
         <source>cannot create the directory</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível criar o diretório</translation>
     </message>
     <message>
         <source>cannot open</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível abrir</translation>
     </message>
     <message>
         <source>cannot examine</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível examinar</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <source>"%1" is not a regular file</source>
+        <translation>"%1" não é um arquivo comum</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is larger than %2 MiB</source>
-        <translation type="unfinished"></translation>
+        <source>"%1" is larger than %2 MiB</source>
+        <translation>"%1" tem mais de %2 MiB</translation>
     </message>
     <message>
         <source>cannot read</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível ler</translation>
     </message>
     <message>
         <source>cannot create a temporary file in</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível criar um arquivo temporário em</translation>
     </message>
     <message>
         <source>cannot write</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível escrever</translation>
     </message>
     <message>
         <source>cannot flush</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível gravar os dados pendentes de</translation>
     </message>
     <message>
         <source>cannot close</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível fechar</translation>
     </message>
     <message>
         <source>cannot replace</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível substituir</translation>
     </message>
     <message>
         <source>cannot open the directory</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível abrir o diretório</translation>
     </message>
     <message>
-        <source>another program has kept &quot;%1&quot; locked for %2 seconds</source>
-        <translation type="unfinished"></translation>
+        <source>another program has kept "%1" locked for %2 seconds</source>
+        <translation>outro programa manteve "%1" bloqueado durante %2 segundos</translation>
     </message>
 </context>
 <context>
     <name>TBookmarkFile</name>
     <message>
-        <source>Invalid level (%1) for item &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <source>Invalid level (%1) for item "%2"</source>
+        <translation>Nível inválido (%1) para o item "%2"</translation>
     </message>
     <message>
-        <source>The bookmark file could not be read; it is left as it is:<byte value="xd"/>%1</source>
-        <translation type="unfinished"></translation>
+        <source>The bookmark file could not be read; it is left as it is:<byte value="xd" />%1</source>
+        <translation>Não foi possível ler o arquivo de marcadores; ele fica como está:<byte value="xd" />%1</translation>
     </message>
     <message>
-        <source>The bookmark file &quot;%1&quot; could not be read at start and was left as it is; this run&apos;s bookmark changes are not saved.</source>
-        <translation type="unfinished"></translation>
+        <source>The bookmark file "%1" could not be read at start and was left as it is; this run's bookmark changes are not saved.</source>
+        <translation>Não foi possível ler o arquivo de marcadores "%1" no início e ele foi deixado como estava; as alterações de marcadores desta execução não são salvas.</translation>
     </message>
 </context>
 <context>
     <name>TBrivvController</name>
     <message>
         <source>(Done)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Concluído)</translation>
     </message>
     <message>
         <source>Processing HTML...</source>
-        <translation type="unfinished"></translation>
+        <translation>Processando HTML...</translation>
     </message>
     <message>
         <source>Done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Concluído.</translation>
     </message>
     <message>
         <source>Following Link...</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguindo link...</translation>
     </message>
     <message>
         <source>Error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro.</translation>
     </message>
     <message>
         <source>Brivv Cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brivv cancelado.</translation>
     </message>
     <message>
         <source>(Cancelled)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Cancelado)</translation>
     </message>
     <message>
         <source>Canceled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelado.</translation>
     </message>
     <message>
-        <source>The following Error has occured:<byte value="xd"/><byte value="xd"/>&quot;%1&quot;<byte value="xd"/><byte value="xd"/>File(s) may be missing or damaged.<byte value="xd"/>Correct problem and press &quot;Selected&quot; to Resume.</source>
-        <translation type="unfinished"></translation>
+        <source>The following Error has occured:<byte value="xd" /><byte value="xd" />"%1"<byte value="xd" /><byte value="xd" />File(s) may be missing or damaged.<byte value="xd" />Correct problem and press "Selected" to Resume.</source>
+        <translation>Ocorreu o seguinte erro:<byte value="xd" /><byte value="xd" />"%1"<byte value="xd" /><byte value="xd" />Pode haver arquivos faltando ou danificados.<byte value="xd" />Corrija o problema e clique em "Selecionados" para retomar.</translation>
     </message>
     <message>
         <source>Clear History?</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar o histórico?</translation>
     </message>
     <message>
         <source>Clear All URLs?</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar todas as URLs?</translation>
     </message>
     <message>
         <source>Deselected Files?</source>
-        <translation type="unfinished"></translation>
+        <translation>Desmarcar os arquivos?</translation>
     </message>
     <message>
         <source>%1 (resumed at %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (retomado em %2)</translation>
     </message>
     <message>
-        <source>Remove Partial File: &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <source>Remove Partial File: "%1"?</source>
+        <translation>Remover o arquivo parcial "%1"?</translation>
     </message>
     <message>
         <source>Bytes: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bytes: %1</translation>
     </message>
     <message>
         <source>Bytes: %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Bytes: %1/%2</translation>
     </message>
     <message>
         <source>Beginning Transfer...</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciando a transferência...</translation>
     </message>
     <message>
         <source>Receiving Header...</source>
-        <translation type="unfinished"></translation>
+        <translation>Recebendo o cabeçalho...</translation>
     </message>
     <message>
         <source>Receiving Data...</source>
-        <translation type="unfinished"></translation>
+        <translation>Recebendo dados...</translation>
     </message>
     <message>
         <source>The page %1 is larger than %2 MiB and was not read</source>
-        <translation type="unfinished"></translation>
+        <translation>A página %1 tem mais de %2 MiB e não foi lida</translation>
     </message>
     <message>
         <source>The redirects of this file did not end after %1 tries</source>
-        <translation type="unfinished"></translation>
+        <translation>Os redirecionamentos deste arquivo não terminaram após %1 tentativas</translation>
     </message>
     <message>
         <source>Reading File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lendo o arquivo...</translation>
     </message>
 </context>
 <context>
     <name>TBrivvIni</name>
     <message>
         <source>settings not read, defaults used: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>configurações não lidas, usando os padrões: %1</translation>
     </message>
     <message>
         <source>stored passwords not read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>senhas armazenadas não lidas: %1</translation>
     </message>
     <message>
         <source>settings not saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>configurações não salvas: %1</translation>
     </message>
     <message>
         <source>settings not saved, the existing file is kept: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>configurações não salvas, o arquivo existente é mantido: %1</translation>
     </message>
     <message>
-        <source>settings not saved, the existing file is kept: &quot;%1&quot; was changed by another program and is no settings file (line %2)</source>
-        <translation type="unfinished"></translation>
+        <source>settings not saved, the existing file is kept: "%1" was changed by another program and is no settings file (line %2)</source>
+        <translation>configurações não salvas, o arquivo existente é mantido: "%1" foi alterado por outro programa e não é um arquivo de configurações (linha %2)</translation>
     </message>
     <message>
         <source>settings saved, but without the realm passwords: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>configurações salvas, mas sem as senhas dos domínios: %1</translation>
     </message>
 </context>
 <context>
     <name>TFileOps</name>
     <message>
         <source>%1: not a plain file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: não é um arquivo comum</translation>
     </message>
     <message>
         <source>%1: file exists</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: o arquivo existe</translation>
     </message>
 </context>
 <context>
     <name>THttp</name>
     <message>
         <source>A request is still in progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um pedido ainda está em curso.</translation>
     </message>
     <message>
         <source>libcurl is not usable.</source>
-        <translation type="unfinished"></translation>
+        <translation>A libcurl não pode ser usada.</translation>
     </message>
     <message>
         <source>No output file was given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum arquivo de saída foi indicado.</translation>
     </message>
     <message>
-        <source>Cannot create &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <source>Cannot create "%1": %2</source>
+        <translation>Não é possível criar "%1": %2</translation>
     </message>
     <message>
-        <source>Cannot continue &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <source>Cannot continue "%1": %2</source>
+        <translation>Não é possível continuar "%1": %2</translation>
     </message>
     <message>
         <source>The transfer could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível iniciar a transferência.</translation>
     </message>
     <message>
         <source>The server sent more than %1 KB of reply headers.</source>
-        <translation type="unfinished"></translation>
+        <translation>O servidor enviou mais de %1 KB de cabeçalhos de resposta.</translation>
     </message>
     <message>
         <source>Cannot write the output file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível escrever o arquivo de saída: %1</translation>
     </message>
     <message>
-        <source>Cannot write &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <source>Cannot write "%1": %2</source>
+        <translation>Não é possível escrever "%1": %2</translation>
     </message>
 </context>
 <context>
     <name>TListsModel</name>
     <message>
         <source>Files (Total: %1, Selected: %2, New: %3):</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos (total: %1, selecionados: %2, novos: %3):</translation>
     </message>
     <message>
         <source>Links (Total: %1, Selected: %2):</source>
-        <translation type="unfinished"></translation>
+        <translation>Links (total: %1, selecionados: %2):</translation>
     </message>
 </context>
 <context>
     <name>TPasswordProtect</name>
     <message>
-        <source>%1 &quot;%2&quot;: %3</source>
-        <translation type="unfinished"></translation>
+        <source>%1 "%2": %3</source>
+        <translation>%1 "%2": %3</translation>
     </message>
     <message>
         <source>cannot open the password key</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível abrir a chave de senhas</translation>
     </message>
     <message>
         <source>cannot examine the password key</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível examinar a chave de senhas</translation>
     </message>
     <message>
-        <source>the password key &quot;%1&quot; is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <source>the password key "%1" is not a regular file</source>
+        <translation>a chave de senhas "%1" não é um arquivo comum</translation>
     </message>
     <message>
-        <source>the password key &quot;%1&quot; belongs to another user</source>
-        <translation type="unfinished"></translation>
+        <source>the password key "%1" belongs to another user</source>
+        <translation>a chave de senhas "%1" pertence a outro usuário</translation>
     </message>
     <message>
-        <source>the password key &quot;%1&quot; is open to other users (mode %2, must be 0600)</source>
-        <translation type="unfinished"></translation>
+        <source>the password key "%1" is open to other users (mode %2, must be 0600)</source>
+        <translation>a chave de senhas "%1" está aberta a outros usuários (modo %2, deve ser 0600)</translation>
     </message>
     <message>
-        <source>the password key &quot;%1&quot; has the wrong size</source>
-        <translation type="unfinished"></translation>
+        <source>the password key "%1" has the wrong size</source>
+        <translation>a chave de senhas "%1" tem o tamanho errado</translation>
     </message>
     <message>
-        <source>cannot read the password key &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <source>cannot read the password key "%1"</source>
+        <translation>não é possível ler a chave de senhas "%1"</translation>
     </message>
     <message>
         <source>cannot create the password key</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível criar a chave de senhas</translation>
     </message>
     <message>
         <source>cannot write the password key</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível escrever a chave de senhas</translation>
     </message>
     <message>
         <source>the encryption library cannot be initialised</source>
-        <translation type="unfinished"></translation>
+        <translation>a biblioteca de criptografia não pode ser inicializada</translation>
     </message>
     <message>
-        <source>there is no password key &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <source>there is no password key "%1"</source>
+        <translation>não existe a chave de senhas "%1"</translation>
     </message>
     <message>
-        <source>the password key &quot;%1&quot; vanished</source>
-        <translation type="unfinished"></translation>
+        <source>the password key "%1" vanished</source>
+        <translation>a chave de senhas "%1" desapareceu</translation>
     </message>
     <message>
         <source>no password key is available</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhuma chave de senhas está disponível</translation>
     </message>
 </context>
 <context>
     <name>Uninstall</name>
     <message>
         <source>Brivv! was removed from %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Brivv! foi removido de %1.</translation>
     </message>
     <message numerus="yes">
         <source>The newest installation of Brivv! in %1 was undone. %n more installation(s) there remain and keep Brivv! installed; uninstall again to remove them.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>A instalação mais recente do Brivv! em %1 foi desfeita. Resta lá mais %n instalação, que mantém o Brivv! instalado; desinstale de novo para removê-la.</numerusform><numerusform>A instalação mais recente do Brivv! em %1 foi desfeita. Restam lá mais %n instalações, que mantêm o Brivv! instalado; desinstale de novo para removê-las.</numerusform></translation>
     </message>
     <message>
         <source>Uninstall Brivv!</source>
-        <translation type="unfinished"></translation>
+        <translation>Desinstalar o Brivv!</translation>
     </message>
     <message numerus="yes">
         <source>Brivv! was installed %n times in %1. Undo the newest installation?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>O Brivv! foi instalado %n vez em %1. Desfazer a instalação mais recente?</numerusform><numerusform>O Brivv! foi instalado %n vezes em %1. Desfazer a instalação mais recente?</numerusform></translation>
     </message>
     <message>
         <source>Remove Brivv! and all of its components from %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover o Brivv! e todos os seus componentes de %1?</translation>
     </message>
 </context>
 <context>
     <name>brivv-cli</name>
     <message>
         <source>the bookmark file could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível ler o arquivo de marcadores: %1</translation>
     </message>
     <message>
-        <source>there is no bookmark file &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <source>there is no bookmark file "%1"</source>
+        <translation>não existe o arquivo de marcadores "%1"</translation>
     </message>
     <message>
         <source>%1: %2; only the lines before it were read</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2; só as linhas anteriores foram lidas</translation>
     </message>
     <message>
-        <source>no bookmark or folder at &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <source>no bookmark or folder at "%1"</source>
+        <translation>nenhum marcador ou pasta em "%1"</translation>
     </message>
     <message>
         <source> and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation> e mais %1</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; names %2 bookmarks or folders: %3; give one of these paths</source>
-        <translation type="unfinished"></translation>
+        <source>"%1" names %2 bookmarks or folders: %3; give one of these paths</source>
+        <translation>"%1" designa %2 marcadores ou pastas: %3; indique um destes caminhos</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is a folder, not a bookmark</source>
-        <translation type="unfinished"></translation>
+        <source>"%1" is a folder, not a bookmark</source>
+        <translation>"%1" é uma pasta, não um marcador</translation>
     </message>
     <message>
-        <source>the bookmark &quot;%1&quot; has no address</source>
-        <translation type="unfinished"></translation>
+        <source>the bookmark "%1" has no address</source>
+        <translation>o marcador "%1" não tem endereço</translation>
     </message>
     <message>
         <source>Usage: brivv-cli COMMAND [options] ADDRESS
        brivv-cli bookmarks [--format json]
-Lists a web page&apos;s links and files, downloads its files, or follows its links.
+Lists a web page's links and files, downloads its files, or follows its links.
 
 Commands:
   list     retrieve the page; print its file list, then its link list
@@ -431,7 +425,7 @@ Commands:
            in the save-to directory)
   follow   retrieve the page; follow the links of its own host page by page; then print
            the gathered lists, or download the gathered files with --get
-  bookmarks  print the bookmarks of Brivv&apos;s window ($XDG_DATA_HOME/brivv/Bookmark.txt)
+  bookmarks  print the bookmarks of Brivv's window ($XDG_DATA_HOME/brivv/Bookmark.txt)
   --help, --version
 
 Options (for this run only; nothing given here is saved):
@@ -439,13 +433,13 @@ Options (for this run only; nothing given here is saved):
                            else your download directory)
       --all                get: download all files of checked types, also present ones;
                            an existing file is kept and the new one gets a numbered name
-                           (&quot;a-0001.zip&quot;) unless --overwrite is given
+                           ("a-0001.zip") unless --overwrite is given
       --select TEXT        get: download only the files whose name, address or description
                            contains TEXT (letter case ignored); follow: follow only the
                            links that match
       --get new|all        follow: afterwards download the gathered files (new or all)
-      --types LIST         the file types, comma-separated; a leading &quot;-&quot; lists a type
-                           unchecked: ZIP,JPG,-GIF (default: Brivv&apos;s file types)
+      --types LIST         the file types, comma-separated; a leading "-" lists a type
+                           unchecked: ZIP,JPG,-GIF (default: Brivv's file types)
       --overwrite          a download may replace a local file of the same name
       --accumulate         keep the lists when a new page of the same site is shown
       --show-tags          the page text shows the tags too
@@ -453,18 +447,18 @@ Options (for this run only; nothing given here is saved):
       --selected-types-only  files of unchecked types are left out of the file list
       --user NAME          answer a login question with this user name; the password comes
                            from --password-file FILE, else $BRIVV_PASSWORD, else a prompt;
-                           these answer only logins asked by ADDRESS&apos;s scheme, host and port
+                           these answer only logins asked by ADDRESS's scheme, host and port
       --password-file FILE the file whose first line is the password
       --on-timeout retry|skip|abort   the answer when a server stops answering (default skip)
       --timeout SECONDS    seconds without an answer before --on-timeout applies
                            (default 20)
       --parallel N         download up to N files, or fetch up to N pages of follow, at
-                           once, 1 to 64 (default: the &quot;Downloads at once&quot; setting, 1
+                           once, 1 to 64 (default: the "Downloads at once" setting, 1
                            unless changed); to a server that speaks HTTP/2 they go as
                            streams of one connection, to any other over at most 8
-      --ca-certificate FILE  trust the certificates of FILE (PEM) instead of the system&apos;s
-                           (default: the &quot;CACertificateFile&quot; setting, else $SSL_CERT_FILE)
-      --ca-directory DIR   trust the hashed certificates of DIR instead of the system&apos;s
+      --ca-certificate FILE  trust the certificates of FILE (PEM) instead of the system's
+                           (default: the "CACertificateFile" setting, else $SSL_CERT_FILE)
+      --ca-directory DIR   trust the hashed certificates of DIR instead of the system's
                            (default: the setting, else $SSL_CERT_DIR)
       --insecure           accept any certificate for this run (a warning says so)
       --wait SECONDS       pause between two requests to one host, 0 to 600 (default 0)
@@ -473,7 +467,7 @@ Options (for this run only; nothing given here is saved):
                            indented list (tsv)
       --keep-partial       a download that fails, is cancelled (Ctrl+C) or is skipped after
                            a time-out keeps what arrived as NAME.part, to be continued by a
-                           later get (default: a failed one&apos;s is removed; for Ctrl+C and
+                           later get (default: a failed one's is removed; for Ctrl+C and
                            skips you are asked on a terminal, without one it is removed)
       --no-resume          get: a file whose NAME.part an earlier run kept is downloaded
                            from its first byte again, replacing NAME.part (default: only
@@ -493,17 +487,17 @@ then).
 Credentials entered for a login are kept, encrypted, for the next run.
 
 Bookmarks: bookmarks prints one line per node, indented by two blanks per level: a folder
-as its name and &quot;/&quot;, a bookmark as #N (its place in its folder), a TAB and its address,
-escaped as above. --format json gives {&quot;bookmarks&quot;: [...]} with folders as {&quot;type&quot;: &quot;folder&quot;,
-&quot;name&quot;: ..., &quot;children&quot;: [...]} and bookmarks as {&quot;type&quot;: &quot;bookmark&quot;, &quot;address&quot;: ...}; a byte
+as its name and "/", a bookmark as #N (its place in its folder), a TAB and its address,
+escaped as above. --format json gives {"bookmarks": [...]} with folders as {"type": "folder",
+"name": ..., "children": [...]} and bookmarks as {"type": "bookmark", "address": ...}; a byte
 that is not part of valid UTF-8 stands for the character of its value (Latin-1: the byte
 0xE9 becomes U+00E9), so the output is always valid UTF-8.
-@PATH stands for a bookmark&apos;s address wherever ADDRESS is asked for:
+@PATH stands for a bookmark's address wherever ADDRESS is asked for:
   brivv-cli list @Bookmarks/News/#2
   brivv-cli get @Bookmarks/News/http://example.org/today.html
-PATH runs from a top-level folder down, &quot;/&quot; between the parts; a part is a folder&apos;s name, a
-bookmark&apos;s address, or #N, the Nth node of that level (#N is always a place, never a name).
-Names are compared byte for byte and may hold &quot;/&quot;: a path that fits more than one node is
+PATH runs from a top-level folder down, "/" between the parts; a part is a folder's name, a
+bookmark's address, or #N, the Nth node of that level (#N is always a place, never a name).
+Names are compared byte for byte and may hold "/": a path that fits more than one node is
 refused, with the #N path of each. A bad line in the file is reported on standard error and
 the nodes before it are used. brivv-cli never writes the bookmark file.
 
@@ -518,1289 +512,1384 @@ Nothing is retrieved after an exit status from 6 to 9.
 Example: download the ZIP files of a directory listing into ~/zips:
   brivv-cli get --types ZIP -d ~/zips http://example.org/files/
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: brivv-cli COMANDO [opções] ENDEREÇO
+     brivv-cli bookmarks [--format json]
+Lista os links e arquivos de uma página web, baixa os seus arquivos ou segue os seus links.
+
+Comandos:
+  list     obtém a página; imprime a lista de arquivos e depois a lista de links
+  text     obtém a página; imprime o texto da página
+  get      obtém a página; baixa os arquivos novos (arquivos de tipos marcados que ainda
+           não estão no diretório de destino)
+  follow   obtém a página; segue os links do próprio host página a página; depois
+           imprime as listas reunidas, ou baixa os arquivos reunidos com --get
+  bookmarks  imprime os marcadores da janela do Brivv ($XDG_DATA_HOME/brivv/Bookmark.txt)
+  --help, --version
+
+Opções (só para esta execução; nada do que for dado aqui é salvo):
+  -d, --save-to DIR        o diretório de destino (padrão: o último usado pelo Brivv;
+                           senão, o seu diretório de downloads)
+      --all                get: baixa todos os arquivos de tipos marcados, também os já
+                           presentes; um arquivo existente é mantido e o novo recebe um
+                           nome numerado ("a-0001.zip"), a menos que se dê --overwrite
+      --select TEXTO       get: baixa só os arquivos cujo nome, endereço ou descrição
+                           contém TEXTO (sem distinguir maiúsculas); follow: segue só os
+                           links que correspondem
+      --get new|all        follow: depois baixa os arquivos reunidos (novos ou todos)
+      --types LISTA        os tipos de arquivo, separados por vírgulas; um "-" à frente
+                           deixa um tipo desmarcado: ZIP,JPG,-GIF (padrão: os tipos do Brivv)
+      --overwrite          um download pode substituir um arquivo local de mesmo nome
+      --accumulate         mantém as listas quando outra página do mesmo site é mostrada
+      --show-tags          o texto da página mostra também as tags
+      --no-linked-images   imagens dentro de um link não são tomadas como alvos
+      --selected-types-only  arquivos de tipos desmarcados ficam fora da lista de arquivos
+      --user NOME          responde a um pedido de login com este nome de usuário; a senha
+                           vem de --password-file ARQUIVO, senão de $BRIVV_PASSWORD, senão
+                           é perguntada; respondem só a logins pedidos pelo esquema, host e
+                           porta de ENDEREÇO
+      --password-file ARQUIVO  o arquivo cuja primeira linha é a senha
+      --on-timeout retry|skip|abort   a resposta quando um servidor deixa de responder
+                           (padrão: skip)
+      --timeout SEGUNDOS   segundos sem resposta antes de aplicar --on-timeout (padrão: 20)
+      --parallel N         baixa até N arquivos, ou obtém até N páginas de follow, ao mesmo
+                           tempo, de 1 a 64 (padrão: a opção "Downloads simultâneos", 1 se
+                           não for alterada); para um servidor que fala HTTP/2 vão como
+                           fluxos de uma só conexão, para qualquer outro por no máximo 8
+      --ca-certificate ARQUIVO  confia nos certificados de ARQUIVO (PEM) em vez dos do
+                           sistema (padrão: a opção "CACertificateFile"; senão, $SSL_CERT_FILE)
+      --ca-directory DIR   confia nos certificados com hash de DIR em vez dos do sistema
+                           (padrão: a opção; senão, $SSL_CERT_DIR)
+      --insecure           aceita qualquer certificado nesta execução (um aviso o indica)
+      --wait SEGUNDOS      pausa entre dois pedidos ao mesmo host, de 0 a 600 (padrão: 0)
+      --config-dir DIR     o diretório de configurações (padrão: $XDG_CONFIG_HOME/brivv)
+      --format tsv|json    o formato da lista (padrão: tsv); bookmarks: json ou a lista
+                           com recuo (tsv)
+      --keep-partial       um download que falha, é cancelado (Ctrl+C) ou é ignorado após
+                           um tempo esgotado mantém o que chegou como NOME.part, para ser
+                           continuado por um get posterior (padrão: o de um download falho
+                           é removido; para Ctrl+C e downloads ignorados pergunta-se num
+                           terminal, sem terminal é removido)
+      --no-resume          get: um arquivo cujo NOME.part foi mantido por uma execução
+                           anterior é baixado de novo desde o primeiro byte, substituindo
+                           NOME.part (padrão: só o resto é pedido, e acrescentado quando o
+                           servidor envia exatamente o resto do mesmo arquivo; senão,
+                           recomeça por si)
+  -q, --quiet              sem indicação de progresso
+
+Saída: list e follow imprimem uma linha por entrada:
+  file TAB new|present|unchecked TAB nome TAB descrição TAB endereço
+  link TAB - TAB nome TAB descrição TAB endereço
+(uma barra invertida é escrita \\, um TAB \t, uma quebra de linha \n, um retorno de carro \r,
+qualquer outro byte de 0x00 a 0x1F como \xHH, como \x1b para ESC).
+get e follow --get imprimem o caminho local completo de cada arquivo baixado. Um download é
+escrito como NOME.part e só recebe o seu nome quando chegou inteiro com o código 200; assim,
+um arquivo com o próprio nome está sempre completo (com --overwrite o arquivo antigo só é
+substituído nesse momento).
+As credenciais informadas para um login são guardadas, criptografadas, para a próxima
+execução.
+
+Marcadores: bookmarks imprime uma linha por nó, com recuo de dois espaços por nível: uma
+pasta como o seu nome e "/", um marcador como #N (a sua posição na pasta), um TAB e o seu
+endereço, escapado como acima. --format json dá {"bookmarks": [...]} com as pastas como
+{"type": "folder", "name": ..., "children": [...]} e os marcadores como {"type":
+"bookmark", "address": ...}; um byte que não faz parte de UTF-8 válido representa o
+caractere do seu valor (Latin-1: o byte 0xE9 torna-se U+00E9), de modo que a saída é sempre
+UTF-8 válido.
+@CAMINHO representa o endereço de um marcador onde quer que se peça ENDEREÇO:
+  brivv-cli list @Bookmarks/News/#2
+  brivv-cli get @Bookmarks/News/http://example.org/today.html
+CAMINHO vai de uma pasta de nível superior para baixo, com "/" entre as partes; uma parte é
+o nome de uma pasta, o endereço de um marcador ou #N, o N-ésimo nó desse nível (#N é sempre
+uma posição, nunca um nome). Os nomes são comparados byte a byte e podem conter "/": um
+caminho que corresponde a mais de um nó é recusado, com o caminho #N de cada um. Uma linha
+inválida do arquivo é relatada na saída de erro padrão e os nós anteriores a ela são usados.
+O brivv-cli nunca escreve no arquivo de marcadores.
+
+Código de saída: 0 concluído; 2 uso incorreto; 3 a página, ou uma página seguida, não pôde ser
+obtida, esgotou o tempo, foi redirecionada no segundo pedido ou terminou com um código
+diferente de 200 (indicada na saída de erro padrão); 4 um download falhou, esgotou o tempo
+ou foi ignorado (os arquivos são indicados na saída de erro padrão com o motivo); 5 cancelado
+(Ctrl+C); 6 o arquivo de marcadores não existe ou não pode ser lido; 7 nenhum marcador em
+@CAMINHO; 8 @CAMINHO corresponde a mais de um nó; 9 @CAMINHO é uma pasta ou um marcador sem
+endereço; 10 bookmarks imprimiu os nós anteriores a uma linha inválida.
+Nada é obtido após um código de saída de 6 a 9.
+
+Exemplo: baixar os arquivos ZIP de uma listagem de diretório para ~/zips:
+  brivv-cli get --types ZIP -d ~/zips http://example.org/files/
+</translation>
     </message>
     <message>
         <source>option %1 needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>a opção %1 precisa de um valor</translation>
     </message>
     <message>
         <source>--get takes new or all</source>
-        <translation type="unfinished"></translation>
+        <translation>--get aceita new ou all</translation>
     </message>
     <message>
         <source>--types takes a comma-separated list such as ZIP,JPG,-GIF</source>
-        <translation type="unfinished"></translation>
+        <translation>--types aceita uma lista separada por vírgulas, como ZIP,JPG,-GIF</translation>
     </message>
     <message>
         <source>--on-timeout takes retry, skip or abort</source>
-        <translation type="unfinished"></translation>
+        <translation>--on-timeout aceita retry, skip ou abort</translation>
     </message>
     <message>
         <source>--timeout takes a number of seconds from 1 to 86400</source>
-        <translation type="unfinished"></translation>
+        <translation>--timeout aceita um número de segundos de 1 a 86400</translation>
     </message>
     <message>
         <source>--parallel takes a number of downloads from 1 to 64</source>
-        <translation type="unfinished"></translation>
+        <translation>--parallel aceita um número de downloads de 1 a 64</translation>
     </message>
     <message>
         <source>--wait takes a number of seconds from 0 to 600</source>
-        <translation type="unfinished"></translation>
+        <translation>--wait aceita um número de segundos de 0 a 600</translation>
     </message>
     <message>
         <source>--format takes tsv or json</source>
-        <translation type="unfinished"></translation>
+        <translation>--format aceita tsv ou json</translation>
     </message>
     <message>
         <source>unknown option %1</source>
-        <translation type="unfinished"></translation>
+        <translation>opção desconhecida %1</translation>
     </message>
     <message>
         <source>a command is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>falta um comando</translation>
     </message>
     <message>
         <source>bookmarks takes no ADDRESS</source>
-        <translation type="unfinished"></translation>
+        <translation>bookmarks não aceita ENDEREÇO</translation>
     </message>
     <message>
         <source>unknown command %1</source>
-        <translation type="unfinished"></translation>
+        <translation>comando desconhecido %1</translation>
     </message>
     <message>
         <source>the ADDRESS is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>falta o ENDEREÇO</translation>
     </message>
     <message>
         <source>only one ADDRESS is taken</source>
-        <translation type="unfinished"></translation>
+        <translation>só é aceito um ENDEREÇO</translation>
     </message>
     <message>
         <source>--all belongs to get</source>
-        <translation type="unfinished"></translation>
+        <translation>--all pertence a get</translation>
     </message>
     <message>
         <source>--get belongs to follow</source>
-        <translation type="unfinished"></translation>
+        <translation>--get pertence a follow</translation>
     </message>
     <message>
         <source>--select belongs to get and follow</source>
-        <translation type="unfinished"></translation>
+        <translation>--select pertence a get e follow</translation>
     </message>
     <message>
         <source>warning: --insecure: certificates are not checked in this run; anyone between you and the server can read and change what you fetch</source>
-        <translation type="unfinished"></translation>
+        <translation>aviso: --insecure: os certificados não são verificados nesta execução; qualquer pessoa entre você e o servidor pode ler e alterar o que você obtém</translation>
     </message>
     <message>
         <source>the stored login was refused; trying the one of --user</source>
-        <translation type="unfinished"></translation>
+        <translation>o login armazenado foi recusado; tentando o de --user</translation>
     </message>
     <message>
         <source>page %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>página %1: %2</translation>
     </message>
     <message>
         <source>not tried: the downloads stopped before it</source>
-        <translation type="unfinished"></translation>
+        <translation>não tentado: os downloads pararam antes</translation>
     </message>
     <message>
-        <source>Try &apos;brivv-cli --help&apos; for more information.</source>
-        <translation type="unfinished"></translation>
+        <source>Try 'brivv-cli --help' for more information.</source>
+        <translation>Tente 'brivv-cli --help' para mais informações.</translation>
     </message>
     <message>
         <source>%1 (using defaults)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (usando os padrões)</translation>
     </message>
     <message>
-        <source>the save-to directory &quot;%1&quot; does not exist</source>
-        <translation type="unfinished"></translation>
+        <source>the save-to directory "%1" does not exist</source>
+        <translation>o diretório de destino "%1" não existe</translation>
     </message>
     <message>
         <source>the credentials were not saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>as credenciais não foram salvas: %1</translation>
     </message>
     <message>
         <source>login asked by %1, realm %2: not answered; the credentials of the command line are for %3 only</source>
-        <translation type="unfinished"></translation>
+        <translation>login pedido por %1, domínio %2: não respondido; as credenciais da linha de comando são só para %3</translation>
     </message>
     <message>
         <source>Login for host %1, realm %2
 Username: </source>
-        <translation type="unfinished"></translation>
+        <translation>Login para o host %1, domínio %2
+Usuário: </translation>
     </message>
     <message>
         <source>Password for %1@%2: </source>
-        <translation type="unfinished"></translation>
+        <translation>Senha para %1@%2: </translation>
     </message>
     <message>
         <source>Brivv! has timeout waiting for the server to respond.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Brivv! esgotou o tempo de espera pela resposta do servidor.</translation>
     </message>
 </context>
 <context>
     <name>brivv::TAboutBox</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão %1</translation>
     </message>
     <message>
         <source>Free software from the Brivv! makers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Software livre dos criadores do Brivv!.</translation>
     </message>
     <message>
         <source>Written by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Escrito por:</translation>
     </message>
     <message>
         <source>The Brivv! Team</source>
-        <translation type="unfinished"></translation>
+        <translation>A equipe do Brivv!</translation>
     </message>
     <message>
         <source>Pictures by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagens de:</translation>
     </message>
     <message>
         <source>Tested by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Testado por:</translation>
     </message>
     <message>
         <source>The help is in English.</source>
-        <translation type="unfinished"></translation>
+        <translation>A ajuda está em inglês.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>brivv::TAuthenticateDlg</name>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Autenticação</translation>
     </message>
     <message>
         <source>Enter Username and Password for:</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe o usuário e a senha para:</translation>
     </message>
     <message>
         <source>&amp;Username:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Usuário:</translation>
     </message>
     <message>
         <source>&amp;Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Senha:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar</translation>
     </message>
     <message>
         <source>Realm: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Domínio: %1</translation>
     </message>
     <message>
         <source>Host: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Host: %1</translation>
     </message>
 </context>
 <context>
     <name>brivv::TBookmarksDlg</name>
     <message>
         <source>Bookmarks</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcadores</translation>
     </message>
     <message>
         <source>&amp;New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nova pasta</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Apagar</translation>
     </message>
     <message>
         <source>Go!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir!</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
-        <source>Delete: &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <source>Delete: "%1"?</source>
+        <translation>Apagar "%1"?</translation>
     </message>
 </context>
 <context>
     <name>brivv::TEntryListModel</name>
     <message>
         <source>Downloading now</source>
-        <translation type="unfinished"></translation>
+        <translation>Download em curso</translation>
     </message>
     <message>
         <source>New, partly downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo, baixado em parte</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo</translation>
     </message>
     <message>
         <source>Type not checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo não marcado</translation>
     </message>
     <message>
         <source>Present</source>
-        <translation type="unfinished"></translation>
+        <translation>Presente</translation>
     </message>
     <message>
         <source>Partly downloaded: %1.part is kept, a download continues it</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixado em parte: %1.part é mantido, um download o continua</translation>
     </message>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Link</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrição</translation>
     </message>
     <message>
         <source>URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL</translation>
     </message>
 </context>
 <context>
     <name>brivv::THelpViewer</name>
     <message>
-        <source>The help index &quot;%1&quot; cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <source>The help index "%1" cannot be read.</source>
+        <translation>O índice da ajuda "%1" não pode ser lido.</translation>
     </message>
     <message>
         <source>Brivv! Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda do Brivv!</translation>
     </message>
     <message>
         <source>%1 Brivv looks for its help pages in share/brivv/help beside the folder of the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 O Brivv procura as suas páginas de ajuda em share/brivv/help, ao lado da pasta do programa.</translation>
     </message>
     <message>
         <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Voltar</translation>
     </message>
     <message>
         <source>&amp;Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Avança&amp;r</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Conteúdo</translation>
     </message>
     <message>
         <source>Type a word to look for</source>
-        <translation type="unfinished"></translation>
+        <translation>Palavra a procurar</translation>
     </message>
     <message>
         <source>&amp;Type a word or a part of one:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Palavra ou parte de uma palavra:</translation>
     </message>
     <message>
         <source>&amp;Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Í&amp;ndice</translation>
     </message>
 </context>
 <context>
     <name>brivv::THistoryDlg</name>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Histórico</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>brivv::TMainForm</name>
     <message>
         <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Voltar</translation>
     </message>
     <message>
         <source>Go Back to the Previous URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltar à URL anterior</translation>
     </message>
     <message>
         <source>Fo&amp;ward</source>
-        <translation type="unfinished"></translation>
+        <translation>Avança&amp;r</translation>
     </message>
     <message>
         <source>Go Foward to the Next URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Avançar para a URL seguinte</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Novos</translation>
     </message>
     <message>
         <source>Get New Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Obter os arquivos novos</translation>
     </message>
     <message>
         <source>&amp;Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Selecionados</translation>
     </message>
     <message>
         <source>Get Selected Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Obter os arquivos selecionados</translation>
     </message>
     <message>
         <source>&amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Todos</translation>
     </message>
     <message>
         <source>Get All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Obter todos os arquivos</translation>
     </message>
     <message>
         <source>&amp;Deselect</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Desmarcar</translation>
     </message>
     <message>
         <source>Deselect All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Desmarcar todos os arquivos</translation>
     </message>
     <message>
         <source>Selec&amp;ted</source>
-        <translation type="unfinished"></translation>
+        <translation>Sele&amp;cionados</translation>
     </message>
     <message>
         <source>Follow All Selected Links</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguir todos os links selecionados</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos</translation>
     </message>
     <message>
         <source>Follow All Local Links</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguir todos os links locais</translation>
     </message>
     <message>
         <source>Sa&amp;ve To</source>
-        <translation type="unfinished"></translation>
+        <translation>Sa&amp;lvar em</translation>
     </message>
     <message>
         <source>Save To Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Local de destino</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opções</translation>
     </message>
     <message>
         <source>Edit Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar as opções</translation>
     </message>
     <message>
         <source>&amp;Location (URL):</source>
-        <translation type="unfinished"></translation>
+        <translation>Endereço (&amp;URL):</translation>
     </message>
     <message>
         <source>URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL</translation>
     </message>
     <message>
         <source>Go! to URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir para a URL</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Clear URLs</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar as URLs</translation>
     </message>
     <message>
         <source>HTML Text Only:</source>
-        <translation type="unfinished"></translation>
+        <translation>Só texto HTML:</translation>
     </message>
     <message>
         <source>Save To Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Local de destino:</translation>
     </message>
     <message>
         <source>Links:</source>
-        <translation type="unfinished"></translation>
+        <translation>Links:</translation>
     </message>
     <message>
         <source>Files:</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos:</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Arquivo</translation>
     </message>
     <message>
         <source>New Brivv!</source>
         <comment>File menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Novo Brivv!</translation>
     </message>
     <message>
         <source>Open Web &amp;Browser...</source>
         <comment>File menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Abrir &amp;navegador web...</translation>
     </message>
     <message>
         <source>&amp;Refresh</source>
         <comment>File menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Atualizar</translation>
     </message>
     <message>
         <source>&amp;Options...</source>
         <comment>File menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opções...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
         <comment>File menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sair</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editar</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
         <comment>Edit menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
         <comment>Edit menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;olar</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
         <comment>Edit menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar &amp;tudo</translation>
     </message>
     <message>
         <source>Select &amp;Links...</source>
         <comment>Edit menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar &amp;links...</translation>
     </message>
     <message>
         <source>Select &amp;Files...</source>
         <comment>Edit menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar &amp;arquivos...</translation>
     </message>
     <message>
         <source>H&amp;istory</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Histórico</translation>
     </message>
     <message>
         <source>&amp;Foward</source>
         <comment>History menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Avança&amp;r</translation>
     </message>
     <message>
         <source>&amp;Back</source>
         <comment>History menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Voltar</translation>
     </message>
     <message>
         <source>&amp;Clear</source>
         <comment>History menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Limpar</translation>
     </message>
     <message>
         <source>&amp;More...</source>
         <comment>History menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mais...</translation>
     </message>
     <message>
         <source>Boo&amp;kmarks</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Marcadores</translation>
     </message>
     <message>
         <source>&amp;Add</source>
         <comment>Bookmarks menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Adicionar</translation>
     </message>
     <message>
         <source>&amp;Edit...</source>
         <comment>Bookmarks menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editar...</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;juda</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
         <comment>Help menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Conteúdo</translation>
     </message>
     <message>
         <source>&amp;Keyword Search</source>
         <comment>Help menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pesquisar por palavra-chave</translation>
     </message>
     <message>
         <source>&amp;About...</source>
         <comment>Help menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sobre...</translation>
     </message>
     <message>
         <source>&amp;Back</source>
         <comment>address box menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Voltar</translation>
     </message>
     <message>
         <source>&amp;Forward</source>
         <comment>address box menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Avança&amp;r</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
         <comment>address box menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
         <comment>address box menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;olar</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
         <comment>address box menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar &amp;tudo</translation>
     </message>
     <message>
         <source>&amp;Back</source>
         <comment>link list menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Voltar</translation>
     </message>
     <message>
         <source>&amp;Foward</source>
         <comment>link list menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Avança&amp;r</translation>
     </message>
     <message>
         <source>Follow &amp;Selected Links</source>
         <comment>link list menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Seguir links &amp;selecionados</translation>
     </message>
     <message>
         <source>Follow &amp;All Links</source>
         <comment>link list menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Seguir &amp;todos os links</translation>
     </message>
     <message>
         <source>&amp;Properties...</source>
         <comment>link list menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Propriedades...</translation>
     </message>
     <message>
         <source>&amp;Back</source>
         <comment>file list menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Voltar</translation>
     </message>
     <message>
         <source>&amp;Foward</source>
         <comment>file list menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Avança&amp;r</translation>
     </message>
     <message>
         <source>Get &amp;New Files</source>
         <comment>file list menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Obter arquivos &amp;novos</translation>
     </message>
     <message>
         <source>Get &amp;Selected Files</source>
         <comment>file list menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Obter arquivos &amp;selecionados</translation>
     </message>
     <message>
         <source>Get &amp;All Files</source>
         <comment>file list menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Obter &amp;todos os arquivos</translation>
     </message>
     <message>
         <source>&amp;Deselect Files</source>
         <comment>file list menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Desmarcar arquivos</translation>
     </message>
     <message>
         <source>&amp;Properties...</source>
         <comment>file list menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Propriedades...</translation>
     </message>
     <message>
-        <source>The settings could not be saved:<byte value="xd"/>%1</source>
-        <translation type="unfinished"></translation>
+        <source>The settings could not be saved:<byte value="xd" />%1</source>
+        <translation>Não foi possível salvar as configurações:<byte value="xd" />%1</translation>
     </message>
     <message>
-        <source>No web browser could be started to open &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <source>No web browser could be started to open "%1".</source>
+        <translation>Não foi possível iniciar um navegador web para abrir "%1".</translation>
     </message>
     <message>
         <source>Select Links</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar links</translation>
     </message>
     <message>
         <source>Select Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar arquivos</translation>
     </message>
 </context>
 <context>
     <name>brivv::TMessageBox</name>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informação</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar</translation>
     </message>
 </context>
 <context>
     <name>brivv::TOptionsDlg</name>
     <message>
         <source>Brivv Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opções do Brivv</translation>
     </message>
     <message>
         <source>&amp;File Type Extensions:</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xtensões de tipos de arquivo:</translation>
     </message>
     <message>
         <source>&amp;Extension:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Extensão:</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nova</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Remover</translation>
     </message>
     <message>
         <source>File Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opções de arquivo</translation>
     </message>
     <message>
         <source>&amp;Overwrite Files of Same Name</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;obrescrever arquivos de mesmo nome</translation>
     </message>
     <message>
         <source>HTML Text Box</source>
-        <translation type="unfinished"></translation>
+        <translation>Caixa de texto HTML</translation>
     </message>
     <message>
         <source>Show &amp;Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar &amp;tags</translation>
     </message>
     <message>
         <source>Show Header &amp;Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar &amp;informações do cabeçalho</translation>
     </message>
     <message>
         <source>File/Link Boxes</source>
-        <translation type="unfinished"></translation>
+        <translation>Caixas de arquivos/links</translation>
     </message>
     <message>
         <source>Show Selected &amp;File Types Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar só os ti&amp;pos de arquivo selecionados</translation>
     </message>
     <message>
         <source>Show &amp;Linked Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar ima&amp;gens com link</translation>
     </message>
     <message>
         <source>&amp;Accumulate Links and Files</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Acumular links e arquivos</translation>
     </message>
     <message>
         <source>Brivv Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Ações do Brivv</translation>
     </message>
     <message>
         <source>&amp;Minimize Window When Brivving</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Minimizar a janela durante o trabalho</translation>
     </message>
     <message>
         <source>&amp;Restore Window When Done</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Restaurar a janela ao terminar</translation>
     </message>
     <message>
         <source>&amp;Bark When Done</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Latir ao terminar</translation>
     </message>
     <message>
         <source>Play &amp;Sound When Done:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tocar &amp;som ao terminar:</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurar...</translation>
     </message>
     <message>
         <source>&amp;Downloads at once:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Downloads simultâneos:</translation>
     </message>
     <message>
-        <source>the system&apos;s certificates</source>
-        <translation type="unfinished"></translation>
+        <source>the system's certificates</source>
+        <translation>os certificados do sistema</translation>
     </message>
     <message>
         <source>&amp;Certificates (CA file):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Certificados (arquivo CA):</translation>
     </message>
     <message>
         <source>File Types</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipos de arquivo</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Exibição</translation>
     </message>
     <message>
         <source>Brivv!</source>
-        <translation type="unfinished"></translation>
+        <translation>Brivv!</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;juda</translation>
     </message>
     <message>
         <source>Certificates (CA file)</source>
-        <translation type="unfinished"></translation>
+        <translation>Certificados (arquivo CA)</translation>
     </message>
     <message>
         <source>Certificates (*.pem *.crt *.cer);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Certificados (*.pem *.crt *.cer);;Todos os arquivos (*)</translation>
     </message>
     <message>
         <source>Sounds (*.wav *.WAV)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sons (*.wav *.WAV)</translation>
     </message>
     <message>
         <source>Sound file not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo de som não encontrado.</translation>
     </message>
     <message>
         <source>Sound file cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo de som não pode ser lido.</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro</translation>
     </message>
     <message>
-        <source>The settings could not be saved:<byte value="xd"/>%1</source>
-        <translation type="unfinished"></translation>
+        <source>The settings could not be saved:<byte value="xd" />%1</source>
+        <translation>Não foi possível salvar as configurações:<byte value="xd" />%1</translation>
     </message>
 </context>
 <context>
     <name>brivv::TSaveToPanes</name>
     <message>
         <source>Progress:</source>
-        <translation type="unfinished"></translation>
+        <translation>Progresso:</translation>
     </message>
     <message>
         <source>(Done)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Concluído)</translation>
     </message>
     <message>
         <source>&amp;Create Directory</source>
         <comment>file pane menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Criar diretório</translation>
     </message>
     <message>
         <source>&amp;Move To...</source>
         <comment>file pane menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mover para...</translation>
     </message>
     <message>
         <source>&amp;Copy To...</source>
         <comment>file pane menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar para...</translation>
     </message>
     <message>
         <source>&amp;Delete...</source>
         <comment>file pane menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Apagar...</translation>
     </message>
     <message>
         <source>&amp;Properties...</source>
         <comment>file pane menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Propriedades...</translation>
     </message>
     <message>
         <source>&amp;Create Directory...</source>
         <comment>directory pane menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Criar diretório...</translation>
     </message>
     <message>
         <source>&amp;Delete Directory...</source>
         <comment>directory pane menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Apagar diretório...</translation>
     </message>
     <message>
         <source>&amp;Properties...</source>
         <comment>directory pane menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Propriedades...</translation>
     </message>
     <message>
-        <source>Unable to delete directory.<byte value="xd"/>No Directory Selected.</source>
-        <translation type="unfinished"></translation>
+        <source>Unable to delete directory.<byte value="xd" />No Directory Selected.</source>
+        <translation>Não é possível apagar o diretório.<byte value="xd" />Nenhum diretório selecionado.</translation>
     </message>
     <message>
-        <source>Unable to delete directory.<byte value="xd"/>&quot;%1&quot; holds your home directory.</source>
-        <translation type="unfinished"></translation>
+        <source>Unable to delete directory.<byte value="xd" />"%1" holds your home directory.</source>
+        <translation>Não é possível apagar o diretório.<byte value="xd" />"%1" contém a sua pasta pessoal.</translation>
     </message>
     <message>
-        <source>Move the Directory &quot;%1&quot; to the Trash?</source>
-        <translation type="unfinished"></translation>
+        <source>Move the Directory "%1" to the Trash?</source>
+        <translation>Mover o diretório "%1" para a lixeira?</translation>
     </message>
     <message>
-        <source>Unable to delete directory &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <source>Unable to delete directory "%1"</source>
+        <translation>Não é possível apagar o diretório "%1"</translation>
     </message>
     <message>
         <source>No Files Selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum arquivo selecionado.</translation>
     </message>
     <message numerus="yes">
         <source>Move the Selected Files (%n) to the Trash?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>Mover o arquivo selecionado (%n) para a lixeira?</numerusform><numerusform>Mover os arquivos selecionados (%n) para a lixeira?</numerusform></translation>
     </message>
     <message>
-        <source>Unable to move to the Trash:<byte value="xd"/>%1</source>
-        <translation type="unfinished"></translation>
+        <source>Unable to move to the Trash:<byte value="xd" />%1</source>
+        <translation>Não é possível mover para a lixeira:<byte value="xd" />%1</translation>
     </message>
     <message numerus="yes">
         <source>Move Selected Files (%n)?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>Mover o arquivo selecionado (%n)?</numerusform><numerusform>Mover os arquivos selecionados (%n)?</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>Copy Selected Files (%n)?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>Copiar o arquivo selecionado (%n)?</numerusform><numerusform>Copiar os arquivos selecionados (%n)?</numerusform></translation>
     </message>
     <message>
-        <source>Select &quot;Move To&quot; Location</source>
-        <translation type="unfinished"></translation>
+        <source>Select "Move To" Location</source>
+        <translation>Selecione o local de "Mover para"</translation>
     </message>
     <message>
-        <source>Select &quot;Copy To&quot; Location</source>
-        <translation type="unfinished"></translation>
+        <source>Select "Copy To" Location</source>
+        <translation>Selecione o local de "Copiar para"</translation>
     </message>
     <message>
-        <source>Can&apos;t Move to the Source Directory</source>
-        <translation type="unfinished"></translation>
+        <source>Can't Move to the Source Directory</source>
+        <translation>Não é possível mover para o diretório de origem</translation>
     </message>
     <message>
-        <source>Can&apos;t Copy to the Source Directory</source>
-        <translation type="unfinished"></translation>
+        <source>Can't Copy to the Source Directory</source>
+        <translation>Não é possível copiar para o diretório de origem</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; exists in &quot;%2&quot;.<byte value="xd"/>Replace it?</source>
-        <translation type="unfinished"></translation>
+        <source>The file "%1" exists in "%2".<byte value="xd" />Replace it?</source>
+        <translation>O arquivo "%1" já existe em "%2".<byte value="xd" />Substituí-lo?</translation>
     </message>
     <message>
-        <source>Unable to move:<byte value="xd"/>%1</source>
-        <translation type="unfinished"></translation>
+        <source>Unable to move:<byte value="xd" />%1</source>
+        <translation>Não é possível mover:<byte value="xd" />%1</translation>
     </message>
     <message>
-        <source>Unable to copy:<byte value="xd"/>%1</source>
-        <translation type="unfinished"></translation>
+        <source>Unable to copy:<byte value="xd" />%1</source>
+        <translation>Não é possível copiar:<byte value="xd" />%1</translation>
     </message>
 </context>
 <context>
     <name>brivv::TSearchDlg</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Diálogo</translation>
     </message>
     <message>
         <source>Text to &amp;Find:</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto a &amp;procurar:</translation>
     </message>
     <message>
         <source>Search:</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurar em:</translation>
     </message>
     <message>
         <source>F&amp;ile List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de &amp;arquivos</translation>
     </message>
     <message>
         <source>&amp;Description</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Descrição</translation>
     </message>
     <message>
         <source>&amp;URL List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de &amp;URLs</translation>
     </message>
     <message>
         <source>Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opções:</translation>
     </message>
     <message>
         <source>Unselect &amp;All Before Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Desmarcar &amp;tudo antes de procurar</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>L&amp;ink List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de &amp;links</translation>
     </message>
 </context>
 <context>
     <name>brivv::TSelectDirDlg</name>
     <message>
         <source>New Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo diretório</translation>
     </message>
     <message>
         <source>Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Diretório</translation>
     </message>
     <message>
         <source>Unable to create Directory: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível criar o diretório: %1</translation>
     </message>
     <message>
         <source>Select Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar diretório</translation>
     </message>
     <message>
         <source>&amp;Drive:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Unidade:</translation>
     </message>
     <message>
         <source>D&amp;irectories:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Diretórios:</translation>
     </message>
     <message>
         <source>&amp;Files:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Arquivos:</translation>
     </message>
     <message>
         <source>&amp;New Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Novo diretório</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar</translation>
     </message>
 </context>
 <context>
     <name>brivv::TSplashFm</name>
     <message>
         <source>Creating Main Form...</source>
-        <translation type="unfinished"></translation>
+        <translation>Criando a janela principal...</translation>
     </message>
     <message>
         <source>Reading Setup File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lendo o arquivo de configuração...</translation>
     </message>
     <message>
         <source>Loading Brivv...</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregando o Brivv...</translation>
     </message>
     <message>
-        <source>Done!  Let&apos;s Go Brivv!</source>
-        <translation type="unfinished"></translation>
+        <source>Done!  Let's Go Brivv!</source>
+        <translation>Pronto!  Vamos lá, Brivv!</translation>
     </message>
     <message>
         <source>Creating About Form...</source>
-        <translation type="unfinished"></translation>
+        <translation>Criando a janela Sobre...</translation>
     </message>
 </context>
 <context>
     <name>brivv::TTimeoutDlg</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro</translation>
     </message>
     <message>
         <source>Brivv! has timeout waiting for the server to respond.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Brivv! esgotou o tempo de espera pela resposta do servidor.</translation>
     </message>
     <message>
         <source>&amp;Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tentar novamente</translation>
     </message>
     <message>
         <source>&amp;Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ignorar</translation>
     </message>
     <message>
         <source>&amp;Abort</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abortar</translation>
     </message>
     <message numerus="yes">
         <source>&amp;Skip (%n secs)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>&amp;Ignorar (%n s)</numerusform><numerusform>&amp;Ignorar (%n s)</numerusform></translation>
     </message>
 </context>
 <context>
     <name>brivv::setup::Installer</name>
     <message>
         <source>not a usable absolute path: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>não é um caminho absoluto utilizável: %1</translation>
     </message>
     <message>
         <source>%1 exists and is not a link; left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 existe e não é um link; deixado como está</translation>
     </message>
     <message>
         <source>the installation archive holds an unsafe link: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>o pacote de instalação contém um link inseguro: %1</translation>
     </message>
     <message>
         <source>%1 exists and was not installed by this setup program; choose another destination or remove it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 existe e não foi instalado por este programa de instalação; escolha outro destino ou remova-o</translation>
     </message>
     <message>
         <source>Brivv! needs shared libraries that this system lacks: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Brivv! precisa de bibliotecas compartilhadas que faltam neste sistema: %1.</translation>
     </message>
     <message>
         <source>Install them with:
     sudo apt install %1
 then run the setup program again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instale-as com:
+    sudo apt install %1
+e depois execute o programa de instalação novamente.</translation>
     </message>
     <message>
         <source>No package is known for %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum pacote é conhecido para %1.</translation>
     </message>
     <message>
-        <source>The group &quot;Libraries&quot; brings %1: include it on the components page.</source>
-        <translation type="unfinished"></translation>
+        <source>The group "Libraries" brings %1: include it on the components page.</source>
+        <translation>O grupo "Bibliotecas" traz %1: inclua-o na página de componentes.</translation>
     </message>
     <message>
         <source>Nothing was installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada foi instalado.</translation>
     </message>
     <message>
         <source>no installation of Brivv! was found in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhuma instalação do Brivv! foi encontrada em %1</translation>
     </message>
 </context>
 <context>
     <name>brivv::setup::TForm1</name>
     <message>
         <source>Installation aborted by the user</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalação abortada pelo usuário</translation>
     </message>
     <message>
         <source>Brivv! Install</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalação do Brivv!</translation>
     </message>
     <message>
         <source>Brivv! harvests the files of web pages.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Brivv! colhe os arquivos de páginas web.</translation>
     </message>
 </context>
 <context>
     <name>brivv::setup::TSetupWizard</name>
     <message>
         <source>%1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 KB</translation>
     </message>
     <message>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <source>%1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 GB</translation>
     </message>
     <message>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>desconhecido</translation>
     </message>
     <message>
         <source>Brivv! Install</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalação do Brivv!</translation>
     </message>
     <message>
         <source>Setup complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalação concluída</translation>
     </message>
     <message>
         <source>The software has been properly installed. You may start the software by clicking on the icon.</source>
-        <translation type="unfinished"></translation>
+        <translation>O software foi instalado corretamente. Você pode iniciá-lo clicando no ícone.</translation>
     </message>
     <message>
         <source>Setup incomplete</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalação incompleta</translation>
     </message>
     <message>
         <source>This software has not been properly installed and will not work correctly if you try to use it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este software não foi instalado corretamente e não funcionará bem se você tentar usá-lo.</translation>
     </message>
     <message>
         <source>&lt; Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; Anterior</translation>
     </message>
     <message>
         <source>Next &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Próximo &gt;</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Welcome</source>
-        <translation type="unfinished"></translation>
+        <translation>Boas-vindas</translation>
     </message>
     <message>
         <source>This program will install the software on your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este programa instalará o software no seu computador.</translation>
     </message>
     <message>
         <source>It is strongly recommended that you exit all Windows programs before running this setup. If you need to close any programs, click Cancel to quit the setup and then close the programs.</source>
-        <translation type="unfinished"></translation>
+        <translation>É altamente recomendável sair de todos os programas do Windows antes de executar esta instalação. Se precisar fechar algum programa, clique em Cancelar para sair da instalação e depois feche os programas.</translation>
     </message>
     <message>
         <source>Click Next to continue with the installation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique em Próximo para continuar a instalação.</translation>
     </message>
     <message>
         <source>Select components to install</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione os componentes a instalar</translation>
     </message>
     <message>
         <source>Select the components you want to install, clear the components you do not want to install. Double click on a group to see all of its subgroups.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione os componentes que deseja instalar e desmarque os que não deseja instalar. Clique duas vezes num grupo para ver todos os seus subgrupos.</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo</translation>
     </message>
     <message>
         <source>Include</source>
-        <translation type="unfinished"></translation>
+        <translation>Incluir</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho</translation>
     </message>
     <message>
         <source>Main</source>
-        <translation type="unfinished"></translation>
+        <translation>Principal</translation>
     </message>
     <message>
         <source>The program, the terminal program, the help pages and the uninstaller. Always installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>O programa, o programa de terminal, as páginas de ajuda e o desinstalador. Sempre instalado.</translation>
     </message>
     <message>
         <source>Libraries</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliotecas</translation>
     </message>
     <message>
         <source>Destination Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Diretório de destino</translation>
     </message>
     <message>
         <source>&amp;Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Procurar...</translation>
     </message>
     <message>
         <source>Copying installation files</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiando os arquivos de instalação</translation>
     </message>
     <message>
         <source>Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Processando</translation>
     </message>
     <message>
         <source>File progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progresso do arquivo</translation>
     </message>
     <message>
         <source>Total progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progresso total</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Concluir</translation>
     </message>
     <message>
-        <source>The shared libraries of the HTTP component (libcurl, libsodium and what they need) that this system lacks, installed in the destination&apos;s lib folder: %1 of %2.</source>
-        <translation type="unfinished"></translation>
+        <source>The shared libraries of the HTTP component (libcurl, libsodium and what they need) that this system lacks, installed in the destination's lib folder: %1 of %2.</source>
+        <translation>As bibliotecas compartilhadas do componente HTTP (libcurl, libsodium e aquilo de que precisam) que faltam neste sistema, instaladas na pasta lib do destino: %1 de %2.</translation>
     </message>
     <message>
         <source>Space required: %1    Space available: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaço necessário: %1    Espaço disponível: %2</translation>
     </message>
     <message>
         <source>Installed in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalado em %1.</translation>
     </message>
 </context>
 </TS>

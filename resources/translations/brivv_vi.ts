@@ -1,426 +1,422 @@
-<?xml version="1.0" encoding="utf-8"?>
+<?xml version='1.0' encoding='utf-8'?>
 <!DOCTYPE TS>
 <TS version="2.1" language="vi_VN" sourcelanguage="en">
 <context>
     <name>HumanSize</name>
     <message>
         <source>%1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 byte</translation>
     </message>
     <message>
         <source>%1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 KB</translation>
     </message>
     <message>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <source>%1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 GB</translation>
     </message>
     <message>
         <source>%1 TB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 TB</translation>
     </message>
     <message>
         <source>%1 PB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 PB</translation>
     </message>
 </context>
 <context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <extracomment>&quot;LTR&quot; for a language written left to right, &quot;RTL&quot; for one written right to left (Hebrew).</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>"LTR" for a language written left to right, "RTL" for one written right to left (Hebrew).</extracomment>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>TAtomicFile</name>
     <message>
-        <source>%1 &quot;%2&quot;: %3</source>
-        <translation type="unfinished"></translation>
+        <source>%1 "%2": %3</source>
+        <translation>%1 "%2": %3</translation>
     </message>
     <message>
         <source>cannot create a directory with an empty name</source>
-        <translation type="unfinished"></translation>
+        <translation>không thể tạo thư mục có tên rỗng</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; exists and is not a directory</source>
-        <translation type="unfinished"></translation>
+        <source>"%1" exists and is not a directory</source>
+        <translation>"%1" đã tồn tại và không phải là thư mục</translation>
     </message>
     <message>
         <source>cannot create the directory</source>
-        <translation type="unfinished"></translation>
+        <translation>không thể tạo thư mục</translation>
     </message>
     <message>
         <source>cannot open</source>
-        <translation type="unfinished"></translation>
+        <translation>không thể mở</translation>
     </message>
     <message>
         <source>cannot examine</source>
-        <translation type="unfinished"></translation>
+        <translation>không thể kiểm tra</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <source>"%1" is not a regular file</source>
+        <translation>"%1" không phải là tệp thông thường</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is larger than %2 MiB</source>
-        <translation type="unfinished"></translation>
+        <source>"%1" is larger than %2 MiB</source>
+        <translation>"%1" lớn hơn %2 MiB</translation>
     </message>
     <message>
         <source>cannot read</source>
-        <translation type="unfinished"></translation>
+        <translation>không thể đọc</translation>
     </message>
     <message>
         <source>cannot create a temporary file in</source>
-        <translation type="unfinished"></translation>
+        <translation>không thể tạo tệp tạm trong</translation>
     </message>
     <message>
         <source>cannot write</source>
-        <translation type="unfinished"></translation>
+        <translation>không thể ghi</translation>
     </message>
     <message>
         <source>cannot flush</source>
-        <translation type="unfinished"></translation>
+        <translation>không thể xả bộ đệm của</translation>
     </message>
     <message>
         <source>cannot close</source>
-        <translation type="unfinished"></translation>
+        <translation>không thể đóng</translation>
     </message>
     <message>
         <source>cannot replace</source>
-        <translation type="unfinished"></translation>
+        <translation>không thể thay thế</translation>
     </message>
     <message>
         <source>cannot open the directory</source>
-        <translation type="unfinished"></translation>
+        <translation>không thể mở thư mục</translation>
     </message>
     <message>
-        <source>another program has kept &quot;%1&quot; locked for %2 seconds</source>
-        <translation type="unfinished"></translation>
+        <source>another program has kept "%1" locked for %2 seconds</source>
+        <translation>một chương trình khác đã khóa "%1" suốt %2 giây</translation>
     </message>
 </context>
 <context>
     <name>TBookmarkFile</name>
     <message>
-        <source>Invalid level (%1) for item &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <source>Invalid level (%1) for item "%2"</source>
+        <translation>Cấp không hợp lệ (%1) của mục "%2"</translation>
     </message>
     <message>
-        <source>The bookmark file could not be read; it is left as it is:<byte value="xd"/>%1</source>
-        <translation type="unfinished"></translation>
+        <source>The bookmark file could not be read; it is left as it is:<byte value="xd" />%1</source>
+        <translation>Không đọc được tệp dấu trang; tệp được giữ nguyên:<byte value="xd" />%1</translation>
     </message>
     <message>
-        <source>The bookmark file &quot;%1&quot; could not be read at start and was left as it is; this run&apos;s bookmark changes are not saved.</source>
-        <translation type="unfinished"></translation>
+        <source>The bookmark file "%1" could not be read at start and was left as it is; this run's bookmark changes are not saved.</source>
+        <translation>Không đọc được tệp dấu trang "%1" lúc khởi động nên tệp được giữ nguyên; các thay đổi dấu trang trong lần chạy này sẽ không được lưu.</translation>
     </message>
 </context>
 <context>
     <name>TBrivvController</name>
     <message>
         <source>(Done)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Xong)</translation>
     </message>
     <message>
         <source>Processing HTML...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang xử lý HTML...</translation>
     </message>
     <message>
         <source>Done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Xong.</translation>
     </message>
     <message>
         <source>Following Link...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang theo liên kết...</translation>
     </message>
     <message>
         <source>Error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lỗi.</translation>
     </message>
     <message>
         <source>Brivv Cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã hủy Brivv.</translation>
     </message>
     <message>
         <source>(Cancelled)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Đã hủy)</translation>
     </message>
     <message>
         <source>Canceled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã hủy.</translation>
     </message>
     <message>
-        <source>The following Error has occured:<byte value="xd"/><byte value="xd"/>&quot;%1&quot;<byte value="xd"/><byte value="xd"/>File(s) may be missing or damaged.<byte value="xd"/>Correct problem and press &quot;Selected&quot; to Resume.</source>
-        <translation type="unfinished"></translation>
+        <source>The following Error has occured:<byte value="xd" /><byte value="xd" />"%1"<byte value="xd" /><byte value="xd" />File(s) may be missing or damaged.<byte value="xd" />Correct problem and press "Selected" to Resume.</source>
+        <translation>Đã xảy ra lỗi sau:<byte value="xd" /><byte value="xd" />"%1"<byte value="xd" /><byte value="xd" />Có thể có tệp bị thiếu hoặc bị hỏng.<byte value="xd" />Hãy khắc phục sự cố rồi nhấn "Đã chọn" để tiếp tục.</translation>
     </message>
     <message>
         <source>Clear History?</source>
-        <translation type="unfinished"></translation>
+        <translation>Xóa lịch sử?</translation>
     </message>
     <message>
         <source>Clear All URLs?</source>
-        <translation type="unfinished"></translation>
+        <translation>Xóa mọi URL?</translation>
     </message>
     <message>
         <source>Deselected Files?</source>
-        <translation type="unfinished"></translation>
+        <translation>Bỏ chọn các tệp?</translation>
     </message>
     <message>
         <source>%1 (resumed at %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (tiếp tục từ %2)</translation>
     </message>
     <message>
-        <source>Remove Partial File: &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <source>Remove Partial File: "%1"?</source>
+        <translation>Xóa tệp tải dở "%1"?</translation>
     </message>
     <message>
         <source>Bytes: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Byte: %1</translation>
     </message>
     <message>
         <source>Bytes: %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Byte: %1/%2</translation>
     </message>
     <message>
         <source>Beginning Transfer...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang bắt đầu truyền...</translation>
     </message>
     <message>
         <source>Receiving Header...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang nhận phần đầu...</translation>
     </message>
     <message>
         <source>Receiving Data...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang nhận dữ liệu...</translation>
     </message>
     <message>
         <source>The page %1 is larger than %2 MiB and was not read</source>
-        <translation type="unfinished"></translation>
+        <translation>Trang %1 lớn hơn %2 MiB nên không được đọc</translation>
     </message>
     <message>
         <source>The redirects of this file did not end after %1 tries</source>
-        <translation type="unfinished"></translation>
+        <translation>Các chuyển hướng của tệp này không kết thúc sau %1 lần thử</translation>
     </message>
     <message>
         <source>Reading File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang đọc tệp...</translation>
     </message>
 </context>
 <context>
     <name>TBrivvIni</name>
     <message>
         <source>settings not read, defaults used: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>không đọc được thiết lập, dùng giá trị mặc định: %1</translation>
     </message>
     <message>
         <source>stored passwords not read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>không đọc được mật khẩu đã lưu: %1</translation>
     </message>
     <message>
         <source>settings not saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>không lưu được thiết lập: %1</translation>
     </message>
     <message>
         <source>settings not saved, the existing file is kept: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>không lưu được thiết lập, giữ nguyên tệp hiện có: %1</translation>
     </message>
     <message>
-        <source>settings not saved, the existing file is kept: &quot;%1&quot; was changed by another program and is no settings file (line %2)</source>
-        <translation type="unfinished"></translation>
+        <source>settings not saved, the existing file is kept: "%1" was changed by another program and is no settings file (line %2)</source>
+        <translation>không lưu được thiết lập, giữ nguyên tệp hiện có: "%1" đã bị một chương trình khác thay đổi và không phải là tệp thiết lập (dòng %2)</translation>
     </message>
     <message>
         <source>settings saved, but without the realm passwords: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>đã lưu thiết lập nhưng không có mật khẩu của các vùng xác thực: %1</translation>
     </message>
 </context>
 <context>
     <name>TFileOps</name>
     <message>
         <source>%1: not a plain file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: không phải là tệp thông thường</translation>
     </message>
     <message>
         <source>%1: file exists</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: tệp đã tồn tại</translation>
     </message>
 </context>
 <context>
     <name>THttp</name>
     <message>
         <source>A request is still in progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vẫn còn một yêu cầu đang thực hiện.</translation>
     </message>
     <message>
         <source>libcurl is not usable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không dùng được libcurl.</translation>
     </message>
     <message>
         <source>No output file was given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chưa chỉ định tệp đầu ra.</translation>
     </message>
     <message>
-        <source>Cannot create &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <source>Cannot create "%1": %2</source>
+        <translation>Không thể tạo "%1": %2</translation>
     </message>
     <message>
-        <source>Cannot continue &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <source>Cannot continue "%1": %2</source>
+        <translation>Không thể tiếp tục "%1": %2</translation>
     </message>
     <message>
         <source>The transfer could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể bắt đầu truyền.</translation>
     </message>
     <message>
         <source>The server sent more than %1 KB of reply headers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Máy chủ đã gửi hơn %1 KB phần đầu trả lời.</translation>
     </message>
     <message>
         <source>Cannot write the output file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể ghi tệp đầu ra: %1</translation>
     </message>
     <message>
-        <source>Cannot write &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <source>Cannot write "%1": %2</source>
+        <translation>Không thể ghi "%1": %2</translation>
     </message>
 </context>
 <context>
     <name>TListsModel</name>
     <message>
         <source>Files (Total: %1, Selected: %2, New: %3):</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp (tổng: %1, đã chọn: %2, mới: %3):</translation>
     </message>
     <message>
         <source>Links (Total: %1, Selected: %2):</source>
-        <translation type="unfinished"></translation>
+        <translation>Liên kết (tổng: %1, đã chọn: %2):</translation>
     </message>
 </context>
 <context>
     <name>TPasswordProtect</name>
     <message>
-        <source>%1 &quot;%2&quot;: %3</source>
-        <translation type="unfinished"></translation>
+        <source>%1 "%2": %3</source>
+        <translation>%1 "%2": %3</translation>
     </message>
     <message>
         <source>cannot open the password key</source>
-        <translation type="unfinished"></translation>
+        <translation>không thể mở tệp khóa mật khẩu</translation>
     </message>
     <message>
         <source>cannot examine the password key</source>
-        <translation type="unfinished"></translation>
+        <translation>không thể kiểm tra tệp khóa mật khẩu</translation>
     </message>
     <message>
-        <source>the password key &quot;%1&quot; is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <source>the password key "%1" is not a regular file</source>
+        <translation>tệp khóa mật khẩu "%1" không phải là tệp thông thường</translation>
     </message>
     <message>
-        <source>the password key &quot;%1&quot; belongs to another user</source>
-        <translation type="unfinished"></translation>
+        <source>the password key "%1" belongs to another user</source>
+        <translation>tệp khóa mật khẩu "%1" thuộc về người dùng khác</translation>
     </message>
     <message>
-        <source>the password key &quot;%1&quot; is open to other users (mode %2, must be 0600)</source>
-        <translation type="unfinished"></translation>
+        <source>the password key "%1" is open to other users (mode %2, must be 0600)</source>
+        <translation>tệp khóa mật khẩu "%1" để ngỏ cho người dùng khác (chế độ %2, phải là 0600)</translation>
     </message>
     <message>
-        <source>the password key &quot;%1&quot; has the wrong size</source>
-        <translation type="unfinished"></translation>
+        <source>the password key "%1" has the wrong size</source>
+        <translation>tệp khóa mật khẩu "%1" có kích thước sai</translation>
     </message>
     <message>
-        <source>cannot read the password key &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <source>cannot read the password key "%1"</source>
+        <translation>không thể đọc tệp khóa mật khẩu "%1"</translation>
     </message>
     <message>
         <source>cannot create the password key</source>
-        <translation type="unfinished"></translation>
+        <translation>không thể tạo tệp khóa mật khẩu</translation>
     </message>
     <message>
         <source>cannot write the password key</source>
-        <translation type="unfinished"></translation>
+        <translation>không thể ghi tệp khóa mật khẩu</translation>
     </message>
     <message>
         <source>the encryption library cannot be initialised</source>
-        <translation type="unfinished"></translation>
+        <translation>không thể khởi tạo thư viện mã hóa</translation>
     </message>
     <message>
-        <source>there is no password key &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <source>there is no password key "%1"</source>
+        <translation>không có tệp khóa mật khẩu "%1"</translation>
     </message>
     <message>
-        <source>the password key &quot;%1&quot; vanished</source>
-        <translation type="unfinished"></translation>
+        <source>the password key "%1" vanished</source>
+        <translation>tệp khóa mật khẩu "%1" đã biến mất</translation>
     </message>
     <message>
         <source>no password key is available</source>
-        <translation type="unfinished"></translation>
+        <translation>không có tệp khóa mật khẩu nào</translation>
     </message>
 </context>
 <context>
     <name>Uninstall</name>
     <message>
         <source>Brivv! was removed from %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã gỡ Brivv! khỏi %1.</translation>
     </message>
     <message numerus="yes">
         <source>The newest installation of Brivv! in %1 was undone. %n more installation(s) there remain and keep Brivv! installed; uninstall again to remove them.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>Đã hoàn tác lần cài đặt Brivv! mới nhất trong %1. Ở đó vẫn còn %n lần cài đặt khác giữ cho Brivv! được cài; hãy gỡ cài đặt lần nữa để xóa chúng.</numerusform></translation>
     </message>
     <message>
         <source>Uninstall Brivv!</source>
-        <translation type="unfinished"></translation>
+        <translation>Gỡ cài đặt Brivv!</translation>
     </message>
     <message numerus="yes">
         <source>Brivv! was installed %n times in %1. Undo the newest installation?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>Brivv! đã được cài %n lần trong %1. Hoàn tác lần cài đặt mới nhất?</numerusform></translation>
     </message>
     <message>
         <source>Remove Brivv! and all of its components from %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Gỡ Brivv! và mọi thành phần của nó khỏi %1?</translation>
     </message>
 </context>
 <context>
     <name>brivv-cli</name>
     <message>
         <source>the bookmark file could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>không đọc được tệp dấu trang: %1</translation>
     </message>
     <message>
-        <source>there is no bookmark file &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <source>there is no bookmark file "%1"</source>
+        <translation>không có tệp dấu trang "%1"</translation>
     </message>
     <message>
         <source>%1: %2; only the lines before it were read</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2; chỉ các dòng trước đó được đọc</translation>
     </message>
     <message>
-        <source>no bookmark or folder at &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <source>no bookmark or folder at "%1"</source>
+        <translation>không có dấu trang hay thư mục nào tại "%1"</translation>
     </message>
     <message>
         <source> and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation> và %1 mục khác</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; names %2 bookmarks or folders: %3; give one of these paths</source>
-        <translation type="unfinished"></translation>
+        <source>"%1" names %2 bookmarks or folders: %3; give one of these paths</source>
+        <translation>"%1" ứng với %2 dấu trang hoặc thư mục: %3; hãy dùng một trong các đường dẫn này</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is a folder, not a bookmark</source>
-        <translation type="unfinished"></translation>
+        <source>"%1" is a folder, not a bookmark</source>
+        <translation>"%1" là thư mục, không phải dấu trang</translation>
     </message>
     <message>
-        <source>the bookmark &quot;%1&quot; has no address</source>
-        <translation type="unfinished"></translation>
+        <source>the bookmark "%1" has no address</source>
+        <translation>dấu trang "%1" không có địa chỉ</translation>
     </message>
     <message>
         <source>Usage: brivv-cli COMMAND [options] ADDRESS
        brivv-cli bookmarks [--format json]
-Lists a web page&apos;s links and files, downloads its files, or follows its links.
+Lists a web page's links and files, downloads its files, or follows its links.
 
 Commands:
   list     retrieve the page; print its file list, then its link list
@@ -429,7 +425,7 @@ Commands:
            in the save-to directory)
   follow   retrieve the page; follow the links of its own host page by page; then print
            the gathered lists, or download the gathered files with --get
-  bookmarks  print the bookmarks of Brivv&apos;s window ($XDG_DATA_HOME/brivv/Bookmark.txt)
+  bookmarks  print the bookmarks of Brivv's window ($XDG_DATA_HOME/brivv/Bookmark.txt)
   --help, --version
 
 Options (for this run only; nothing given here is saved):
@@ -437,13 +433,13 @@ Options (for this run only; nothing given here is saved):
                            else your download directory)
       --all                get: download all files of checked types, also present ones;
                            an existing file is kept and the new one gets a numbered name
-                           (&quot;a-0001.zip&quot;) unless --overwrite is given
+                           ("a-0001.zip") unless --overwrite is given
       --select TEXT        get: download only the files whose name, address or description
                            contains TEXT (letter case ignored); follow: follow only the
                            links that match
       --get new|all        follow: afterwards download the gathered files (new or all)
-      --types LIST         the file types, comma-separated; a leading &quot;-&quot; lists a type
-                           unchecked: ZIP,JPG,-GIF (default: Brivv&apos;s file types)
+      --types LIST         the file types, comma-separated; a leading "-" lists a type
+                           unchecked: ZIP,JPG,-GIF (default: Brivv's file types)
       --overwrite          a download may replace a local file of the same name
       --accumulate         keep the lists when a new page of the same site is shown
       --show-tags          the page text shows the tags too
@@ -451,18 +447,18 @@ Options (for this run only; nothing given here is saved):
       --selected-types-only  files of unchecked types are left out of the file list
       --user NAME          answer a login question with this user name; the password comes
                            from --password-file FILE, else $BRIVV_PASSWORD, else a prompt;
-                           these answer only logins asked by ADDRESS&apos;s scheme, host and port
+                           these answer only logins asked by ADDRESS's scheme, host and port
       --password-file FILE the file whose first line is the password
       --on-timeout retry|skip|abort   the answer when a server stops answering (default skip)
       --timeout SECONDS    seconds without an answer before --on-timeout applies
                            (default 20)
       --parallel N         download up to N files, or fetch up to N pages of follow, at
-                           once, 1 to 64 (default: the &quot;Downloads at once&quot; setting, 1
+                           once, 1 to 64 (default: the "Downloads at once" setting, 1
                            unless changed); to a server that speaks HTTP/2 they go as
                            streams of one connection, to any other over at most 8
-      --ca-certificate FILE  trust the certificates of FILE (PEM) instead of the system&apos;s
-                           (default: the &quot;CACertificateFile&quot; setting, else $SSL_CERT_FILE)
-      --ca-directory DIR   trust the hashed certificates of DIR instead of the system&apos;s
+      --ca-certificate FILE  trust the certificates of FILE (PEM) instead of the system's
+                           (default: the "CACertificateFile" setting, else $SSL_CERT_FILE)
+      --ca-directory DIR   trust the hashed certificates of DIR instead of the system's
                            (default: the setting, else $SSL_CERT_DIR)
       --insecure           accept any certificate for this run (a warning says so)
       --wait SECONDS       pause between two requests to one host, 0 to 600 (default 0)
@@ -471,7 +467,7 @@ Options (for this run only; nothing given here is saved):
                            indented list (tsv)
       --keep-partial       a download that fails, is cancelled (Ctrl+C) or is skipped after
                            a time-out keeps what arrived as NAME.part, to be continued by a
-                           later get (default: a failed one&apos;s is removed; for Ctrl+C and
+                           later get (default: a failed one's is removed; for Ctrl+C and
                            skips you are asked on a terminal, without one it is removed)
       --no-resume          get: a file whose NAME.part an earlier run kept is downloaded
                            from its first byte again, replacing NAME.part (default: only
@@ -491,17 +487,17 @@ then).
 Credentials entered for a login are kept, encrypted, for the next run.
 
 Bookmarks: bookmarks prints one line per node, indented by two blanks per level: a folder
-as its name and &quot;/&quot;, a bookmark as #N (its place in its folder), a TAB and its address,
-escaped as above. --format json gives {&quot;bookmarks&quot;: [...]} with folders as {&quot;type&quot;: &quot;folder&quot;,
-&quot;name&quot;: ..., &quot;children&quot;: [...]} and bookmarks as {&quot;type&quot;: &quot;bookmark&quot;, &quot;address&quot;: ...}; a byte
+as its name and "/", a bookmark as #N (its place in its folder), a TAB and its address,
+escaped as above. --format json gives {"bookmarks": [...]} with folders as {"type": "folder",
+"name": ..., "children": [...]} and bookmarks as {"type": "bookmark", "address": ...}; a byte
 that is not part of valid UTF-8 stands for the character of its value (Latin-1: the byte
 0xE9 becomes U+00E9), so the output is always valid UTF-8.
-@PATH stands for a bookmark&apos;s address wherever ADDRESS is asked for:
+@PATH stands for a bookmark's address wherever ADDRESS is asked for:
   brivv-cli list @Bookmarks/News/#2
   brivv-cli get @Bookmarks/News/http://example.org/today.html
-PATH runs from a top-level folder down, &quot;/&quot; between the parts; a part is a folder&apos;s name, a
-bookmark&apos;s address, or #N, the Nth node of that level (#N is always a place, never a name).
-Names are compared byte for byte and may hold &quot;/&quot;: a path that fits more than one node is
+PATH runs from a top-level folder down, "/" between the parts; a part is a folder's name, a
+bookmark's address, or #N, the Nth node of that level (#N is always a place, never a name).
+Names are compared byte for byte and may hold "/": a path that fits more than one node is
 refused, with the #N path of each. A bad line in the file is reported on standard error and
 the nodes before it are used. brivv-cli never writes the bookmark file.
 
@@ -516,1285 +512,1380 @@ Nothing is retrieved after an exit status from 6 to 9.
 Example: download the ZIP files of a directory listing into ~/zips:
   brivv-cli get --types ZIP -d ~/zips http://example.org/files/
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Cách dùng: brivv-cli COMMAND [tùy chọn] ADDRESS
+           brivv-cli bookmarks [--format json]
+Liệt kê các liên kết và tệp của một trang web, tải các tệp của trang về, hoặc đi theo các
+liên kết của trang.
+
+Lệnh (COMMAND):
+  list     lấy trang; in danh sách tệp, rồi danh sách liên kết của trang
+  text     lấy trang; in văn bản của trang
+  get      lấy trang; tải về các tệp mới (tệp thuộc kiểu đã chọn mà chưa có trong thư
+           mục lưu)
+  follow   lấy trang; đi theo các liên kết cùng máy chủ của trang, từng trang một; rồi in
+           các danh sách đã gom, hoặc tải về các tệp đã gom khi có --get
+  bookmarks  in các dấu trang của cửa sổ Brivv ($XDG_DATA_HOME/brivv/Bookmark.txt)
+  --help, --version
+
+Tùy chọn (chỉ cho lần chạy này; không điều gì ở đây được lưu lại):
+  -d, --save-to DIR        thư mục lưu (mặc định: thư mục Brivv dùng lần cuối, nếu không
+                           thì thư mục tải về của bạn)
+      --all                get: tải về mọi tệp thuộc kiểu đã chọn, kể cả tệp đã có; tệp
+                           hiện có được giữ và tệp mới nhận một tên đánh số ("a-0001.zip"),
+                           trừ khi có --overwrite
+      --select TEXT        get: chỉ tải các tệp có tên, địa chỉ hoặc mô tả chứa TEXT
+                           (không phân biệt chữ hoa/thường); follow: chỉ đi theo các liên
+                           kết khớp
+      --get new|all        follow: sau đó tải về các tệp đã gom (mới hoặc tất cả)
+      --types LIST         các kiểu tệp, cách nhau bằng dấu phẩy; dấu "-" đứng trước là
+                           kiểu không chọn: ZIP,JPG,-GIF (mặc định: các kiểu tệp của Brivv)
+      --overwrite          một lần tải có thể thay thế tệp cục bộ cùng tên
+      --accumulate         giữ các danh sách khi hiển thị một trang mới của cùng trang web
+      --show-tags          văn bản trang hiển thị cả các thẻ
+      --no-linked-images   ảnh nằm trong liên kết không được coi là đích
+      --selected-types-only  tệp thuộc kiểu không chọn bị bỏ khỏi danh sách tệp
+      --user NAME          trả lời yêu cầu đăng nhập bằng tên người dùng này; mật khẩu lấy
+                           từ --password-file FILE, nếu không thì từ $BRIVV_PASSWORD, nếu
+                           không nữa thì hỏi; chỉ trả lời các yêu cầu đăng nhập theo giao
+                           thức, máy chủ và cổng của ADDRESS
+      --password-file FILE tệp có dòng đầu tiên là mật khẩu
+      --on-timeout retry|skip|abort   cách trả lời khi máy chủ ngừng phản hồi (mặc định skip)
+      --timeout SECONDS    số giây không có phản hồi trước khi áp dụng --on-timeout
+                           (mặc định 20)
+      --parallel N         tải tối đa N tệp, hoặc lấy tối đa N trang khi follow, cùng lúc,
+                           từ 1 đến 64 (mặc định: thiết lập "Số lượt tải về cùng lúc", là 1
+                           nếu chưa đổi); tới máy chủ hỗ trợ HTTP/2 chúng đi dưới dạng các
+                           luồng của một kết nối, tới máy chủ khác qua tối đa 8 kết nối
+      --ca-certificate FILE  tin cậy các chứng chỉ của FILE (PEM) thay cho của hệ thống
+                           (mặc định: thiết lập "CACertificateFile", nếu không thì
+                           $SSL_CERT_FILE)
+      --ca-directory DIR   tin cậy các chứng chỉ đã băm của DIR thay cho của hệ thống
+                           (mặc định: thiết lập, nếu không thì $SSL_CERT_DIR)
+      --insecure           chấp nhận mọi chứng chỉ trong lần chạy này (có cảnh báo)
+      --wait SECONDS       thời gian nghỉ giữa hai yêu cầu tới cùng máy chủ, từ 0 đến 600
+                           (mặc định 0)
+      --config-dir DIR     thư mục thiết lập (mặc định $XDG_CONFIG_HOME/brivv)
+      --format tsv|json    định dạng danh sách (mặc định tsv); bookmarks: json hoặc danh
+                           sách thụt lề (tsv)
+      --keep-partial       lần tải bị lỗi, bị hủy (Ctrl+C) hoặc bị bỏ qua sau khi quá thời
+                           gian chờ sẽ giữ phần đã nhận thành NAME.part, để một lần get sau
+                           tải tiếp (mặc định: phần của lần tải lỗi bị xóa; với Ctrl+C và
+                           khi bỏ qua thì hỏi trên terminal, không có terminal thì xóa)
+      --no-resume          get: tệp có NAME.part do lần chạy trước giữ lại được tải lại từ
+                           byte đầu tiên, thay thế NAME.part (mặc định: chỉ yêu cầu phần
+                           còn lại, và nối thêm khi máy chủ gửi đúng phần còn lại của cùng
+                           tệp đó; nếu không thì tự bắt đầu lại)
+  -q, --quiet              không hiển thị tiến trình
+
+Đầu ra: list và follow in mỗi mục một dòng:
+  file TAB new|present|unchecked TAB tên TAB mô tả TAB địa chỉ
+  link TAB - TAB tên TAB mô tả TAB địa chỉ
+(dấu gạch ngược được viết là \\, TAB là \t, xuống dòng là \n, về đầu dòng là \r, mọi byte
+khác từ 0x00 đến 0x1F là \xHH, chẳng hạn \x1b cho ESC).
+get và follow --get in đường dẫn cục bộ đầy đủ của từng tệp đã tải về. Một lần tải được ghi
+thành NAME.part và chỉ nhận tên thật khi đã về đầy đủ với mã 200, nên tệp mang tên thật
+của nó luôn là tệp hoàn chỉnh (với --overwrite, tệp cũ chỉ bị thay thế vào lúc đó).
+Thông tin đăng nhập đã nhập được giữ lại, ở dạng mã hóa, cho lần chạy sau.
+
+Dấu trang: bookmarks in mỗi nút một dòng, thụt vào hai khoảng trắng cho mỗi cấp: thư mục là
+tên của nó kèm "/", dấu trang là #N (vị trí của nó trong thư mục), một TAB và địa chỉ của
+nó, thoát ký tự như trên. --format json cho ra {"bookmarks": [...]} với thư mục ở dạng
+{"type": "folder", "name": ..., "children": [...]} và dấu trang ở dạng {"type":
+"bookmark", "address": ...}; một byte không thuộc UTF-8 hợp lệ được coi là ký tự có giá trị
+của nó (Latin-1: byte 0xE9 thành U+00E9), nên đầu ra luôn là UTF-8 hợp lệ.
+@PATH thay cho địa chỉ của một dấu trang ở bất cứ đâu cần ADDRESS:
+  brivv-cli list @Bookmarks/News/#2
+  brivv-cli get @Bookmarks/News/http://example.org/today.html
+PATH đi từ một thư mục cấp cao nhất xuống, các phần cách nhau bằng "/"; một phần là tên thư
+mục, địa chỉ dấu trang, hoặc #N, nút thứ N của cấp đó (#N luôn là vị trí, không bao giờ là
+tên). Tên được so sánh từng byte và có thể chứa "/": đường dẫn khớp với hơn một nút sẽ bị
+từ chối, kèm đường dẫn #N của từng nút. Dòng hỏng trong tệp được báo trên đầu ra lỗi chuẩn
+và các nút trước nó vẫn được dùng. brivv-cli không bao giờ ghi vào tệp dấu trang.
+
+Mã thoát: 0 xong; 2 dùng sai; 3 trang, hoặc một trang được đi theo, không lấy được, bị quá
+thời gian chờ, bị chuyển hướng ở yêu cầu thứ hai, hoặc kết thúc với mã khác 200 (được nêu
+trên đầu ra lỗi chuẩn); 4 một lần tải bị lỗi, quá thời gian chờ hoặc bị bỏ qua (các tệp
+được nêu trên đầu ra lỗi chuẩn kèm lý do); 5 đã hủy (Ctrl+C); 6 tệp dấu trang không có hoặc
+không đọc được; 7 không có dấu trang tại @PATH; 8 @PATH khớp với hơn một nút; 9 @PATH là thư
+mục hoặc dấu trang không có địa chỉ; 10 bookmarks đã in các nút trước một dòng hỏng.
+Không lấy gì thêm sau mã thoát từ 6 đến 9.
+
+Ví dụ: tải các tệp ZIP của một trang liệt kê thư mục về ~/zips:
+  brivv-cli get --types ZIP -d ~/zips http://example.org/files/
+</translation>
     </message>
     <message>
         <source>option %1 needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>tùy chọn %1 cần một giá trị</translation>
     </message>
     <message>
         <source>--get takes new or all</source>
-        <translation type="unfinished"></translation>
+        <translation>--get nhận new hoặc all</translation>
     </message>
     <message>
         <source>--types takes a comma-separated list such as ZIP,JPG,-GIF</source>
-        <translation type="unfinished"></translation>
+        <translation>--types nhận một danh sách cách nhau bằng dấu phẩy, chẳng hạn ZIP,JPG,-GIF</translation>
     </message>
     <message>
         <source>--on-timeout takes retry, skip or abort</source>
-        <translation type="unfinished"></translation>
+        <translation>--on-timeout nhận retry, skip hoặc abort</translation>
     </message>
     <message>
         <source>--timeout takes a number of seconds from 1 to 86400</source>
-        <translation type="unfinished"></translation>
+        <translation>--timeout nhận số giây từ 1 đến 86400</translation>
     </message>
     <message>
         <source>--parallel takes a number of downloads from 1 to 64</source>
-        <translation type="unfinished"></translation>
+        <translation>--parallel nhận số lượt tải từ 1 đến 64</translation>
     </message>
     <message>
         <source>--wait takes a number of seconds from 0 to 600</source>
-        <translation type="unfinished"></translation>
+        <translation>--wait nhận số giây từ 0 đến 600</translation>
     </message>
     <message>
         <source>--format takes tsv or json</source>
-        <translation type="unfinished"></translation>
+        <translation>--format nhận tsv hoặc json</translation>
     </message>
     <message>
         <source>unknown option %1</source>
-        <translation type="unfinished"></translation>
+        <translation>tùy chọn không rõ %1</translation>
     </message>
     <message>
         <source>a command is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>thiếu lệnh</translation>
     </message>
     <message>
         <source>bookmarks takes no ADDRESS</source>
-        <translation type="unfinished"></translation>
+        <translation>bookmarks không nhận ADDRESS</translation>
     </message>
     <message>
         <source>unknown command %1</source>
-        <translation type="unfinished"></translation>
+        <translation>lệnh không rõ %1</translation>
     </message>
     <message>
         <source>the ADDRESS is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>thiếu ADDRESS</translation>
     </message>
     <message>
         <source>only one ADDRESS is taken</source>
-        <translation type="unfinished"></translation>
+        <translation>chỉ nhận một ADDRESS</translation>
     </message>
     <message>
         <source>--all belongs to get</source>
-        <translation type="unfinished"></translation>
+        <translation>--all chỉ dùng với get</translation>
     </message>
     <message>
         <source>--get belongs to follow</source>
-        <translation type="unfinished"></translation>
+        <translation>--get chỉ dùng với follow</translation>
     </message>
     <message>
         <source>--select belongs to get and follow</source>
-        <translation type="unfinished"></translation>
+        <translation>--select chỉ dùng với get và follow</translation>
     </message>
     <message>
         <source>warning: --insecure: certificates are not checked in this run; anyone between you and the server can read and change what you fetch</source>
-        <translation type="unfinished"></translation>
+        <translation>cảnh báo: --insecure: chứng chỉ không được kiểm tra trong lần chạy này; bất kỳ ai ở giữa bạn và máy chủ đều có thể đọc và thay đổi những gì bạn tải về</translation>
     </message>
     <message>
         <source>the stored login was refused; trying the one of --user</source>
-        <translation type="unfinished"></translation>
+        <translation>thông tin đăng nhập đã lưu bị từ chối; đang thử thông tin của --user</translation>
     </message>
     <message>
         <source>page %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>trang %1: %2</translation>
     </message>
     <message>
         <source>not tried: the downloads stopped before it</source>
-        <translation type="unfinished"></translation>
+        <translation>chưa thử: các lượt tải đã dừng trước đó</translation>
     </message>
     <message>
-        <source>Try &apos;brivv-cli --help&apos; for more information.</source>
-        <translation type="unfinished"></translation>
+        <source>Try 'brivv-cli --help' for more information.</source>
+        <translation>Hãy chạy 'brivv-cli --help' để biết thêm thông tin.</translation>
     </message>
     <message>
         <source>%1 (using defaults)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (dùng giá trị mặc định)</translation>
     </message>
     <message>
-        <source>the save-to directory &quot;%1&quot; does not exist</source>
-        <translation type="unfinished"></translation>
+        <source>the save-to directory "%1" does not exist</source>
+        <translation>thư mục lưu "%1" không tồn tại</translation>
     </message>
     <message>
         <source>the credentials were not saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>chưa lưu được thông tin đăng nhập: %1</translation>
     </message>
     <message>
         <source>login asked by %1, realm %2: not answered; the credentials of the command line are for %3 only</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 yêu cầu đăng nhập, vùng %2: không trả lời; thông tin đăng nhập trên dòng lệnh chỉ dành cho %3</translation>
     </message>
     <message>
         <source>Login for host %1, realm %2
 Username: </source>
-        <translation type="unfinished"></translation>
+        <translation>Đăng nhập vào máy chủ %1, vùng %2
+Tên người dùng: </translation>
     </message>
     <message>
         <source>Password for %1@%2: </source>
-        <translation type="unfinished"></translation>
+        <translation>Mật khẩu cho %1@%2: </translation>
     </message>
     <message>
         <source>Brivv! has timeout waiting for the server to respond.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brivv! đã hết thời gian chờ máy chủ phản hồi.</translation>
     </message>
 </context>
 <context>
     <name>brivv::TAboutBox</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Giới thiệu</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Phiên bản %1</translation>
     </message>
     <message>
         <source>Free software from the Brivv! makers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Phần mềm tự do của những người làm ra Brivv!.</translation>
     </message>
     <message>
         <source>Written by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tác giả:</translation>
     </message>
     <message>
         <source>The Brivv! Team</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhóm Brivv!</translation>
     </message>
     <message>
         <source>Pictures by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hình ảnh:</translation>
     </message>
     <message>
         <source>Tested by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiểm thử:</translation>
     </message>
     <message>
         <source>The help is in English.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trợ giúp chỉ có bằng tiếng Anh.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>brivv::TAuthenticateDlg</name>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Đăng nhập</translation>
     </message>
     <message>
         <source>Enter Username and Password for:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhập tên người dùng và mật khẩu cho:</translation>
     </message>
     <message>
         <source>&amp;Username:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tên người dùng:</translation>
     </message>
     <message>
         <source>&amp;Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mật khẩu:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hủy</translation>
     </message>
     <message>
         <source>Realm: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vùng: %1</translation>
     </message>
     <message>
         <source>Host: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Máy chủ: %1</translation>
     </message>
 </context>
 <context>
     <name>brivv::TBookmarksDlg</name>
     <message>
         <source>Bookmarks</source>
-        <translation type="unfinished"></translation>
+        <translation>Dấu trang</translation>
     </message>
     <message>
         <source>&amp;New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Thư mục &amp;mới</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Xóa</translation>
     </message>
     <message>
         <source>Go!</source>
-        <translation type="unfinished"></translation>
+        <translation>Đi!</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Đóng</translation>
     </message>
     <message>
-        <source>Delete: &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <source>Delete: "%1"?</source>
+        <translation>Xóa "%1"?</translation>
     </message>
 </context>
 <context>
     <name>brivv::TEntryListModel</name>
     <message>
         <source>Downloading now</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang tải về</translation>
     </message>
     <message>
         <source>New, partly downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Mới, đã tải một phần</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Mới</translation>
     </message>
     <message>
         <source>Type not checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiểu chưa chọn</translation>
     </message>
     <message>
         <source>Present</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã có</translation>
     </message>
     <message>
         <source>Partly downloaded: %1.part is kept, a download continues it</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã tải một phần: giữ %1.part, lần tải sau sẽ tải tiếp</translation>
     </message>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Liên kết</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Mô tả</translation>
     </message>
     <message>
         <source>URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL</translation>
     </message>
 </context>
 <context>
     <name>brivv::THelpViewer</name>
     <message>
-        <source>The help index &quot;%1&quot; cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <source>The help index "%1" cannot be read.</source>
+        <translation>Không đọc được mục lục trợ giúp "%1".</translation>
     </message>
     <message>
         <source>Brivv! Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Trợ giúp Brivv!</translation>
     </message>
     <message>
         <source>%1 Brivv looks for its help pages in share/brivv/help beside the folder of the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Brivv tìm các trang trợ giúp trong share/brivv/help bên cạnh thư mục của chương trình.</translation>
     </message>
     <message>
         <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quay lại</translation>
     </message>
     <message>
         <source>&amp;Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>T&amp;iến</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nội dung</translation>
     </message>
     <message>
         <source>Type a word to look for</source>
-        <translation type="unfinished"></translation>
+        <translation>Gõ một từ để tìm</translation>
     </message>
     <message>
         <source>&amp;Type a word or a part of one:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gõ một từ hoặc một phần của từ:</translation>
     </message>
     <message>
         <source>&amp;Index</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mục lục</translation>
     </message>
 </context>
 <context>
     <name>brivv::THistoryDlg</name>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Lịch sử</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Hủy</translation>
     </message>
 </context>
 <context>
     <name>brivv::TMainForm</name>
     <message>
         <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quay lại</translation>
     </message>
     <message>
         <source>Go Back to the Previous URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Quay lại URL trước</translation>
     </message>
     <message>
         <source>Fo&amp;ward</source>
-        <translation type="unfinished"></translation>
+        <translation>T&amp;iến</translation>
     </message>
     <message>
         <source>Go Foward to the Next URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiến tới URL sau</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mới</translation>
     </message>
     <message>
         <source>Get New Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Tải các tệp mới</translation>
     </message>
     <message>
         <source>&amp;Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã chọ&amp;n</translation>
     </message>
     <message>
         <source>Get Selected Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Tải các tệp đã chọn</translation>
     </message>
     <message>
         <source>&amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tất &amp;cả</translation>
     </message>
     <message>
         <source>Get All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Tải tất cả các tệp</translation>
     </message>
     <message>
         <source>&amp;Deselect</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bỏ chọn</translation>
     </message>
     <message>
         <source>Deselect All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Bỏ chọn mọi tệp</translation>
     </message>
     <message>
         <source>Selec&amp;ted</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã c&amp;họn</translation>
     </message>
     <message>
         <source>Follow All Selected Links</source>
-        <translation type="unfinished"></translation>
+        <translation>Đi theo mọi liên kết đã chọn</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tất cả</translation>
     </message>
     <message>
         <source>Follow All Local Links</source>
-        <translation type="unfinished"></translation>
+        <translation>Đi theo mọi liên kết nội bộ</translation>
     </message>
     <message>
         <source>Sa&amp;ve To</source>
-        <translation type="unfinished"></translation>
+        <translation>Lưu &amp;vào</translation>
     </message>
     <message>
         <source>Save To Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Nơi lưu</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Tù&amp;y chọn</translation>
     </message>
     <message>
         <source>Edit Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Sửa tùy chọn</translation>
     </message>
     <message>
         <source>&amp;Location (URL):</source>
-        <translation type="unfinished"></translation>
+        <translation>Địa chỉ (&amp;URL):</translation>
     </message>
     <message>
         <source>URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL</translation>
     </message>
     <message>
         <source>Go! to URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Đi tới URL</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Hủy</translation>
     </message>
     <message>
         <source>Clear URLs</source>
-        <translation type="unfinished"></translation>
+        <translation>Xóa các URL</translation>
     </message>
     <message>
         <source>HTML Text Only:</source>
-        <translation type="unfinished"></translation>
+        <translation>Chỉ văn bản HTML:</translation>
     </message>
     <message>
         <source>Save To Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nơi lưu:</translation>
     </message>
     <message>
         <source>Links:</source>
-        <translation type="unfinished"></translation>
+        <translation>Liên kết:</translation>
     </message>
     <message>
         <source>Files:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp:</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tệp</translation>
     </message>
     <message>
         <source>New Brivv!</source>
         <comment>File menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Brivv! mới</translation>
     </message>
     <message>
         <source>Open Web &amp;Browser...</source>
         <comment>File menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mở &amp;trình duyệt web...</translation>
     </message>
     <message>
         <source>&amp;Refresh</source>
         <comment>File menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Làm mới</translation>
     </message>
     <message>
         <source>&amp;Options...</source>
         <comment>File menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tù&amp;y chọn...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
         <comment>File menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>T&amp;hoát</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sửa</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
         <comment>Edit menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Chép</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
         <comment>Edit menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dán</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
         <comment>Edit menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Chọn &amp;tất cả</translation>
     </message>
     <message>
         <source>Select &amp;Links...</source>
         <comment>Edit menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Chọn &amp;liên kết...</translation>
     </message>
     <message>
         <source>Select &amp;Files...</source>
         <comment>Edit menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Chọn tệ&amp;p...</translation>
     </message>
     <message>
         <source>H&amp;istory</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lịch sử</translation>
     </message>
     <message>
         <source>&amp;Foward</source>
         <comment>History menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>T&amp;iến</translation>
     </message>
     <message>
         <source>&amp;Back</source>
         <comment>History menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quay lại</translation>
     </message>
     <message>
         <source>&amp;Clear</source>
         <comment>History menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Xóa</translation>
     </message>
     <message>
         <source>&amp;More...</source>
         <comment>History menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Thêm...</translation>
     </message>
     <message>
         <source>Boo&amp;kmarks</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dấu trang</translation>
     </message>
     <message>
         <source>&amp;Add</source>
         <comment>Bookmarks menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Thêm</translation>
     </message>
     <message>
         <source>&amp;Edit...</source>
         <comment>Bookmarks menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sửa...</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Trợ &amp;giúp</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
         <comment>Help menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nội dung</translation>
     </message>
     <message>
         <source>&amp;Keyword Search</source>
         <comment>Help menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tìm theo từ &amp;khóa</translation>
     </message>
     <message>
         <source>&amp;About...</source>
         <comment>Help menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Giới thiệu...</translation>
     </message>
     <message>
         <source>&amp;Back</source>
         <comment>address box menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quay lại</translation>
     </message>
     <message>
         <source>&amp;Forward</source>
         <comment>address box menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>T&amp;iến</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
         <comment>address box menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Chép</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
         <comment>address box menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dán</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
         <comment>address box menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Chọn &amp;tất cả</translation>
     </message>
     <message>
         <source>&amp;Back</source>
         <comment>link list menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quay lại</translation>
     </message>
     <message>
         <source>&amp;Foward</source>
         <comment>link list menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>T&amp;iến</translation>
     </message>
     <message>
         <source>Follow &amp;Selected Links</source>
         <comment>link list menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Đi theo liên kết đã &amp;chọn</translation>
     </message>
     <message>
         <source>Follow &amp;All Links</source>
         <comment>link list menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Đi theo &amp;tất cả liên kết</translation>
     </message>
     <message>
         <source>&amp;Properties...</source>
         <comment>link list menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Thuộc tí&amp;nh...</translation>
     </message>
     <message>
         <source>&amp;Back</source>
         <comment>file list menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quay lại</translation>
     </message>
     <message>
         <source>&amp;Foward</source>
         <comment>file list menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>T&amp;iến</translation>
     </message>
     <message>
         <source>Get &amp;New Files</source>
         <comment>file list menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tải tệp &amp;mới</translation>
     </message>
     <message>
         <source>Get &amp;Selected Files</source>
         <comment>file list menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tải tệp đã &amp;chọn</translation>
     </message>
     <message>
         <source>Get &amp;All Files</source>
         <comment>file list menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tải &amp;tất cả tệp</translation>
     </message>
     <message>
         <source>&amp;Deselect Files</source>
         <comment>file list menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bỏ chọn tệp</translation>
     </message>
     <message>
         <source>&amp;Properties...</source>
         <comment>file list menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Thuộc tí&amp;nh...</translation>
     </message>
     <message>
-        <source>The settings could not be saved:<byte value="xd"/>%1</source>
-        <translation type="unfinished"></translation>
+        <source>The settings could not be saved:<byte value="xd" />%1</source>
+        <translation>Không lưu được thiết lập:<byte value="xd" />%1</translation>
     </message>
     <message>
-        <source>No web browser could be started to open &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <source>No web browser could be started to open "%1".</source>
+        <translation>Không khởi động được trình duyệt web nào để mở "%1".</translation>
     </message>
     <message>
         <source>Select Links</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn liên kết</translation>
     </message>
     <message>
         <source>Select Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn tệp</translation>
     </message>
 </context>
 <context>
     <name>brivv::TMessageBox</name>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Thông tin</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Cảnh báo</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Lỗi</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Xác nhận</translation>
     </message>
 </context>
 <context>
     <name>brivv::TOptionsDlg</name>
     <message>
         <source>Brivv Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Tùy chọn Brivv</translation>
     </message>
     <message>
         <source>&amp;File Type Extensions:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kiểu tệp (phần mở rộng):</translation>
     </message>
     <message>
         <source>&amp;Extension:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Phần mở rộng:</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mới</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Xóa</translation>
     </message>
     <message>
         <source>File Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Tùy chọn tệp</translation>
     </message>
     <message>
         <source>&amp;Overwrite Files of Same Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ghi đè tệp t&amp;rùng tên</translation>
     </message>
     <message>
         <source>HTML Text Box</source>
-        <translation type="unfinished"></translation>
+        <translation>Ô văn bản HTML</translation>
     </message>
     <message>
         <source>Show &amp;Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiện &amp;thẻ</translation>
     </message>
     <message>
         <source>Show Header &amp;Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiện thông t&amp;in phần đầu</translation>
     </message>
     <message>
         <source>File/Link Boxes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ô tệp/liên kết</translation>
     </message>
     <message>
         <source>Show Selected &amp;File Types Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Chỉ hiện &amp;kiểu tệp đã chọn</translation>
     </message>
     <message>
         <source>Show &amp;Linked Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiện ảnh có &amp;liên kết</translation>
     </message>
     <message>
         <source>&amp;Accumulate Links and Files</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cộng dồn liên kết và tệp</translation>
     </message>
     <message>
         <source>Brivv Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Hành động của Brivv</translation>
     </message>
     <message>
         <source>&amp;Minimize Window When Brivving</source>
-        <translation type="unfinished"></translation>
+        <translation>Thu &amp;nhỏ cửa sổ khi đang chạy</translation>
     </message>
     <message>
         <source>&amp;Restore Window When Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Khôi phục cửa sổ khi &amp;xong</translation>
     </message>
     <message>
         <source>&amp;Bark When Done</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sủa khi xong</translation>
     </message>
     <message>
         <source>Play &amp;Sound When Done:</source>
-        <translation type="unfinished"></translation>
+        <translation>Phát âm t&amp;hanh khi xong:</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Duyệt...</translation>
     </message>
     <message>
         <source>&amp;Downloads at once:</source>
-        <translation type="unfinished"></translation>
+        <translation>Số lượt tải &amp;về cùng lúc:</translation>
     </message>
     <message>
-        <source>the system&apos;s certificates</source>
-        <translation type="unfinished"></translation>
+        <source>the system's certificates</source>
+        <translation>chứng chỉ của hệ thống</translation>
     </message>
     <message>
         <source>&amp;Certificates (CA file):</source>
-        <translation type="unfinished"></translation>
+        <translation>Chứng chỉ (tệp C&amp;A):</translation>
     </message>
     <message>
         <source>File Types</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiểu tệp</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiển thị</translation>
     </message>
     <message>
         <source>Brivv!</source>
-        <translation type="unfinished"></translation>
+        <translation>Brivv!</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Hủy</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Trợ &amp;giúp</translation>
     </message>
     <message>
         <source>Certificates (CA file)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chứng chỉ (tệp CA)</translation>
     </message>
     <message>
         <source>Certificates (*.pem *.crt *.cer);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chứng chỉ (*.pem *.crt *.cer);;Mọi tệp (*)</translation>
     </message>
     <message>
         <source>Sounds (*.wav *.WAV)</source>
-        <translation type="unfinished"></translation>
+        <translation>Âm thanh (*.wav *.WAV)</translation>
     </message>
     <message>
         <source>Sound file not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không tìm thấy tệp âm thanh.</translation>
     </message>
     <message>
         <source>Sound file cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không đọc được tệp âm thanh.</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Lỗi</translation>
     </message>
     <message>
-        <source>The settings could not be saved:<byte value="xd"/>%1</source>
-        <translation type="unfinished"></translation>
+        <source>The settings could not be saved:<byte value="xd" />%1</source>
+        <translation>Không lưu được thiết lập:<byte value="xd" />%1</translation>
     </message>
 </context>
 <context>
     <name>brivv::TSaveToPanes</name>
     <message>
         <source>Progress:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiến trình:</translation>
     </message>
     <message>
         <source>(Done)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Xong)</translation>
     </message>
     <message>
         <source>&amp;Create Directory</source>
         <comment>file pane menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tạo thư mục</translation>
     </message>
     <message>
         <source>&amp;Move To...</source>
         <comment>file pane menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Di chuyển đến...</translation>
     </message>
     <message>
         <source>&amp;Copy To...</source>
         <comment>file pane menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Chép đến...</translation>
     </message>
     <message>
         <source>&amp;Delete...</source>
         <comment>file pane menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Xóa...</translation>
     </message>
     <message>
         <source>&amp;Properties...</source>
         <comment>file pane menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Thuộc tí&amp;nh...</translation>
     </message>
     <message>
         <source>&amp;Create Directory...</source>
         <comment>directory pane menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tạo thư mục...</translation>
     </message>
     <message>
         <source>&amp;Delete Directory...</source>
         <comment>directory pane menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Xóa thư mục...</translation>
     </message>
     <message>
         <source>&amp;Properties...</source>
         <comment>directory pane menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Thuộc tí&amp;nh...</translation>
     </message>
     <message>
-        <source>Unable to delete directory.<byte value="xd"/>No Directory Selected.</source>
-        <translation type="unfinished"></translation>
+        <source>Unable to delete directory.<byte value="xd" />No Directory Selected.</source>
+        <translation>Không thể xóa thư mục.<byte value="xd" />Chưa chọn thư mục nào.</translation>
     </message>
     <message>
-        <source>Unable to delete directory.<byte value="xd"/>&quot;%1&quot; holds your home directory.</source>
-        <translation type="unfinished"></translation>
+        <source>Unable to delete directory.<byte value="xd" />"%1" holds your home directory.</source>
+        <translation>Không thể xóa thư mục.<byte value="xd" />"%1" chứa thư mục nhà của bạn.</translation>
     </message>
     <message>
-        <source>Move the Directory &quot;%1&quot; to the Trash?</source>
-        <translation type="unfinished"></translation>
+        <source>Move the Directory "%1" to the Trash?</source>
+        <translation>Chuyển thư mục "%1" vào Thùng rác?</translation>
     </message>
     <message>
-        <source>Unable to delete directory &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <source>Unable to delete directory "%1"</source>
+        <translation>Không thể xóa thư mục "%1"</translation>
     </message>
     <message>
         <source>No Files Selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chưa chọn tệp nào.</translation>
     </message>
     <message numerus="yes">
         <source>Move the Selected Files (%n) to the Trash?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>Chuyển các tệp đã chọn (%n) vào Thùng rác?</numerusform></translation>
     </message>
     <message>
-        <source>Unable to move to the Trash:<byte value="xd"/>%1</source>
-        <translation type="unfinished"></translation>
+        <source>Unable to move to the Trash:<byte value="xd" />%1</source>
+        <translation>Không thể chuyển vào Thùng rác:<byte value="xd" />%1</translation>
     </message>
     <message numerus="yes">
         <source>Move Selected Files (%n)?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>Di chuyển các tệp đã chọn (%n)?</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>Copy Selected Files (%n)?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>Chép các tệp đã chọn (%n)?</numerusform></translation>
     </message>
     <message>
-        <source>Select &quot;Move To&quot; Location</source>
-        <translation type="unfinished"></translation>
+        <source>Select "Move To" Location</source>
+        <translation>Chọn nơi "Di chuyển đến"</translation>
     </message>
     <message>
-        <source>Select &quot;Copy To&quot; Location</source>
-        <translation type="unfinished"></translation>
+        <source>Select "Copy To" Location</source>
+        <translation>Chọn nơi "Chép đến"</translation>
     </message>
     <message>
-        <source>Can&apos;t Move to the Source Directory</source>
-        <translation type="unfinished"></translation>
+        <source>Can't Move to the Source Directory</source>
+        <translation>Không thể di chuyển vào thư mục nguồn</translation>
     </message>
     <message>
-        <source>Can&apos;t Copy to the Source Directory</source>
-        <translation type="unfinished"></translation>
+        <source>Can't Copy to the Source Directory</source>
+        <translation>Không thể chép vào thư mục nguồn</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; exists in &quot;%2&quot;.<byte value="xd"/>Replace it?</source>
-        <translation type="unfinished"></translation>
+        <source>The file "%1" exists in "%2".<byte value="xd" />Replace it?</source>
+        <translation>Tệp "%1" đã có trong "%2".<byte value="xd" />Thay thế nó?</translation>
     </message>
     <message>
-        <source>Unable to move:<byte value="xd"/>%1</source>
-        <translation type="unfinished"></translation>
+        <source>Unable to move:<byte value="xd" />%1</source>
+        <translation>Không thể di chuyển:<byte value="xd" />%1</translation>
     </message>
     <message>
-        <source>Unable to copy:<byte value="xd"/>%1</source>
-        <translation type="unfinished"></translation>
+        <source>Unable to copy:<byte value="xd" />%1</source>
+        <translation>Không thể chép:<byte value="xd" />%1</translation>
     </message>
 </context>
 <context>
     <name>brivv::TSearchDlg</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Hộp thoại</translation>
     </message>
     <message>
         <source>Text to &amp;Find:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Văn bản cần tìm:</translation>
     </message>
     <message>
         <source>Search:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tìm trong:</translation>
     </message>
     <message>
         <source>F&amp;ile List</source>
-        <translation type="unfinished"></translation>
+        <translation>Danh sách &amp;tệp</translation>
     </message>
     <message>
         <source>&amp;Description</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mô tả</translation>
     </message>
     <message>
         <source>&amp;URL List</source>
-        <translation type="unfinished"></translation>
+        <translation>Danh sách &amp;URL</translation>
     </message>
     <message>
         <source>Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tùy chọn:</translation>
     </message>
     <message>
         <source>Unselect &amp;All Before Search</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bỏ chọn tất cả trước khi tìm</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Hủy</translation>
     </message>
     <message>
         <source>L&amp;ink List</source>
-        <translation type="unfinished"></translation>
+        <translation>Danh sách &amp;liên kết</translation>
     </message>
 </context>
 <context>
     <name>brivv::TSelectDirDlg</name>
     <message>
         <source>New Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Thư mục mới</translation>
     </message>
     <message>
         <source>Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Thư mục</translation>
     </message>
     <message>
         <source>Unable to create Directory: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể tạo thư mục: %1</translation>
     </message>
     <message>
         <source>Select Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn thư mục</translation>
     </message>
     <message>
         <source>&amp;Drive:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ổ đĩ&amp;a:</translation>
     </message>
     <message>
         <source>D&amp;irectories:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Thư mục:</translation>
     </message>
     <message>
         <source>&amp;Files:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệ&amp;p:</translation>
     </message>
     <message>
         <source>&amp;New Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Thư mục &amp;mới</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hủy</translation>
     </message>
 </context>
 <context>
     <name>brivv::TSplashFm</name>
     <message>
         <source>Creating Main Form...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang tạo cửa sổ chính...</translation>
     </message>
     <message>
         <source>Reading Setup File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang đọc tệp thiết lập...</translation>
     </message>
     <message>
         <source>Loading Brivv...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang nạp Brivv...</translation>
     </message>
     <message>
-        <source>Done!  Let&apos;s Go Brivv!</source>
-        <translation type="unfinished"></translation>
+        <source>Done!  Let's Go Brivv!</source>
+        <translation>Xong!  Bắt đầu Brivv nào!</translation>
     </message>
     <message>
         <source>Creating About Form...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang tạo cửa sổ Giới thiệu...</translation>
     </message>
 </context>
 <context>
     <name>brivv::TTimeoutDlg</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Lỗi</translation>
     </message>
     <message>
         <source>Brivv! has timeout waiting for the server to respond.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brivv! đã hết thời gian chờ máy chủ phản hồi.</translation>
     </message>
     <message>
         <source>&amp;Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Thử lại</translation>
     </message>
     <message>
         <source>&amp;Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bỏ qua</translation>
     </message>
     <message>
         <source>&amp;Abort</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hủy bỏ</translation>
     </message>
     <message numerus="yes">
         <source>&amp;Skip (%n secs)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>&amp;Bỏ qua (%n giây)</numerusform></translation>
     </message>
 </context>
 <context>
     <name>brivv::setup::Installer</name>
     <message>
         <source>not a usable absolute path: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>không phải là đường dẫn tuyệt đối dùng được: %1</translation>
     </message>
     <message>
         <source>%1 exists and is not a link; left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 đã tồn tại và không phải là liên kết; giữ nguyên</translation>
     </message>
     <message>
         <source>the installation archive holds an unsafe link: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>gói cài đặt chứa một liên kết không an toàn: %1</translation>
     </message>
     <message>
         <source>%1 exists and was not installed by this setup program; choose another destination or remove it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 đã tồn tại và không do chương trình cài đặt này cài; hãy chọn nơi cài khác hoặc xóa nó đi</translation>
     </message>
     <message>
         <source>Brivv! needs shared libraries that this system lacks: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brivv! cần các thư viện dùng chung mà hệ thống này còn thiếu: %1.</translation>
     </message>
     <message>
         <source>Install them with:
     sudo apt install %1
 then run the setup program again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hãy cài chúng bằng:
+    sudo apt install %1
+rồi chạy lại chương trình cài đặt.</translation>
     </message>
     <message>
         <source>No package is known for %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không biết gói nào cung cấp %1.</translation>
     </message>
     <message>
-        <source>The group &quot;Libraries&quot; brings %1: include it on the components page.</source>
-        <translation type="unfinished"></translation>
+        <source>The group "Libraries" brings %1: include it on the components page.</source>
+        <translation>Nhóm "Thư viện" mang theo %1: hãy chọn nhóm này ở trang thành phần.</translation>
     </message>
     <message>
         <source>Nothing was installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chưa cài gì cả.</translation>
     </message>
     <message>
         <source>no installation of Brivv! was found in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>không tìm thấy bản cài đặt Brivv! nào trong %1</translation>
     </message>
 </context>
 <context>
     <name>brivv::setup::TForm1</name>
     <message>
         <source>Installation aborted by the user</source>
-        <translation type="unfinished"></translation>
+        <translation>Người dùng đã hủy cài đặt</translation>
     </message>
     <message>
         <source>Brivv! Install</source>
-        <translation type="unfinished"></translation>
+        <translation>Cài đặt Brivv!</translation>
     </message>
     <message>
         <source>Brivv! harvests the files of web pages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brivv! thu thập các tệp của trang web.</translation>
     </message>
 </context>
 <context>
     <name>brivv::setup::TSetupWizard</name>
     <message>
         <source>%1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 KB</translation>
     </message>
     <message>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <source>%1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 GB</translation>
     </message>
     <message>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>không rõ</translation>
     </message>
     <message>
         <source>Brivv! Install</source>
-        <translation type="unfinished"></translation>
+        <translation>Cài đặt Brivv!</translation>
     </message>
     <message>
         <source>Setup complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Cài đặt hoàn tất</translation>
     </message>
     <message>
         <source>The software has been properly installed. You may start the software by clicking on the icon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Phần mềm đã được cài đặt đúng cách. Bạn có thể khởi động phần mềm bằng cách nhấn vào biểu tượng.</translation>
     </message>
     <message>
         <source>Setup incomplete</source>
-        <translation type="unfinished"></translation>
+        <translation>Cài đặt chưa hoàn tất</translation>
     </message>
     <message>
         <source>This software has not been properly installed and will not work correctly if you try to use it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Phần mềm này chưa được cài đặt đúng cách và sẽ không hoạt động đúng nếu bạn dùng nó.</translation>
     </message>
     <message>
         <source>&lt; Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; Trước</translation>
     </message>
     <message>
         <source>Next &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếp &gt;</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Hủy</translation>
     </message>
     <message>
         <source>Welcome</source>
-        <translation type="unfinished"></translation>
+        <translation>Chào mừng</translation>
     </message>
     <message>
         <source>This program will install the software on your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chương trình này sẽ cài đặt phần mềm vào máy tính của bạn.</translation>
     </message>
     <message>
         <source>It is strongly recommended that you exit all Windows programs before running this setup. If you need to close any programs, click Cancel to quit the setup and then close the programs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chúng tôi đặc biệt khuyên bạn thoát mọi chương trình Windows trước khi chạy trình cài đặt này. Nếu cần đóng chương trình nào, hãy nhấn Hủy để thoát trình cài đặt rồi đóng các chương trình đó.</translation>
     </message>
     <message>
         <source>Click Next to continue with the installation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhấn Tiếp để tiếp tục cài đặt.</translation>
     </message>
     <message>
         <source>Select components to install</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn các thành phần cần cài đặt</translation>
     </message>
     <message>
         <source>Select the components you want to install, clear the components you do not want to install. Double click on a group to see all of its subgroups.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn các thành phần bạn muốn cài đặt, bỏ chọn các thành phần bạn không muốn cài đặt. Nhấn đúp vào một nhóm để xem mọi nhóm con của nó.</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhóm</translation>
     </message>
     <message>
         <source>Include</source>
-        <translation type="unfinished"></translation>
+        <translation>Bao gồm</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Kích thước</translation>
     </message>
     <message>
         <source>Main</source>
-        <translation type="unfinished"></translation>
+        <translation>Chính</translation>
     </message>
     <message>
         <source>The program, the terminal program, the help pages and the uninstaller. Always installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chương trình, chương trình dòng lệnh, các trang trợ giúp và trình gỡ cài đặt. Luôn được cài đặt.</translation>
     </message>
     <message>
         <source>Libraries</source>
-        <translation type="unfinished"></translation>
+        <translation>Thư viện</translation>
     </message>
     <message>
         <source>Destination Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Thư mục đích</translation>
     </message>
     <message>
         <source>&amp;Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Duyệt...</translation>
     </message>
     <message>
         <source>Copying installation files</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang chép các tệp cài đặt</translation>
     </message>
     <message>
         <source>Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang xử lý</translation>
     </message>
     <message>
         <source>File progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiến trình tệp</translation>
     </message>
     <message>
         <source>Total progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Tổng tiến trình</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoàn tất</translation>
     </message>
     <message>
-        <source>The shared libraries of the HTTP component (libcurl, libsodium and what they need) that this system lacks, installed in the destination&apos;s lib folder: %1 of %2.</source>
-        <translation type="unfinished"></translation>
+        <source>The shared libraries of the HTTP component (libcurl, libsodium and what they need) that this system lacks, installed in the destination's lib folder: %1 of %2.</source>
+        <translation>Các thư viện dùng chung của thành phần HTTP (libcurl, libsodium và những gì chúng cần) mà hệ thống này còn thiếu, được cài vào thư mục lib của nơi cài đặt: %1 trên %2.</translation>
     </message>
     <message>
         <source>Space required: %1    Space available: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Dung lượng cần: %1    Dung lượng trống: %2</translation>
     </message>
     <message>
         <source>Installed in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã cài đặt vào %1.</translation>
     </message>
 </context>
 </TS>
