@@ -271,10 +271,9 @@ class TCliRun {
             {url, Translate("brivv-cli", "not tried: the downloads stopped before it")});
     }
     if (!missing.empty()) {
+      const int count = static_cast<int>(missing.size());  // apart, for lupdate: no cast inside
       std::fprintf(stderr, "brivv-cli: %s\n",
-                   Translate("brivv-cli", "%n file(s) not downloaded:", nullptr,
-                             static_cast<int>(missing.size()))
-                       .c_str());
+                   Translate("brivv-cli", "%n file(s) not downloaded:", nullptr, count).c_str());
       for (const TFailure& m : missing) {
         std::fprintf(stderr, "  %s: %s\n", EscapeForTerminal(m.Address).c_str(),
                      EscapeForTerminal(m.Reason).c_str());

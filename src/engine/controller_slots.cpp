@@ -60,8 +60,9 @@ bool ReadBytesStatusText(const std::string& text, long long* done, long long* to
 }
 
 std::string ServerBusyText(long long seconds) {
-  return Translate("TBrivvController", "Waiting %n s (server busy)...", nullptr,
-                   static_cast<int>(seconds));
+  // The count is a variable of its own: lupdate skips a call whose arguments hold a cast.
+  const int n = static_cast<int>(seconds);
+  return Translate("TBrivvController", "Waiting %n s (server busy)...", nullptr, n);
 }
 
 bool IsServerBusyText(const std::string& text) {
