@@ -1128,6 +1128,24 @@ TModalResult TMainForm::ShowMessage(TMessageKind kind, const std::string& text,
   return message(kind, ToQString(text), b);
 }
 
+// A warning stops nothing: its box stays open beside the window, without holding the work up,
+// until closed; a later warning takes its place.
+void TMainForm::ShowWarning(const std::string& text) {
+  if (m_closingOnSignal) return;
+  const QString shown = ToQString(text);
+  WarningsShown.push_back(shown);
+  if (!m_warningBox) {
+    m_warningBox =
+        new QMessageBox(QMessageBox::Warning, tr("Warning"), QString(), QMessageBox::Ok, this);
+    m_warningBox->setObjectName(QStringLiteral("WarningBox"));
+    m_warningBox->setTextFormat(Qt::PlainText);
+    m_warningBox->setWindowModality(Qt::NonModal);
+    m_warningBox->setAttribute(Qt::WA_DeleteOnClose);
+  }
+  m_warningBox->setText(shown);
+  m_warningBox->show();
+}
+
 TModalResult TMainForm::ShowLoginDialog(const std::string& realm, const std::string& site,
                                         std::string& userName, std::string& password) {
   return brivv::ShowLoginDialog(this, realm, site, userName, password);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QMessageBox>
 #include <QPointer>
 #include <functional>
 #include <map>
@@ -102,6 +103,8 @@ class TMainForm : public QMainWindow, public TBrivvView {
   std::function<TModalResult(TMessageKind, const QString&, TPaneButtons)> MessageOverride;
   // Every message box text shown, in order (texts as the program writes them).
   std::vector<QString> MessagesShown;
+  // Every warning shown, in order.
+  std::vector<QString> WarningsShown;
 
   // TBrivvView
   void SetStatusText(int panel, const std::string& text) override;
@@ -132,6 +135,7 @@ class TMainForm : public QMainWindow, public TBrivvView {
   void PlayBark() override;
   void PlayWaveFile(const std::string& path) override;
   void RereadFilePane() override;
+  void ShowWarning(const std::string& text) override;
   TModalResult ShowMessage(TMessageKind kind, const std::string& text,
                            TMessageButtons buttons) override;
   TModalResult ShowLoginDialog(const std::string& realm, const std::string& site,
@@ -171,6 +175,7 @@ class TMainForm : public QMainWindow, public TBrivvView {
   TSaveToHooks m_hooks;
   QPointer<TSplashFm> m_splash;
   QPointer<TAboutBox> m_aboutBox;
+  QPointer<QMessageBox> m_warningBox;  // the last warning, open beside the window
   bool m_shown = false;
   bool m_destroyed = false;
   bool m_closingOnSignal = false;

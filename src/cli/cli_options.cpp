@@ -4,6 +4,7 @@
 
 #include "base/text.h"
 #include "base/translate.h"
+#include "settings/brivv_ini.h"
 
 namespace brivv {
 namespace {
@@ -77,6 +78,16 @@ Options (for this run only; nothing given here is saved):
                            (default: the setting, else $SSL_CERT_DIR)
       --insecure           accept any certificate for this run (a warning says so)
       --wait SECONDS       pause between two requests to one host, 0 to 600 (default 0)
+      --cookies FILE       send the cookies of FILE, a Netscape cookies.txt as browsers'
+                           export add-ons write it, where they belong (default: the
+                           "Cookies file" setting, none unless set); a line that is not a
+                           cookie is skipped with a warning naming its number. Cookies the
+                           servers set are kept for the run
+      --save-cookies FILE  at the end, write every cookie of the run to FILE (the same
+                           format, mode 0600, replacing FILE whole); also without --cookies
+      --limit-rate RATE    receive at most RATE bytes per second, all downloads together:
+                           500, 200k (k = 1024), 1.5M (M = 1024 k); 0 for no limit
+                           (default: the "Limit rate" setting, none unless set)
       --config-dir DIR     the settings directory (default $XDG_CONFIG_HOME/brivv)
       --format tsv|json    the list format (default tsv); bookmarks: json or the
                            indented list (tsv)
@@ -116,12 +127,13 @@ Names are compared byte for byte and may hold "/": a path that fits more than on
 refused, with the #N path of each. A bad line in the file is reported on standard error and
 the nodes before it are used. brivv-cli never writes the bookmark file.
 
-Exit status: 0 done; 2 wrong usage; 3 the page, or a followed page, could not be retrieved,
-timed out, was redirected at its second request, or ended with a code other than 200 (named
-on standard error); 4 a download failed, timed out or was skipped (the files are named on
-standard error with the reason); 5 cancelled (Ctrl+C); 6 the bookmark file is missing or
-cannot be read; 7 no bookmark at @PATH; 8 @PATH fits more than one node; 9 @PATH is a folder
-or a bookmark without an address; 10 bookmarks printed the nodes before a bad line.
+Exit status: 0 done; 1 done, but the cookies could not be saved (--save-cookies); 2 wrong
+usage; 3 the page, or a followed page, could not be retrieved, timed out, was redirected at
+its second request, or ended with a code other than 200 (named on standard error); 4 a
+download failed, timed out or was skipped (the files are named on standard error with the
+reason); 5 cancelled (Ctrl+C); 6 the bookmark file is missing or cannot be read; 7 no
+bookmark at @PATH; 8 @PATH fits more than one node; 9 @PATH is a folder or a bookmark
+without an address; 10 bookmarks printed the nodes before a bad line.
 Nothing is retrieved after an exit status from 6 to 9.
 
 Example: download the ZIP files of a directory listing into ~/zips:
@@ -228,6 +240,23 @@ std::optional<TCliOptions> ParseCliOptions(const std::vector<std::string>& args,
       if (!value(o.CaDirectory)) return std::nullopt;
     } else if (a == "--insecure") {
       o.Insecure = true;
+    } else if (a == "--cookies") {
+      if (!value(v)) return std::nullopt;
+      o.CookiesFile = v;
+    } else if (a == "--save-cookies") {
+      if (!value(o.SaveCookiesFile)) return std::nullopt;
+      if (o.SaveCookiesFile.empty()) {
+        error = Translate("CliOptions", "--save-cookies takes a file name");
+        return std::nullopt;
+      }
+    } else if (a == "--limit-rate") {
+      if (!value(v)) return std::nullopt;
+      o.LimitRate = TBrivvIni::ParseRate(v);
+      if (!o.LimitRate) {
+        error = Translate("CliOptions",
+                          "--limit-rate takes bytes per second, such as 500, 200k or 1.5M");
+        return std::nullopt;
+      }
     } else if (a == "--wait") {
       if (!number(
               o.WaitSeconds, 0, 600,

@@ -38,6 +38,9 @@ struct TCliOptions {
   std::string CaFile;        // certificates to trust instead of the system's; empty: the setting
   std::string CaDirectory;
   bool Insecure = false;  // any certificate is accepted, for this run
+  std::optional<std::string> CookiesFile;  // the cookies to send; nothing: the setting's file
+  std::string SaveCookiesFile;             // where the jar goes at the end; empty: nowhere
+  std::optional<int> LimitRate;            // bytes per second, 0 none; nothing: the setting
 };
 
 // Parses argv[1..]; on a usage error returns nothing and sets error to a one-line reason.

@@ -27,7 +27,14 @@ namespace {
 
 bool StdoutIsTerminal() { return ::isatty(STDOUT_FILENO) == 1; }
 
-enum ExitStatus { kExitOk = 0, kExitUsage = 2, kExitPage = 3, kExitDownload = 4, kExitCancel = 5 };
+enum ExitStatus {
+  kExitOk = 0,
+  kExitCookiesNotSaved = 1,
+  kExitUsage = 2,
+  kExitPage = 3,
+  kExitDownload = 4,
+  kExitCancel = 5
+};
 
 int g_signalPipe[2] = {-1, -1};
 
@@ -80,6 +87,8 @@ void ApplyOptions(const TCliOptions& o, TBrivvIni& settings) {
     settings.CaCertificateFile = o.CaFile;
     settings.CaCertificateDirectory = o.CaDirectory;
   }
+  if (o.CookiesFile) settings.CookiesFile = *o.CookiesFile;
+  if (o.LimitRate) settings.LimitRate = *o.LimitRate;
   // A terminal run never minimises, restores or plays sounds.
   settings.MinimizeWhenBrivving = false;
   settings.RestoreWhenDone = false;
@@ -96,7 +105,22 @@ class TCliRun {
         m_view(options),
         m_controller(m_loop, settings, m_saveTo, m_view) {}
 
+  // The command, and then the cookies saved when asked (also after a failure or Ctrl+C: what
+  // the servers set is still good).
   int Run() {
+    const int status = RunCommand();
+    if (m_options.SaveCookiesFile.empty() || status == kExitUsage) return status;
+    if (const Status saved = m_controller.SaveCookies(m_options.SaveCookiesFile); !saved.ok()) {
+      std::fprintf(stderr, "brivv-cli: %s\n", EscapeForTerminal(saved.error()).c_str());
+      return status == kExitOk ? kExitCookiesNotSaved : status;
+    }
+    return status;
+  }
+
+  bool CredentialsChanged(const TBrivvIni& loaded) const { return !SameRealms(loaded, m_settings); }
+
+ private:
+  int RunCommand() {
     if (g_signalPipe[0] >= 0) {
       m_loop.AddWatch(g_signalPipe[0], TEventLoop::kWatchRead, [this](int fd, unsigned) {
         char buf[16];
@@ -125,6 +149,13 @@ class TCliRun {
                              "anyone between you and the server can read and change what you "
                              "fetch")
                        .c_str());
+    }
+    // A cookies file that cannot be read stops the run before any request; lines that are not
+    // cookies only give a warning.
+    m_controller.CookiesWanted = !m_options.SaveCookiesFile.empty();
+    if (const Status cookies = m_controller.LoadCookies(); !cookies.ok()) {
+      std::fprintf(stderr, "brivv-cli: %s\n", EscapeForTerminal(cookies.error()).c_str());
+      return kExitUsage;
     }
     m_controller.KeepPartialOnFailure = m_options.KeepPartial
                                             ? TBrivvController::TKeepPartial::kAlways
@@ -212,9 +243,6 @@ class TCliRun {
     }
   }
 
-  bool CredentialsChanged(const TBrivvIni& loaded) const { return !SameRealms(loaded, m_settings); }
-
- private:
   void Wait() {
     m_loop.RunUntil([this] { return m_controller.Idle(); });
     m_view.ClearProgress();
@@ -344,6 +372,25 @@ int Main(int argc, char** argv) {
                           {EscapeForTerminal(saveTo)})
                      .c_str());
     return kExitUsage;
+  }
+
+  // The jar is written at the end; a place it cannot go is better known before the run.
+  if (const std::string& jar = options->SaveCookiesFile; !jar.empty()) {
+    const std::size_t slash = jar.rfind('/');
+    std::string folder = ".";
+    if (slash != std::string::npos) folder = slash == 0 ? "/" : jar.substr(0, slash);
+    std::string text;
+    if (IsDirectory(jar)) {
+      text = Translate("brivv-cli", "the cookies cannot be saved as \"%1\": it is a folder");
+    } else if (!IsDirectory(folder)) {
+      text = Translate("brivv-cli",
+                       "the cookies cannot be saved as \"%1\": its folder does not exist");
+    }
+    if (!text.empty()) {
+      if (const std::size_t at = text.find("%1"); at != std::string::npos) text.replace(at, 2, jar);
+      std::fprintf(stderr, "brivv-cli: %s\n", EscapeForTerminal(text).c_str());
+      return kExitUsage;
+    }
   }
 
   InstallSignalHandlers();

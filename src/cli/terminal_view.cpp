@@ -204,6 +204,21 @@ TModalResult TTerminalView::ShowMessage(TMessageKind, const std::string& text,
   return mrOk;
 }
 
+void TTerminalView::ShowWarning(const std::string& text) {
+  ClearProgress();
+  std::string_view rest(text);
+  std::string shown = "brivv-cli: warning: ";
+  while (true) {
+    const std::size_t end = rest.find('\n');
+    shown += EscapeForTerminal(rest.substr(0, end));
+    shown += '\n';
+    if (end == std::string_view::npos) break;
+    rest.remove_prefix(end + 1);
+  }
+  std::fwrite(shown.data(), 1, shown.size(), stderr);
+  std::fflush(stderr);
+}
+
 // Every failed transfer is in the run's report, which brivv-cli prints with the address and
 // the reason; the window's wording ("press "Selected" to Resume") means nothing here.
 TModalResult TTerminalView::ShowErrorMessage(const std::string&, const std::string&) {

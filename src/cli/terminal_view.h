@@ -59,6 +59,7 @@ class TTerminalView : public TBrivvView {
   TModalResult ShowMessage(TMessageKind kind, const std::string& text,
                            TMessageButtons buttons) override;
   TModalResult ShowErrorMessage(const std::string& text, const std::string& description) override;
+  void ShowWarning(const std::string& text) override;
   TModalResult ShowLoginDialog(const std::string& realm, const std::string& site,
                                std::string& userName, std::string& password) override;
   TModalResult ShowTimeoutDlg(int seconds) override;

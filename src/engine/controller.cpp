@@ -190,7 +190,7 @@ void TBrivvController::Go(bool chainStep) {
 // The header pass of the current slot's address, once its host may be asked again.
 void TBrivvController::HeaderPass() {
   if (WaitForHost(&TBrivvController::HeaderPass)) return;
-  Http().Tls = TlsOptions();
+  ApplyTransferOptions();
   Http().Method = kMethodHead;
   Http().RequestDocument(m_slot->TargetAddress, "", "");
   if (m_slot->Page.Ahead) {
@@ -203,7 +203,7 @@ void TBrivvController::HeaderPass() {
 void TBrivvController::DocumentPass() {
   if (Http().BusyFlag()) Http().AbortTransfer();
   if (WaitForHost(&TBrivvController::DocumentPass)) return;
-  Http().Tls = TlsOptions();
+  ApplyTransferOptions();
   if (!m_slot->FileDownload) {
     Http().RequestDocument(m_slot->TargetAddress, "", "");
     return;

@@ -220,6 +220,17 @@ class TBrivvController {
   void ClearHistory();
   void PostMessage(int msg, std::string param = {});
 
+  // The cookies file of the settings (CookiesFile) goes into the jar that every transfer
+  // shares, when it was not read yet or has changed on disk since (its cookies then replace
+  // those of the same name, domain and path); naming another file, or none, empties the jar
+  // first. Lines that are not cookies are skipped, and one warning names them by number.
+  // Fails when the file cannot be read; *reread says whether it was looked at anew (a failure
+  // of a file unchanged since is not reported twice). Every request calls it.
+  Status LoadCookies(bool* reread = nullptr);
+  // Writes the jar to path as a cookies file: only the cookies not yet expired, mode 0600,
+  // the old file (or symbolic link) replaced whole by a rename.
+  Status SaveCookies(const std::string& path) const;
+
   // True when no transfer is in flight and no posted step is waiting.
   bool Idle() const;
   // A download queue or a link-following chain is under way (its position is set).
@@ -258,6 +269,9 @@ class TBrivvController {
   TKeepPartial KeepPartialOnFailure = TKeepPartial::kWhenContinuable;
   // Any certificate is accepted, for this run only (never stored).
   bool InsecureTls = false;
+  // Cookies are taken and sent also when the settings name no cookies file: the jar starts
+  // empty and keeps what servers set (to be saved at the end, SaveCookies).
+  bool CookiesWanted = false;
   int ProgressMin = 0;
   int ProgressMax = 100;
   int ProgressPosition = 0;
@@ -279,6 +293,9 @@ class TBrivvController {
   // How the component checks certificates: the settings' CA file and folder, and this run's
   // InsecureTls.
   THTTP::TTlsOptions TlsOptions() const;
+  // Before each request of the current slot: certificates, cookies (the file read again when
+  // it changed) and the rate limit, from the settings and this run's options.
+  void ApplyTransferOptions();
   void EndPageRetrieval();
   void EndInterruptedWork();
   void ConnectSlot(TTransferSlot& slot);
@@ -379,6 +396,10 @@ class TBrivvController {
   std::map<std::string, bool> m_settledLogins;
   std::vector<TEntryList::EntryId> m_runningFiles;  // file entries marked Running
   std::string m_shownAddress;  // the queue's file last named in the address panel
+  // The cookies file last read into the jar, and how it was on disk then (LoadCookies).
+  std::string m_cookiesPath;
+  std::string m_cookiesStamp;
+  Status m_cookiesStatus;
 };
 
 }  // namespace brivv

@@ -167,6 +167,15 @@ THTTP::TTlsOptions TBrivvController::TlsOptions() const {
   return {m_settings.CaCertificateFile, m_settings.CaCertificateDirectory, InsecureTls};
 }
 
+void TBrivvController::ApplyTransferOptions() {
+  bool reread = false;
+  const Status cookies = LoadCookies(&reread);
+  if (!cookies.ok() && reread) m_view.ShowWarning(cookies.error());
+  Http().Tls = TlsOptions();
+  Http().Cookies = CookiesWanted || !m_settings.CookiesFile.empty();
+  Http().RateLimit = std::max(m_settings.LimitRate, 0);
+}
+
 void TBrivvController::PrepareSlots(int count) {
   while (m_slots.size() < static_cast<std::size_t>(count)) {
     auto slot = std::make_unique<TTransferSlot>();

@@ -30,6 +30,7 @@ constexpr std::size_t kMaxHeaderBytes = 256 * 1024;
 // An output file is written in pieces of this size.
 constexpr std::size_t kOutputChunk = 1 << 20;
 constexpr long kReceiveBufferSize = 64 * 1024;
+constexpr long kMinReceiveBufferSize = 1024;  // libcurl's least
 constexpr long kIdleConnections = 64;
 // Stands for an invalid descriptor handed to RequestDocumentToFd.
 constexpr int kBadFd = -2;
@@ -145,6 +146,21 @@ class THTTP::Pool : public std::enable_shared_from_this<THTTP::Pool> {
 
   CURLM* multi() const { return m_multi; }
   CURLSH* share() const { return m_share; }
+  // The caches of share() and the cookie jar; made at the first use of cookies, so that a run
+  // without them has no jar at all.
+  CURLSH* cookieShare();
+  void AddCookie(const std::string& line);
+  std::vector<std::string> CookieList() const;
+  void ClearCookies();
+
+  // The run's download rate. A transfer takes a block of body bytes only when the allowance
+  // (the limit times the time transfers ran, less the bytes taken, at most one second's worth)
+  // covers it; otherwise it waits in line, paused, and the rate timer resumes it when its bytes
+  // are due. The allowance starts at zero whenever the first transfer enters after none ran.
+  void SetRateLimit(std::int64_t bytesPerSecond);
+  bool TakeBytes(THTTP& http, std::size_t size);
+  void TransferEntered();
+  void TransferLeft(THTTP& http);
   // Puts http's transfer into libcurl now, or once its origin has a turn free.
   void Enter(THTTP& http);
   // http's transfer has left libcurl (or its line): its turn goes to the next in line.
@@ -177,6 +193,10 @@ class THTTP::Pool : public std::enable_shared_from_this<THTTP::Pool> {
   // Turns freed inside libcurl are given from the loop: no handle may be added there.
   void scheduleTurns();
   void giveTurns();
+  double allowanceCap() const { return static_cast<double>(m_rate); }
+  void refillAllowance();
+  void armRateTimer();
+  void onRateTimer();
 
   TEventLoop& m_loop;
   CURLM* m_multi = nullptr;
@@ -185,6 +205,16 @@ class THTTP::Pool : public std::enable_shared_from_this<THTTP::Pool> {
   TEventLoop::TimerId m_timer = 0;
   std::map<std::string, Origin> m_origins;
   bool m_turnsPosted = false;
+
+  CURLSH* m_cookieShare = nullptr;
+  CURL* m_jar = nullptr;  // a handle on the cookie share, to fill and list the jar
+
+  std::int64_t m_rate = 0;
+  double m_allowance = 0;  // bytes that may be taken now; below zero after a large block
+  Clock::time_point m_allowanceAt;
+  int m_running = 0;  // transfers in libcurl
+  std::deque<THTTP*> m_rateLine;
+  TEventLoop::TimerId m_rateTimer = 0;
 };
 
 THTTP::Pool::Pool(TEventLoop& loop) : m_loop(loop) {
@@ -209,13 +239,146 @@ THTTP::Pool::Pool(TEventLoop& loop) : m_loop(loop) {
     curl_share_setopt(m_share, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
   }
   m_timer = m_loop.AddTimer([this] { onTimer(); });
+  m_rateTimer = m_loop.AddTimer([this] { onRateTimer(); });
 }
 
 THTTP::Pool::~Pool() {
   if (m_multi) curl_multi_cleanup(m_multi);
+  if (m_jar) curl_easy_cleanup(m_jar);
   if (m_share) curl_share_cleanup(m_share);
+  if (m_cookieShare) curl_share_cleanup(m_cookieShare);
   for (const auto& [fd, watch] : m_watches) m_loop.RemoveWatch(watch);
   m_loop.RemoveTimer(m_timer);
+  m_loop.RemoveTimer(m_rateTimer);
+}
+
+CURLSH* THTTP::Pool::cookieShare() {
+  if (m_cookieShare) return m_cookieShare;
+  m_cookieShare = curl_share_init();
+  if (!m_cookieShare) return nullptr;
+  curl_share_setopt(m_cookieShare, CURLSHOPT_SHARE, CURL_LOCK_DATA_DNS);
+  curl_share_setopt(m_cookieShare, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
+  curl_share_setopt(m_cookieShare, CURLSHOPT_SHARE, CURL_LOCK_DATA_COOKIE);
+  m_jar = curl_easy_init();
+  if (m_jar) curl_easy_setopt(m_jar, CURLOPT_SHARE, m_cookieShare);
+  return m_cookieShare;
+}
+
+void THTTP::Pool::AddCookie(const std::string& line) {
+  if (!cookieShare() || !m_jar) return;
+  curl_easy_setopt(m_jar, CURLOPT_COOKIELIST, line.c_str());
+}
+
+std::vector<std::string> THTTP::Pool::CookieList() const {
+  std::vector<std::string> lines;
+  curl_slist* list = nullptr;
+  if (!m_jar || curl_easy_getinfo(m_jar, CURLINFO_COOKIELIST, &list) != CURLE_OK) return lines;
+  for (const curl_slist* item = list; item; item = item->next) lines.emplace_back(item->data);
+  curl_slist_free_all(list);
+  return lines;
+}
+
+void THTTP::Pool::ClearCookies() {
+  if (m_jar) curl_easy_setopt(m_jar, CURLOPT_COOKIELIST, "ALL");
+}
+
+void THTTP::Pool::SetRateLimit(std::int64_t bytesPerSecond) {
+  bytesPerSecond = std::max<std::int64_t>(bytesPerSecond, 0);
+  if (bytesPerSecond == m_rate) return;
+  refillAllowance();
+  m_rate = bytesPerSecond;
+  m_allowance = std::min(m_allowance, allowanceCap());
+  if (m_rate == 0) {
+    // No limit any more: everyone in line goes on.
+    std::deque<THTTP*> line = std::move(m_rateLine);
+    m_rateLine.clear();
+    for (THTTP* http : line) http->resumeForRate();
+  }
+  armRateTimer();
+}
+
+void THTTP::Pool::refillAllowance() {
+  const Clock::time_point now = Clock::now();
+  if (m_running > 0 && m_rate > 0) {
+    const double seconds = std::chrono::duration<double>(now - m_allowanceAt).count();
+    m_allowance = std::min(m_allowance + seconds * static_cast<double>(m_rate), allowanceCap());
+  }
+  m_allowanceAt = now;
+}
+
+bool THTTP::Pool::TakeBytes(THTTP& http, std::size_t size) {
+  const bool turn = std::exchange(http.m_rateTurn, false);
+  if (m_rate <= 0) return true;
+  refillAllowance();
+  // A block larger than one second's worth goes once a full second's is there.
+  const double need = std::min(static_cast<double>(size), allowanceCap());
+  // Newcomers queue behind those already waiting, so all share the rate.
+  if ((turn || m_rateLine.empty()) && m_allowance >= need) {
+    m_allowance -= static_cast<double>(size);
+    return true;
+  }
+  http.m_rateWait = true;
+  http.m_rateNeed = size;
+  if (turn) {
+    m_rateLine.push_front(&http);
+  } else {
+    m_rateLine.push_back(&http);
+  }
+  armRateTimer();
+  return false;
+}
+
+void THTTP::Pool::TransferEntered() {
+  refillAllowance();
+  ++m_running;
+}
+
+void THTTP::Pool::TransferLeft(THTTP& http) {
+  if (http.m_rateWait) {
+    http.m_rateWait = false;
+    std::erase(m_rateLine, &http);
+  }
+  http.m_rateTurn = false;
+  refillAllowance();
+  if (--m_running == 0) {
+    // Time with nothing to receive earns nothing: the next transfers start from zero (a debt
+    // of a large block stays).
+    m_allowance = std::min(m_allowance, 0.0);
+  }
+  armRateTimer();
+}
+
+void THTTP::Pool::armRateTimer() {
+  if (m_rateLine.empty() || m_rate <= 0) {
+    m_loop.StopTimer(m_rateTimer);
+    return;
+  }
+  refillAllowance();
+  const double need =
+      std::min(static_cast<double>(m_rateLine.front()->m_rateNeed), allowanceCap()) - m_allowance;
+  const double seconds = std::max(need, 0.0) / static_cast<double>(m_rate);
+  m_loop.StartTimer(m_rateTimer,
+                    std::chrono::milliseconds(static_cast<long long>(seconds * 1000.0) + 1));
+}
+
+void THTTP::Pool::onRateTimer() {
+  const std::shared_ptr<Pool> keep = shared_from_this();
+  refillAllowance();
+  // Resumed transfers may take their blocks at once (inside libcurl's unpause) or at its next
+  // turn; either way no more are resumed than the allowance covers.
+  double budget = m_allowance;
+  while (!m_rateLine.empty()) {
+    THTTP* next = m_rateLine.front();
+    const double need = std::min(static_cast<double>(next->m_rateNeed), allowanceCap());
+    if (budget < need) break;
+    budget -= static_cast<double>(next->m_rateNeed);
+    m_rateLine.pop_front();
+    next->m_rateWait = false;
+    next->m_rateTurn = true;
+    next->resumeForRate();
+  }
+  CheckDone();
+  armRateTimer();
 }
 
 void THTTP::Pool::Enter(THTTP& http) {
@@ -437,6 +600,12 @@ void THTTP::addHeader(const std::string& name, const std::string& value) {
   m_requestHeaders.push_back({std::move(host), name, value});
 }
 
+void THTTP::AddCookie(const std::string& line) { m_pool->AddCookie(line); }
+
+std::vector<std::string> THTTP::CookieList() const { return m_pool->CookieList(); }
+
+void THTTP::ClearCookies() { m_pool->ClearCookies(); }
+
 void THTTP::ForgetHeader(const std::string& origin, std::string_view name) {
   std::erase_if(m_requestHeaders, [&](const BoundHeader& h) {
     return h.host == origin && equalsNoCase(h.name, name);
@@ -610,11 +779,20 @@ Status THTTP::startRequest(const std::string& url, const std::string& headers, i
   curl_easy_setopt(easy, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
   curl_easy_setopt(easy, CURLOPT_USERAGENT, kUserAgent);
   setTlsOptions(easy, Tls);
-  curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, kReceiveBufferSize);
+  // Under a rate limit the blocks are small, so that pacing them keeps the flow even.
+  m_pool->SetRateLimit(RateLimit);
+  curl_easy_setopt(easy, CURLOPT_BUFFERSIZE,
+                   RateLimit > 0 ? static_cast<long>(std::clamp<std::int64_t>(
+                                       RateLimit / 16, kMinReceiveBufferSize, kReceiveBufferSize))
+                                 : kReceiveBufferSize);
   if (m_resumeFrom > 0 && m_ftp) {
     curl_easy_setopt(easy, CURLOPT_RESUME_FROM_LARGE, static_cast<curl_off_t>(m_resumeFrom));
   }
-  if (m_pool->share()) curl_easy_setopt(easy, CURLOPT_SHARE, m_pool->share());
+  // With cookies the handle joins the jar's share ("" starts libcurl's cookie engine without
+  // reading a file); without, it stays on the share that has none.
+  CURLSH* share = Cookies ? m_pool->cookieShare() : m_pool->share();
+  if (share) curl_easy_setopt(easy, CURLOPT_SHARE, share);
+  if (Cookies) curl_easy_setopt(easy, CURLOPT_COOKIEFILE, "");
   curl_easy_setopt(easy, CURLOPT_PRIVATE, reinterpret_cast<char*>(this));
 
   m_origin = OriginOf(requestUrl);
@@ -635,6 +813,7 @@ void THTTP::enterMulti() {
     return;
   }
   m_inMulti = true;
+  m_pool->TransferEntered();
   m_lastReceived = Clock::now();
   armNoAnswerTimer();
 }
@@ -651,6 +830,7 @@ void THTTP::stopTransfer() {
   if (m_inMulti) {
     m_inMulti = false;
     curl_multi_remove_handle(m_pool->multi(), m_curl->easy);
+    m_pool->TransferLeft(*this);
   }
   m_pool->Leave(*this);
   m_connectState = kConnectIdle;
@@ -791,6 +971,13 @@ std::size_t THTTP::onBody(const char* data, std::size_t size) {
   // only a handler that is running (a question open) holds such a transfer.
   if (toMemory ? m_queuedBytes >= kMaxQueuedBytes : m_hold->depth > 0) {
     // Held by a handler that runs long; libcurl keeps the data until resumed.
+    m_paused = true;
+    m_loop.StopTimer(m_noAnswerTimer);
+    return CURL_WRITEFUNC_PAUSE;
+  }
+  // Ahead of the rate limit: the block waits for its turn (a wait that is ours, so it does
+  // not count as the server's silence).
+  if (!m_pool->TakeBytes(*this, size)) {
     m_paused = true;
     m_loop.StopTimer(m_noAnswerTimer);
     return CURL_WRITEFUNC_PAUSE;
@@ -962,8 +1149,16 @@ void THTTP::deliverQueued() {
   scheduleDelivery();
 }
 
+void THTTP::resumeForRate() {
+  m_rateWait = false;
+  resumeIfDrained();
+}
+
 void THTTP::resumeIfDrained() {
-  if (!m_paused || !m_active || m_queuedBytes >= kMaxQueuedBytes || m_hold->depth > 0) return;
+  if (!m_paused || !m_active || m_rateWait || m_queuedBytes >= kMaxQueuedBytes ||
+      m_hold->depth > 0) {
+    return;
+  }
   m_paused = false;
   m_lastReceived = Clock::now();
   armNoAnswerTimer();

@@ -182,6 +182,23 @@ class THTTP {
 
   // Read when a request starts.
   TTlsOptions Tls;
+  // Cookies, off by default. On, the request sends the cookies of the jar that the components
+  // sharing connections share, and keeps there those its reply sets; libcurl's cookie engine
+  // decides which go where (domain, path, expiry, Secure: a cookie never reaches another
+  // domain, a Secure one goes over plain http only to this machine). Read when a request
+  // starts.
+  bool Cookies = false;
+  // The most body bytes per second that the transfers of the components sharing connections
+  // take in together, 0 for no limit. The bytes taken since the transfers began (since the
+  // last moment none ran) stay within the limit times the time: a transfer ahead of it pauses
+  // until its bytes are due. Read when a request starts; the last request's value holds.
+  std::int64_t RateLimit = 0;
+
+  // The shared cookie jar. AddCookie takes a line of a Netscape cookies file; CookieList gives
+  // every cookie of the jar as such a line; ClearCookies empties the jar.
+  void AddCookie(const std::string& line);
+  std::vector<std::string> CookieList() const;
+  void ClearCookies();
 
   // Makes this component use other's connections (and its multi handle) from its next
   // request on. Not while a request of this component is busy.
@@ -263,6 +280,7 @@ class THTTP {
   void deliverQueued();
   void deliver(Notice& notice);
   void resumeIfDrained();
+  void resumeForRate();
   template <typename F>
   void callHandler(F&& call);
 
@@ -307,7 +325,10 @@ class THTTP {
   std::deque<Notice> m_queue;
   std::string m_spareBlock;
   std::size_t m_queuedBytes = 0;
-  bool m_paused = false;
+  bool m_paused = false;       // paused in libcurl (a held handler, a full queue, the rate)
+  bool m_rateWait = false;     // in the pool's line for bytes under the rate limit
+  std::size_t m_rateNeed = 0;  // the size of the block it holds back
+  bool m_rateTurn = false;     // resumed by the rate timer: its block is due
   bool m_deliveryPosted = false;
   std::shared_ptr<HoldGroup> m_hold;
 

@@ -58,6 +58,11 @@ class TBrivvView {
   // The file pane of the save-to directory shows what is on disk now.
   virtual void RereadFilePane() = 0;
 
+  // A notice that asks nothing and stops nothing (lines of the cookies file skipped): a window
+  // shows it without waiting for an answer, a terminal writes it to standard error. Lines are
+  // separated by LF.
+  virtual void ShowWarning(const std::string& text) = 0;
+
   // Questions. Texts use single CR as line break, as the program writes them.
   virtual TModalResult ShowMessage(TMessageKind kind, const std::string& text,
                                    TMessageButtons buttons) = 0;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
@@ -224,6 +225,8 @@ constexpr Option kOptions[] = {
     LaterNumber(kBrivv, "WaitSeconds", &TBrivvIni::WaitSeconds, 0, 0, TBrivvIni::kMaxWaitSeconds),
     LaterText(kBrivv, "CACertificateFile", &TBrivvIni::CaCertificateFile),
     LaterText(kBrivv, "CACertificateDirectory", &TBrivvIni::CaCertificateDirectory),
+    LaterText(kBrivv, "CookiesFile", &TBrivvIni::CookiesFile),
+    LaterNumber(kBrivv, "LimitRate", &TBrivvIni::LimitRate, 0, 0, TBrivvIni::kMaxLimitRate),
 };
 
 std::string Rendered(const Option& o, const TBrivvIni& ini) {
@@ -489,6 +492,47 @@ int TBrivvIni::ParseInteger(std::string_view text, int fallback) {
     return ParseHex(text.substr(2), &value) ? value : fallback;
   }
   return ParseDecimal(text, &value) ? value : fallback;
+}
+
+std::optional<int> TBrivvIni::ParseRate(std::string_view text) {
+  double unit = 1;
+  if (!text.empty()) {
+    const char last = AsciiLower(text.back());
+    if (last == 'k' || last == 'm') {
+      unit = last == 'k' ? 1024.0 : 1024.0 * 1024.0;
+      text.remove_suffix(1);
+    }
+  }
+  // Digits, with at most one decimal point among or after them; ten digits are past any rate.
+  double value = 0;
+  double scale = 0;  // after the point: the weight of the next digit
+  std::size_t digits = 0;
+  for (const char c : text) {
+    if (c == '.' && scale == 0) {
+      scale = 0.1;
+    } else if (c >= '0' && c <= '9' && ++digits <= 12) {
+      if (scale == 0) {
+        value = value * 10 + (c - '0');
+      } else {
+        value += (c - '0') * scale;
+        scale /= 10;
+      }
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (digits == 0 || digits > 12) return std::nullopt;
+  const double bytes = std::floor(value * unit + 0.5);
+  // A rate that is not zero must come to a byte at least.
+  if (bytes > kMaxLimitRate || (value > 0 && bytes < 1)) return std::nullopt;
+  return static_cast<int>(bytes);
+}
+
+std::string TBrivvIni::FormatRate(int bytesPerSecond) {
+  if (bytesPerSecond <= 0) return {};
+  if (bytesPerSecond % (1024 * 1024) == 0) return std::to_string(bytesPerSecond >> 20) + "M";
+  if (bytesPerSecond % 1024 == 0) return std::to_string(bytesPerSecond >> 10) + "k";
+  return std::to_string(bytesPerSecond);
 }
 
 std::string TBrivvIni::DefaultSaveLocation() {

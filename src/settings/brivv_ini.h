@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -91,6 +92,12 @@ class TBrivvIni {
   // certificates; empty: the system's (or SSL_CERT_FILE / SSL_CERT_DIR).
   std::string CaCertificateFile;
   std::string CaCertificateDirectory;
+  // A Netscape cookies file whose cookies go with every request (and those servers set during
+  // the work are kept with them until the program ends); empty: no cookies at all.
+  std::string CookiesFile;
+  // The most bytes per second all downloads together receive, 0 .. kMaxLimitRate; 0: no limit.
+  static constexpr int kMaxLimitRate = 0x7FFFFFFF;
+  int LimitRate = 0;
 
   // Reads every value; whatever is missing or unreadable takes its default, so the fields are
   // always usable. A missing store is no error. The error of an unreadable store or password
@@ -152,6 +159,12 @@ class TBrivvIni {
   // takes up to 32 bits, read as a signed number. Empty text, anything else or a number out of
   // range gives fallback.
   static int ParseInteger(std::string_view text, int fallback);
+  // A rate as the user writes it: bytes per second as a whole or decimal number, with "k"
+  // (1024) or "M" (1024 * 1024) after it in either case: "500", "200k", "1.5M". Nothing for
+  // any other text, a negative rate or one above kMaxLimitRate; "0" is no limit.
+  static std::optional<int> ParseRate(std::string_view text);
+  // The shortest form of a rate that ParseRate reads back as it: "200k", "2M", "1000"; "" for 0.
+  static std::string FormatRate(int bytesPerSecond);
   // The user's download directory: XDG_DOWNLOAD_DIR from the environment or from
   // $XDG_CONFIG_HOME/user-dirs.dirs, else ~/Downloads, else the home directory; a named
   // directory that does not exist is passed over.

@@ -666,7 +666,7 @@ class TstHelpTruth : public QObject {
       ++statuses;
       QVERIFY2(reference.contains(QStringLiteral("<tr><td>%1</td>").arg(n)), qPrintable(n));
     }
-    QCOMPARE(statuses, 10);
+    QCOMPARE(statuses, 11);
   }
 };
 

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -440,6 +441,40 @@ class TstMainForm : public QObject {
     QCOMPARE(form.findChild<QLabel*>("FileLabel")->text(), QString("(Done)"));
     QCOMPARE(form.windowTitle(), QString("Brivv!"));
     QVERIFY(!form.findChild<QToolButton*>("GetNewFilesSB")->isEnabled());
+  }
+
+  // Lines of the cookies file that are not cookies: one warning the user sees, which holds
+  // nothing up (no modal box; the page is listed meanwhile) and does not come again while the
+  // file stays as it is.
+  void aCookiesFileWithBadLinesWarnsWithoutHoldingTheWorkUp() {
+    const Place p = place();
+    const QString cookies = m_tmp.path() + QStringLiteral("/cookies%1.txt").arg(m_serial);
+    QFile file(cookies);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("127.0.0.1\tFALSE\t/\tFALSE\t0\tsid\tabc\nnot a cookie\n");
+    file.close();
+    TBrivvIni ini(p.Paths);
+    ini.Load();
+    ini.CookiesFile = cookies.toStdString();
+    QVERIFY(ini.Save());
+    TMainForm form({url("/index.html")}, p.Paths);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.findChild<QToolButton*>("GoButton")->click();
+    waitIdle(form);
+    auto* box = form.findChild<QMessageBox*>("WarningBox");
+    QVERIFY(box);
+    QTRY_VERIFY(box->isVisible());
+    QVERIFY(box->text().contains("line 2: "));
+    QVERIFY(box->text().contains(cookies));
+    QVERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(form.findChild<QGroupBox*>("FileViewBox")->title(),
+             QString("Files (Total: 3, Selected: 0, New: 3):"));
+    QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    QTRY_VERIFY(!form.findChild<QMessageBox*>("WarningBox"));
+    form.findChild<QToolButton*>("GoButton")->click();
+    waitIdle(form);
+    QCOMPARE(form.WarningsShown.size(), std::size_t{1});
   }
 
   // Four downloads at once: the window shows the batch under way (a running file named, the

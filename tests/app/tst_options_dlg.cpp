@@ -214,6 +214,8 @@ class TstOptionsDlg : public QObject {
     ini.ExtendedSelect = true;  // no control: kept as it is
     ini.DownloadsAtOnce = start ? 8 : 1;
     ini.CaCertificateFile = start ? "/etc/company-ca.pem" : "";
+    ini.CookiesFile = start ? "/home/me/cookies.txt" : "";
+    ini.LimitRate = start ? 200 * 1024 : 0;
     ini.Save();
     WhenOpen<TOptionsDlg>([start](TOptionsDlg* dlg) {
       // The CA file on the same page: typed in, it is written back.
@@ -222,6 +224,20 @@ class TstOptionsDlg : public QObject {
       dlg->CaCertificateFileEdit->selectAll();
       QTest::keyClicks(dlg->CaCertificateFileEdit, start ? "" : "/home/me/my-ca.pem");
       if (start) QTest::keyClick(dlg->CaCertificateFileEdit, Qt::Key_Delete);
+      // The cookies file and the rate limit, as the user types them; the rate takes only
+      // what a rate can hold ("x" is refused).
+      const bool cookiesFilled =
+          dlg->CookiesFileEdit->text() == (start ? "/home/me/cookies.txt" : "") &&
+          dlg->LimitRateEdit->text() == (start ? "200k" : "");
+      for (QLineEdit* edit : {dlg->CookiesFileEdit, dlg->LimitRateEdit}) {
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+      }
+      if (!start) {
+        QTest::keyClicks(dlg->CookiesFileEdit, "/home/me/session.txt");
+        QTest::keyClicks(dlg->LimitRateEdit, "1.5Mx");
+      }
+      const bool rateTyped = dlg->LimitRateEdit->text() == (start ? "" : "1.5M");
       // "Downloads at once" on the Brivv! page: 1 to 8, filled and written back.
       const bool spinFilled = dlg->DownloadsAtOnceSE->value() == (start ? 8 : 1) &&
                               dlg->DownloadsAtOnceSE->minimum() == 1 &&
@@ -240,7 +256,7 @@ class TstOptionsDlg : public QObject {
         filled = filled && b->isChecked() == start;
         b->setChecked(!start);
       }
-      if (filled && spinFilled && caFilled)
+      if (filled && spinFilled && caFilled && cookiesFilled && rateTyped)
         dlg->OKBtn->click();
       else
         dlg->CancelBtn->click();
@@ -263,6 +279,8 @@ class TstOptionsDlg : public QObject {
     QVERIFY(reread.ExtendedSelect);
     QCOMPARE(reread.DownloadsAtOnce, start ? 2 : 4);
     QCOMPARE(reread.CaCertificateFile, std::string(start ? "" : "/home/me/my-ca.pem"));
+    QCOMPARE(reread.CookiesFile, std::string(start ? "" : "/home/me/session.txt"));
+    QCOMPARE(reread.LimitRate, start ? 0 : 1536 * 1024);
   }
 
   void cancelLeavesTheStoreByteForByte() {

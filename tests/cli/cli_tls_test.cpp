@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -118,6 +119,23 @@ TEST_F(CliTlsTest, AServerOfHttp11OnlyGetsAtMostEightConnections) {
   const std::set<std::string> connections = CheckEveryFileOnce(nginx, "HTTP/1.1");
   EXPECT_LE(connections.size(), 8u);
   EXPECT_GT(connections.size(), 1u) << "side by side all the same";
+}
+
+// The rate limit over streams of one HTTP/2 connection: a paused stream goes on when its bytes
+// are due, and all of them together keep to the rate (1.6 MiB at 1 MiB/s: 1.6 s).
+TEST_F(CliTlsTest, RateLimitedStreamsOfOneConnectionAllArrive) {
+  NginxServer nginx({.root = root, .tls = true});
+  ASSERT_TRUE(nginx.Running()) << nginx.Error();
+  const auto start = std::chrono::steady_clock::now();
+  const ProcessResult r =
+      Cli({"get", "--types", "ZIP", "--parallel", "16", "--limit-rate", "1M", "-d", save,
+           "--ca-certificate", nginx.CaFile(), nginx.Url("/files/index.html")});
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  const std::set<std::string> connections = CheckEveryFileOnce(nginx, "HTTP/2.0");
+  EXPECT_EQ(connections.size(), 1u);
+  EXPECT_GE(seconds, 1.4);
 }
 
 // Which certificates are trusted, as the user says: the system's store does not know the

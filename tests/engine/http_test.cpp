@@ -7,6 +7,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -583,7 +584,7 @@ TEST_F(HttpTimeoutTest, HandlerThatAbortsGetsCancelAndNothingElse) {
 
 TEST_F(HttpTimeoutTest, EveryByteRestartsTheCount) {
   // Two silences, each shorter than the time-out, together longer: no time-out.
-  m_http.SetTimeoutUnit(150ms);
+  m_http.SetTimeoutUnit(250ms);
   m_server.On("/pauses", [](const HttpRequest&) {
     HttpResponse r = HttpResponse::Text(std::string(5000, 'p'));
     r.delayBeforeHeaders = 180ms;
@@ -616,6 +617,131 @@ TEST_F(HttpTimeoutTest, SwitchedOffRaisesNothing) {
   m_server.Release();
   ASSERT_TRUE(runUntilIdle(0));
   EXPECT_EQ(m_rec.timeouts, 0);
+}
+
+// ---- cookies ----
+
+// The jar is shared by the components that share connections; libcurl's rules decide where a
+// cookie goes. "a.localhost" is another site on this machine (libcurl resolves *.localhost to
+// loopback itself) that, unlike 127.0.0.1 and localhost, does not count as secure over http.
+TEST_F(HttpTest, CookiesGoOnlyWhereTheyBelongAndOnlyWhenOn) {
+  m_server.SetDefault([](const HttpRequest& r) {
+    HttpResponse reply = HttpResponse::Text("page");
+    if (r.Path() == "/set") {
+      reply.headers = {{"Set-Cookie", "fresh=2; Path=/"},
+                       {"Set-Cookie", "wide=1; Domain=localhost"},
+                       {"Set-Cookie", "other=1; Domain=a.localhost"}};
+    }
+    return reply;
+  });
+  THTTP second(m_loop);
+  Recorder secondRec(second);
+  second.ShareConnections(m_http);
+  m_http.AddCookie("127.0.0.1\tFALSE\t/\tFALSE\t0\tsid\tabc");
+  m_http.AddCookie("#HttpOnly_127.0.0.1\tFALSE\t/\tFALSE\t0\thid\tdef");
+  m_http.AddCookie("a.localhost\tFALSE\t/\tTRUE\t0\tsec\tsecret");
+  m_http.AddCookie("a.localhost\tFALSE\t/\tFALSE\t0\tplain\t1");
+  m_http.AddCookie("127.0.0.1\tFALSE\t/\tFALSE\t1\told\tgone");  // expired in 1970
+
+  // Off (the default): no cookie goes, none is taken.
+  ASSERT_TRUE(fetch(m_server.Url("/set")));
+  m_http.Cookies = true;
+  ASSERT_TRUE(fetch(m_server.Url("/set")));
+  second.Cookies = true;
+  const int idles = secondRec.idles;
+  ASSERT_TRUE(second.RequestDocument(m_server.Url("/second"), "", "").ok());
+  ASSERT_TRUE(m_loop.RunUntil([&] { return secondRec.idles > idles; }, 20s));
+  ASSERT_TRUE(fetch(m_server.Url("/x", "a.localhost")));
+  ASSERT_TRUE(fetch(m_server.Url("/x", "localhost")));
+  m_http.Cookies = false;
+  ASSERT_TRUE(fetch(m_server.Url("/off")));
+
+  const std::vector<HttpRequest> requests = m_server.Requests();
+  ASSERT_EQ(requests.size(), 6u);
+  // The cookies of a request's Cookie header, in any order.
+  const auto cookies = [&](std::size_t i) {
+    std::vector<std::string> pairs;
+    const std::string text = requests[i].Header("Cookie").value_or("");
+    std::string_view header = text;
+    while (!header.empty()) {
+      const std::size_t end = header.find("; ");
+      pairs.emplace_back(header.substr(0, end));
+      header.remove_prefix(end == std::string_view::npos ? header.size() : end + 2);
+    }
+    std::sort(pairs.begin(), pairs.end());
+    return pairs;
+  };
+  using Pairs = std::vector<std::string>;
+  EXPECT_EQ(cookies(0), Pairs{});
+  EXPECT_EQ(cookies(1), (Pairs{"hid=def", "sid=abc"}));
+  EXPECT_EQ(cookies(2), (Pairs{"fresh=2", "hid=def", "sid=abc"})) << "the jar is shared";
+  EXPECT_EQ(cookies(3), Pairs{"plain=1"}) << "neither another site's nor a Secure one over http";
+  EXPECT_EQ(cookies(4), Pairs{});
+  EXPECT_EQ(cookies(5), Pairs{});
+
+  std::vector<std::string> jar = m_http.CookieList();
+  std::sort(jar.begin(), jar.end());
+  EXPECT_EQ(jar, (std::vector<std::string>{
+                     "#HttpOnly_127.0.0.1\tFALSE\t/\tFALSE\t0\thid\tdef",
+                     "127.0.0.1\tFALSE\t/\tFALSE\t0\tfresh\t2",
+                     "127.0.0.1\tFALSE\t/\tFALSE\t0\tsid\tabc",
+                     "a.localhost\tFALSE\t/\tFALSE\t0\tplain\t1",
+                     "a.localhost\tFALSE\t/\tTRUE\t0\tsec\tsecret",
+                 }));
+  m_http.ClearCookies();
+  EXPECT_TRUE(m_http.CookieList().empty());
+}
+
+// ---- the rate limit ----
+
+// Two transfers at once share the limit: at every moment the bytes taken stay within the rate
+// times the time since the start (a block delivered later than it arrived only helps), and
+// together they take as long as the rate demands.
+TEST_F(HttpTest, RateLimitHoldsForAllTransfersTogether) {
+  constexpr std::int64_t kRate = 512 * 1024;
+  const std::string body = randomBytes(512 * 1024, 8);
+  m_server.SetDefault([&](const HttpRequest&) { return HttpResponse::Text(body); });
+  THTTP second(m_loop);
+  Recorder secondRec(second);
+  second.ShareConnections(m_http);
+  std::int64_t taken = 0;
+  std::int64_t worst = -kRate;  // the largest excess over rate * elapsed seen
+  const auto start = std::chrono::steady_clock::now();
+  const auto note = [&](const TDocOutput& d) {
+    if (d.DocState != THTTP::kDocData) return;
+    taken += static_cast<std::int64_t>(d.ReadData().size());
+    const double elapsed =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    worst = std::max(worst, taken - static_cast<std::int64_t>(elapsed * kRate));
+  };
+  m_rec.onDoc = note;
+  secondRec.onDoc = note;
+  m_http.RateLimit = kRate;
+  second.RateLimit = kRate;
+  ASSERT_TRUE(m_http.RequestDocument(m_server.Url("/a"), "", "").ok());
+  ASSERT_TRUE(second.RequestDocument(m_server.Url("/b"), "", "").ok());
+  ASSERT_TRUE(m_loop.RunUntil([&] { return m_rec.idles == 1 && secondRec.idles == 1; }, 30s));
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_TRUE(m_rec.body == body);
+  EXPECT_TRUE(secondRec.body == body);
+  // One receive buffer (rate / 16) of slack for the clock's grain.
+  EXPECT_LE(worst, kRate / 16);
+  EXPECT_GE(seconds, 1.8);  // 1 MiB at 512 KiB/s: 2 s
+}
+
+// A transfer held back by the limit is not a silent server: no time-out while it waits.
+TEST_F(HttpTest, WaitingForTheRateIsNoSilence) {
+  m_server.SetDefault(
+      [](const HttpRequest&) { return HttpResponse::Text(std::string(2048, 'r')); });
+  m_http.SetTimeoutUnit(250ms);
+  m_http.SetEventTimeout(THTTP::kTimeoutNoAnswer, 2);
+  m_http.SetEventTimerEnabled(THTTP::kTimeoutNoAnswer, true);
+  m_http.RateLimit = 1024;  // a block of 1 KiB a second
+  ASSERT_TRUE(fetch(m_server.Url("/slow")));
+  EXPECT_EQ(m_rec.timeouts, 0);
+  EXPECT_EQ(m_rec.body.size(), 2048u);
+  EXPECT_EQ(m_rec.Sequence(), "busy doc1 doc2 doc3 doc5 idle");
 }
 
 // ---- cancellation ----

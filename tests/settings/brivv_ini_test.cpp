@@ -170,6 +170,43 @@ TEST(BrivvIniValues, IntegerForms) {
   for (const auto& c : cases) EXPECT_EQ(TBrivvIni::ParseInteger(c.text, 99), c.value) << c.text;
 }
 
+// Rates as brivv-cli's --limit-rate and the options dialog take them: k is 1024, M 1024 k.
+TEST(BrivvIniValues, RateForms) {
+  const struct {
+    const char* text;
+    std::optional<int> bytes;
+    const char* shortest;  // FormatRate of the bytes
+  } cases[] = {
+      {"0", 0, ""},
+      {"500", 500, "500"},
+      {"200k", 200 * 1024, "200k"},
+      {"200K", 200 * 1024, "200k"},
+      {"1.5M", 1536 * 1024, "1536k"},
+      {"2m", 2 << 20, "2M"},
+      {"1024", 1024, "1k"},
+      {"0.5k", 512, "512"},
+      {"1.", 1, "1"},
+      {"2047M", 2047 << 20, "2047M"},
+      {"2048M", std::nullopt, nullptr},  // past the largest rate
+      {"0.1", std::nullopt, nullptr},    // not even a byte
+      {"", std::nullopt, nullptr},
+      {"k", std::nullopt, nullptr},
+      {"-1", std::nullopt, nullptr},
+      {"1 k", std::nullopt, nullptr},
+      {"1kb", std::nullopt, nullptr},
+      {"1G", std::nullopt, nullptr},
+      {"1.2.3", std::nullopt, nullptr},
+      {"99999999999999999999", std::nullopt, nullptr},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(TBrivvIni::ParseRate(c.text), c.bytes) << c.text;
+    if (c.bytes) {
+      EXPECT_EQ(TBrivvIni::FormatRate(*c.bytes), c.shortest) << c.text;
+      EXPECT_EQ(TBrivvIni::ParseRate(TBrivvIni::FormatRate(*c.bytes)).value_or(0), *c.bytes);
+    }
+  }
+}
+
 // Downloads at once: out-of-range values are brought into 1 .. 64; the key is written once it
 // matters, so a store that never changed it keeps the old key set.
 TEST_F(BrivvIniTest, DownloadsAtOnceIsKeptInRange) {
@@ -242,6 +279,8 @@ TEST_F(BrivvIniTest, EveryOptionSurvivesARestart) {
   ini.DoneSoundName = "/usr/share/sounds/done.wav";
   ini.UrlSelected = "http://b/";
   ini.UrlList = {"http://a/", "http://b/"};
+  ini.CookiesFile = "/home/me/cookies.txt";
+  ini.LimitRate = 200 * 1024;
   ASSERT_TRUE(ini.Save());
 
   const TBrivvIni again = loaded();
@@ -261,6 +300,8 @@ TEST_F(BrivvIniTest, EveryOptionSurvivesARestart) {
   EXPECT_EQ(again.DoneSoundName, ini.DoneSoundName);
   EXPECT_EQ(again.UrlSelected, ini.UrlSelected);
   EXPECT_EQ(again.UrlList, ini.UrlList);
+  EXPECT_EQ(again.CookiesFile, ini.CookiesFile);
+  EXPECT_EQ(again.LimitRate, ini.LimitRate);
 }
 
 TEST_F(BrivvIniTest, TextValuesKeepEveryByte) {

@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -43,6 +44,19 @@ class TUpperCaseNameValidator : public QValidator {
       c = c.toUpper();
     }
     return Acceptable;
+  }
+};
+
+// A rate as brivv-cli's --limit-rate takes it: bytes per second, "k" or "M" after it.
+class TRateValidator : public QValidator {
+ public:
+  using QValidator::QValidator;
+  State validate(QString& input, int& /*pos*/) const override {
+    static const QRegularExpression form(
+        QRegularExpression::anchoredPattern(QStringLiteral("\\d{0,10}(\\.\\d{0,6})?[kKmM]?")));
+    if (!form.match(input).hasMatch()) return Invalid;
+    if (input.isEmpty() || TBrivvIni::ParseRate(input.toStdString())) return Acceptable;
+    return Intermediate;
   }
 };
 
@@ -190,10 +204,32 @@ TOptionsDlg::TOptionsDlg(QWidget* owner, TOptionsHooks hooks)
   caRow->addWidget(caLabel);
   caRow->addWidget(CaCertificateFileEdit, 1);
   caRow->addWidget(BrowseCaFileBtn);
+  CookiesFileEdit = named(new QLineEdit(brivv), "CookiesFileEdit");
+  CookiesFileEdit->setPlaceholderText(tr("no cookies"));
+  BrowseCookiesFileBtn = named(new QPushButton(tr("Browse..."), brivv), "BrowseCookiesFileBtn");
+  BrowseCookiesFileBtn->setAutoDefault(false);
+  auto* cookiesLabel = new QLabel(tr("Cookies &file:"), brivv);
+  cookiesLabel->setBuddy(CookiesFileEdit);
+  auto* cookiesRow = new QHBoxLayout;
+  cookiesRow->addWidget(cookiesLabel);
+  cookiesRow->addWidget(CookiesFileEdit, 1);
+  cookiesRow->addWidget(BrowseCookiesFileBtn);
+  LimitRateEdit = named(new QLineEdit(brivv), "LimitRateEdit");
+  LimitRateEdit->setPlaceholderText(tr("no limit"));
+  LimitRateEdit->setValidator(new TRateValidator(LimitRateEdit));
+  auto* rateLabel = new QLabel(tr("&Limit rate:"), brivv);
+  rateLabel->setBuddy(LimitRateEdit);
+  auto* rateRow = new QHBoxLayout;
+  rateRow->addWidget(rateLabel);
+  rateRow->addWidget(LimitRateEdit);
+  rateRow->addWidget(new QLabel(tr("bytes per second (such as 200k or 1.5M)"), brivv));
+  rateRow->addStretch(1);
   auto* brivvLayout = new QVBoxLayout(brivv);
   brivvLayout->addWidget(BrivvActions);
   brivvLayout->addLayout(downloadsRow);
   brivvLayout->addLayout(caRow);
+  brivvLayout->addLayout(cookiesRow);
+  brivvLayout->addLayout(rateRow);
   brivvLayout->addStretch(1);
 
   PageControl1->addTab(fileTypes, tr("File Types"));
@@ -228,6 +264,8 @@ TOptionsDlg::TOptionsDlg(QWidget* owner, TOptionsHooks hooks)
   connect(FileTypesCLB, &QListWidget::itemClicked, this, &TOptionsDlg::FileTypesCLBClick);
   connect(BrowseSoundsBtn, &QPushButton::clicked, this, &TOptionsDlg::BrowseSoundsBtnClick);
   connect(BrowseCaFileBtn, &QPushButton::clicked, this, &TOptionsDlg::BrowseCaFileBtnClick);
+  connect(BrowseCookiesFileBtn, &QPushButton::clicked, this,
+          &TOptionsDlg::BrowseCookiesFileBtnClick);
 }
 
 void TOptionsDlg::Fill(const TBrivvIni& settings) {
@@ -257,6 +295,8 @@ void TOptionsDlg::Fill(const TBrivvIni& settings) {
   OverwriteFileCB->setChecked(settings.OverwriteFile);
   DownloadsAtOnceSE->setValue(settings.DownloadsAtOnce);
   CaCertificateFileEdit->setText(PathToQString(settings.CaCertificateFile));
+  CookiesFileEdit->setText(PathToQString(settings.CookiesFile));
+  LimitRateEdit->setText(QString::fromStdString(TBrivvIni::FormatRate(settings.LimitRate)));
 }
 
 void TOptionsDlg::WriteBack(TBrivvIni& settings) const {
@@ -278,6 +318,13 @@ void TOptionsDlg::WriteBack(TBrivvIni& settings) const {
   settings.OverwriteFile = OverwriteFileCB->isChecked();
   settings.DownloadsAtOnce = DownloadsAtOnceSE->value();
   settings.CaCertificateFile = PathFromQString(CaCertificateFileEdit->text().trimmed());
+  settings.CookiesFile = PathFromQString(CookiesFileEdit->text().trimmed());
+  // A rate still being typed ("1.") or out of range leaves the setting as it was.
+  if (const auto rate = TBrivvIni::ParseRate(LimitRateEdit->text().trimmed().toStdString())) {
+    settings.LimitRate = *rate;
+  } else if (LimitRateEdit->text().trimmed().isEmpty()) {
+    settings.LimitRate = 0;
+  }
 }
 
 int TOptionsDlg::selectedRow() const {
@@ -346,6 +393,12 @@ void TOptionsDlg::BrowseCaFileBtnClick() {
       this, tr("Certificates (CA file)"), CaCertificateFileEdit->text(),
       tr("Certificates (*.pem *.crt *.cer);;All files (*)"));
   if (!chosen.isEmpty()) CaCertificateFileEdit->setText(chosen);
+}
+
+void TOptionsDlg::BrowseCookiesFileBtnClick() {
+  const QString chosen = QFileDialog::getOpenFileName(
+      this, tr("Cookies file"), CookiesFileEdit->text(), tr("Cookies (*.txt);;All files (*)"));
+  if (!chosen.isEmpty()) CookiesFileEdit->setText(chosen);
 }
 
 void TOptionsDlg::BrowseSoundsBtnClick() {

@@ -50,6 +50,7 @@ class TOptionsDlg : public QDialog {
   void RemoveExtensionBtnClick();
   void BrowseSoundsBtnClick();
   void BrowseCaFileBtnClick();
+  void BrowseCookiesFileBtnClick();
   void DoneSoundNameEditExit();
   void HelpBtnClick();
 
@@ -80,6 +81,11 @@ class TOptionsDlg : public QDialog {
   // Certificates to trust for https instead of the system's: a PEM file.
   QLineEdit* CaCertificateFileEdit;
   QPushButton* BrowseCaFileBtn;
+  // A Netscape cookies file whose cookies go with the requests.
+  QLineEdit* CookiesFileEdit;
+  QPushButton* BrowseCookiesFileBtn;
+  // The most bytes per second all downloads together receive: "200k", "1.5M"; empty: no limit.
+  QLineEdit* LimitRateEdit;
   QPushButton* OKBtn;
   QPushButton* CancelBtn;
   QPushButton* HelpBtn;
