@@ -7,7 +7,7 @@
 
 namespace brivv {
 
-enum class TCliCommand { None, List, Text, Get, Follow, Bookmarks, Help, Version };
+enum class TCliCommand { None, List, Text, Get, Follow, Retry, Bookmarks, Help, Version };
 enum class TTimeoutAnswer { Retry, Skip, Abort };
 
 // Everything the command line says. Options apply to this run only; nothing is saved.
@@ -38,6 +38,10 @@ struct TCliOptions {
   std::string CaFile;        // certificates to trust instead of the system's; empty: the setting
   std::string CaDirectory;
   bool Insecure = false;  // any certificate is accepted, for this run
+  std::string ReportFile;  // get, follow: the run's report is written here; retry: the report
+  // The options that shape what a run fetches and how, as given: what a run's report keeps for
+  // its retry (not where it saves, nor who logs in, nor how it shows its progress).
+  std::vector<std::string> RunOptions;
 };
 
 // Parses argv[1..]; on a usage error returns nothing and sets error to a one-line reason.
