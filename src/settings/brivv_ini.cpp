@@ -185,6 +185,13 @@ constexpr Option LaterNumber(const char* section, const char* key, int TBrivvIni
   return o;
 }
 
+constexpr Option LaterFlag(const char* section, const char* key, bool TBrivvIni::*member,
+                           bool fallback) {
+  Option o = Flag(section, key, member, fallback);
+  o.laterAddition = true;
+  return o;
+}
+
 constexpr Option LaterText(const char* section, const char* key, std::string TBrivvIni::*member) {
   Option o = Text(section, key, member, "");
   o.laterAddition = true;
@@ -223,6 +230,7 @@ constexpr Option kOptions[] = {
     LaterNumber(kBrivv, "WaitSeconds", &TBrivvIni::WaitSeconds, 0, 0, TBrivvIni::kMaxWaitSeconds),
     LaterText(kBrivv, "CACertificateFile", &TBrivvIni::CaCertificateFile),
     LaterText(kBrivv, "CACertificateDirectory", &TBrivvIni::CaCertificateDirectory),
+    LaterFlag(kBrivv, "NotifyWhenDone", &TBrivvIni::NotifyWhenDone, false),
 };
 
 std::string Rendered(const Option& o, const TBrivvIni& ini) {

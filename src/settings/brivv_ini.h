@@ -91,6 +91,8 @@ class TBrivvIni {
   // certificates; empty: the system's (or SSL_CERT_FILE / SSL_CERT_DIR).
   std::string CaCertificateFile;
   std::string CaCertificateDirectory;
+  // A desktop notification when a queue or chain ends while the window is minimised.
+  bool NotifyWhenDone = false;
 
   // Reads every value; whatever is missing or unreadable takes its default, so the fields are
   // always usable. A missing store is no error. The error of an unreadable store or password

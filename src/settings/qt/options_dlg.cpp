@@ -163,6 +163,8 @@ TOptionsDlg::TOptionsDlg(QWidget* owner, TOptionsHooks hooks)
   RestoreWhenDoneCB =
       named(new QCheckBox(QStringLiteral("&Restore Window When Done"), BrivvActions),
             "RestoreWhenDoneCB");
+  NotifyWhenDoneCB = named(new QCheckBox(tr("&Notify When Done While Minimized"), BrivvActions),
+                           "NotifyWhenDoneCB");
   BarkWhenDoneCB =
       named(new QRadioButton(QStringLiteral("&Bark When Done"), BrivvActions), "BarkWhenDoneCB");
   PlaySoundWhenDoneCB =
@@ -181,6 +183,7 @@ TOptionsDlg::TOptionsDlg(QWidget* owner, TOptionsHooks hooks)
   auto* actionsLayout = new QVBoxLayout(BrivvActions);
   actionsLayout->addWidget(MinimizeWhenBrivvingCB);
   actionsLayout->addWidget(RestoreWhenDoneCB);
+  actionsLayout->addWidget(NotifyWhenDoneCB);
   actionsLayout->addWidget(BarkWhenDoneCB);
   actionsLayout->addWidget(PlaySoundWhenDoneCB);
   actionsLayout->addLayout(soundRow);
@@ -265,6 +268,7 @@ void TOptionsDlg::Fill(const TBrivvIni& settings) {
   if (settings.BarkWhenDone) BarkWhenDoneCB->setChecked(true);
   MinimizeWhenBrivvingCB->setChecked(settings.MinimizeWhenBrivving);
   RestoreWhenDoneCB->setChecked(settings.RestoreWhenDone);
+  NotifyWhenDoneCB->setChecked(settings.NotifyWhenDone);
   AccumulateLinksAndFilesCB->setChecked(settings.AccumulateLinksAndFiles);
   OverwriteFileCB->setChecked(settings.OverwriteFile);
   DownloadsAtOnceSE->setValue(settings.DownloadsAtOnce);
@@ -286,6 +290,7 @@ void TOptionsDlg::WriteBack(TBrivvIni& settings) const {
   settings.MinimizeWhenBrivving = MinimizeWhenBrivvingCB->isChecked();
   settings.BarkWhenDone = BarkWhenDoneCB->isChecked();
   settings.RestoreWhenDone = RestoreWhenDoneCB->isChecked();
+  settings.NotifyWhenDone = NotifyWhenDoneCB->isChecked();
   settings.AccumulateLinksAndFiles = AccumulateLinksAndFilesCB->isChecked();
   settings.OverwriteFile = OverwriteFileCB->isChecked();
   settings.DownloadsAtOnce = DownloadsAtOnceSE->value();

@@ -72,6 +72,7 @@ class TOptionsDlg : public QDialog {
   QGroupBox* BrivvActions;
   QCheckBox* MinimizeWhenBrivvingCB;
   QCheckBox* RestoreWhenDoneCB;
+  QCheckBox* NotifyWhenDoneCB;
   QRadioButton* BarkWhenDoneCB;
   QRadioButton* PlaySoundWhenDoneCB;
   QLineEdit* DoneSoundNameEdit;
