@@ -8,7 +8,7 @@ packages=(
   build-essential cmake ninja-build pkg-config git
   libcurl4-openssl-dev libsodium-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev qt6-base-dev-tools libqt6svg6 qt6-multimedia-dev
+  qt6-base-dev qt6-base-dev-tools libqt6svg6 qt6-multimedia-dev dbus-daemon
   nginx-light wget curl xvfb xauth openbox openssl ca-certificates
   desktop-file-utils appstream file libxml2-utils man-db
   clang libclang-rt-14-dev
