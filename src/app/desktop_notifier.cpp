@@ -30,8 +30,8 @@ void TDesktopNotifier::Notify(const QString& summary, const QString& body) {
     bus.connect(kService, kPath, kInterface, QStringLiteral("NotificationClosed"), this,
                 SLOT(notificationClosed(uint, uint)));
   }
-  QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kInterface,
-                                                     QStringLiteral("Notify"));
+  QDBusMessage call =
+      QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Notify"));
   // "default" is the action of a click on the notification itself.
   const QStringList actions = {QStringLiteral("default"), tr("Show Brivv!")};
   QVariantMap hints;

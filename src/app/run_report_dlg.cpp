@@ -50,7 +50,8 @@ TRunReportDlg::TRunReportDlg(const std::vector<TReportEntry>& entries, bool canR
   EntryView->setObjectName(QStringLiteral("EntryView"));
   EntryView->setRootIsDecorated(false);
   EntryView->setUniformRowHeights(true);
-  EntryView->setHeaderLabels({tr("Outcome"), tr("Name"), tr("Reason"), tr("Status"), tr("Address")});
+  EntryView->setHeaderLabels(
+      {tr("Outcome"), tr("Name"), tr("Reason"), tr("Status"), tr("Address")});
   QList<QTreeWidgetItem*> rows;
   rows.reserve(static_cast<qsizetype>(entries.size()));
   for (const TReportEntry& e : entries) {

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "base/text.h"
+#include "base/translate.h"
 
 namespace brivv {
 namespace {
@@ -34,12 +35,12 @@ class TJsonReader {
   bool Document(TJsonValue& value, std::string& error) {
     SkipBlanks();
     if (!Value(value, 0)) {
-      error = Where() + m_error;
+      error = Where() + Translate("Json", m_error);
       return false;
     }
     SkipBlanks();
     if (m_pos != m_text.size()) {
-      error = Where() + "text after the end of the document";
+      error = Where() + Translate("Json", "text after the end of the document");
       return false;
     }
     return true;
@@ -62,7 +63,8 @@ class TJsonReader {
         ++column;
       }
     }
-    return "line " + std::to_string(line) + ", column " + std::to_string(column) + ": ";
+    return FillArgs(Translate("Json", "line %1, column %2: "),
+                    {std::to_string(line), std::to_string(column)});
   }
 
   void SkipBlanks() {
@@ -74,14 +76,17 @@ class TJsonReader {
   }
 
   bool Literal(std::string_view word) {
-    if (m_text.substr(m_pos, word.size()) != word) return Fail("not a JSON value");
+    if (m_text.substr(m_pos, word.size()) != word)
+      return Fail(BRIVV_TRANSLATE_NOOP("Json", "not a JSON value"));
     m_pos += word.size();
     return true;
   }
 
   bool Value(TJsonValue& v, std::size_t depth) {
-    if (++m_values > m_limits.MaxValues) return Fail("too many values");
-    if (m_pos >= m_text.size()) return Fail("the document ends too early");
+    if (++m_values > m_limits.MaxValues)
+      return Fail(BRIVV_TRANSLATE_NOOP("Json", "too many values"));
+    if (m_pos >= m_text.size())
+      return Fail(BRIVV_TRANSLATE_NOOP("Json", "the document ends too early"));
     switch (m_text[m_pos]) {
       case '{':
         return Object(v, depth + 1);
@@ -116,25 +121,28 @@ class TJsonReader {
       ++m_pos;
     } else if (!digits()) {
       m_pos = start;
-      return Fail("not a JSON value");
+      return Fail(BRIVV_TRANSLATE_NOOP("Json", "not a JSON value"));
     }
     if (m_pos < m_text.size() && m_text[m_pos] == '.') {
       ++m_pos;
-      if (!digits()) return Fail("a number without digits after its point");
+      if (!digits())
+        return Fail(BRIVV_TRANSLATE_NOOP("Json", "a number without digits after its point"));
     }
     if (m_pos < m_text.size() && (m_text[m_pos] == 'e' || m_text[m_pos] == 'E')) {
       ++m_pos;
       if (m_pos < m_text.size() && (m_text[m_pos] == '+' || m_text[m_pos] == '-')) ++m_pos;
-      if (!digits()) return Fail("a number without digits in its exponent");
+      if (!digits())
+        return Fail(BRIVV_TRANSLATE_NOOP("Json", "a number without digits in its exponent"));
     }
-    if (m_pos - start > 64) return Fail("a number too long");
+    if (m_pos - start > 64) return Fail(BRIVV_TRANSLATE_NOOP("Json", "a number too long"));
     v.Kind = TJsonValue::TKind::Number;
     v.Text = std::string(m_text.substr(start, m_pos - start));
     return true;
   }
 
   bool Hex4(std::uint32_t& cp) {
-    if (m_text.size() - m_pos < 4) return Fail("a \\u escape without four hexadecimal digits");
+    if (m_text.size() - m_pos < 4)
+      return Fail(BRIVV_TRANSLATE_NOOP("Json", "a \\u escape without four hexadecimal digits"));
     cp = 0;
     for (int i = 0; i < 4; ++i) {
       const char c = m_text[m_pos++];
@@ -146,7 +154,7 @@ class TJsonReader {
       } else if (c >= 'A' && c <= 'F') {
         cp |= static_cast<std::uint32_t>(c - 'A' + 10);
       } else {
-        return Fail("a \\u escape without four hexadecimal digits");
+        return Fail(BRIVV_TRANSLATE_NOOP("Json", "a \\u escape without four hexadecimal digits"));
       }
     }
     return true;
@@ -156,17 +164,20 @@ class TJsonReader {
     ++m_pos;  // the opening quote
     out.clear();
     while (true) {
-      if (m_pos >= m_text.size()) return Fail("a string without its closing quote");
-      if (out.size() > m_limits.MaxStringBytes) return Fail("a string too long");
+      if (m_pos >= m_text.size())
+        return Fail(BRIVV_TRANSLATE_NOOP("Json", "a string without its closing quote"));
+      if (out.size() > m_limits.MaxStringBytes)
+        return Fail(BRIVV_TRANSLATE_NOOP("Json", "a string too long"));
       const unsigned char c = static_cast<unsigned char>(m_text[m_pos]);
       if (c == '"') {
         ++m_pos;
         return true;
       }
-      if (c < 0x20) return Fail("a control character inside a string");
+      if (c < 0x20)
+        return Fail(BRIVV_TRANSLATE_NOOP("Json", "a control character inside a string"));
       if (c >= 0x80) {
         const std::size_t n = Utf8SequenceLength(m_text, m_pos);
-        if (n == 0) return Fail("a string that is not valid UTF-8");
+        if (n == 0) return Fail(BRIVV_TRANSLATE_NOOP("Json", "a string that is not valid UTF-8"));
         out.append(m_text.substr(m_pos, n));
         m_pos += n;
         continue;
@@ -176,7 +187,8 @@ class TJsonReader {
         out += static_cast<char>(c);
         continue;
       }
-      if (m_pos >= m_text.size()) return Fail("a string without its closing quote");
+      if (m_pos >= m_text.size())
+        return Fail(BRIVV_TRANSLATE_NOOP("Json", "a string without its closing quote"));
       const char e = m_text[m_pos++];
       switch (e) {
         case '"':
@@ -202,26 +214,30 @@ class TJsonReader {
         case 'u': {
           std::uint32_t cp = 0;
           if (!Hex4(cp)) return false;
-          if (cp >= 0xDC00 && cp <= 0xDFFF) return Fail("a lone low surrogate");
+          if (cp >= 0xDC00 && cp <= 0xDFFF)
+            return Fail(BRIVV_TRANSLATE_NOOP("Json", "a lone low surrogate"));
           if (cp >= 0xD800 && cp <= 0xDBFF) {
             std::uint32_t low = 0;
-            if (m_text.substr(m_pos, 2) != "\\u") return Fail("a lone high surrogate");
+            if (m_text.substr(m_pos, 2) != "\\u")
+              return Fail(BRIVV_TRANSLATE_NOOP("Json", "a lone high surrogate"));
             m_pos += 2;
             if (!Hex4(low)) return false;
-            if (low < 0xDC00 || low > 0xDFFF) return Fail("a lone high surrogate");
+            if (low < 0xDC00 || low > 0xDFFF)
+              return Fail(BRIVV_TRANSLATE_NOOP("Json", "a lone high surrogate"));
             cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
           }
           AppendUtf8(out, cp);
           break;
         }
         default:
-          return Fail("an unknown escape inside a string");
+          return Fail(BRIVV_TRANSLATE_NOOP("Json", "an unknown escape inside a string"));
       }
     }
   }
 
   bool Array(TJsonValue& v, std::size_t depth) {
-    if (depth > m_limits.MaxDepth) return Fail("arrays and objects nested too deep");
+    if (depth > m_limits.MaxDepth)
+      return Fail(BRIVV_TRANSLATE_NOOP("Json", "arrays and objects nested too deep"));
     v.Kind = TJsonValue::TKind::Array;
     ++m_pos;
     SkipBlanks();
@@ -234,15 +250,19 @@ class TJsonReader {
       v.Items.emplace_back();
       if (!Value(v.Items.back(), depth)) return false;
       SkipBlanks();
-      if (m_pos >= m_text.size()) return Fail("an array without its closing bracket");
+      if (m_pos >= m_text.size())
+        return Fail(BRIVV_TRANSLATE_NOOP("Json", "an array without its closing bracket"));
       const char c = m_text[m_pos++];
       if (c == ']') return true;
-      if (c != ',') return Fail("an array item not followed by a comma or a closing bracket");
+      if (c != ',')
+        return Fail(BRIVV_TRANSLATE_NOOP(
+            "Json", "an array item not followed by a comma or a closing bracket"));
     }
   }
 
   bool Object(TJsonValue& v, std::size_t depth) {
-    if (depth > m_limits.MaxDepth) return Fail("arrays and objects nested too deep");
+    if (depth > m_limits.MaxDepth)
+      return Fail(BRIVV_TRANSLATE_NOOP("Json", "arrays and objects nested too deep"));
     v.Kind = TJsonValue::TKind::Object;
     ++m_pos;
     SkipBlanks();
@@ -252,21 +272,25 @@ class TJsonReader {
     }
     while (true) {
       SkipBlanks();
-      if (m_pos >= m_text.size() || m_text[m_pos] != '"') return Fail("a member without a name");
+      if (m_pos >= m_text.size() || m_text[m_pos] != '"')
+        return Fail(BRIVV_TRANSLATE_NOOP("Json", "a member without a name"));
       v.Members.emplace_back();
-      if (!String(v.Members.back().first)) return false;
+      if (!String(v.Members.back().Name)) return false;
       SkipBlanks();
       if (m_pos >= m_text.size() || m_text[m_pos] != ':') {
-        return Fail("a member name not followed by a colon");
+        return Fail(BRIVV_TRANSLATE_NOOP("Json", "a member name not followed by a colon"));
       }
       ++m_pos;
       SkipBlanks();
-      if (!Value(v.Members.back().second, depth)) return false;
+      if (!Value(v.Members.back().Value, depth)) return false;
       SkipBlanks();
-      if (m_pos >= m_text.size()) return Fail("an object without its closing brace");
+      if (m_pos >= m_text.size())
+        return Fail(BRIVV_TRANSLATE_NOOP("Json", "an object without its closing brace"));
       const char c = m_text[m_pos++];
       if (c == '}') return true;
-      if (c != ',') return Fail("a member not followed by a comma or a closing brace");
+      if (c != ',')
+        return Fail(
+            BRIVV_TRANSLATE_NOOP("Json", "a member not followed by a comma or a closing brace"));
     }
   }
 
@@ -318,8 +342,8 @@ std::string JsonString(std::string_view text) {
 }
 
 const TJsonValue* TJsonValue::Find(std::string_view name) const {
-  for (const auto& [key, value] : Members) {
-    if (key == name) return &value;
+  for (const TJsonMember& m : Members) {
+    if (m.Name == name) return &m.Value;
   }
   return nullptr;
 }

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace brivv {
@@ -14,6 +13,8 @@ namespace brivv {
 std::string JsonString(std::string_view text);
 void AppendJsonString(std::string& out, std::string_view text);
 
+struct TJsonMember;
+
 // One value of a JSON document (RFC 8259). Numbers keep their text; members keep their order.
 struct TJsonValue {
   enum class TKind { Null, Bool, Number, String, Array, Object };
@@ -21,7 +22,7 @@ struct TJsonValue {
   bool Bool = false;
   std::string Text;  // a string's value (UTF-8), or a number as written
   std::vector<TJsonValue> Items;
-  std::vector<std::pair<std::string, TJsonValue>> Members;
+  std::vector<TJsonMember> Members;
 
   bool IsString() const { return Kind == TKind::String; }
   bool IsArray() const { return Kind == TKind::Array; }
@@ -32,11 +33,16 @@ struct TJsonValue {
   bool AsInteger(std::int64_t& value) const;
 };
 
+struct TJsonMember {
+  std::string Name;
+  TJsonValue Value;
+};
+
 // What a document may hold before it is refused: input from a file never exhausts the machine
 // nor the stack.
 struct TJsonLimits {
-  std::size_t MaxDepth = 32;            // arrays and objects inside each other
-  std::size_t MaxValues = 4'000'000;    // values in all
+  std::size_t MaxDepth = 32;             // arrays and objects inside each other
+  std::size_t MaxValues = 4'000'000;     // values in all
   std::size_t MaxStringBytes = 1 << 20;  // one string, decoded
 };
 

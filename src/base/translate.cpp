@@ -23,4 +23,19 @@ std::string Translate(const char* context, const char* text, const char* disambi
   return out;
 }
 
+std::string FillArgs(std::string text, std::initializer_list<std::string_view> args) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const std::size_t n = i + 1 < text.size() ? static_cast<std::size_t>(text[i + 1] - '1') : 9;
+    if (text[i] == '%' && n < args.size()) {
+      out.append(*(args.begin() + n));
+      ++i;
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
+}
+
 }  // namespace brivv

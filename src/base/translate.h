@@ -1,6 +1,8 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 namespace brivv {
 
@@ -18,6 +20,10 @@ void SetTranslator(TTranslator translator);
 // translator or no translation.
 std::string Translate(const char* context, const char* text, const char* disambiguation = nullptr,
                       int n = -1);
+
+// The text with "%1", "%2", ... replaced by the arguments in order (a translation may move
+// them); a marker without an argument stays.
+std::string FillArgs(std::string text, std::initializer_list<std::string_view> args);
 
 }  // namespace brivv
 

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "base/text.h"
+#include "base/translate.h"
 
 namespace brivv {
 namespace {
@@ -305,16 +306,19 @@ std::optional<TCliOptions> ParseCliOptions(const std::vector<std::string>& args,
     o.Command = TCliCommand::Retry;
     // The report carries the run's options; here only who logs in and how progress shows.
     if (!o.RunOptions.empty()) {
-      error = "retry takes the options of its report; " + o.RunOptions.front() +
-              " cannot be given to it";
+      error = FillArgs(
+          Translate("brivv-cli", "retry takes the options of its report; %1 cannot be given to it"),
+          {o.RunOptions.front()});
       return std::nullopt;
     }
     if (!o.SaveTo.empty() || !o.ReportFile.empty()) {
-      error = "retry saves into the folder its report names, and rewrites that report";
+      error = Translate("brivv-cli",
+                        "retry saves into the folder its report names, and rewrites that report");
       return std::nullopt;
     }
     if (positional.size() != 2) {
-      error = positional.size() < 2 ? "the report FILE is missing" : "only one report FILE is taken";
+      error = positional.size() < 2 ? Translate("brivv-cli", "the report FILE is missing")
+                                    : Translate("brivv-cli", "only one report FILE is taken");
       return std::nullopt;
     }
     o.ReportFile = positional[1];
@@ -348,7 +352,7 @@ std::optional<TCliOptions> ParseCliOptions(const std::vector<std::string>& args,
     return std::nullopt;
   }
   if (!o.ReportFile.empty() && o.Command != TCliCommand::Get && o.Command != TCliCommand::Follow) {
-    error = "--report belongs to get and follow";
+    error = Translate("brivv-cli", "--report belongs to get and follow");
     return std::nullopt;
   }
   return o;

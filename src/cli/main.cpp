@@ -12,17 +12,17 @@
 #include <string>
 #include <vector>
 
+#include "base/translate.h"
 #include "cli/bookmark_output.h"
 #include "cli/cli_options.h"
 #include "cli/list_format.h"
 #include "cli/terminal_view.h"
 #include "engine/controller.h"
-#include "base/translate.h"
 #include "engine/poll_event_loop.h"
 #include "engine/run_report.h"
 #include "lists/lists_model.h"
-#include "page/url.h"
 #include "page/local_name.h"
+#include "page/url.h"
 #include "saveto/save_to_dir.h"
 #include "settings/atomic_file.h"
 #include "settings/brivv_ini.h"
@@ -165,8 +165,7 @@ bool OptionsOfReport(const TRunReportFile& report, const TCliOptions& retry, TCl
 int WriteReport(const std::string& file, const TRunReportFile& report, int status) {
   const Status written = WriteFileAtomically(file, RunReportJson(report));
   if (written.ok()) return status;
-  std::fprintf(stderr, "brivv-cli: %s: %s\n",
-               ReportText("the report could not be written").c_str(),
+  std::fprintf(stderr, "brivv-cli: %s: %s\n", ReportText("the report could not be written").c_str(),
                EscapeForTerminal(written.error()).c_str());
   return kExitReport;
 }
@@ -434,10 +433,9 @@ int Main(int argc, char** argv) {
     if (const int read = ReadReport(options->ReportFile, retryReport); read != kExitOk) return read;
     TCliOptions runOptions;
     if (!OptionsOfReport(retryReport, *options, runOptions, error)) {
-      std::fprintf(stderr, "brivv-cli: %s: %s: %s\n",
-                   EscapeForTerminal(options->ReportFile).c_str(),
-                   ReportText("not a report brivv-cli can retry").c_str(),
-                   EscapeForTerminal(error).c_str());
+      std::fprintf(
+          stderr, "brivv-cli: %s: %s: %s\n", EscapeForTerminal(options->ReportFile).c_str(),
+          ReportText("not a report brivv-cli can retry").c_str(), EscapeForTerminal(error).c_str());
       return kExitReport;
     }
     *options = std::move(runOptions);
@@ -448,9 +446,9 @@ int Main(int argc, char** argv) {
     bool any = false;
     for (const TReportEntry& e : retryReport.Entries) any = any || Retryable(e.Outcome);
     if (!any) {
-      std::fprintf(stderr, "brivv-cli: %s\n",
-                   ReportText("nothing to retry: every file of the report is done or present")
-                       .c_str());
+      std::fprintf(
+          stderr, "brivv-cli: %s\n",
+          ReportText("nothing to retry: every file of the report is done or present").c_str());
       return kExitOk;
     }
   }

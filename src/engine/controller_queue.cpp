@@ -273,13 +273,9 @@ void TBrivvController::OpenBatch(long onlyRow) {
   const TEntryList& files = Lists.FileView;
   for (std::size_t row = 0; row < files.Count(); ++row) {
     const TListEntry& e = files[row];
-    TOutcome outcome = TOutcome::NotTried;
-    if (onlyRow >= 0 ? static_cast<long>(row) == onlyRow : e.Selected) {
-      outcome = TOutcome::NotTried;
-    } else if (onlyRow < 0 && m_reportPresent &&
-               TestFileType(e.Caption, tmChecked, m_settings, m_saveTo)) {
-      outcome = TOutcome::Present;
-    } else {
+    const bool queued = onlyRow >= 0 ? static_cast<long>(row) == onlyRow : e.Selected;
+    if (!queued && (onlyRow >= 0 || !m_reportPresent ||
+                    !TestFileType(e.Caption, tmChecked, m_settings, m_saveTo))) {
       continue;
     }
     m_batchIndex[files.IdAt(row)] = Batch.Entries.size();
@@ -287,7 +283,7 @@ void TBrivvController::OpenBatch(long onlyRow) {
     entry.Name = e.Caption;
     entry.Address = e.URL;
     entry.LocalPath = LocalPathFor(m_saveTo.Path(), e.URL);
-    entry.Outcome = outcome;
+    entry.Outcome = queued ? TOutcome::NotTried : TOutcome::Present;
     Batch.Entries.push_back(std::move(entry));
   }
 }

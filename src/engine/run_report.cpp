@@ -4,9 +4,15 @@
 
 #include "base/json.h"
 #include "base/text.h"
+#include "base/translate.h"
 
 namespace brivv {
 namespace {
+
+// A reason in the user's language, its "%1".. filled in.
+std::string Says(const char* text, std::initializer_list<std::string_view> args = {}) {
+  return FillArgs(Translate("RunReport", text), args);
+}
 
 struct TOutcomeWord {
   TOutcome Outcome;
@@ -33,8 +39,8 @@ class TReportReader {
 
   bool Text(const TJsonValue& object, const char* name, std::string& out, bool required = true) {
     const TJsonValue* v = object.Find(name);
-    if (!v) return !required || Fail(std::string("\"") + name + "\" is missing");
-    if (!v->IsString()) return Fail(std::string("\"") + name + "\" is not a string");
+    if (!v) return !required || Fail(Says("\"%1\" is missing", {name}));
+    if (!v->IsString()) return Fail(Says("\"%1\" is not a string", {name}));
     out = v->Text;
     return true;
   }
@@ -42,10 +48,10 @@ class TReportReader {
   bool Integer(const TJsonValue& object, const char* name, std::int64_t low, std::int64_t high,
                std::int64_t& out) {
     const TJsonValue* v = object.Find(name);
-    if (!v) return Fail(std::string("\"") + name + "\" is missing");
+    if (!v) return Fail(Says("\"%1\" is missing", {name}));
     if (!v->AsInteger(out) || out < low || out > high) {
-      return Fail(std::string("\"") + name + "\" is not a whole number from " +
-                  std::to_string(low) + " to " + std::to_string(high));
+      return Fail(Says("\"%1\" is not a whole number from %2 to %3",
+                       {name, std::to_string(low), std::to_string(high)}));
     }
     return true;
   }
@@ -54,14 +60,15 @@ class TReportReader {
     std::string word;
     if (!Text(object, "outcome", word)) return false;
     const auto outcome = OutcomeFromName(word);
-    if (!outcome) return Fail("\"outcome\" \"" + word + "\" is not one of the outcomes");
+    if (!outcome) return Fail(Says("\"outcome\" \"%1\" is not one of the outcomes", {word}));
     out = *outcome;
     return true;
   }
 
   static bool FetchableAddress(std::string_view address) {
     for (const char* scheme : {"http://", "https://", "ftp://"}) {
-      if (AsciiStartsWithNoCase(address, scheme) && address.size() > std::string_view(scheme).size())
+      if (AsciiStartsWithNoCase(address, scheme) &&
+          address.size() > std::string_view(scheme).size())
         return true;
     }
     return false;
@@ -181,8 +188,8 @@ std::string RunReportJson(const TRunReportFile& report) {
   out += ",\n  \"totals\": {\"entries\": ";
   AppendNumber(out, static_cast<std::int64_t>(t.Entries));
   const std::pair<const char*, std::size_t> counts[] = {
-      {"done", t.Done},           {"present", t.Present},     {"failed", t.Failed},
-      {"skipped", t.Skipped},     {"cancelled", t.Cancelled}, {"not tried", t.NotTried}};
+      {"done", t.Done},       {"present", t.Present},     {"failed", t.Failed},
+      {"skipped", t.Skipped}, {"cancelled", t.Cancelled}, {"not tried", t.NotTried}};
   for (const auto& [name, n] : counts) {
     out += ", ";
     AppendJsonString(out, name);
@@ -200,57 +207,59 @@ bool ParseRunReport(std::string_view text, TRunReportFile& report, std::string& 
   TJsonValue root;
   std::string jsonError;
   if (!ParseJson(text, root, jsonError)) {
-    error = "not a JSON document (" + jsonError + ")";
+    error = Says("not a JSON document (%1)", {jsonError});
     return false;
   }
   TReportReader read(error);
-  if (!root.IsObject()) return read.Fail("not a report: the document is not an object");
+  if (!root.IsObject()) return read.Fail(Says("not a report: the document is not an object"));
   std::int64_t version = 0;
   if (!read.Integer(root, "version", 0, std::numeric_limits<int>::max(), version)) return false;
   if (version != TRunReportFile::kVersion) {
-    return read.Fail("a report of version " + std::to_string(version) + "; this program reads " +
-                     std::to_string(TRunReportFile::kVersion));
+    return read.Fail(Says("a report of version %1; this program reads %2",
+                          {std::to_string(version), std::to_string(TRunReportFile::kVersion)}));
   }
   report.Version = static_cast<int>(version);
   if (!read.Text(root, "command", report.Command)) return false;
   if (report.Command != "get" && report.Command != "follow") {
-    return read.Fail("\"command\" \"" + report.Command + "\" is neither get nor follow");
+    return read.Fail(Says("\"command\" \"%1\" is neither get nor follow", {report.Command}));
   }
   const TJsonValue* options = root.Find("options");
-  if (!options || !options->IsArray()) return read.Fail("\"options\" is not a list");
+  if (!options || !options->IsArray()) return read.Fail(Says("\"%1\" is not a list", {"options"}));
   for (const TJsonValue& o : options->Items) {
-    if (!o.IsString()) return read.Fail("\"options\" holds something that is not a string");
+    if (!o.IsString()) return read.Fail(Says("\"options\" holds something that is not a string"));
     report.Options.push_back(o.Text);
   }
   if (!read.Text(root, "save_to", report.SaveTo)) return false;
   if (report.SaveTo.empty() || report.SaveTo[0] != '/' ||
       report.SaveTo.find('\0') != std::string::npos) {
-    return read.Fail("\"save_to\" is not an absolute path");
+    return read.Fail(Says("\"save_to\" is not an absolute path"));
   }
   if (const TJsonValue* cancelled = root.Find("cancelled")) {
-    if (cancelled->Kind != TJsonValue::TKind::Bool) return read.Fail("\"cancelled\" is not true or false");
+    if (cancelled->Kind != TJsonValue::TKind::Bool) {
+      return read.Fail(Says("\"cancelled\" is not true or false"));
+    }
     report.Cancelled = cancelled->Bool;
   }
   const TJsonValue* pages = root.Find("pages");
-  if (!pages || !pages->IsArray()) return read.Fail("\"pages\" is not a list");
+  if (!pages || !pages->IsArray()) return read.Fail(Says("\"%1\" is not a list", {"pages"}));
   for (std::size_t i = 0; i < pages->Items.size(); ++i) {
     const TJsonValue& p = pages->Items[i];
-    const std::string where = "page " + std::to_string(i + 1) + ": ";
+    const std::string where = Says("page %1: ", {std::to_string(i + 1)});
     TReportPage page;
     std::int64_t status = 0;
     if (!p.IsObject() || !read.Text(p, "address", page.Address) || !read.Outcome(p, page.Outcome) ||
         !read.Text(p, "reason", page.Reason) || !read.Integer(p, "status", 0, 999, status)) {
-      error = where + (p.IsObject() ? error : "not an object");
+      error = where + (p.IsObject() ? error : Says("not an object"));
       return false;
     }
     page.Status = static_cast<int>(status);
     report.Pages.push_back(std::move(page));
   }
   const TJsonValue* entries = root.Find("entries");
-  if (!entries || !entries->IsArray()) return read.Fail("\"entries\" is not a list");
+  if (!entries || !entries->IsArray()) return read.Fail(Says("\"%1\" is not a list", {"entries"}));
   for (std::size_t i = 0; i < entries->Items.size(); ++i) {
     const TJsonValue& e = entries->Items[i];
-    const std::string where = "entry " + std::to_string(i + 1) + ": ";
+    const std::string where = Says("entry %1: ", {std::to_string(i + 1)});
     TReportEntry entry;
     std::int64_t status = 0;
     if (!e.IsObject() || !read.Text(e, "name", entry.Name, false) ||
@@ -258,16 +267,18 @@ bool ParseRunReport(std::string_view text, TRunReportFile& report, std::string& 
         !read.Integer(e, "bytes", 0, std::numeric_limits<std::int64_t>::max(), entry.Bytes) ||
         !read.Outcome(e, entry.Outcome) || !read.Text(e, "reason", entry.Reason) ||
         !read.Integer(e, "status", 0, 999, status)) {
-      error = where + (e.IsObject() ? error : "not an object");
+      error = where + (e.IsObject() ? error : Says("not an object"));
       return false;
     }
     if (!TReportReader::FetchableAddress(entry.Address) ||
         entry.Address.find_first_of(std::string_view("\0\r\n", 3)) != std::string::npos) {
-      return read.Fail(where + "\"" + entry.Address + "\" is not an http, https or ftp address");
+      return read.Fail(where +
+                       Says("\"%1\" is not an http, https or ftp address", {entry.Address}));
     }
     if (!entry.LocalPath.empty() && !InSaveTo(entry.LocalPath, report.SaveTo)) {
-      return read.Fail(where + "the local path \"" + entry.LocalPath +
-                       "\" is not a file in the save-to folder \"" + report.SaveTo + "\"");
+      return read.Fail(where +
+                       Says("the local path \"%1\" is not a file in the save-to folder \"%2\"",
+                            {entry.LocalPath, report.SaveTo}));
     }
     entry.Status = static_cast<int>(status);
     report.Entries.push_back(std::move(entry));

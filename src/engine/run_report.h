@@ -21,9 +21,9 @@ inline bool Retryable(TOutcome outcome) {
 
 // One file entry of a download queue and what became of it.
 struct TReportEntry {
-  std::string Name;       // the entry's name in the file list
-  std::string Address;    // the entry's address (a redirect does not change it)
-  std::string LocalPath;  // where it arrived, or the name it was to take
+  std::string Name;        // the entry's name in the file list
+  std::string Address;     // the entry's address (a redirect does not change it)
+  std::string LocalPath;   // where it arrived, or the name it was to take
   std::int64_t Bytes = 0;  // the file's size when done, else what had arrived
   TOutcome Outcome = TOutcome::NotTried;
   std::string Reason;  // why it did not end done, in words for a person

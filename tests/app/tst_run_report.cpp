@@ -89,8 +89,8 @@ class TFakeNotifications : public QObject {
   uint LastId = 0;
 
  public slots:
-  uint Notify(const QString& app, uint, const QString&, const QString& summary,
-              const QString& body, const QStringList& actions, const QVariantMap&, int) {
+  uint Notify(const QString& app, uint, const QString&, const QString& summary, const QString& body,
+              const QStringList& actions, const QVariantMap&, int) {
     Calls.append({app, summary, body, actions});
     return ++LastId + 100;
   }

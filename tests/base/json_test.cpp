@@ -12,10 +12,11 @@ namespace {
 TEST(ParseJson, ReadsEveryKindOfValueWithItsEscapes) {
   TJsonValue v;
   std::string error;
-  ASSERT_TRUE(ParseJson(
-      " {\"a\": [1, -2.5e3, true, false, null], \"s\": \"q\\\"\\\\\\/\\b\\f\\n\\r\\t\\u00e9\\ud83d\\ude00\","
-      " \"o\": {}, \"e\": [], \"u\": \"\xc3\xa9\"}\n",
-      v, error))
+  ASSERT_TRUE(
+      ParseJson(" {\"a\": [1, -2.5e3, true, false, null], \"s\": "
+                "\"q\\\"\\\\\\/\\b\\f\\n\\r\\t\\u00e9\\ud83d\\ude00\","
+                " \"o\": {}, \"e\": [], \"u\": \"\xc3\xa9\"}\n",
+                v, error))
       << error;
   ASSERT_TRUE(v.IsObject());
   const TJsonValue* a = v.Find("a");

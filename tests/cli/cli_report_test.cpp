@@ -97,9 +97,9 @@ TEST_F(CliReportTest, AReportNamesEachFailureAndRetryFetchesExactlyThose) {
     r.holdBeforeHeaders = true;
     return r;
   });
-  ProcessResult r = Run({"get", "--parallel", "5", "--types", "ZIP", "--timeout", "1",
-                         "--on-timeout", "skip", "-d", home.path() + "/save", "--report",
-                         ReportPath(), server.Url("/files/")});
+  ProcessResult r =
+      Run({"get", "--parallel", "5", "--types", "ZIP", "--timeout", "1", "--on-timeout", "skip",
+           "-d", home.path() + "/save", "--report", ReportPath(), server.Url("/files/")});
   EXPECT_EQ(r.exitCode, 4) << r.err;
   TRunReportFile report = ReadReport();
   EXPECT_EQ(report.Version, 1);
@@ -152,7 +152,8 @@ TEST_F(CliReportTest, AReportNamesEachFailureAndRetryFetchesExactlyThose) {
   while (server.Stalled() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(10));
   server.Rearm();
   for (const char* n : {"/files/b.zip", "/files/c.zip", "/files/d.zip"}) {
-    server.On(n, [n](const HttpRequest&) { return HttpResponse::Text(std::string("mended ") + n); });
+    server.On(n,
+              [n](const HttpRequest&) { return HttpResponse::Text(std::string("mended ") + n); });
   }
   const std::size_t before = server.Requests().size();
   r = Run({"retry", ReportPath()});
@@ -271,7 +272,10 @@ TEST_F(CliReportTest, AReportBrivvDidNotWriteIsRefusedAndNothingLeavesTheSaveToF
   };
   const Case cases[] = {
       {"no such file", "", "no such file"},
-      {"junk", "\x7f" "ELF\x02\x01\x01", "not a JSON document"},
+      {"junk",
+       "\x7f"
+       "ELF\x02\x01\x01",
+       "not a JSON document"},
       {"a later version", reportWith(ok, save + "/x.zip", {}), "version 2"},
       {"a local path out of the folder", reportWith(ok, save + "/../../evil.zip", {}),
        "is not a file in the save-to folder"},
@@ -308,8 +312,7 @@ TEST_F(CliReportTest, AReportBrivvDidNotWriteIsRefusedAndNothingLeavesTheSaveToF
   const std::set<std::string> outside = {home.path() + "/evil.zip", "/tmp/evil.zip"};
   std::map<std::string, bool> existed;
   for (const std::string& p : outside) existed[p] = Exists(p);
-  WriteBytes(ReportPath(),
-             reportWith(server.Url("/x/..%2F..%2Fevil.zip"), save + "/evil.zip", {}));
+  WriteBytes(ReportPath(), reportWith(server.Url("/x/..%2F..%2Fevil.zip"), save + "/evil.zip", {}));
   const ProcessResult r = Run({"retry", ReportPath()});
   EXPECT_EQ(r.exitCode, 0) << r.err;
   for (const std::string& p : outside) EXPECT_EQ(Exists(p), existed[p]) << p;
@@ -322,7 +325,8 @@ TEST_F(CliReportTest, AReportBrivvDidNotWriteIsRefusedAndNothingLeavesTheSaveToF
 }
 
 TEST_F(CliReportTest, UsageAndAReportThatCannotBeWritten) {
-  server.On("/p.html", [](const HttpRequest&) { return HttpResponse::Text("<a href=x.zip>x</a>"); });
+  server.On("/p.html",
+            [](const HttpRequest&) { return HttpResponse::Text("<a href=x.zip>x</a>"); });
   server.On("/x.zip", [](const HttpRequest&) { return HttpResponse::Text("x"); });
   ProcessResult r = Run({"list", "--report", ReportPath(), server.Url("/p.html")});
   EXPECT_EQ(r.exitCode, 2);
