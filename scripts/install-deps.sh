@@ -8,7 +8,7 @@ packages=(
   build-essential cmake ninja-build pkg-config git
   libcurl4-openssl-dev libsodium-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev qt6-base-dev-tools libqt6svg6 qt6-multimedia-dev
+  qt6-base-dev qt6-base-dev-tools libqt6svg6 qt6-multimedia-dev dbus-daemon
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   fonts-dejavu-core fonts-noto-cjk
   nginx-light wget curl xvfb xauth openbox openssl ca-certificates

@@ -35,7 +35,9 @@
 
 #include "app/about_box.h"
 #include "app/authenticate_dlg.h"
+#include "app/desktop_notifier.h"
 #include "app/message_box.h"
+#include "app/run_report_dlg.h"
 #include "app/sound_player.h"
 #include "app/splash_form.h"
 #include "app/timeout_dlg.h"
@@ -76,6 +78,12 @@ TMainForm::TMainForm(const QStringList& args, TSettingsPaths paths, QPointer<TSp
   setObjectName(QStringLiteral("MainForm"));
   setWindowTitle(QString::fromLatin1(kAppTitle));
   m_sound = new TSoundPlayer(this);
+  m_notifier = new TDesktopNotifier(this);
+  connect(m_notifier, &TDesktopNotifier::Activated, this, [this] {
+    RestoreApplication();
+    raise();
+    activateWindow();
+  });
 
   m_hooks.Message = [this](TMessageKind kind, const QString& text, TPaneButtons buttons) {
     return message(kind, text, buttons);
@@ -389,6 +397,9 @@ void TMainForm::buildMenus() {
   QAction* refresh = action("Refresh1", tr("&Refresh", "File menu"));
   refresh->setShortcut(QKeySequence(Qt::Key_F5));
   file->addAction(refresh);
+  QAction* runReport = action("RunReport1", tr("Run Re&port...", "File menu"));
+  runReport->setEnabled(false);  // until a download queue has ended
+  file->addAction(runReport);
   file->addAction(action("Options2", tr("&Options...", "File menu")));
   file->addSeparator();
   file->addAction(action("Exit1", tr("E&xit", "File menu")));
@@ -538,6 +549,7 @@ void TMainForm::connectCommands() {
   connect(SpeedButton1, &QToolButton::clicked, this, &TMainForm::SpeedButton1Click);
   connect(SaveToBtn, &QToolButton::clicked, m_panes, &TSaveToPanes::SaveToBtnClick);
   on("Refresh1", [this] { Refresh1Click(); });
+  on("RunReport1", [this] { RunReport1Click(); });
   on("Exit1", [this] { Exit1Click(); });
   on("About1", [this] { About1Click(); });
   on("Select1", [this] { Select1Click(); });
@@ -1113,6 +1125,45 @@ void TMainForm::RestoreApplication() {
 }
 
 void TMainForm::PlayBark() { m_sound->PlayBark(); }
+
+// A queue's report stays for File > Run Report...; a minimised window tells the desktop that
+// the work is over (beside the done sound, not instead of it).
+void TMainForm::BatchEnded(const TBatchEnd& end) {
+  if (end.Files) {
+    m_lastReport = m_controller->Batch.Entries;
+    m_lastReportSaveTo = m_controller->SaveTo().Path();
+    m_actions.at("RunReport1")->setEnabled(true);
+  }
+  if (!m_settings.NotifyWhenDone || !(windowState() & Qt::WindowMinimized)) return;
+  QString text;
+  std::size_t failed = 0;
+  if (end.Files) {
+    const std::size_t done = end.Totals.Done;
+    text = done == 1 ? tr("1 file downloaded") : tr("%1 files downloaded").arg(done);
+    failed = end.Totals.NotDownloaded();
+  } else {
+    text = end.Pages == 1 ? tr("1 page followed") : tr("%1 pages followed").arg(end.Pages);
+    failed = end.PagesFailed;
+  }
+  if (failed > 0) text += tr(", %1 failed").arg(failed);
+  m_notifier->Notify(QString::fromLatin1(kAppTitle), text);
+}
+
+void TMainForm::RunReport1Click() {
+  const bool canRetry = m_controller->Idle() && !m_controller->QueueRunning();
+  TRunReportDlg dlg(m_lastReport, canRetry, this);
+  if (dlg.exec() != QDialog::Accepted || !dlg.RetryChosen()) return;
+  // The files go where the queue wrote them, also when the panes have moved on since.
+  const QString saveTo = PathToQString(m_lastReportSaveTo);
+  if (m_panes->Directory() != saveTo && !m_panes->OpenDirectory(saveTo)) {
+    message(TMessageKind::Error,
+            tr("The folder \"%1\" the files were saved to is not there any more.").arg(saveTo),
+            TPaneButtons::Ok);
+    return;
+  }
+  const std::vector<TReportEntry> entries = m_lastReport;
+  m_controller->RetryEntries(entries);
+}
 
 void TMainForm::PlayWaveFile(const std::string& path) {
   m_sound->PlayWaveFile(PathToQString(path));

@@ -10,6 +10,7 @@
 
 #include "app/qt_event_loop.h"
 #include "app/shell_launcher.h"
+#include "engine/run_report.h"
 #include "engine/view.h"
 #include "saveto/qt/save_to_hooks.h"
 #include "settings/brivv_ini.h"
@@ -34,6 +35,7 @@ class TSoundPlayer;
 class TSplashFm;
 class TAboutBox;
 class TBookmarksDlg;
+class TDesktopNotifier;
 
 // The main window: shows the controller's state and forwards the user's commands to it. It
 // owns the controller (and through it the engine, the lists, the URL list and the history),
@@ -77,6 +79,10 @@ class TMainForm : public QMainWindow, public TBrivvView {
   // The options dialog on the first page, or on the page in the tag of the menu item clicked.
   void Options2Click();
   void MILinkPropertiesClick(int tag);
+  // File > Run Report...: the last download queue's report; its Retry Failed downloads the
+  // files that did not arrive again, into the save-to directory the queue wrote to.
+  void RunReport1Click();
+  TDesktopNotifier& Notifier() { return *m_notifier; }
   // Help > Contents and Keyword Search.
   void Contents1Click();
   void KeywordSearch1Click();
@@ -134,6 +140,7 @@ class TMainForm : public QMainWindow, public TBrivvView {
   void RestoreApplication() override;
   void PlayBark() override;
   void PlayWaveFile(const std::string& path) override;
+  void BatchEnded(const TBatchEnd& end) override;
   void RereadFilePane() override;
   void ShowWarning(const std::string& text) override;
   TModalResult ShowMessage(TMessageKind kind, const std::string& text,
@@ -218,6 +225,10 @@ class TMainForm : public QMainWindow, public TBrivvView {
   QLabel* m_statusPanels[3];
   std::map<std::string, QAction*> m_actions;
   TSoundPlayer* m_sound;
+  TDesktopNotifier* m_notifier;
+  // The last download queue's report and the save-to directory it wrote to.
+  std::vector<TReportEntry> m_lastReport;
+  std::string m_lastReportSaveTo;
   TSearchDlg* m_searchDlg;
   QMenu* m_bookmarksMenu = nullptr;
   TBookmarksDlg* m_bookmarks = nullptr;

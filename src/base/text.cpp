@@ -53,6 +53,31 @@ bool AppendBackslashEscape(std::string& out, char c) {
   }
 }
 
+void AppendTsvEscaped(std::string& out, std::string_view field) {
+  static const char kHex[] = "0123456789abcdef";
+  // Runs of bytes that need no escape are copied whole.
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < field.size(); ++i) {
+    const char c = field[i];
+    if (c != '\\' && static_cast<unsigned char>(c) >= 0x20) continue;
+    out.append(field.substr(start, i - start));
+    if (!AppendBackslashEscape(out, c)) {
+      out += "\\x";
+      out += kHex[(static_cast<unsigned char>(c) >> 4) & 15];
+      out += kHex[static_cast<unsigned char>(c) & 15];
+    }
+    start = i + 1;
+  }
+  out.append(field.substr(start));
+}
+
+std::string TsvEscape(std::string_view field) {
+  std::string out;
+  out.reserve(field.size());
+  AppendTsvEscaped(out, field);
+  return out;
+}
+
 std::size_t Utf8SequenceLength(std::string_view s, std::size_t i) {
   const auto b = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
   const unsigned char c = b(i);

@@ -22,6 +22,11 @@ std::size_t AsciiFindNoCase(std::string_view hay, std::string_view needle, std::
 // formats (TSV lines, JSON strings, INI values), which differ only in what else they escape.
 bool AppendBackslashEscape(std::string& out, char c);
 
+// A field of a TSV line: backslash, TAB, LF and CR escaped as \\, \t, \n, \r, the other
+// bytes 0x00..0x1F as \xHH (two small hexadecimal digits); DEL and bytes from 0x80 as they are.
+std::string TsvEscape(std::string_view field);
+void AppendTsvEscaped(std::string& out, std::string_view field);
+
 // Length of the valid UTF-8 sequence of two to four bytes starting at s[i], or 0 when the bytes
 // there are not one (ASCII, overlong forms, surrogates and code points past U+10FFFF give 0).
 std::size_t Utf8SequenceLength(std::string_view s, std::size_t i);

@@ -31,6 +31,7 @@ bool ParseTypes(const std::string& list, std::vector<std::pair<std::string, bool
 
 const char* CliUsage() {
   return BRIVV_TRANSLATE_NOOP("brivv-cli", R"(Usage: brivv-cli COMMAND [options] ADDRESS
+       brivv-cli retry [options] FILE
        brivv-cli bookmarks [--format json]
 Lists a web page's links and files, downloads its files, or follows its links.
 
@@ -41,6 +42,10 @@ Commands:
            in the save-to directory)
   follow   retrieve the page; follow the links of its own host page by page; then print
            the gathered lists, or download the gathered files with --get
+  retry    download again the files of a report (--report) that did not end done or
+           present, with the options of its run, into its save-to directory; then write
+           their new outcomes into FILE (takes only --user, --password-file,
+           --config-dir and -q)
   bookmarks  print the bookmarks of Brivv's window ($XDG_DATA_HOME/brivv/Bookmark.txt)
   --help, --version
 
@@ -99,6 +104,11 @@ Options (for this run only; nothing given here is saved):
                            from its first byte again, replacing NAME.part (default: only
                            the rest is asked for, and appended when the server sends exactly
                            the rest of the same file; otherwise it starts over by itself)
+      --report FILE        get, follow: write a report of the run into FILE at its end
+                           (also when cancelled, Ctrl+C, or stopped by a signal): the
+                           command, its options, the pages, and each file with its
+                           outcome (done, present, failed, skipped, cancelled, not tried),
+                           reason and HTTP status, as JSON (see Report below)
   -q, --quiet              no progress display
 
 Output: list and follow print one line per entry:
@@ -127,14 +137,24 @@ Names are compared byte for byte and may hold "/": a path that fits more than on
 refused, with the #N path of each. A bad line in the file is reported on standard error and
 the nodes before it are used. brivv-cli never writes the bookmark file.
 
+Report: a JSON object {"version": 1, "command": "get" or "follow", "options": [the
+options of the run as given], "save_to": the absolute save-to directory, "cancelled": true
+or false, "pages": [{"address", "outcome", "reason", "status"}], "entries": [{"name",
+"address", "local_path", "bytes", "outcome", "reason", "status"}], "totals": {"entries",
+"done", "present", "failed", "skipped", "cancelled", "not tried", "bytes"}}. "status" is
+the HTTP status of the last reply (0: none came); "bytes" is the size of a file done, or
+what had arrived. A later version of Brivv that changes the format changes "version".
+
 Exit status: 0 done; 1 done, but the cookies could not be saved (--save-cookies); 2 wrong
 usage; 3 the page, or a followed page, could not be retrieved, timed out, was redirected at
 its second request, or ended with a code other than 200 (named on standard error); 4 a
 download failed, timed out or was skipped (the files are named on standard error with the
 reason); 5 cancelled (Ctrl+C); 6 the bookmark file is missing or cannot be read; 7 no
 bookmark at @PATH; 8 @PATH fits more than one node; 9 @PATH is a folder or a bookmark
-without an address; 10 bookmarks printed the nodes before a bad line.
-Nothing is retrieved after an exit status from 6 to 9.
+without an address; 10 bookmarks printed the nodes before a bad line; 11 the report FILE of
+retry is missing, cannot be read or is not a report (the reason is on standard error), or the
+report of --report or retry could not be written.
+Nothing is retrieved after an exit status from 6 to 9, nor after a report that cannot be read.
 
 Example: download the ZIP files of a directory listing into ~/zips:
   brivv-cli get --types ZIP -d ~/zips http://example.org/files/
@@ -147,6 +167,8 @@ std::optional<TCliOptions> ParseCliOptions(const std::vector<std::string>& args,
   std::vector<std::string> positional;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
+    const std::size_t optionStart = i;
+    bool runOption = true;
     const auto value = [&](std::string& out) {
       if (i + 1 >= args.size()) {
         error = FillArgs(Translate("brivv-cli", "option %1 needs a value"), {a});
@@ -177,6 +199,7 @@ std::optional<TCliOptions> ParseCliOptions(const std::vector<std::string>& args,
       return o;
     } else if (a == "-d" || a == "--save-to") {
       if (!value(o.SaveTo)) return std::nullopt;
+      runOption = false;
     } else if (a == "--all") {
       o.All = true;
     } else if (a == "--select") {
@@ -210,8 +233,10 @@ std::optional<TCliOptions> ParseCliOptions(const std::vector<std::string>& args,
     } else if (a == "--user") {
       if (!value(v)) return std::nullopt;
       o.User = v;
+      runOption = false;
     } else if (a == "--password-file") {
       if (!value(o.PasswordFile)) return std::nullopt;
+      runOption = false;
     } else if (a == "--on-timeout") {
       if (!value(v)) return std::nullopt;
       if (v == "retry") {
@@ -264,6 +289,7 @@ std::optional<TCliOptions> ParseCliOptions(const std::vector<std::string>& args,
         return std::nullopt;
     } else if (a == "--config-dir") {
       if (!value(o.ConfigDir)) return std::nullopt;
+      runOption = false;
     } else if (a == "--format") {
       if (!value(v)) return std::nullopt;
       if (v != "tsv" && v != "json") {
@@ -271,12 +297,17 @@ std::optional<TCliOptions> ParseCliOptions(const std::vector<std::string>& args,
         return std::nullopt;
       }
       o.Json = v == "json";
+      runOption = false;
     } else if (a == "--keep-partial") {
       o.KeepPartial = true;
     } else if (a == "--no-resume") {
       o.NoResume = true;
+    } else if (a == "--report") {
+      if (!value(o.ReportFile)) return std::nullopt;
+      runOption = false;
     } else if (a == "-q" || a == "--quiet") {
       o.Quiet = true;
+      runOption = false;
     } else if (a == "--") {
       positional.insert(positional.end(), args.begin() + static_cast<long>(i) + 1, args.end());
       break;
@@ -285,6 +316,11 @@ std::optional<TCliOptions> ParseCliOptions(const std::vector<std::string>& args,
       return std::nullopt;
     } else {
       positional.push_back(a);
+      runOption = false;
+    }
+    if (runOption) {
+      o.RunOptions.insert(o.RunOptions.end(), args.begin() + static_cast<long>(optionStart),
+                          args.begin() + static_cast<long>(i) + 1);
     }
   }
   if (positional.empty()) {
@@ -300,6 +336,27 @@ std::optional<TCliOptions> ParseCliOptions(const std::vector<std::string>& args,
     o.Command = TCliCommand::Get;
   } else if (command == "follow") {
     o.Command = TCliCommand::Follow;
+  } else if (command == "retry") {
+    o.Command = TCliCommand::Retry;
+    // The report carries the run's options; here only who logs in and how progress shows.
+    if (!o.RunOptions.empty()) {
+      error = FillArgs(
+          Translate("brivv-cli", "retry takes the options of its report; %1 cannot be given to it"),
+          {o.RunOptions.front()});
+      return std::nullopt;
+    }
+    if (!o.SaveTo.empty() || !o.ReportFile.empty()) {
+      error = Translate("brivv-cli",
+                        "retry saves into the folder its report names, and rewrites that report");
+      return std::nullopt;
+    }
+    if (positional.size() != 2) {
+      error = positional.size() < 2 ? Translate("brivv-cli", "the report FILE is missing")
+                                    : Translate("brivv-cli", "only one report FILE is taken");
+      return std::nullopt;
+    }
+    o.ReportFile = positional[1];
+    return o;
   } else if (command == "bookmarks") {
     o.Command = TCliCommand::Bookmarks;
     if (positional.size() > 1) {
@@ -327,6 +384,10 @@ std::optional<TCliOptions> ParseCliOptions(const std::vector<std::string>& args,
   }
   if (o.Select && o.Command != TCliCommand::Get && o.Command != TCliCommand::Follow) {
     error = Translate("brivv-cli", "--select belongs to get and follow");
+    return std::nullopt;
+  }
+  if (!o.ReportFile.empty() && o.Command != TCliCommand::Get && o.Command != TCliCommand::Follow) {
+    error = Translate("brivv-cli", "--report belongs to get and follow");
     return std::nullopt;
   }
   return o;

@@ -7,7 +7,7 @@
 
 namespace brivv {
 
-enum class TCliCommand { None, List, Text, Get, Follow, Bookmarks, Help, Version };
+enum class TCliCommand { None, List, Text, Get, Follow, Retry, Bookmarks, Help, Version };
 enum class TTimeoutAnswer { Retry, Skip, Abort };
 
 // Everything the command line says. Options apply to this run only; nothing is saved.
@@ -41,6 +41,10 @@ struct TCliOptions {
   std::optional<std::string> CookiesFile;  // the cookies to send; nothing: the setting's file
   std::string SaveCookiesFile;             // where the jar goes at the end; empty: nowhere
   std::optional<int> LimitRate;            // bytes per second, 0 none; nothing: the setting
+  std::string ReportFile;  // get, follow: the run's report is written here; retry: the report
+  // The options that shape what a run fetches and how, as given: what a run's report keeps for
+  // its retry (not where it saves, nor who logs in, nor how it shows its progress).
+  std::vector<std::string> RunOptions;
 };
 
 // Parses argv[1..]; on a usage error returns nothing and sets error to a one-line reason.

@@ -61,26 +61,6 @@ class TPieceWriter {
 
 }  // namespace
 
-void AppendTsvEscaped(std::string& out, std::string_view field) {
-  // Runs of bytes that need no escape are copied whole.
-  std::size_t start = 0;
-  for (std::size_t i = 0; i < field.size(); ++i) {
-    const char c = field[i];
-    if (c != '\\' && static_cast<unsigned char>(c) >= 0x20) continue;
-    out.append(field.substr(start, i - start));
-    if (!AppendBackslashEscape(out, c)) AppendHexEscape(out, "\\x", static_cast<unsigned char>(c));
-    start = i + 1;
-  }
-  out.append(field.substr(start));
-}
-
-std::string TsvEscape(std::string_view field) {
-  std::string out;
-  out.reserve(field.size());
-  AppendTsvEscaped(out, field);
-  return out;
-}
-
 std::string EscapeForTerminal(std::string_view text) {
   std::string out;
   out.reserve(text.size());
@@ -116,44 +96,6 @@ std::string EscapeLinesForTerminal(std::string_view text) {
     out += '\n';
     text.remove_prefix(end + 1);
   }
-}
-
-void AppendJsonString(std::string& out, std::string_view text) {
-  out += '"';
-  for (std::size_t i = 0; i < text.size();) {
-    const unsigned char c = static_cast<unsigned char>(text[i]);
-    if (c < 0x80) {
-      if (c == '"') {
-        out += "\\\"";
-      } else if (!AppendBackslashEscape(out, static_cast<char>(c))) {
-        if (c < 0x20 || c == 0x7F) {
-          out += "\\u00";
-          out += kHex[c >> 4];
-          out += kHex[c & 15];
-        } else {
-          out += static_cast<char>(c);
-        }
-      }
-      ++i;
-      continue;
-    }
-    if (const std::size_t n = Utf8SequenceLength(text, i)) {
-      out.append(text.substr(i, n));
-      i += n;
-    } else {
-      // The byte stands for the code point of its own value, written as UTF-8.
-      out += static_cast<char>(0xC0 | (c >> 6));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-      ++i;
-    }
-  }
-  out += '"';
-}
-
-std::string JsonString(std::string_view text) {
-  std::string out;
-  AppendJsonString(out, text);
-  return out;
 }
 
 void WriteListsAsTsv(const TEntryList& files, const TEntryList& links, const TOutputSink& sink,

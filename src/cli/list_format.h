@@ -5,14 +5,13 @@
 #include <string>
 #include <string_view>
 
+#include "base/json.h"
+#include "base/text.h"
+
 namespace brivv {
 
 class TEntryList;
 
-// A field of a TSV line: backslash, TAB, LF and CR escaped as \\, \t, \n, \r, the other
-// bytes 0x00..0x1F as \xHH (two small hexadecimal digits); DEL and bytes from 0x80 as they are.
-std::string TsvEscape(std::string_view field);
-void AppendTsvEscaped(std::string& out, std::string_view field);
 // Text from a server or a page made harmless for a terminal: the bytes 0x00..0x1F and 0x7F
 // written as \xHH, the C1 controls U+0080..U+009F of UTF-8 text as \u00HH; everything else,
 // also a lone 8-bit byte, as it is.
@@ -20,10 +19,6 @@ std::string EscapeForTerminal(std::string_view text);
 // Lines of text (a page's plain text) for a terminal: each line escaped as above, the line
 // breaks (LF, or CR LF) kept as LF.
 std::string EscapeLinesForTerminal(std::string_view text);
-// A JSON string literal: valid UTF-8 sequences kept, every other byte written as the code point
-// of the same number (U+0080..U+00FF), controls escaped.
-std::string JsonString(std::string_view text);
-void AppendJsonString(std::string& out, std::string_view text);
 
 // Receives the output in pieces, each ending at the end of an entry.
 using TOutputSink = std::function<void(std::string_view piece)>;

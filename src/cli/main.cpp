@@ -3,9 +3,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <climits>
 #include <clocale>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -17,9 +20,12 @@
 #include "cli/terminal_view.h"
 #include "engine/controller.h"
 #include "engine/poll_event_loop.h"
+#include "engine/run_report.h"
 #include "lists/lists_model.h"
+#include "page/local_name.h"
 #include "page/url.h"
 #include "saveto/save_to_dir.h"
+#include "settings/atomic_file.h"
 #include "settings/brivv_ini.h"
 
 namespace brivv {
@@ -33,8 +39,12 @@ enum ExitStatus {
   kExitUsage = 2,
   kExitPage = 3,
   kExitDownload = 4,
-  kExitCancel = 5
+  kExitCancel = 5,
+  kExitReport = 11,
 };
+
+// A report larger than this is not one a run wrote for a list a machine can hold.
+constexpr std::size_t kReportSizeCap = std::size_t{256} << 20;
 
 int g_signalPipe[2] = {-1, -1};
 
@@ -43,7 +53,9 @@ extern "C" void OnSignal(int) {
   (void)!::write(g_signalPipe[1], &c, 1);
 }
 
-void InstallSignalHandlers() {
+// With a report to write, a hang-up (the terminal closed) stops the run as Ctrl+C does, so
+// that the report is written; without one it ends the program as it always has.
+void InstallSignalHandlers(bool hangUpToo) {
   if (::pipe2(g_signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
   struct sigaction sa {};
   sa.sa_handler = OnSignal;
@@ -51,7 +63,20 @@ void InstallSignalHandlers() {
   sa.sa_flags = 0;  // no SA_RESTART: a prompt waiting on the terminal gives up
   ::sigaction(SIGINT, &sa, nullptr);
   ::sigaction(SIGTERM, &sa, nullptr);
+  if (hangUpToo) ::sigaction(SIGHUP, &sa, nullptr);
 }
+
+// The directory as an absolute path, so that a report names it wherever it is read.
+std::string AbsolutePath(const std::string& path) {
+  if (char* real = ::realpath(path.c_str(), nullptr)) {
+    std::string out = real;
+    std::free(real);
+    return out;
+  }
+  return path;
+}
+
+std::string ReportText(const char* text) { return Translate("brivv-cli", text); }
 
 bool IsDirectory(const std::string& path) {
   struct stat st {};
@@ -96,6 +121,59 @@ void ApplyOptions(const TCliOptions& o, TBrivvIni& settings) {
   settings.PlaySoundWhenDone = false;
 }
 
+// Reads the report FILE of retry: 0, or kExitReport with the reason told.
+int ReadReport(const std::string& file, TRunReportFile& report) {
+  std::string text;
+  bool exists = false;
+  const Status read = ReadFileBounded(file, kReportSizeCap, &text, &exists);
+  std::string why;
+  if (!read.ok()) {
+    why = read.error();
+  } else if (!exists) {
+    why = ReportText("no such file");
+  } else if (!ParseRunReport(text, report, why)) {
+    why = ReportText("not a report brivv-cli can retry") + ": " + why;
+  } else {
+    return kExitOk;
+  }
+  std::fprintf(stderr, "brivv-cli: %s: %s\n", EscapeForTerminal(file).c_str(),
+               EscapeForTerminal(why).c_str());
+  return kExitReport;
+}
+
+// The run's options a report names, as its command line gave them, with the retry's own login,
+// settings folder and display. False when they are not options a run's report carries.
+bool OptionsOfReport(const TRunReportFile& report, const TCliOptions& retry, TCliOptions& out,
+                     std::string& error) {
+  std::vector<std::string> args = {report.Command};
+  args.insert(args.end(), report.Options.begin(), report.Options.end());
+  args.emplace_back("http://127.0.0.1/");  // in the place of the page, which is not retrieved
+  const std::optional<TCliOptions> parsed = ParseCliOptions(args, error);
+  if (!parsed) return false;
+  if (parsed->RunOptions != report.Options) {
+    error = ReportText("its options hold more than the options of a run");
+    return false;
+  }
+  out = *parsed;
+  out.Command = TCliCommand::Retry;
+  out.Address.clear();
+  out.SaveTo = report.SaveTo;
+  out.ReportFile = retry.ReportFile;
+  out.User = retry.User;
+  out.PasswordFile = retry.PasswordFile;
+  out.ConfigDir = retry.ConfigDir;
+  out.Quiet = retry.Quiet;
+  return true;
+}
+
+int WriteReport(const std::string& file, const TRunReportFile& report, int status) {
+  const Status written = WriteFileAtomically(file, RunReportJson(report));
+  if (written.ok()) return status;
+  std::fprintf(stderr, "brivv-cli: %s: %s\n", ReportText("the report could not be written").c_str(),
+               EscapeForTerminal(written.error()).c_str());
+  return kExitReport;
+}
+
 class TCliRun {
  public:
   TCliRun(const TCliOptions& options, TBrivvIni& settings, const std::string& saveTo)
@@ -105,10 +183,21 @@ class TCliRun {
         m_view(options),
         m_controller(m_loop, settings, m_saveTo, m_view) {}
 
-  // The command, and then the cookies saved when asked (also after a failure or Ctrl+C: what
-  // the servers set is still good).
-  int Run() {
-    const int status = RunCommand();
+  // The run's end for its report: the command's options, pages and files.
+  TRunReportFile RunReport(const std::string& saveTo) const {
+    TRunReportFile report;
+    report.Command = m_options.Command == TCliCommand::Follow ? "follow" : "get";
+    report.Options = m_options.RunOptions;
+    report.SaveTo = AbsolutePath(saveTo);
+    report.Pages = m_controller.Report.Pages;
+    report.Entries = m_controller.Batch.Entries;
+    report.Cancelled = m_cancelled;
+    return report;
+  }
+
+  // The cookies saved when asked, after the command (also after a failure or Ctrl+C: what the
+  // servers set is still good). A jar that cannot be written turns success into status 1.
+  int SaveCookies(int status) {
     if (m_options.SaveCookiesFile.empty() || status == kExitUsage) return status;
     if (const Status saved = m_controller.SaveCookies(m_options.SaveCookiesFile); !saved.ok()) {
       std::fprintf(stderr, "brivv-cli: %s\n", EscapeForTerminal(saved.error()).c_str());
@@ -117,56 +206,33 @@ class TCliRun {
     return status;
   }
 
-  bool CredentialsChanged(const TBrivvIni& loaded) const { return !SameRealms(loaded, m_settings); }
+  // Downloads the report's entries that did not end done or present; the report then holds
+  // their new outcomes (an entry this run did not get to keeps its old one).
+  int Retry(TRunReportFile& report, const std::string& loginAddress) {
+    if (const int prepared = Prepare(loginAddress); prepared != kExitOk) return prepared;
+    m_controller.RetryEntries(report.Entries);
+    Wait();
+    std::map<std::string, const TReportEntry*> ended;
+    for (const TReportEntry& e : m_controller.Batch.Entries) ended[e.Name + '\n' + e.Address] = &e;
+    for (TReportEntry& e : report.Entries) {
+      if (!Retryable(e.Outcome)) continue;
+      const std::string name = e.Name.empty() ? LocalFileName(e.Address) : e.Name;
+      const auto it = ended.find(name + '\n' + e.Address);
+      if (it == ended.end() || it->second->Outcome == TOutcome::NotTried) continue;
+      const std::string kept = e.Name;
+      e = *it->second;
+      e.Name = kept;
+    }
+    report.Cancelled = m_cancelled;
+    return DownloadOutcome();
+  }
 
- private:
-  int RunCommand() {
-    if (g_signalPipe[0] >= 0) {
-      m_loop.AddWatch(g_signalPipe[0], TEventLoop::kWatchRead, [this](int fd, unsigned) {
-        char buf[16];
-        while (::read(fd, buf, sizeof buf) > 0) {
-        }
-        if (!m_cancelled) {
-          m_cancelled = true;
-          m_view.ClearProgress();
-          m_controller.CancelBtnClick();
-        }
-      });
-    }
-    m_controller.FormCreate();
-    // The time-out is two units of the component's clock.
-    if (m_options.TimeoutSeconds > 0) {
-      m_controller.HTTP1.SetTimeoutUnit(std::chrono::milliseconds(m_options.TimeoutSeconds * 500));
-    }
-    // Only the text command prints the page text.
-    m_controller.BuildPageText = m_options.Command == TCliCommand::Text;
-    m_controller.ResumePartialFiles = !m_options.NoResume;
-    m_controller.InsecureTls = m_options.Insecure;
-    if (m_options.Insecure) {
-      std::fprintf(stderr, "brivv-cli: %s\n",
-                   Translate("brivv-cli",
-                             "warning: --insecure: certificates are not checked in this run; "
-                             "anyone between you and the server can read and change what you "
-                             "fetch")
-                       .c_str());
-    }
-    // A cookies file that cannot be read stops the run before any request; lines that are not
-    // cookies only give a warning.
-    m_controller.CookiesWanted = !m_options.SaveCookiesFile.empty();
-    if (const Status cookies = m_controller.LoadCookies(); !cookies.ok()) {
-      std::fprintf(stderr, "brivv-cli: %s\n", EscapeForTerminal(cookies.error()).c_str());
-      return kExitUsage;
-    }
-    m_controller.KeepPartialOnFailure = m_options.KeepPartial
-                                            ? TBrivvController::TKeepPartial::kAlways
-                                            : TBrivvController::TKeepPartial::kNever;
-    m_view.SetAddressText(m_options.Address);
-    const std::string addressOrigin = OriginOf(CompleteURL(m_options.Address));
-    m_view.SetLoginOrigins(addressOrigin, [this] { return m_controller.ChallengeOrigin; });
-
+  int Run() {
+    if (const int prepared = Prepare(m_options.Address); prepared != kExitOk) return prepared;
     m_controller.GoButtonClick();
     Wait();
     if (m_cancelled) return kExitCancel;
+    const std::string addressOrigin = OriginOf(CompleteURL(m_options.Address));
     if (m_options.User && m_controller.Report.LastPageCode == 401 && m_view.LoginQuestions() == 0 &&
         !addressOrigin.empty() && m_controller.ChallengeOrigin == addressOrigin) {
       // The stored login was refused (and forgotten): the command line's answers this time.
@@ -241,6 +307,57 @@ class TCliRun {
       default:
         return kExitUsage;
     }
+  }
+
+  bool CredentialsChanged(const TBrivvIni& loaded) const { return !SameRealms(loaded, m_settings); }
+
+ private:
+  // The engine set up for this run's options; the credentials of the command line answer the
+  // logins of address's origin only. kExitUsage when the cookies file cannot be read.
+  int Prepare(const std::string& address) {
+    if (g_signalPipe[0] >= 0) {
+      m_loop.AddWatch(g_signalPipe[0], TEventLoop::kWatchRead, [this](int fd, unsigned) {
+        char buf[16];
+        while (::read(fd, buf, sizeof buf) > 0) {
+        }
+        if (!m_cancelled) {
+          m_cancelled = true;
+          m_view.ClearProgress();
+          m_controller.CancelBtnClick();
+        }
+      });
+    }
+    m_controller.FormCreate();
+    // The time-out is two units of the component's clock.
+    if (m_options.TimeoutSeconds > 0) {
+      m_controller.HTTP1.SetTimeoutUnit(std::chrono::milliseconds(m_options.TimeoutSeconds * 500));
+    }
+    // Only the text command prints the page text.
+    m_controller.BuildPageText = m_options.Command == TCliCommand::Text;
+    m_controller.ResumePartialFiles = !m_options.NoResume;
+    m_controller.InsecureTls = m_options.Insecure;
+    if (m_options.Insecure) {
+      std::fprintf(stderr, "brivv-cli: %s\n",
+                   Translate("brivv-cli",
+                             "warning: --insecure: certificates are not checked in this run; "
+                             "anyone between you and the server can read and change what you "
+                             "fetch")
+                       .c_str());
+    }
+    // A cookies file that cannot be read stops the run before any request; lines that are not
+    // cookies only give a warning.
+    m_controller.CookiesWanted = !m_options.SaveCookiesFile.empty();
+    if (const Status cookies = m_controller.LoadCookies(); !cookies.ok()) {
+      std::fprintf(stderr, "brivv-cli: %s\n", EscapeForTerminal(cookies.error()).c_str());
+      return kExitUsage;
+    }
+    m_controller.KeepPartialOnFailure = m_options.KeepPartial
+                                            ? TBrivvController::TKeepPartial::kAlways
+                                            : TBrivvController::TKeepPartial::kNever;
+    m_view.SetAddressText(address);
+    const std::string addressOrigin = OriginOf(CompleteURL(address));
+    m_view.SetLoginOrigins(addressOrigin, [this] { return m_controller.ChallengeOrigin; });
+    return kExitOk;
   }
 
   void Wait() {
@@ -345,6 +462,31 @@ int Main(int argc, char** argv) {
   if (options->Command == TCliCommand::Bookmarks) {
     return PrintBookmarkFile(TSettingsPaths::Defaults().BookmarkFile(), options->Json);
   }
+  TRunReportFile retryReport;
+  std::string loginAddress = options->Address;
+  if (options->Command == TCliCommand::Retry) {
+    if (const int read = ReadReport(options->ReportFile, retryReport); read != kExitOk) return read;
+    TCliOptions runOptions;
+    if (!OptionsOfReport(retryReport, *options, runOptions, error)) {
+      std::fprintf(
+          stderr, "brivv-cli: %s: %s: %s\n", EscapeForTerminal(options->ReportFile).c_str(),
+          ReportText("not a report brivv-cli can retry").c_str(), EscapeForTerminal(error).c_str());
+      return kExitReport;
+    }
+    *options = std::move(runOptions);
+    // The command line's login answers the origin of the report's page.
+    loginAddress = !retryReport.Pages.empty()     ? retryReport.Pages.front().Address
+                   : !retryReport.Entries.empty() ? retryReport.Entries.front().Address
+                                                  : std::string();
+    bool any = false;
+    for (const TReportEntry& e : retryReport.Entries) any = any || Retryable(e.Outcome);
+    if (!any) {
+      std::fprintf(
+          stderr, "brivv-cli: %s\n",
+          ReportText("nothing to retry: every file of the report is done or present").c_str());
+      return kExitOk;
+    }
+  }
   if (IsBookmarkPath(options->Address)) {
     const int status =
         ResolveBookmarkPath(TSettingsPaths::Defaults().BookmarkFile(), options->Address);
@@ -364,8 +506,9 @@ int Main(int argc, char** argv) {
   ApplyOptions(*options, settings);
 
   const std::string saveTo = options->SaveTo.empty() ? settings.SaveLocation : options->SaveTo;
-  const bool downloads =
-      options->Command == TCliCommand::Get || options->GetAfterFollow.has_value();
+  const bool downloads = options->Command == TCliCommand::Get ||
+                         options->Command == TCliCommand::Retry ||
+                         options->GetAfterFollow.has_value();
   if (downloads && !IsDirectory(saveTo)) {
     std::fprintf(stderr, "brivv-cli: %s\n",
                  FillArgs(Translate("brivv-cli", "the save-to directory \"%1\" does not exist"),
@@ -393,12 +536,20 @@ int Main(int argc, char** argv) {
     }
   }
 
-  InstallSignalHandlers();
+  InstallSignalHandlers(!options->ReportFile.empty());
   int status;
   bool credentialsChanged;
   {
     TCliRun run(*options, settings, saveTo);
-    status = run.Run();
+    if (options->Command == TCliCommand::Retry) {
+      status = run.SaveCookies(run.Retry(retryReport, loginAddress));
+      status = WriteReport(options->ReportFile, retryReport, status);
+    } else {
+      status = run.SaveCookies(run.Run());
+      if (!options->ReportFile.empty()) {
+        status = WriteReport(options->ReportFile, run.RunReport(saveTo), status);
+      }
+    }
     credentialsChanged = run.CredentialsChanged(atStart);
   }
   if (credentialsChanged) {

@@ -361,6 +361,7 @@ void TBrivvController::Dispatch(const TPostedMessage& message) {
       break;
   }
   ShowRunningFiles();
+  CloseBatchWhenOver();
 }
 
 }  // namespace brivv

@@ -6,11 +6,13 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/event_loop.h"
 #include "engine/http.h"
 #include "engine/message_queue.h"
+#include "engine/run_report.h"
 #include "engine/view.h"
 #include "lists/lists_model.h"
 #include "lists/page_extract.h"
@@ -52,6 +54,7 @@ struct TRunReport {
   std::vector<std::string> Downloaded;    // local paths of files that arrived complete
   std::vector<TFailure> FailedDownloads;  // files that did not: failed, skipped or cancelled
   std::vector<TFailure> FailedPages;      // pages that failed, timed out or ended with another code
+  std::vector<TReportPage> Pages;         // every page retrieved, in order, and how it ended
   int LastPageCode = 0;
   int Errors = 0;  // transfers ended by a component error
   bool Cancelled = false;
@@ -76,6 +79,7 @@ struct TFileTransfer {
   bool RecordOnFile = false;       // the partial file carries a record (removed when complete)
   bool RecordDue = false;          // Record is to be written once the partial file is kept
   std::int64_t AnnouncedSize = 0;  // the size the header pass announced, 0 when none
+  std::int64_t BytesArrived = 0;   // the file's bytes on disk as last told (for the report)
   std::int64_t ResumeFrom = 0;     // bytes the partial file held when the rest was asked for
   bool Resumed = false;            // the server sends the rest: it is appended
   // The partial file is one the user chose to keep earlier (continued, or emptied to be fetched
@@ -128,6 +132,14 @@ struct TTransferSlot {
   std::string ChallengeOrigin;
 };
 
+// The file entries of the download queue under way, or of the last one, and what became of each:
+// the entries selected when it started and, with Get New, those of checked types it found
+// present. A queue that stops leaves the entries it did not start "not tried".
+struct TBatchReport {
+  std::vector<TReportEntry> Entries;
+  bool Open = false;  // the queue is under way
+};
+
 // The retrieval engine: owns what the main window owns in the original design (the HTTP
 // component, the engine state, the two lists, the URL list and the history ring) and carries
 // its handlers by their names. A window, the terminal front end and tests drive it through
@@ -161,6 +173,9 @@ class TBrivvController {
   void FollowSelectedLinksSBClick();
   void FollowAllLinksSBClick();
   void LinkViewDblClick();
+  // Downloads these entries again as a queue (the window's Retry Failed, brivv-cli's retry):
+  // each joins the file list unless it is there, and exactly they end up selected.
+  void RetryEntries(const std::vector<TReportEntry>& entries);
   void CancelBtnClick();
   // The program is closing without the user at the window (a signal: logout, kill, shutdown).
   // BeginExit answers every later question unseen; CancelForExit then stops every transfer as
@@ -276,6 +291,7 @@ class TBrivvController {
   int ProgressMax = 100;
   int ProgressPosition = 0;
   TRunReport Report;
+  TBatchReport Batch;
   TMessageQueue Messages;
 
   TBrivvIni& Settings() { return m_settings; }
@@ -350,8 +366,15 @@ class TBrivvController {
   bool AppendPageData(const TDocOutput& doc);
   void PageAheadOutput(const TDocOutput& doc);
   bool CompleteFile(const TDocOutput& doc);
-  void FailDownload(const std::string& reason);
-  void FailPage(const std::string& reason);
+  void FailDownload(const std::string& reason, TOutcome outcome = TOutcome::Failed);
+  void FailPage(const std::string& reason, TOutcome outcome = TOutcome::Failed);
+  // The download queue's report: opened as a queue starts, each entry's end recorded as its
+  // transfer ends, closed (and told to the view) once no file of it is under way.
+  void OpenBatch(long onlyRow);
+  TReportEntry* BatchEntryOfSlot();
+  void RecordFileEnd(TOutcome outcome, const std::string& reason);
+  void CloseBatchWhenOver();
+  void CloseBatch();
   void DiscardPartialFile();
   void FindKeptPartialFile();
   bool OpenKeptPartialFile(int& fd, std::string& headers);
@@ -395,6 +418,10 @@ class TBrivvController {
   // all the transfers of that origin and realm. A new command asks again.
   std::map<std::string, bool> m_settledLogins;
   std::vector<TEntryList::EntryId> m_runningFiles;  // file entries marked Running
+  std::unordered_map<TEntryList::EntryId, std::size_t> m_batchIndex;  // entry -> Batch.Entries
+  bool m_reportPresent = false;  // Get New: the queue's report names the files found present
+  bool m_chainRunning = false;   // a link-following chain is under way (for its end's notice)
+  std::size_t m_chainPagesFrom = 0;  // its first page in Report.Pages
   std::string m_shownAddress;  // the queue's file last named in the address panel
   // The cookies file last read into the jar, and how it was on disk then (LoadCookies).
   std::string m_cookiesPath;

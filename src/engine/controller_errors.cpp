@@ -8,14 +8,16 @@
 namespace brivv {
 
 // Once per transfer: the run's report names the file and the reason.
-void TBrivvController::FailDownload(const std::string& reason) {
+void TBrivvController::FailDownload(const std::string& reason, TOutcome outcome) {
   if (Transfer().Address.empty() || Transfer().Failed || Transfer().Completed) return;
   Transfer().Failed = true;
   Report.FailedDownloads.push_back({Transfer().Address, reason});
+  RecordFileEnd(outcome, reason);
 }
 
-void TBrivvController::FailPage(const std::string& reason) {
+void TBrivvController::FailPage(const std::string& reason, TOutcome outcome) {
   Report.FailedPages.push_back({m_view.AddressText(), reason});
+  Report.Pages.push_back({m_view.AddressText(), outcome, reason, Http().StatusCode()});
 }
 
 // A file that cannot be fetched stops its queue as a failed reply does, with the reason shown.
@@ -56,6 +58,7 @@ void TBrivvController::CancelBtnClick() {
   QueueIndex = -1;  // the user's cancel ends every queue
   // A step that still comes ends nothing with the done actions.
   StopBatch(Translate("TBrivvController", "Canceled."), true);
+  CloseBatchWhenOver();
 }
 
 void TBrivvController::CancelForExit() {
@@ -77,8 +80,11 @@ void TBrivvController::HTTP1Cancel() {
   StopWaiting(*m_slot);
   EndHeaderPassInDocument();
   if (m_slot->Page.Ahead) return;  // dropped, or refused for its size: nothing to show
+  if (m_slot->Active && !m_slot->FileDownload) {
+    Report.Pages.push_back({m_view.AddressText(), TOutcome::Cancelled, "cancelled", 0});
+  }
   if (m_slot->FileDownload) {
-    FailDownload("cancelled");
+    FailDownload("cancelled", TOutcome::Cancelled);
     AskToRemovePartialFile();
     Lists.RemarkFiles(m_settings, m_saveTo);  // a kept partial file shows in its row
   }
@@ -187,13 +193,13 @@ void TBrivvController::HTTP1Timeout(int event, bool& Continue) {
       }
       EndHeaderPassInDocument();
       if (m_slot->FileDownload) {
-        FailDownload("no answer from the server (skipped)");
+        FailDownload("no answer from the server (skipped)", TOutcome::Skipped);
         AskToRemovePartialFile();
         PostSlotMessage(WM_NEXTFILE);
         break;
       }
       m_slot->Active = false;
-      FailPage("no answer from the server (skipped)");
+      FailPage("no answer from the server (skipped)", TOutcome::Skipped);
       PostMessage(FollowingLinks ? WM_NEXTLINK : WM_NEXTFILE);
       break;
   }

@@ -94,7 +94,7 @@ void TBrivvController::TakeUpPageAhead() {
       break;
     case TPageAhead::TEnd::Skipped:
       m_slot->Active = false;
-      FailPage("no answer from the server (skipped)");
+      FailPage("no answer from the server (skipped)", TOutcome::Skipped);
       PostMessage(WM_NEXTLINK);
       break;
   }

@@ -9,6 +9,7 @@
 #include "base/text.h"
 #include "engine/controller.h"
 #include "engine/controller_internal.h"
+#include "lists/file_types.h"
 #include "page/local_name.h"
 #include "page/url.h"
 #include "saveto/save_to_dir.h"
@@ -147,6 +148,7 @@ void TBrivvController::EndPageRetrieval() {
 // ends (stopped by an error, or between two steps): a later Skip or posted step finds no position
 // to go on from. Logins declined or refused meanwhile are asked for again.
 void TBrivvController::EndInterruptedWork() {
+  m_chainRunning = false;
   QueueIndex = -1;
   m_queueCursor = -1;
   FollowingLinks = false;
@@ -169,6 +171,7 @@ void TBrivvController::GetSelectedFilesSBClick() {
   QueueIndex = first;
   EndPageRetrieval();
   m_batchStopped = false;
+  OpenBatch(-1);
   const int width = DownloadsAtOnce();
   PrepareSlots(width);
   StartProgress(Lists.FileView);
@@ -191,6 +194,7 @@ void TBrivvController::GetSelectedFilesSBClick() {
   QueueIndex = m_queueCursor;
   ShowProgress(Lists.FileView);
   MinimizeForWork();
+  CloseBatchWhenOver();
 }
 
 void TBrivvController::GetAllFilesSBClick() {
@@ -204,7 +208,19 @@ void TBrivvController::GetNewFilesSBClick() {
   TMessageQueue::HandlerScope scope(Messages);
   const bool any = Lists.SelectFilesOfType(tmCheckedNew, m_settings, m_saveTo);
   ShowFileCounts(false);
-  if (any) GetSelectedFilesSBClick();
+  m_reportPresent = true;
+  if (any) {
+    GetSelectedFilesSBClick();
+  } else {
+    // Nothing to download: the report still tells what was found present, if anything.
+    OpenBatch(-1);
+    if (Batch.Entries.empty()) {
+      Batch.Open = false;
+    } else {
+      CloseBatch();
+    }
+  }
+  m_reportPresent = false;
 }
 
 void TBrivvController::FileViewDblClick() {
@@ -222,7 +238,100 @@ void TBrivvController::FileViewDblClick() {
   m_slot->BusyRetries = 0;
   m_slot->Row = first;  // marked present when its file arrives, as a queue's entries are
   ResetProgressDisplay();
+  OpenBatch(first);
   DownloadFile(Lists.FileView[static_cast<std::size_t>(first)].URL);
+  CloseBatchWhenOver();
+}
+
+void TBrivvController::RetryEntries(const std::vector<TReportEntry>& entries) {
+  TMessageQueue::HandlerScope scope(Messages);
+  TEntryList& files = Lists.FileView;
+  std::vector<TEntryList::EntryId> ids;
+  files.BeginUpdate();
+  files.DeselectAll();
+  for (const TReportEntry& e : entries) {
+    if (!Retryable(e.Outcome)) continue;
+    const std::string name = e.Name.empty() ? LocalFileName(e.Address) : e.Name;
+    const TFileClass c = ClassifyFile(name, m_settings, m_saveTo);
+    ids.push_back(
+        files.FindOrAddEntry(name, e.Address, "", c.State == kNoFileState ? fsNew : c.State));
+  }
+  files.EndUpdate();
+  for (const TEntryList::EntryId id : ids) files.SetSelected(files.RowOf(id), true);
+  Lists.RemarkFiles(m_settings, m_saveTo);
+  RefreshLists();
+  GetSelectedFilesSBClick();
+}
+
+// The queue's report lists the entries it is to download (all selected ones, or the one of a
+// double click) in list order, and with Get New the files of checked types found present.
+void TBrivvController::OpenBatch(long onlyRow) {
+  CloseBatch();  // a queue interrupted by this one ends here
+  Batch = {};
+  Batch.Open = true;
+  m_batchIndex.clear();
+  const TEntryList& files = Lists.FileView;
+  for (std::size_t row = 0; row < files.Count(); ++row) {
+    const TListEntry& e = files[row];
+    const bool queued = onlyRow >= 0 ? static_cast<long>(row) == onlyRow : e.Selected;
+    if (!queued && (onlyRow >= 0 || !m_reportPresent ||
+                    !TestFileType(e.Caption, tmChecked, m_settings, m_saveTo))) {
+      continue;
+    }
+    m_batchIndex[files.IdAt(row)] = Batch.Entries.size();
+    TReportEntry entry;
+    entry.Name = e.Caption;
+    entry.Address = e.URL;
+    entry.LocalPath = LocalPathFor(m_saveTo.Path(), e.URL);
+    entry.Outcome = queued ? TOutcome::NotTried : TOutcome::Present;
+    Batch.Entries.push_back(std::move(entry));
+  }
+}
+
+TReportEntry* TBrivvController::BatchEntryOfSlot() {
+  const long row = m_slot->Row;
+  if (!Batch.Open || row < 0 || static_cast<std::size_t>(row) >= Lists.FileView.Count()) {
+    return nullptr;
+  }
+  const auto it = m_batchIndex.find(Lists.FileView.IdAt(static_cast<std::size_t>(row)));
+  return it == m_batchIndex.end() ? nullptr : &Batch.Entries[it->second];
+}
+
+// The end of the current slot's file: a later end of the same entry (a redirect's new try)
+// replaces it.
+void TBrivvController::RecordFileEnd(TOutcome outcome, const std::string& reason) {
+  TReportEntry* entry = BatchEntryOfSlot();
+  // A transfer a new queue interrupts is not the new queue's entry on the same slot.
+  if (!entry || entry->Address != Transfer().Address) return;
+  entry->Outcome = outcome;
+  entry->Reason = reason;
+  entry->Status = Http().StatusCode();
+  if (!Transfer().FinalPath.empty()) entry->LocalPath = Transfer().FinalPath;
+  entry->Bytes = Transfer().BytesArrived;
+  if (outcome == TOutcome::Done) {
+    struct stat st {};
+    if (::stat(entry->LocalPath.c_str(), &st) == 0) entry->Bytes = st.st_size;
+  }
+}
+
+// Closed when no file of the queue is under way any more, seen from the outermost handler only:
+// between two files of a queue a nested handler may see no file running for a moment.
+void TBrivvController::CloseBatchWhenOver() {
+  if (!Batch.Open || Messages.HandlerDepth() > 1) return;
+  for (const auto& slot : m_slots) {
+    if (slot->Active && slot->FileDownload) return;
+  }
+  CloseBatch();
+}
+
+void TBrivvController::CloseBatch() {
+  if (!Batch.Open) return;
+  Batch.Open = false;
+  m_batchIndex.clear();
+  TBatchEnd end;
+  end.Files = true;
+  end.Totals = TotalsOf(Batch.Entries);
+  m_view.BatchEnded(end);
 }
 
 // The current slot's download has ended (done or skipped): its entry is marked, and the slot
@@ -315,6 +424,8 @@ void TBrivvController::FollowSelectedLinksSBClick() {
   EndInterruptedWork();
   QueueIndex = first;
   FollowingLinks = true;
+  m_chainPagesFrom = Report.Pages.size();
+  m_chainRunning = true;
   PrepareSlots(DownloadsAtOnce());
   StartProgress(Lists.LinkView);
   m_view.SetAddressText(Lists.LinkView[static_cast<std::size_t>(QueueIndex)].URL);
@@ -414,6 +525,18 @@ void TBrivvController::DoneActions() {
     m_view.PlayBark();
   } else if (m_settings.PlaySoundWhenDone) {
     m_view.PlayWaveFile(m_settings.DoneSoundName);
+  }
+  // Told while the window is as the work left it (minimised, perhaps), before it is restored.
+  if (Batch.Open) {
+    CloseBatch();
+  } else if (m_chainRunning) {
+    m_chainRunning = false;
+    TBatchEnd end;
+    for (std::size_t i = m_chainPagesFrom; i < Report.Pages.size(); ++i) {
+      ++end.Pages;
+      if (Report.Pages[i].Outcome != TOutcome::Done) ++end.PagesFailed;
+    }
+    m_view.BatchEnded(end);
   }
   if (m_settings.RestoreWhenDone) m_view.RestoreApplication();
 }

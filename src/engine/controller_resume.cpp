@@ -204,6 +204,7 @@ bool TBrivvController::CompleteFile(const TDocOutput& doc) {
       Transfer().PartialFilePath.clear();
       Transfer().Completed = true;
       Report.Downloaded.push_back(finalPath);
+      RecordFileEnd(TOutcome::Done, "");
       return true;
     }
     description = taken.error();

@@ -82,12 +82,14 @@ void TBrivvController::ConnectSlot(TTransferSlot& slot) {
     TSlotScope current(m_slot, s);
     HTTP1DocOutput(doc);
     ShowRunningFiles();
+    CloseBatchWhenOver();
   };
   http.OnBusy = [this, s](bool busy) {
     TMessageQueue::HandlerScope scope(Messages);
     TSlotScope current(m_slot, s);
     HTTP1Busy(busy);
     ShowRunningFiles();
+    CloseBatchWhenOver();
   };
   http.OnError = [this, s](int number, const std::string& description) {
     TMessageQueue::HandlerScope scope(Messages);
@@ -104,18 +106,21 @@ void TBrivvController::ConnectSlot(TTransferSlot& slot) {
     }
     HTTP1Error(description);
     ShowRunningFiles();
+    CloseBatchWhenOver();
   };
   http.OnTimeout = [this, s](int event, bool& Continue) {
     TMessageQueue::HandlerScope scope(Messages);
     TSlotScope current(m_slot, s);
     HTTP1Timeout(event, Continue);
     ShowRunningFiles();
+    CloseBatchWhenOver();
   };
   http.OnCancel = [this, s] {
     TMessageQueue::HandlerScope scope(Messages);
     TSlotScope current(m_slot, s);
     HTTP1Cancel();
     ShowRunningFiles();
+    CloseBatchWhenOver();
   };
 }
 
@@ -248,6 +253,9 @@ void TBrivvController::HTTP1DocOutput(const TDocOutput& doc) {
     PageAheadOutput(doc);
     return;
   }
+  if (m_slot->FileDownload && Http().Method == kMethodGet) {
+    Transfer().BytesArrived = doc.BytesDone + (Transfer().Resumed ? Transfer().ResumeFrom : 0);
+  }
   if (!ShownInStatusBar()) {
     // Another file's figures are in the panel.
   } else if (Http().Method == kMethodGet) {
@@ -347,6 +355,7 @@ void TBrivvController::EndOfTransfer(const TDocOutput& doc) {
   if (!m_slot->FileDownload) {
     m_slot->Active = false;
     Report.LastPageCode = code;
+    if (code == 200) Report.Pages.push_back({m_view.AddressText(), TOutcome::Done, "", code});
     if (code == 302) {
       FailPage("redirected to " + m_slot->TargetAddress);
     } else if (code != 200) {

@@ -57,6 +57,8 @@ class TMessageQueue {
     TMessageQueue& m_q;
   };
   bool HandlerRunning() const { return m_handlerDepth > 0; }
+  // How many handler scopes are open: 1 inside the outermost handler alone.
+  int HandlerDepth() const { return m_handlerDepth; }
 
  private:
   void Schedule();

@@ -1,10 +1,20 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "base/modal_result.h"
+#include "engine/run_report.h"
 
 namespace brivv {
+
+// A download queue or a link-following chain has ended: how it went, in figures.
+struct TBatchEnd {
+  bool Files = false;     // a download queue (its report is the controller's Batch)
+  TReportTotals Totals;   // its files
+  std::size_t Pages = 0;  // a chain's pages retrieved
+  std::size_t PagesFailed = 0;
+};
 
 // Everything the controller asks of a window. The window implements it with widgets, the
 // terminal front end with a terminal, tests with a recorder. Questions are synchronous: they
@@ -54,6 +64,10 @@ class TBrivvView {
   // Done sounds, played to their end; failures are silent.
   virtual void PlayBark() = 0;
   virtual void PlayWaveFile(const std::string& path) = 0;
+
+  // A queue or chain has ended: told after its done sound, before the window is restored (a
+  // window that is still minimised may let its user know). Nothing by default.
+  virtual void BatchEnded(const TBatchEnd& end) { (void)end; }
 
   // The file pane of the save-to directory shows what is on disk now.
   virtual void RereadFilePane() = 0;

@@ -187,6 +187,13 @@ constexpr Option LaterNumber(const char* section, const char* key, int TBrivvIni
   return o;
 }
 
+constexpr Option LaterFlag(const char* section, const char* key, bool TBrivvIni::*member,
+                           bool fallback) {
+  Option o = Flag(section, key, member, fallback);
+  o.laterAddition = true;
+  return o;
+}
+
 constexpr Option LaterText(const char* section, const char* key, std::string TBrivvIni::*member) {
   Option o = Text(section, key, member, "");
   o.laterAddition = true;
@@ -227,6 +234,7 @@ constexpr Option kOptions[] = {
     LaterText(kBrivv, "CACertificateDirectory", &TBrivvIni::CaCertificateDirectory),
     LaterText(kBrivv, "CookiesFile", &TBrivvIni::CookiesFile),
     LaterNumber(kBrivv, "LimitRate", &TBrivvIni::LimitRate, 0, 0, TBrivvIni::kMaxLimitRate),
+    LaterFlag(kBrivv, "NotifyWhenDone", &TBrivvIni::NotifyWhenDone, false),
 };
 
 std::string Rendered(const Option& o, const TBrivvIni& ini) {

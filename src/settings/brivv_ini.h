@@ -98,6 +98,8 @@ class TBrivvIni {
   // The most bytes per second all downloads together receive, 0 .. kMaxLimitRate; 0: no limit.
   static constexpr int kMaxLimitRate = 0x7FFFFFFF;
   int LimitRate = 0;
+  // A desktop notification when a queue or chain ends while the window is minimised.
+  bool NotifyWhenDone = false;
 
   // Reads every value; whatever is missing or unreadable takes its default, so the fields are
   // always usable. A missing store is no error. The error of an unreadable store or password

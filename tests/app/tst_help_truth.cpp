@@ -39,6 +39,7 @@
 #include "app/authenticate_dlg.h"
 #include "app/main_form.h"
 #include "app/message_box.h"
+#include "app/run_report_dlg.h"
 #include "app/timeout_dlg.h"
 #include "base/qt/help/help_book.h"
 #include "base/qt/help/help_context.h"
@@ -276,6 +277,9 @@ class TstHelpTruth : public QObject {
     noteWindow(&login);
     TTimeoutDlg timeout(&form);
     noteWindow(&timeout);
+    const std::vector<TReportEntry> entries;
+    TRunReportDlg report(entries, true, &form);
+    noteWindow(&report);
     noteMessages(QStringList{timeout.findChild<QLabel*>("Label1")->text()});
     TSaveToHooks hooks;
     TSelectDirDlg selectDir(hooks, &form);

@@ -168,6 +168,8 @@ TOptionsDlg::TOptionsDlg(QWidget* owner, TOptionsHooks hooks)
                                  "MinimizeWhenBrivvingCB");
   RestoreWhenDoneCB =
       named(new QCheckBox(tr("&Restore Window When Done"), BrivvActions), "RestoreWhenDoneCB");
+  NotifyWhenDoneCB = named(new QCheckBox(tr("&Notify When Done While Minimized"), BrivvActions),
+                           "NotifyWhenDoneCB");
   BarkWhenDoneCB = named(new QRadioButton(tr("&Bark When Done"), BrivvActions), "BarkWhenDoneCB");
   PlaySoundWhenDoneCB =
       named(new QRadioButton(tr("Play &Sound When Done:"), BrivvActions), "PlaySoundWhenDoneCB");
@@ -183,6 +185,7 @@ TOptionsDlg::TOptionsDlg(QWidget* owner, TOptionsHooks hooks)
   auto* actionsLayout = new QVBoxLayout(BrivvActions);
   actionsLayout->addWidget(MinimizeWhenBrivvingCB);
   actionsLayout->addWidget(RestoreWhenDoneCB);
+  actionsLayout->addWidget(NotifyWhenDoneCB);
   actionsLayout->addWidget(BarkWhenDoneCB);
   actionsLayout->addWidget(PlaySoundWhenDoneCB);
   actionsLayout->addLayout(soundRow);
@@ -291,6 +294,7 @@ void TOptionsDlg::Fill(const TBrivvIni& settings) {
   if (settings.BarkWhenDone) BarkWhenDoneCB->setChecked(true);
   MinimizeWhenBrivvingCB->setChecked(settings.MinimizeWhenBrivving);
   RestoreWhenDoneCB->setChecked(settings.RestoreWhenDone);
+  NotifyWhenDoneCB->setChecked(settings.NotifyWhenDone);
   AccumulateLinksAndFilesCB->setChecked(settings.AccumulateLinksAndFiles);
   OverwriteFileCB->setChecked(settings.OverwriteFile);
   DownloadsAtOnceSE->setValue(settings.DownloadsAtOnce);
@@ -314,6 +318,7 @@ void TOptionsDlg::WriteBack(TBrivvIni& settings) const {
   settings.MinimizeWhenBrivving = MinimizeWhenBrivvingCB->isChecked();
   settings.BarkWhenDone = BarkWhenDoneCB->isChecked();
   settings.RestoreWhenDone = RestoreWhenDoneCB->isChecked();
+  settings.NotifyWhenDone = NotifyWhenDoneCB->isChecked();
   settings.AccumulateLinksAndFiles = AccumulateLinksAndFilesCB->isChecked();
   settings.OverwriteFile = OverwriteFileCB->isChecked();
   settings.DownloadsAtOnce = DownloadsAtOnceSE->value();

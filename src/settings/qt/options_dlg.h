@@ -73,6 +73,7 @@ class TOptionsDlg : public QDialog {
   QGroupBox* BrivvActions;
   QCheckBox* MinimizeWhenBrivvingCB;
   QCheckBox* RestoreWhenDoneCB;
+  QCheckBox* NotifyWhenDoneCB;
   QRadioButton* BarkWhenDoneCB;
   QRadioButton* PlaySoundWhenDoneCB;
   QLineEdit* DoneSoundNameEdit;
