@@ -69,11 +69,17 @@ class CliCookiesTest : public ::testing::Test {
 };
 
 // A page on 127.0.0.1 sets a session cookie and tries to set cookies for other sites; its files
-// are on 127.0.0.1, a.localhost and localhost.
+// are on 127.0.0.1, a.localhost and localhost, and the one on a.localhost tries to set a cookie
+// for every site under the public suffix "localhost".
 class CliCookiesSiteTest : public CliCookiesTest {
  protected:
   CliCookiesSiteTest() {
     server.SetDefault([this](const HttpRequest& r) {
+      if (r.Path() == "/other.zip") {
+        HttpResponse file = HttpResponse::Text("file " + r.Path());
+        file.headers = {{"Set-Cookie", "everywhere=1; Domain=localhost; Path=/"}};
+        return file;
+      }
       if (r.Path() != "/page.html") return HttpResponse::Text("file " + r.Path());
       HttpResponse page = HttpResponse::Text(
           "<a href=\"own.zip\">own</a>"
@@ -84,7 +90,8 @@ class CliCookiesSiteTest : public CliCookiesTest {
           Port() + "/third.zip\">third</a>");
       page.headers = {{"Set-Cookie", "session=s1; Path=/"},
                       {"Set-Cookie", "foreign=1; Domain=a.localhost; Path=/"},
-                      {"Set-Cookie", "suffix=1; Domain=localhost; Path=/"}};
+                      {"Set-Cookie", "suffix=1; Domain=localhost; Path=/"},
+                      {"Set-Cookie", "address=1; Domain=127.0.0.2; Path=/"}};
       return page;
     });
     WriteBytes(cookies,
@@ -131,6 +138,8 @@ TEST_F(CliCookiesSiteTest, EachCookieGoesToItsOwnSiteAndTheJarIsWrittenPrivately
   }
   EXPECT_THAT(written, Not(HasSubstr("foreign")));
   EXPECT_THAT(written, Not(HasSubstr("suffix")));
+  EXPECT_THAT(written, Not(HasSubstr("address")));
+  EXPECT_THAT(written, Not(HasSubstr("everywhere")));
 }
 
 // Without the options nothing changes: no cookie goes, none is kept, no jar is written; with
