@@ -1,6 +1,17 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="cs_CZ" sourcelanguage="en">
+<context>
+    <name>CliOptions</name>
+    <message>
+        <source>--save-cookies takes a file name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--limit-rate takes bytes per second, such as 500, 200k or 1.5M</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 <context>
     <name>HumanSize</name>
     <message>
@@ -29,17 +40,112 @@
     </message>
 </context>
 <context>
+    <name>Json</name>
+    <message>
+        <source>text after the end of the document</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1, column %2: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a JSON value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>too many values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the document ends too early</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a number without digits after its point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a number without digits in its exponent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a number too long</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a \u escape without four hexadecimal digits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a string without its closing quote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a string too long</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a control character inside a string</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a string that is not valid UTF-8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a lone low surrogate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a lone high surrogate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an unknown escape inside a string</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>arrays and objects nested too deep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an array without its closing bracket</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an array item not followed by a comma or a closing bracket</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a member without a name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a member name not followed by a colon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an object without its closing brace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a member not followed by a comma or a closing brace</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <extracomment>"LTR" for a language written left to right, "RTL" for one written right to left (Hebrew).</extracomment>
+        <extracomment>&quot;LTR&quot; for a language written left to right, &quot;RTL&quot; for one written right to left (Hebrew).</extracomment>
         <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>TAtomicFile</name>
     <message>
-        <source>%1 "%2": %3</source>
+        <source>%1 &quot;%2&quot;: %3</source>
         <translation>%1 „%2“: %3</translation>
     </message>
     <message>
@@ -47,7 +153,7 @@
         <translation>nelze vytvořit adresář s prázdným názvem</translation>
     </message>
     <message>
-        <source>"%1" exists and is not a directory</source>
+        <source>&quot;%1&quot; exists and is not a directory</source>
         <translation>„%1“ existuje a není to adresář</translation>
     </message>
     <message>
@@ -63,11 +169,11 @@
         <translation>nelze zjistit stav</translation>
     </message>
     <message>
-        <source>"%1" is not a regular file</source>
+        <source>&quot;%1&quot; is not a regular file</source>
         <translation>„%1“ není běžný soubor</translation>
     </message>
     <message>
-        <source>"%1" is larger than %2 MiB</source>
+        <source>&quot;%1&quot; is larger than %2 MiB</source>
         <translation>„%1“ je větší než %2 MiB</translation>
     </message>
     <message>
@@ -99,22 +205,22 @@
         <translation>nelze otevřít adresář</translation>
     </message>
     <message>
-        <source>another program has kept "%1" locked for %2 seconds</source>
+        <source>another program has kept &quot;%1&quot; locked for %2 seconds</source>
         <translation>jiný program drží „%1“ zamčený již %2 s</translation>
     </message>
 </context>
 <context>
     <name>TBookmarkFile</name>
     <message>
-        <source>Invalid level (%1) for item "%2"</source>
+        <source>Invalid level (%1) for item &quot;%2&quot;</source>
         <translation>Neplatná úroveň (%1) u položky „%2“</translation>
     </message>
     <message>
-        <source>The bookmark file could not be read; it is left as it is:<byte value="xd" />%1</source>
-        <translation>Soubor záložek nelze přečíst; zůstává beze změny:<byte value="xd" />%1</translation>
+        <source>The bookmark file could not be read; it is left as it is:<byte value="xd"/>%1</source>
+        <translation>Soubor záložek nelze přečíst; zůstává beze změny:<byte value="xd"/>%1</translation>
     </message>
     <message>
-        <source>The bookmark file "%1" could not be read at start and was left as it is; this run's bookmark changes are not saved.</source>
+        <source>The bookmark file &quot;%1&quot; could not be read at start and was left as it is; this run&apos;s bookmark changes are not saved.</source>
         <translation>Soubor záložek „%1“ nešlo při spuštění přečíst a zůstal beze změny; změny záložek z tohoto běhu se neukládají.</translation>
     </message>
 </context>
@@ -153,8 +259,8 @@
         <translation>Zrušeno.</translation>
     </message>
     <message>
-        <source>The following Error has occured:<byte value="xd" /><byte value="xd" />"%1"<byte value="xd" /><byte value="xd" />File(s) may be missing or damaged.<byte value="xd" />Correct problem and press "Selected" to Resume.</source>
-        <translation>Došlo k následující chybě:<byte value="xd" /><byte value="xd" />„%1“<byte value="xd" /><byte value="xd" />Soubory mohou chybět nebo být poškozené.<byte value="xd" />Odstraňte problém a pokračujte tlačítkem „Vybrané“.</translation>
+        <source>The following Error has occured:<byte value="xd"/><byte value="xd"/>&quot;%1&quot;<byte value="xd"/><byte value="xd"/>File(s) may be missing or damaged.<byte value="xd"/>Correct problem and press &quot;Selected&quot; to Resume.</source>
+        <translation>Došlo k následující chybě:<byte value="xd"/><byte value="xd"/>„%1“<byte value="xd"/><byte value="xd"/>Soubory mohou chybět nebo být poškozené.<byte value="xd"/>Odstraňte problém a pokračujte tlačítkem „Vybrané“.</translation>
     </message>
     <message>
         <source>Clear History?</source>
@@ -173,7 +279,7 @@
         <translation>%1 (pokračuje od %2)</translation>
     </message>
     <message>
-        <source>Remove Partial File: "%1"?</source>
+        <source>Remove Partial File: &quot;%1&quot;?</source>
         <translation>Odstranit částečný soubor „%1“?</translation>
     </message>
     <message>
@@ -208,6 +314,14 @@
         <source>Reading File...</source>
         <translation>Čtení souboru...</translation>
     </message>
+    <message numerus="yes">
+        <source>Waiting %n s (server busy)...</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TBrivvIni</name>
@@ -228,7 +342,7 @@
         <translation>nastavení neuloženo, stávající soubor ponechán: %1</translation>
     </message>
     <message>
-        <source>settings not saved, the existing file is kept: "%1" was changed by another program and is no settings file (line %2)</source>
+        <source>settings not saved, the existing file is kept: &quot;%1&quot; was changed by another program and is no settings file (line %2)</source>
         <translation>nastavení neuloženo, stávající soubor ponechán: „%1“ změnil jiný program a není to soubor nastavení (řádek %2)</translation>
     </message>
     <message>
@@ -262,11 +376,11 @@
         <translation>Nebyl zadán výstupní soubor.</translation>
     </message>
     <message>
-        <source>Cannot create "%1": %2</source>
+        <source>Cannot create &quot;%1&quot;: %2</source>
         <translation>Nelze vytvořit „%1“: %2</translation>
     </message>
     <message>
-        <source>Cannot continue "%1": %2</source>
+        <source>Cannot continue &quot;%1&quot;: %2</source>
         <translation>Nelze pokračovat v „%1“: %2</translation>
     </message>
     <message>
@@ -282,7 +396,7 @@
         <translation>Nelze zapsat výstupní soubor: %1</translation>
     </message>
     <message>
-        <source>Cannot write "%1": %2</source>
+        <source>Cannot write &quot;%1&quot;: %2</source>
         <translation>Nelze zapsat „%1“: %2</translation>
     </message>
 </context>
@@ -300,7 +414,7 @@
 <context>
     <name>TPasswordProtect</name>
     <message>
-        <source>%1 "%2": %3</source>
+        <source>%1 &quot;%2&quot;: %3</source>
         <translation>%1 „%2“: %3</translation>
     </message>
     <message>
@@ -312,23 +426,23 @@
         <translation>nelze zjistit stav klíče hesel</translation>
     </message>
     <message>
-        <source>the password key "%1" is not a regular file</source>
+        <source>the password key &quot;%1&quot; is not a regular file</source>
         <translation>klíč hesel „%1“ není běžný soubor</translation>
     </message>
     <message>
-        <source>the password key "%1" belongs to another user</source>
+        <source>the password key &quot;%1&quot; belongs to another user</source>
         <translation>klíč hesel „%1“ patří jinému uživateli</translation>
     </message>
     <message>
-        <source>the password key "%1" is open to other users (mode %2, must be 0600)</source>
+        <source>the password key &quot;%1&quot; is open to other users (mode %2, must be 0600)</source>
         <translation>klíč hesel „%1“ je přístupný jiným uživatelům (režim %2, musí být 0600)</translation>
     </message>
     <message>
-        <source>the password key "%1" has the wrong size</source>
+        <source>the password key &quot;%1&quot; has the wrong size</source>
         <translation>klíč hesel „%1“ má špatnou velikost</translation>
     </message>
     <message>
-        <source>cannot read the password key "%1"</source>
+        <source>cannot read the password key &quot;%1&quot;</source>
         <translation>nelze přečíst klíč hesel „%1“</translation>
     </message>
     <message>
@@ -344,11 +458,11 @@
         <translation>šifrovací knihovnu nelze inicializovat</translation>
     </message>
     <message>
-        <source>there is no password key "%1"</source>
+        <source>there is no password key &quot;%1&quot;</source>
         <translation>klíč hesel „%1“ neexistuje</translation>
     </message>
     <message>
-        <source>the password key "%1" vanished</source>
+        <source>the password key &quot;%1&quot; vanished</source>
         <translation>klíč hesel „%1“ zmizel</translation>
     </message>
     <message>
@@ -364,7 +478,11 @@
     </message>
     <message numerus="yes">
         <source>The newest installation of Brivv! in %1 was undone. %n more installation(s) there remain and keep Brivv! installed; uninstall again to remove them.</source>
-        <translation><numerusform>Nejnovější instalace Brivv! v %1 byla vrácena zpět. Zbývá tam ještě %n instalace, takže Brivv! zůstává nainstalován; chcete-li ji odstranit, odinstalujte znovu.</numerusform><numerusform>Nejnovější instalace Brivv! v %1 byla vrácena zpět. Zbývají tam ještě %n instalace, takže Brivv! zůstává nainstalován; chcete-li je odstranit, odinstalujte znovu.</numerusform><numerusform>Nejnovější instalace Brivv! v %1 byla vrácena zpět. Zbývá tam ještě %n instalací, takže Brivv! zůstává nainstalován; chcete-li je odstranit, odinstalujte znovu.</numerusform></translation>
+        <translation>
+            <numerusform>Nejnovější instalace Brivv! v %1 byla vrácena zpět. Zbývá tam ještě %n instalace, takže Brivv! zůstává nainstalován; chcete-li ji odstranit, odinstalujte znovu.</numerusform>
+            <numerusform>Nejnovější instalace Brivv! v %1 byla vrácena zpět. Zbývají tam ještě %n instalace, takže Brivv! zůstává nainstalován; chcete-li je odstranit, odinstalujte znovu.</numerusform>
+            <numerusform>Nejnovější instalace Brivv! v %1 byla vrácena zpět. Zbývá tam ještě %n instalací, takže Brivv! zůstává nainstalován; chcete-li je odstranit, odinstalujte znovu.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Uninstall Brivv!</source>
@@ -372,7 +490,11 @@
     </message>
     <message numerus="yes">
         <source>Brivv! was installed %n times in %1. Undo the newest installation?</source>
-        <translation><numerusform>Brivv! byl v %1 nainstalován %nkrát. Vrátit zpět nejnovější instalaci?</numerusform><numerusform>Brivv! byl v %1 nainstalován %nkrát. Vrátit zpět nejnovější instalaci?</numerusform><numerusform>Brivv! byl v %1 nainstalován %nkrát. Vrátit zpět nejnovější instalaci?</numerusform></translation>
+        <translation>
+            <numerusform>Brivv! byl v %1 nainstalován %nkrát. Vrátit zpět nejnovější instalaci?</numerusform>
+            <numerusform>Brivv! byl v %1 nainstalován %nkrát. Vrátit zpět nejnovější instalaci?</numerusform>
+            <numerusform>Brivv! byl v %1 nainstalován %nkrát. Vrátit zpět nejnovější instalaci?</numerusform>
+        </translation>
     </message>
     <message>
         <source>Remove Brivv! and all of its components from %1?</source>
@@ -386,7 +508,7 @@
         <translation>soubor záložek nelze přečíst: %1</translation>
     </message>
     <message>
-        <source>there is no bookmark file "%1"</source>
+        <source>there is no bookmark file &quot;%1&quot;</source>
         <translation>soubor záložek „%1“ neexistuje</translation>
     </message>
     <message>
@@ -394,7 +516,7 @@
         <translation>%1: %2; načteny byly jen předchozí řádky</translation>
     </message>
     <message>
-        <source>no bookmark or folder at "%1"</source>
+        <source>no bookmark or folder at &quot;%1&quot;</source>
         <translation>na „%1“ není žádná záložka ani složka</translation>
     </message>
     <message>
@@ -402,222 +524,16 @@
         <translation> a %1 dalších</translation>
     </message>
     <message>
-        <source>"%1" names %2 bookmarks or folders: %3; give one of these paths</source>
+        <source>&quot;%1&quot; names %2 bookmarks or folders: %3; give one of these paths</source>
         <translation>„%1“ odpovídá %2 záložkám nebo složkám: %3; zadejte jednu z těchto cest</translation>
     </message>
     <message>
-        <source>"%1" is a folder, not a bookmark</source>
+        <source>&quot;%1&quot; is a folder, not a bookmark</source>
         <translation>„%1“ je složka, ne záložka</translation>
     </message>
     <message>
-        <source>the bookmark "%1" has no address</source>
+        <source>the bookmark &quot;%1&quot; has no address</source>
         <translation>záložka „%1“ nemá adresu</translation>
-    </message>
-    <message>
-        <source>Usage: brivv-cli COMMAND [options] ADDRESS
-       brivv-cli bookmarks [--format json]
-Lists a web page's links and files, downloads its files, or follows its links.
-
-Commands:
-  list     retrieve the page; print its file list, then its link list
-  text     retrieve the page; print its page text
-  get      retrieve the page; download its new files (files of checked types not yet
-           in the save-to directory)
-  follow   retrieve the page; follow the links of its own host page by page; then print
-           the gathered lists, or download the gathered files with --get
-  bookmarks  print the bookmarks of Brivv's window ($XDG_DATA_HOME/brivv/Bookmark.txt)
-  --help, --version
-
-Options (for this run only; nothing given here is saved):
-  -d, --save-to DIR        the save-to directory (default: the one last used by Brivv,
-                           else your download directory)
-      --all                get: download all files of checked types, also present ones;
-                           an existing file is kept and the new one gets a numbered name
-                           ("a-0001.zip") unless --overwrite is given
-      --select TEXT        get: download only the files whose name, address or description
-                           contains TEXT (letter case ignored); follow: follow only the
-                           links that match
-      --get new|all        follow: afterwards download the gathered files (new or all)
-      --types LIST         the file types, comma-separated; a leading "-" lists a type
-                           unchecked: ZIP,JPG,-GIF (default: Brivv's file types)
-      --overwrite          a download may replace a local file of the same name
-      --accumulate         keep the lists when a new page of the same site is shown
-      --show-tags          the page text shows the tags too
-      --no-linked-images   images inside a link are not taken as targets
-      --selected-types-only  files of unchecked types are left out of the file list
-      --user NAME          answer a login question with this user name; the password comes
-                           from --password-file FILE, else $BRIVV_PASSWORD, else a prompt;
-                           these answer only logins asked by ADDRESS's scheme, host and port
-      --password-file FILE the file whose first line is the password
-      --on-timeout retry|skip|abort   the answer when a server stops answering (default skip)
-      --timeout SECONDS    seconds without an answer before --on-timeout applies
-                           (default 20)
-      --parallel N         download up to N files, or fetch up to N pages of follow, at
-                           once, 1 to 64 (default: the "Downloads at once" setting, 1
-                           unless changed); to a server that speaks HTTP/2 they go as
-                           streams of one connection, to any other over at most 8
-      --ca-certificate FILE  trust the certificates of FILE (PEM) instead of the system's
-                           (default: the "CACertificateFile" setting, else $SSL_CERT_FILE)
-      --ca-directory DIR   trust the hashed certificates of DIR instead of the system's
-                           (default: the setting, else $SSL_CERT_DIR)
-      --insecure           accept any certificate for this run (a warning says so)
-      --wait SECONDS       pause between two requests to one host, 0 to 600 (default 0)
-      --config-dir DIR     the settings directory (default $XDG_CONFIG_HOME/brivv)
-      --format tsv|json    the list format (default tsv); bookmarks: json or the
-                           indented list (tsv)
-      --keep-partial       a download that fails, is cancelled (Ctrl+C) or is skipped after
-                           a time-out keeps what arrived as NAME.part, to be continued by a
-                           later get (default: a failed one's is removed; for Ctrl+C and
-                           skips you are asked on a terminal, without one it is removed)
-      --no-resume          get: a file whose NAME.part an earlier run kept is downloaded
-                           from its first byte again, replacing NAME.part (default: only
-                           the rest is asked for, and appended when the server sends exactly
-                           the rest of the same file; otherwise it starts over by itself)
-  -q, --quiet              no progress display
-
-Output: list and follow print one line per entry:
-  file TAB new|present|unchecked TAB name TAB description TAB address
-  link TAB - TAB name TAB description TAB address
-(a backslash is written \\, a TAB \t, a line feed \n, a carriage return \r, any other
-byte from 0x00 to 0x1F as \xHH, as \x1b for ESC).
-get and follow --get print the full local path of every downloaded file. A download is
-written as NAME.part and takes its name only when it arrived whole with code 200, so a
-file under its own name is always complete (with --overwrite the old file is replaced only
-then).
-Credentials entered for a login are kept, encrypted, for the next run.
-
-Bookmarks: bookmarks prints one line per node, indented by two blanks per level: a folder
-as its name and "/", a bookmark as #N (its place in its folder), a TAB and its address,
-escaped as above. --format json gives {"bookmarks": [...]} with folders as {"type": "folder",
-"name": ..., "children": [...]} and bookmarks as {"type": "bookmark", "address": ...}; a byte
-that is not part of valid UTF-8 stands for the character of its value (Latin-1: the byte
-0xE9 becomes U+00E9), so the output is always valid UTF-8.
-@PATH stands for a bookmark's address wherever ADDRESS is asked for:
-  brivv-cli list @Bookmarks/News/#2
-  brivv-cli get @Bookmarks/News/http://example.org/today.html
-PATH runs from a top-level folder down, "/" between the parts; a part is a folder's name, a
-bookmark's address, or #N, the Nth node of that level (#N is always a place, never a name).
-Names are compared byte for byte and may hold "/": a path that fits more than one node is
-refused, with the #N path of each. A bad line in the file is reported on standard error and
-the nodes before it are used. brivv-cli never writes the bookmark file.
-
-Exit status: 0 done; 2 wrong usage; 3 the page, or a followed page, could not be retrieved,
-timed out, was redirected at its second request, or ended with a code other than 200 (named
-on standard error); 4 a download failed, timed out or was skipped (the files are named on
-standard error with the reason); 5 cancelled (Ctrl+C); 6 the bookmark file is missing or
-cannot be read; 7 no bookmark at @PATH; 8 @PATH fits more than one node; 9 @PATH is a folder
-or a bookmark without an address; 10 bookmarks printed the nodes before a bad line.
-Nothing is retrieved after an exit status from 6 to 9.
-
-Example: download the ZIP files of a directory listing into ~/zips:
-  brivv-cli get --types ZIP -d ~/zips http://example.org/files/
-</source>
-        <translation>Použití: brivv-cli COMMAND [volby] ADDRESS
-         brivv-cli bookmarks [--format json]
-Vypíše odkazy a soubory webové stránky, stáhne její soubory nebo projde její odkazy.
-
-Příkazy:
-  list     načíst stránku; vypsat její seznam souborů, potom seznam odkazů
-  text     načíst stránku; vypsat její text
-  get      načíst stránku; stáhnout její nové soubory (soubory zaškrtnutých typů, které
-           ještě nejsou v cílovém adresáři)
-  follow   načíst stránku; procházet odkazy jejího vlastního hostitele stránku po stránce;
-           potom vypsat shromážděné seznamy, nebo s --get stáhnout shromážděné soubory
-  bookmarks  vypsat záložky okna Brivv ($XDG_DATA_HOME/brivv/Bookmark.txt)
-  --help, --version
-
-Volby (jen pro tento běh; nic zde zadaného se neukládá):
-  -d, --save-to DIR        cílový adresář (výchozí: ten, který Brivv použil naposledy,
-                           jinak váš adresář pro stahování)
-      --all                get: stáhnout všechny soubory zaškrtnutých typů, i ty již
-                           existující; existující soubor zůstane a nový dostane číslovaný
-                           název („a-0001.zip“), není-li zadáno --overwrite
-      --select TEXT        get: stáhnout jen soubory, jejichž název, adresa nebo popis
-                           obsahuje TEXT (bez ohledu na velikost písmen); follow: procházet
-                           jen odpovídající odkazy
-      --get new|all        follow: potom stáhnout shromážděné soubory (nové nebo všechny)
-      --types LIST         typy souborů oddělené čárkami; úvodní „-“ uvádí typ
-                           nezaškrtnutý: ZIP,JPG,-GIF (výchozí: typy souborů Brivv)
-      --overwrite          stahování smí nahradit místní soubor stejného názvu
-      --accumulate         ponechat seznamy, když se zobrazí nová stránka téhož webu
-      --show-tags          text stránky zobrazuje i značky
-      --no-linked-images   obrázky uvnitř odkazu se neberou jako cíle
-      --selected-types-only  soubory nezaškrtnutých typů se do seznamu souborů nezahrnou
-      --user NAME          odpovídat na výzvu k přihlášení tímto uživatelským jménem; heslo
-                           se vezme z --password-file FILE, jinak z $BRIVV_PASSWORD, jinak
-                           se na něj program zeptá; tyto údaje odpovídají jen na přihlášení
-                           vyžádaná schématem, hostitelem a portem z ADDRESS
-      --password-file FILE soubor, jehož první řádek je heslo
-      --on-timeout retry|skip|abort   odpověď, když server přestane odpovídat
-                           (výchozí skip)
-      --timeout SECONDS    počet sekund bez odpovědi, po nichž platí --on-timeout
-                           (výchozí 20)
-      --parallel N         stahovat až N souborů nebo načítat až N stránek příkazu follow
-                           současně, 1 až 64 (výchozí: nastavení „Souběžná stahování“,
-                           1, pokud nebylo změněno); na server, který umí HTTP/2, jdou
-                           jako proudy jednoho spojení, na jiný nejvýše přes 8 spojení
-      --ca-certificate FILE  důvěřovat certifikátům ze souboru FILE (PEM) místo
-                           systémových (výchozí: nastavení „CACertificateFile“, jinak
-                           $SSL_CERT_FILE)
-      --ca-directory DIR   důvěřovat hašovaným certifikátům z DIR místo systémových
-                           (výchozí: toto nastavení, jinak $SSL_CERT_DIR)
-      --insecure           přijmout v tomto běhu jakýkoli certifikát (upozorní na to
-                           varování)
-      --wait SECONDS       pauza mezi dvěma požadavky na jednoho hostitele, 0 až 600
-                           (výchozí 0)
-      --config-dir DIR     adresář nastavení (výchozí $XDG_CONFIG_HOME/brivv)
-      --format tsv|json    formát seznamu (výchozí tsv); bookmarks: json nebo odsazený
-                           seznam (tsv)
-      --keep-partial       stahování, které selže, je zrušeno (Ctrl+C) nebo přeskočeno po
-                           vypršení času, ponechá to, co dorazilo, jako NAME.part, aby
-                           v něm mohl pozdější get pokračovat (výchozí: u selhaného se to
-                           odstraní; u Ctrl+C a přeskočení se program zeptá na terminálu,
-                           bez terminálu se to odstraní)
-      --no-resume          get: soubor, jehož NAME.part ponechal dřívější běh, se stáhne
-                           znovu od prvního bajtu a nahradí NAME.part (výchozí: vyžádá se
-                           jen zbytek a připojí se, když server pošle přesně zbytek téhož
-                           souboru; jinak stahování samo začne znovu od začátku)
-  -q, --quiet              nezobrazovat průběh
-
-Výstup: list a follow vypisují jeden řádek na položku:
-  file TAB new|present|unchecked TAB name TAB description TAB address
-  link TAB - TAB name TAB description TAB address
-(zpětné lomítko se zapisuje jako \\, TAB jako \t, konec řádku jako \n, návrat vozíku
-jako \r, jakýkoli jiný bajt od 0x00 do 0x1F jako \xHH, ESC jako \x1b).
-get a follow --get vypisují úplnou místní cestu každého staženého souboru. Stahovaný
-soubor se zapisuje jako NAME.part a svůj název dostane, teprve když dorazí celý s kódem
-200, takže soubor pod svým názvem je vždy úplný (s --overwrite se starý soubor nahradí
-až tehdy).
-Přihlašovací údaje zadané při přihlášení se uchovají zašifrované pro další běh.
-
-Záložky: bookmarks vypíše jeden řádek na uzel, odsazený o dvě mezery na úroveň: složku
-jako její název a „/“, záložku jako #N (její pořadí ve složce), TAB a její adresu,
-upravenou jako výše. --format json dává {"bookmarks": [...]} se složkami jako
-{"type": "folder", "name": ..., "children": [...]} a záložkami jako {"type": "bookmark",
-"address": ...}; bajt, který není součástí platného UTF-8, představuje znak své hodnoty
-(Latin-1: z bajtu 0xE9 se stane U+00E9), takže výstup je vždy platné UTF-8.
-@PATH zastupuje adresu záložky všude, kde se žádá ADDRESS:
-  brivv-cli list @Bookmarks/News/#2
-  brivv-cli get @Bookmarks/News/http://example.org/today.html
-PATH vede od složky nejvyšší úrovně dolů, části odděluje „/“; část je název složky,
-adresa záložky nebo #N, N-tý uzel dané úrovně (#N je vždy pořadí, nikdy název).
-Názvy se porovnávají bajt po bajtu a mohou obsahovat „/“: cesta, která odpovídá více
-uzlům, je odmítnuta a vypíše se cesta #N každého z nich. Chybný řádek v souboru se
-ohlásí na standardní chybový výstup a použijí se uzly před ním. brivv-cli soubor záložek
-nikdy nezapisuje.
-
-Návratový kód: 0 hotovo; 2 chybné použití; 3 stránku nebo procházenou stránku nešlo
-načíst, vypršel čas, byla přesměrována při druhém požadavku nebo skončila jiným kódem
-než 200 (uvedena na standardním chybovém výstupu); 4 stahování selhalo, vypršel čas nebo
-bylo přeskočeno (soubory jsou s důvodem uvedeny na standardním chybovém výstupu);
-5 zrušeno (Ctrl+C); 6 soubor záložek chybí nebo jej nelze přečíst; 7 na @PATH není
-žádná záložka; 8 @PATH odpovídá více uzlům; 9 @PATH je složka nebo záložka bez adresy;
-10 bookmarks vypsal uzly před chybným řádkem.
-Při návratovém kódu 6 až 9 se nic nenačítá.
-
-Příklad: stáhnout soubory ZIP z výpisu adresáře do ~/zips:
-  brivv-cli get --types ZIP -d ~/zips http://example.org/files/
-</translation>
     </message>
     <message>
         <source>option %1 needs a value</source>
@@ -704,7 +620,7 @@ Příklad: stáhnout soubory ZIP z výpisu adresáře do ~/zips:
         <translation>nezkoušeno: stahování skončilo dříve</translation>
     </message>
     <message>
-        <source>Try 'brivv-cli --help' for more information.</source>
+        <source>Try &apos;brivv-cli --help&apos; for more information.</source>
         <translation>Více informací získáte příkazem „brivv-cli --help“.</translation>
     </message>
     <message>
@@ -712,7 +628,7 @@ Příklad: stáhnout soubory ZIP z výpisu adresáře do ~/zips:
         <translation>%1 (použity výchozí hodnoty)</translation>
     </message>
     <message>
-        <source>the save-to directory "%1" does not exist</source>
+        <source>the save-to directory &quot;%1&quot; does not exist</source>
         <translation>cílový adresář „%1“ neexistuje</translation>
     </message>
     <message>
@@ -736,6 +652,174 @@ Uživatelské jméno: </translation>
     <message>
         <source>Brivv! has timeout waiting for the server to respond.</source>
         <translation>Brivv!: vypršel čas čekání na odpověď serveru.</translation>
+    </message>
+    <message>
+        <source>Usage: brivv-cli COMMAND [options] ADDRESS
+       brivv-cli retry [options] FILE
+       brivv-cli bookmarks [--format json]
+Lists a web page&apos;s links and files, downloads its files, or follows its links.
+
+Commands:
+  list     retrieve the page; print its file list, then its link list
+  text     retrieve the page; print its page text
+  get      retrieve the page; download its new files (files of checked types not yet
+           in the save-to directory)
+  follow   retrieve the page; follow the links of its own host page by page; then print
+           the gathered lists, or download the gathered files with --get
+  retry    download again the files of a report (--report) that did not end done or
+           present, with the options of its run, into its save-to directory; then write
+           their new outcomes into FILE (takes only --user, --password-file,
+           --config-dir and -q)
+  bookmarks  print the bookmarks of Brivv&apos;s window ($XDG_DATA_HOME/brivv/Bookmark.txt)
+  --help, --version
+
+Options (for this run only; nothing given here is saved):
+  -d, --save-to DIR        the save-to directory (default: the one last used by Brivv,
+                           else your download directory)
+      --all                get: download all files of checked types, also present ones;
+                           an existing file is kept and the new one gets a numbered name
+                           (&quot;a-0001.zip&quot;) unless --overwrite is given
+      --select TEXT        get: download only the files whose name, address or description
+                           contains TEXT (letter case ignored); follow: follow only the
+                           links that match
+      --get new|all        follow: afterwards download the gathered files (new or all)
+      --types LIST         the file types, comma-separated; a leading &quot;-&quot; lists a type
+                           unchecked: ZIP,JPG,-GIF (default: Brivv&apos;s file types)
+      --overwrite          a download may replace a local file of the same name
+      --accumulate         keep the lists when a new page of the same site is shown
+      --show-tags          the page text shows the tags too
+      --no-linked-images   images inside a link are not taken as targets
+      --selected-types-only  files of unchecked types are left out of the file list
+      --user NAME          answer a login question with this user name; the password comes
+                           from --password-file FILE, else $BRIVV_PASSWORD, else a prompt;
+                           these answer only logins asked by ADDRESS&apos;s scheme, host and port
+      --password-file FILE the file whose first line is the password
+      --on-timeout retry|skip|abort   the answer when a server stops answering (default skip)
+      --timeout SECONDS    seconds without an answer before --on-timeout applies
+                           (default 20)
+      --parallel N         download up to N files, or fetch up to N pages of follow, at
+                           once, 1 to 64 (default: the &quot;Downloads at once&quot; setting, 1
+                           unless changed); to a server that speaks HTTP/2 they go as
+                           streams of one connection, to any other over at most 8
+      --ca-certificate FILE  trust the certificates of FILE (PEM) instead of the system&apos;s
+                           (default: the &quot;CACertificateFile&quot; setting, else $SSL_CERT_FILE)
+      --ca-directory DIR   trust the hashed certificates of DIR instead of the system&apos;s
+                           (default: the setting, else $SSL_CERT_DIR)
+      --insecure           accept any certificate for this run (a warning says so)
+      --wait SECONDS       pause between two requests to one host, 0 to 600 (default 0)
+      --cookies FILE       send the cookies of FILE, a Netscape cookies.txt as browsers&apos;
+                           export add-ons write it, where they belong (default: the
+                           &quot;Cookies file&quot; setting, none unless set); a line that is not a
+                           cookie is skipped with a warning naming its number. Cookies the
+                           servers set are kept for the run
+      --save-cookies FILE  at the end, write every cookie of the run to FILE (the same
+                           format, mode 0600, replacing FILE whole); also without --cookies
+      --limit-rate RATE    receive at most RATE bytes per second, all downloads together:
+                           500, 200k (k = 1024), 1.5M (M = 1024 k); 0 for no limit
+                           (default: the &quot;Limit rate&quot; setting, none unless set)
+      --config-dir DIR     the settings directory (default $XDG_CONFIG_HOME/brivv)
+      --format tsv|json    the list format (default tsv); bookmarks: json or the
+                           indented list (tsv)
+      --keep-partial       a download that fails, is cancelled (Ctrl+C) or is skipped after
+                           a time-out keeps what arrived as NAME.part, to be continued by a
+                           later get (default: a failed one&apos;s is removed; for Ctrl+C and
+                           skips you are asked on a terminal, without one it is removed)
+      --no-resume          get: a file whose NAME.part an earlier run kept is downloaded
+                           from its first byte again, replacing NAME.part (default: only
+                           the rest is asked for, and appended when the server sends exactly
+                           the rest of the same file; otherwise it starts over by itself)
+      --report FILE        get, follow: write a report of the run into FILE at its end
+                           (also when cancelled, Ctrl+C, or stopped by a signal): the
+                           command, its options, the pages, and each file with its
+                           outcome (done, present, failed, skipped, cancelled, not tried),
+                           reason and HTTP status, as JSON (see Report below)
+  -q, --quiet              no progress display
+
+Output: list and follow print one line per entry:
+  file TAB new|present|unchecked TAB name TAB description TAB address
+  link TAB - TAB name TAB description TAB address
+(a backslash is written \\, a TAB \t, a line feed \n, a carriage return \r, any other
+byte from 0x00 to 0x1F as \xHH, as \x1b for ESC).
+get and follow --get print the full local path of every downloaded file. A download is
+written as NAME.part and takes its name only when it arrived whole with code 200, so a
+file under its own name is always complete (with --overwrite the old file is replaced only
+then).
+Credentials entered for a login are kept, encrypted, for the next run.
+
+Bookmarks: bookmarks prints one line per node, indented by two blanks per level: a folder
+as its name and &quot;/&quot;, a bookmark as #N (its place in its folder), a TAB and its address,
+escaped as above. --format json gives {&quot;bookmarks&quot;: [...]} with folders as {&quot;type&quot;: &quot;folder&quot;,
+&quot;name&quot;: ..., &quot;children&quot;: [...]} and bookmarks as {&quot;type&quot;: &quot;bookmark&quot;, &quot;address&quot;: ...}; a byte
+that is not part of valid UTF-8 stands for the character of its value (Latin-1: the byte
+0xE9 becomes U+00E9), so the output is always valid UTF-8.
+@PATH stands for a bookmark&apos;s address wherever ADDRESS is asked for:
+  brivv-cli list @Bookmarks/News/#2
+  brivv-cli get @Bookmarks/News/http://example.org/today.html
+PATH runs from a top-level folder down, &quot;/&quot; between the parts; a part is a folder&apos;s name, a
+bookmark&apos;s address, or #N, the Nth node of that level (#N is always a place, never a name).
+Names are compared byte for byte and may hold &quot;/&quot;: a path that fits more than one node is
+refused, with the #N path of each. A bad line in the file is reported on standard error and
+the nodes before it are used. brivv-cli never writes the bookmark file.
+
+Report: a JSON object {&quot;version&quot;: 1, &quot;command&quot;: &quot;get&quot; or &quot;follow&quot;, &quot;options&quot;: [the
+options of the run as given], &quot;save_to&quot;: the absolute save-to directory, &quot;cancelled&quot;: true
+or false, &quot;pages&quot;: [{&quot;address&quot;, &quot;outcome&quot;, &quot;reason&quot;, &quot;status&quot;}], &quot;entries&quot;: [{&quot;name&quot;,
+&quot;address&quot;, &quot;local_path&quot;, &quot;bytes&quot;, &quot;outcome&quot;, &quot;reason&quot;, &quot;status&quot;}], &quot;totals&quot;: {&quot;entries&quot;,
+&quot;done&quot;, &quot;present&quot;, &quot;failed&quot;, &quot;skipped&quot;, &quot;cancelled&quot;, &quot;not tried&quot;, &quot;bytes&quot;}}. &quot;status&quot; is
+the HTTP status of the last reply (0: none came); &quot;bytes&quot; is the size of a file done, or
+what had arrived. A later version of Brivv that changes the format changes &quot;version&quot;.
+
+Exit status: 0 done; 1 done, but the cookies could not be saved (--save-cookies); 2 wrong
+usage; 3 the page, or a followed page, could not be retrieved, timed out, was redirected at
+its second request, or ended with a code other than 200 (named on standard error); 4 a
+download failed, timed out or was skipped (the files are named on standard error with the
+reason); 5 cancelled (Ctrl+C); 6 the bookmark file is missing or cannot be read; 7 no
+bookmark at @PATH; 8 @PATH fits more than one node; 9 @PATH is a folder or a bookmark
+without an address; 10 bookmarks printed the nodes before a bad line; 11 the report FILE of
+retry is missing, cannot be read or is not a report (the reason is on standard error), or the
+report of --report or retry could not be written.
+Nothing is retrieved after an exit status from 6 to 9, nor after a report that cannot be read.
+
+Example: download the ZIP files of a directory listing into ~/zips:
+  brivv-cli get --types ZIP -d ~/zips http://example.org/files/
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>retry takes the options of its report; %1 cannot be given to it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>retry saves into the folder its report names, and rewrites that report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the report FILE is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>only one report FILE is taken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--report belongs to get and follow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) not downloaded:</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the cookies cannot be saved as &quot;%1&quot;: it is a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the cookies cannot be saved as &quot;%1&quot;: its folder does not exist</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -835,8 +919,15 @@ Uživatelské jméno: </translation>
         <translation>Zavřít</translation>
     </message>
     <message>
-        <source>Delete: "%1"?</source>
+        <source>Delete: &quot;%1&quot;?</source>
         <translation>Smazat „%1“?</translation>
+    </message>
+</context>
+<context>
+    <name>brivv::TDesktopNotifier</name>
+    <message>
+        <source>Show Brivv!</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -885,7 +976,7 @@ Uživatelské jméno: </translation>
 <context>
     <name>brivv::THelpViewer</name>
     <message>
-        <source>The help index "%1" cannot be read.</source>
+        <source>The help index &quot;%1&quot; cannot be read.</source>
         <translation>Rejstřík nápovědy „%1“ nelze přečíst.</translation>
     </message>
     <message>
@@ -1255,11 +1346,11 @@ Uživatelské jméno: </translation>
         <translation>V&amp;lastnosti...</translation>
     </message>
     <message>
-        <source>The settings could not be saved:<byte value="xd" />%1</source>
-        <translation>Nastavení nelze uložit:<byte value="xd" />%1</translation>
+        <source>The settings could not be saved:<byte value="xd"/>%1</source>
+        <translation>Nastavení nelze uložit:<byte value="xd"/>%1</translation>
     </message>
     <message>
-        <source>No web browser could be started to open "%1".</source>
+        <source>No web browser could be started to open &quot;%1&quot;.</source>
         <translation>Nepodařilo se spustit webový prohlížeč pro otevření „%1“.</translation>
     </message>
     <message>
@@ -1269,6 +1360,39 @@ Uživatelské jméno: </translation>
     <message>
         <source>Select Files</source>
         <translation>Vybrat soubory</translation>
+    </message>
+    <message>
+        <source>Run Re&amp;port...</source>
+        <comment>File menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 file downloaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 files downloaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 page followed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 pages followed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, %1 failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; the files were saved to is not there any more.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished">Varování</translation>
     </message>
 </context>
 <context>
@@ -1377,7 +1501,7 @@ Uživatelské jméno: </translation>
         <translation>Souběžná sta&amp;hování:</translation>
     </message>
     <message>
-        <source>the system's certificates</source>
+        <source>the system&apos;s certificates</source>
         <translation>systémové certifikáty</translation>
     </message>
     <message>
@@ -1433,8 +1557,107 @@ Uživatelské jméno: </translation>
         <translation>Chyba</translation>
     </message>
     <message>
-        <source>The settings could not be saved:<byte value="xd" />%1</source>
-        <translation>Nastavení nelze uložit:<byte value="xd" />%1</translation>
+        <source>The settings could not be saved:<byte value="xd"/>%1</source>
+        <translation>Nastavení nelze uložit:<byte value="xd"/>%1</translation>
+    </message>
+    <message>
+        <source>&amp;Notify When Done While Minimized</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no cookies</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cookies &amp;file:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Limit rate:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bytes per second (such as 200k or 1.5M)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cookies file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cookies (*.txt);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>brivv::TRunReportDlg</name>
+    <message>
+        <source>done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>present</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>skipped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not tried</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files: %1 done, %2 present, %3 not downloaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation type="unfinished">&amp;Kopírovat</translation>
+    </message>
+    <message>
+        <source>Retry &amp;Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished">Zavřít</translation>
     </message>
 </context>
 <context>
@@ -1488,19 +1711,19 @@ Uživatelské jméno: </translation>
         <translation>V&amp;lastnosti...</translation>
     </message>
     <message>
-        <source>Unable to delete directory.<byte value="xd" />No Directory Selected.</source>
-        <translation>Adresář nelze smazat.<byte value="xd" />Není vybrán žádný adresář.</translation>
+        <source>Unable to delete directory.<byte value="xd"/>No Directory Selected.</source>
+        <translation>Adresář nelze smazat.<byte value="xd"/>Není vybrán žádný adresář.</translation>
     </message>
     <message>
-        <source>Unable to delete directory.<byte value="xd" />"%1" holds your home directory.</source>
-        <translation>Adresář nelze smazat.<byte value="xd" />„%1“ obsahuje váš domovský adresář.</translation>
+        <source>Unable to delete directory.<byte value="xd"/>&quot;%1&quot; holds your home directory.</source>
+        <translation>Adresář nelze smazat.<byte value="xd"/>„%1“ obsahuje váš domovský adresář.</translation>
     </message>
     <message>
-        <source>Move the Directory "%1" to the Trash?</source>
+        <source>Move the Directory &quot;%1&quot; to the Trash?</source>
         <translation>Přesunout adresář „%1“ do koše?</translation>
     </message>
     <message>
-        <source>Unable to delete directory "%1"</source>
+        <source>Unable to delete directory &quot;%1&quot;</source>
         <translation>Adresář „%1“ nelze smazat</translation>
     </message>
     <message>
@@ -1509,47 +1732,59 @@ Uživatelské jméno: </translation>
     </message>
     <message numerus="yes">
         <source>Move the Selected Files (%n) to the Trash?</source>
-        <translation><numerusform>Přesunout vybrané soubory (%n) do koše?</numerusform><numerusform>Přesunout vybrané soubory (%n) do koše?</numerusform><numerusform>Přesunout vybrané soubory (%n) do koše?</numerusform></translation>
+        <translation>
+            <numerusform>Přesunout vybrané soubory (%n) do koše?</numerusform>
+            <numerusform>Přesunout vybrané soubory (%n) do koše?</numerusform>
+            <numerusform>Přesunout vybrané soubory (%n) do koše?</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Unable to move to the Trash:<byte value="xd" />%1</source>
-        <translation>Nelze přesunout do koše:<byte value="xd" />%1</translation>
+        <source>Unable to move to the Trash:<byte value="xd"/>%1</source>
+        <translation>Nelze přesunout do koše:<byte value="xd"/>%1</translation>
     </message>
     <message numerus="yes">
         <source>Move Selected Files (%n)?</source>
-        <translation><numerusform>Přesunout vybrané soubory (%n)?</numerusform><numerusform>Přesunout vybrané soubory (%n)?</numerusform><numerusform>Přesunout vybrané soubory (%n)?</numerusform></translation>
+        <translation>
+            <numerusform>Přesunout vybrané soubory (%n)?</numerusform>
+            <numerusform>Přesunout vybrané soubory (%n)?</numerusform>
+            <numerusform>Přesunout vybrané soubory (%n)?</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>Copy Selected Files (%n)?</source>
-        <translation><numerusform>Kopírovat vybrané soubory (%n)?</numerusform><numerusform>Kopírovat vybrané soubory (%n)?</numerusform><numerusform>Kopírovat vybrané soubory (%n)?</numerusform></translation>
+        <translation>
+            <numerusform>Kopírovat vybrané soubory (%n)?</numerusform>
+            <numerusform>Kopírovat vybrané soubory (%n)?</numerusform>
+            <numerusform>Kopírovat vybrané soubory (%n)?</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Select "Move To" Location</source>
+        <source>Select &quot;Move To&quot; Location</source>
         <translation>Vyberte cíl přesunu</translation>
     </message>
     <message>
-        <source>Select "Copy To" Location</source>
+        <source>Select &quot;Copy To&quot; Location</source>
         <translation>Vyberte cíl kopírování</translation>
     </message>
     <message>
-        <source>Can't Move to the Source Directory</source>
+        <source>Can&apos;t Move to the Source Directory</source>
         <translation>Nelze přesunout do zdrojového adresáře</translation>
     </message>
     <message>
-        <source>Can't Copy to the Source Directory</source>
+        <source>Can&apos;t Copy to the Source Directory</source>
         <translation>Nelze kopírovat do zdrojového adresáře</translation>
     </message>
     <message>
-        <source>The file "%1" exists in "%2".<byte value="xd" />Replace it?</source>
-        <translation>Soubor „%1“ v „%2“ již existuje.<byte value="xd" />Nahradit jej?</translation>
+        <source>The file &quot;%1&quot; exists in &quot;%2&quot;.<byte value="xd"/>Replace it?</source>
+        <translation>Soubor „%1“ v „%2“ již existuje.<byte value="xd"/>Nahradit jej?</translation>
     </message>
     <message>
-        <source>Unable to move:<byte value="xd" />%1</source>
-        <translation>Nelze přesunout:<byte value="xd" />%1</translation>
+        <source>Unable to move:<byte value="xd"/>%1</source>
+        <translation>Nelze přesunout:<byte value="xd"/>%1</translation>
     </message>
     <message>
-        <source>Unable to copy:<byte value="xd" />%1</source>
-        <translation>Nelze kopírovat:<byte value="xd" />%1</translation>
+        <source>Unable to copy:<byte value="xd"/>%1</source>
+        <translation>Nelze kopírovat:<byte value="xd"/>%1</translation>
     </message>
 </context>
 <context>
@@ -1657,7 +1892,7 @@ Uživatelské jméno: </translation>
         <translation>Načítání Brivv...</translation>
     </message>
     <message>
-        <source>Done!  Let's Go Brivv!</source>
+        <source>Done!  Let&apos;s Go Brivv!</source>
         <translation>Hotovo!  Jdeme na to, Brivv!</translation>
     </message>
     <message>
@@ -1689,7 +1924,11 @@ Uživatelské jméno: </translation>
     </message>
     <message numerus="yes">
         <source>&amp;Skip (%n secs)</source>
-        <translation><numerusform>&amp;Přeskočit (%n s)</numerusform><numerusform>&amp;Přeskočit (%n s)</numerusform><numerusform>&amp;Přeskočit (%n s)</numerusform></translation>
+        <translation>
+            <numerusform>&amp;Přeskočit (%n s)</numerusform>
+            <numerusform>&amp;Přeskočit (%n s)</numerusform>
+            <numerusform>&amp;Přeskočit (%n s)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1727,7 +1966,7 @@ a pak spusťte instalační program znovu.</translation>
         <translation>Pro %1 není znám žádný balíček.</translation>
     </message>
     <message>
-        <source>The group "Libraries" brings %1: include it on the components page.</source>
+        <source>The group &quot;Libraries&quot; brings %1: include it on the components page.</source>
         <translation>Skupina „Knihovny“ přináší %1: zahrňte ji na stránce součástí.</translation>
     </message>
     <message>
@@ -1881,7 +2120,7 @@ a pak spusťte instalační program znovu.</translation>
         <translation>Dokončit</translation>
     </message>
     <message>
-        <source>The shared libraries of the HTTP component (libcurl, libsodium and what they need) that this system lacks, installed in the destination's lib folder: %1 of %2.</source>
+        <source>The shared libraries of the HTTP component (libcurl, libsodium and what they need) that this system lacks, installed in the destination&apos;s lib folder: %1 of %2.</source>
         <translation>Sdílené knihovny komponenty HTTP (libcurl, libsodium a to, co potřebují), které tomuto systému chybí, nainstalované do složky lib v cíli: %1 z %2.</translation>
     </message>
     <message>

@@ -1,6 +1,17 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en">
+<context>
+    <name>CliOptions</name>
+    <message>
+        <source>--save-cookies takes a file name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--limit-rate takes bytes per second, such as 500, 200k or 1.5M</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 <context>
     <name>HumanSize</name>
     <message>
@@ -29,17 +40,112 @@
     </message>
 </context>
 <context>
+    <name>Json</name>
+    <message>
+        <source>text after the end of the document</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1, column %2: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a JSON value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>too many values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the document ends too early</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a number without digits after its point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a number without digits in its exponent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a number too long</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a \u escape without four hexadecimal digits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a string without its closing quote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a string too long</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a control character inside a string</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a string that is not valid UTF-8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a lone low surrogate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a lone high surrogate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an unknown escape inside a string</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>arrays and objects nested too deep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an array without its closing bracket</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an array item not followed by a comma or a closing bracket</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a member without a name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a member name not followed by a colon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an object without its closing brace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a member not followed by a comma or a closing brace</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <extracomment>"LTR" for a language written left to right, "RTL" for one written right to left (Hebrew).</extracomment>
+        <extracomment>&quot;LTR&quot; for a language written left to right, &quot;RTL&quot; for one written right to left (Hebrew).</extracomment>
         <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>TAtomicFile</name>
     <message>
-        <source>%1 "%2": %3</source>
+        <source>%1 &quot;%2&quot;: %3</source>
         <translation>%1: „%2“: %3</translation>
     </message>
     <message>
@@ -47,7 +153,7 @@
         <translation>ein Ordner mit leerem Namen kann nicht angelegt werden</translation>
     </message>
     <message>
-        <source>"%1" exists and is not a directory</source>
+        <source>&quot;%1&quot; exists and is not a directory</source>
         <translation>„%1“ existiert und ist kein Ordner</translation>
     </message>
     <message>
@@ -63,11 +169,11 @@
         <translation>Prüfen fehlgeschlagen</translation>
     </message>
     <message>
-        <source>"%1" is not a regular file</source>
+        <source>&quot;%1&quot; is not a regular file</source>
         <translation>„%1“ ist keine reguläre Datei</translation>
     </message>
     <message>
-        <source>"%1" is larger than %2 MiB</source>
+        <source>&quot;%1&quot; is larger than %2 MiB</source>
         <translation>„%1“ ist größer als %2 MiB</translation>
     </message>
     <message>
@@ -99,22 +205,22 @@
         <translation>Öffnen des Ordners fehlgeschlagen</translation>
     </message>
     <message>
-        <source>another program has kept "%1" locked for %2 seconds</source>
+        <source>another program has kept &quot;%1&quot; locked for %2 seconds</source>
         <translation>ein anderes Programm hält „%1“ seit %2 Sekunden gesperrt</translation>
     </message>
 </context>
 <context>
     <name>TBookmarkFile</name>
     <message>
-        <source>Invalid level (%1) for item "%2"</source>
+        <source>Invalid level (%1) for item &quot;%2&quot;</source>
         <translation>Ungültige Ebene (%1) für Eintrag „%2“</translation>
     </message>
     <message>
-        <source>The bookmark file could not be read; it is left as it is:<byte value="xd" />%1</source>
-        <translation>Die Lesezeichendatei konnte nicht gelesen werden; sie bleibt unverändert:<byte value="xd" />%1</translation>
+        <source>The bookmark file could not be read; it is left as it is:<byte value="xd"/>%1</source>
+        <translation>Die Lesezeichendatei konnte nicht gelesen werden; sie bleibt unverändert:<byte value="xd"/>%1</translation>
     </message>
     <message>
-        <source>The bookmark file "%1" could not be read at start and was left as it is; this run's bookmark changes are not saved.</source>
+        <source>The bookmark file &quot;%1&quot; could not be read at start and was left as it is; this run&apos;s bookmark changes are not saved.</source>
         <translation>Die Lesezeichendatei „%1“ konnte beim Start nicht gelesen werden und blieb unverändert; die Lesezeichenänderungen dieser Sitzung werden nicht gespeichert.</translation>
     </message>
 </context>
@@ -153,8 +259,8 @@
         <translation>Abgebrochen.</translation>
     </message>
     <message>
-        <source>The following Error has occured:<byte value="xd" /><byte value="xd" />"%1"<byte value="xd" /><byte value="xd" />File(s) may be missing or damaged.<byte value="xd" />Correct problem and press "Selected" to Resume.</source>
-        <translation>Folgender Fehler ist aufgetreten:<byte value="xd" /><byte value="xd" />„%1“<byte value="xd" /><byte value="xd" />Dateien fehlen möglicherweise oder sind beschädigt.<byte value="xd" />Beheben Sie das Problem und klicken Sie auf „Auswahl“, um fortzufahren.</translation>
+        <source>The following Error has occured:<byte value="xd"/><byte value="xd"/>&quot;%1&quot;<byte value="xd"/><byte value="xd"/>File(s) may be missing or damaged.<byte value="xd"/>Correct problem and press &quot;Selected&quot; to Resume.</source>
+        <translation>Folgender Fehler ist aufgetreten:<byte value="xd"/><byte value="xd"/>„%1“<byte value="xd"/><byte value="xd"/>Dateien fehlen möglicherweise oder sind beschädigt.<byte value="xd"/>Beheben Sie das Problem und klicken Sie auf „Auswahl“, um fortzufahren.</translation>
     </message>
     <message>
         <source>Clear History?</source>
@@ -173,7 +279,7 @@
         <translation>%1 (fortgesetzt bei %2)</translation>
     </message>
     <message>
-        <source>Remove Partial File: "%1"?</source>
+        <source>Remove Partial File: &quot;%1&quot;?</source>
         <translation>Teildatei „%1“ entfernen?</translation>
     </message>
     <message>
@@ -208,6 +314,13 @@
         <source>Reading File...</source>
         <translation>Datei wird gelesen...</translation>
     </message>
+    <message numerus="yes">
+        <source>Waiting %n s (server busy)...</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TBrivvIni</name>
@@ -228,7 +341,7 @@
         <translation>Einstellungen nicht gespeichert, die vorhandene Datei bleibt erhalten: %1</translation>
     </message>
     <message>
-        <source>settings not saved, the existing file is kept: "%1" was changed by another program and is no settings file (line %2)</source>
+        <source>settings not saved, the existing file is kept: &quot;%1&quot; was changed by another program and is no settings file (line %2)</source>
         <translation>Einstellungen nicht gespeichert, die vorhandene Datei bleibt erhalten: „%1“ wurde von einem anderen Programm geändert und ist keine Einstellungsdatei (Zeile %2)</translation>
     </message>
     <message>
@@ -262,11 +375,11 @@
         <translation>Es wurde keine Ausgabedatei angegeben.</translation>
     </message>
     <message>
-        <source>Cannot create "%1": %2</source>
+        <source>Cannot create &quot;%1&quot;: %2</source>
         <translation>„%1“ kann nicht angelegt werden: %2</translation>
     </message>
     <message>
-        <source>Cannot continue "%1": %2</source>
+        <source>Cannot continue &quot;%1&quot;: %2</source>
         <translation>„%1“ kann nicht fortgesetzt werden: %2</translation>
     </message>
     <message>
@@ -282,7 +395,7 @@
         <translation>Die Ausgabedatei kann nicht geschrieben werden: %1</translation>
     </message>
     <message>
-        <source>Cannot write "%1": %2</source>
+        <source>Cannot write &quot;%1&quot;: %2</source>
         <translation>„%1“ kann nicht geschrieben werden: %2</translation>
     </message>
 </context>
@@ -300,7 +413,7 @@
 <context>
     <name>TPasswordProtect</name>
     <message>
-        <source>%1 "%2": %3</source>
+        <source>%1 &quot;%2&quot;: %3</source>
         <translation>%1: „%2“: %3</translation>
     </message>
     <message>
@@ -312,23 +425,23 @@
         <translation>Prüfen des Passwortschlüssels fehlgeschlagen</translation>
     </message>
     <message>
-        <source>the password key "%1" is not a regular file</source>
+        <source>the password key &quot;%1&quot; is not a regular file</source>
         <translation>der Passwortschlüssel „%1“ ist keine reguläre Datei</translation>
     </message>
     <message>
-        <source>the password key "%1" belongs to another user</source>
+        <source>the password key &quot;%1&quot; belongs to another user</source>
         <translation>der Passwortschlüssel „%1“ gehört einem anderen Benutzer</translation>
     </message>
     <message>
-        <source>the password key "%1" is open to other users (mode %2, must be 0600)</source>
+        <source>the password key &quot;%1&quot; is open to other users (mode %2, must be 0600)</source>
         <translation>der Passwortschlüssel „%1“ ist für andere Benutzer zugänglich (Modus %2, nötig ist 0600)</translation>
     </message>
     <message>
-        <source>the password key "%1" has the wrong size</source>
+        <source>the password key &quot;%1&quot; has the wrong size</source>
         <translation>der Passwortschlüssel „%1“ hat die falsche Größe</translation>
     </message>
     <message>
-        <source>cannot read the password key "%1"</source>
+        <source>cannot read the password key &quot;%1&quot;</source>
         <translation>der Passwortschlüssel „%1“ kann nicht gelesen werden</translation>
     </message>
     <message>
@@ -344,11 +457,11 @@
         <translation>die Verschlüsselungsbibliothek kann nicht initialisiert werden</translation>
     </message>
     <message>
-        <source>there is no password key "%1"</source>
+        <source>there is no password key &quot;%1&quot;</source>
         <translation>es gibt keinen Passwortschlüssel „%1“</translation>
     </message>
     <message>
-        <source>the password key "%1" vanished</source>
+        <source>the password key &quot;%1&quot; vanished</source>
         <translation>der Passwortschlüssel „%1“ ist verschwunden</translation>
     </message>
     <message>
@@ -364,7 +477,10 @@
     </message>
     <message numerus="yes">
         <source>The newest installation of Brivv! in %1 was undone. %n more installation(s) there remain and keep Brivv! installed; uninstall again to remove them.</source>
-        <translation><numerusform>Die neueste Installation von Brivv! in %1 wurde rückgängig gemacht. %n weitere Installation bleibt dort und hält Brivv! installiert; deinstallieren Sie erneut, um sie zu entfernen.</numerusform><numerusform>Die neueste Installation von Brivv! in %1 wurde rückgängig gemacht. %n weitere Installationen bleiben dort und halten Brivv! installiert; deinstallieren Sie erneut, um sie zu entfernen.</numerusform></translation>
+        <translation>
+            <numerusform>Die neueste Installation von Brivv! in %1 wurde rückgängig gemacht. %n weitere Installation bleibt dort und hält Brivv! installiert; deinstallieren Sie erneut, um sie zu entfernen.</numerusform>
+            <numerusform>Die neueste Installation von Brivv! in %1 wurde rückgängig gemacht. %n weitere Installationen bleiben dort und halten Brivv! installiert; deinstallieren Sie erneut, um sie zu entfernen.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Uninstall Brivv!</source>
@@ -372,7 +488,10 @@
     </message>
     <message numerus="yes">
         <source>Brivv! was installed %n times in %1. Undo the newest installation?</source>
-        <translation><numerusform>Brivv! wurde %n-mal in %1 installiert. Die neueste Installation rückgängig machen?</numerusform><numerusform>Brivv! wurde %n-mal in %1 installiert. Die neueste Installation rückgängig machen?</numerusform></translation>
+        <translation>
+            <numerusform>Brivv! wurde %n-mal in %1 installiert. Die neueste Installation rückgängig machen?</numerusform>
+            <numerusform>Brivv! wurde %n-mal in %1 installiert. Die neueste Installation rückgängig machen?</numerusform>
+        </translation>
     </message>
     <message>
         <source>Remove Brivv! and all of its components from %1?</source>
@@ -386,7 +505,7 @@
         <translation>die Lesezeichendatei konnte nicht gelesen werden: %1</translation>
     </message>
     <message>
-        <source>there is no bookmark file "%1"</source>
+        <source>there is no bookmark file &quot;%1&quot;</source>
         <translation>es gibt keine Lesezeichendatei „%1“</translation>
     </message>
     <message>
@@ -394,7 +513,7 @@
         <translation>%1: %2; nur die Zeilen davor wurden gelesen</translation>
     </message>
     <message>
-        <source>no bookmark or folder at "%1"</source>
+        <source>no bookmark or folder at &quot;%1&quot;</source>
         <translation>kein Lesezeichen und kein Ordner bei „%1“</translation>
     </message>
     <message>
@@ -402,234 +521,16 @@
         <translation> und %1 weitere</translation>
     </message>
     <message>
-        <source>"%1" names %2 bookmarks or folders: %3; give one of these paths</source>
+        <source>&quot;%1&quot; names %2 bookmarks or folders: %3; give one of these paths</source>
         <translation>„%1“ bezeichnet %2 Lesezeichen oder Ordner: %3; geben Sie einen dieser Pfade an</translation>
     </message>
     <message>
-        <source>"%1" is a folder, not a bookmark</source>
+        <source>&quot;%1&quot; is a folder, not a bookmark</source>
         <translation>„%1“ ist ein Ordner, kein Lesezeichen</translation>
     </message>
     <message>
-        <source>the bookmark "%1" has no address</source>
+        <source>the bookmark &quot;%1&quot; has no address</source>
         <translation>das Lesezeichen „%1“ hat keine Adresse</translation>
-    </message>
-    <message>
-        <source>Usage: brivv-cli COMMAND [options] ADDRESS
-       brivv-cli bookmarks [--format json]
-Lists a web page's links and files, downloads its files, or follows its links.
-
-Commands:
-  list     retrieve the page; print its file list, then its link list
-  text     retrieve the page; print its page text
-  get      retrieve the page; download its new files (files of checked types not yet
-           in the save-to directory)
-  follow   retrieve the page; follow the links of its own host page by page; then print
-           the gathered lists, or download the gathered files with --get
-  bookmarks  print the bookmarks of Brivv's window ($XDG_DATA_HOME/brivv/Bookmark.txt)
-  --help, --version
-
-Options (for this run only; nothing given here is saved):
-  -d, --save-to DIR        the save-to directory (default: the one last used by Brivv,
-                           else your download directory)
-      --all                get: download all files of checked types, also present ones;
-                           an existing file is kept and the new one gets a numbered name
-                           ("a-0001.zip") unless --overwrite is given
-      --select TEXT        get: download only the files whose name, address or description
-                           contains TEXT (letter case ignored); follow: follow only the
-                           links that match
-      --get new|all        follow: afterwards download the gathered files (new or all)
-      --types LIST         the file types, comma-separated; a leading "-" lists a type
-                           unchecked: ZIP,JPG,-GIF (default: Brivv's file types)
-      --overwrite          a download may replace a local file of the same name
-      --accumulate         keep the lists when a new page of the same site is shown
-      --show-tags          the page text shows the tags too
-      --no-linked-images   images inside a link are not taken as targets
-      --selected-types-only  files of unchecked types are left out of the file list
-      --user NAME          answer a login question with this user name; the password comes
-                           from --password-file FILE, else $BRIVV_PASSWORD, else a prompt;
-                           these answer only logins asked by ADDRESS's scheme, host and port
-      --password-file FILE the file whose first line is the password
-      --on-timeout retry|skip|abort   the answer when a server stops answering (default skip)
-      --timeout SECONDS    seconds without an answer before --on-timeout applies
-                           (default 20)
-      --parallel N         download up to N files, or fetch up to N pages of follow, at
-                           once, 1 to 64 (default: the "Downloads at once" setting, 1
-                           unless changed); to a server that speaks HTTP/2 they go as
-                           streams of one connection, to any other over at most 8
-      --ca-certificate FILE  trust the certificates of FILE (PEM) instead of the system's
-                           (default: the "CACertificateFile" setting, else $SSL_CERT_FILE)
-      --ca-directory DIR   trust the hashed certificates of DIR instead of the system's
-                           (default: the setting, else $SSL_CERT_DIR)
-      --insecure           accept any certificate for this run (a warning says so)
-      --wait SECONDS       pause between two requests to one host, 0 to 600 (default 0)
-      --config-dir DIR     the settings directory (default $XDG_CONFIG_HOME/brivv)
-      --format tsv|json    the list format (default tsv); bookmarks: json or the
-                           indented list (tsv)
-      --keep-partial       a download that fails, is cancelled (Ctrl+C) or is skipped after
-                           a time-out keeps what arrived as NAME.part, to be continued by a
-                           later get (default: a failed one's is removed; for Ctrl+C and
-                           skips you are asked on a terminal, without one it is removed)
-      --no-resume          get: a file whose NAME.part an earlier run kept is downloaded
-                           from its first byte again, replacing NAME.part (default: only
-                           the rest is asked for, and appended when the server sends exactly
-                           the rest of the same file; otherwise it starts over by itself)
-  -q, --quiet              no progress display
-
-Output: list and follow print one line per entry:
-  file TAB new|present|unchecked TAB name TAB description TAB address
-  link TAB - TAB name TAB description TAB address
-(a backslash is written \\, a TAB \t, a line feed \n, a carriage return \r, any other
-byte from 0x00 to 0x1F as \xHH, as \x1b for ESC).
-get and follow --get print the full local path of every downloaded file. A download is
-written as NAME.part and takes its name only when it arrived whole with code 200, so a
-file under its own name is always complete (with --overwrite the old file is replaced only
-then).
-Credentials entered for a login are kept, encrypted, for the next run.
-
-Bookmarks: bookmarks prints one line per node, indented by two blanks per level: a folder
-as its name and "/", a bookmark as #N (its place in its folder), a TAB and its address,
-escaped as above. --format json gives {"bookmarks": [...]} with folders as {"type": "folder",
-"name": ..., "children": [...]} and bookmarks as {"type": "bookmark", "address": ...}; a byte
-that is not part of valid UTF-8 stands for the character of its value (Latin-1: the byte
-0xE9 becomes U+00E9), so the output is always valid UTF-8.
-@PATH stands for a bookmark's address wherever ADDRESS is asked for:
-  brivv-cli list @Bookmarks/News/#2
-  brivv-cli get @Bookmarks/News/http://example.org/today.html
-PATH runs from a top-level folder down, "/" between the parts; a part is a folder's name, a
-bookmark's address, or #N, the Nth node of that level (#N is always a place, never a name).
-Names are compared byte for byte and may hold "/": a path that fits more than one node is
-refused, with the #N path of each. A bad line in the file is reported on standard error and
-the nodes before it are used. brivv-cli never writes the bookmark file.
-
-Exit status: 0 done; 2 wrong usage; 3 the page, or a followed page, could not be retrieved,
-timed out, was redirected at its second request, or ended with a code other than 200 (named
-on standard error); 4 a download failed, timed out or was skipped (the files are named on
-standard error with the reason); 5 cancelled (Ctrl+C); 6 the bookmark file is missing or
-cannot be read; 7 no bookmark at @PATH; 8 @PATH fits more than one node; 9 @PATH is a folder
-or a bookmark without an address; 10 bookmarks printed the nodes before a bad line.
-Nothing is retrieved after an exit status from 6 to 9.
-
-Example: download the ZIP files of a directory listing into ~/zips:
-  brivv-cli get --types ZIP -d ~/zips http://example.org/files/
-</source>
-        <translation>Aufruf: brivv-cli BEFEHL [Optionen] ADRESSE
-        brivv-cli bookmarks [--format json]
-Listet die Links und Dateien einer Webseite auf, lädt ihre Dateien herunter oder folgt ihren
-Links.
-
-Befehle:
-  list     die Seite abrufen; ihre Dateiliste ausgeben, dann ihre Linkliste
-  text     die Seite abrufen; ihren Seitentext ausgeben
-  get      die Seite abrufen; ihre neuen Dateien herunterladen (Dateien markierter Typen,
-           die noch nicht im Zielordner sind)
-  follow   die Seite abrufen; den Links zum eigenen Host Seite für Seite folgen; dann die
-           gesammelten Listen ausgeben oder mit --get die gesammelten Dateien herunterladen
-  bookmarks  die Lesezeichen des Brivv-Fensters ausgeben ($XDG_DATA_HOME/brivv/Bookmark.txt)
-  --help, --version
-
-Optionen (nur für diesen Aufruf; nichts hier Angegebene wird gespeichert):
-  -d, --save-to VERZ       der Zielordner (Standard: der zuletzt von Brivv verwendete, sonst
-                           Ihr Download-Ordner)
-      --all                get: alle Dateien markierter Typen herunterladen, auch
-                           vorhandene; eine vorhandene Datei bleibt erhalten und die neue
-                           erhält einen nummerierten Namen („a-0001.zip“), außer mit
-                           --overwrite
-      --select TEXT        get: nur die Dateien herunterladen, deren Name, Adresse oder
-                           Beschreibung TEXT enthält (ohne Beachtung der
-                           Groß-/Kleinschreibung); follow: nur den passenden Links folgen
-      --get new|all        follow: danach die gesammelten Dateien herunterladen (neue oder
-                           alle)
-      --types LISTE        die Dateitypen, durch Kommas getrennt; ein vorangestelltes „-“
-                           führt einen Typ als nicht markiert: ZIP,JPG,-GIF (Standard: die
-                           Dateitypen von Brivv)
-      --overwrite          ein Download darf eine gleichnamige lokale Datei ersetzen
-      --accumulate         die Listen behalten, wenn eine neue Seite derselben Website
-                           angezeigt wird
-      --show-tags          der Seitentext zeigt auch die Tags
-      --no-linked-images   Bilder innerhalb eines Links gelten nicht als Ziele
-      --selected-types-only  Dateien nicht markierter Typen fehlen in der Dateiliste
-      --user NAME          eine Anmeldeanfrage mit diesem Benutzernamen beantworten; das
-                           Passwort kommt aus --password-file DATEI, sonst aus
-                           $BRIVV_PASSWORD, sonst aus einer Eingabeaufforderung; diese
-                           Angaben beantworten nur Anmeldungen, die Schema, Host und Port
-                           der ADRESSE verlangen
-      --password-file DATEI  die Datei, deren erste Zeile das Passwort ist
-      --on-timeout retry|skip|abort  die Antwort, wenn ein Server nicht mehr antwortet
-                           (Standard: skip)
-      --timeout SEKUNDEN   Sekunden ohne Antwort, bevor --on-timeout greift (Standard: 20)
-      --parallel N         bis zu N Dateien gleichzeitig herunterladen bzw. bei follow bis
-                           zu N Seiten gleichzeitig abrufen, 1 bis 64 (Standard: die
-                           Einstellung „Parallele Downloads“, 1, sofern nicht geändert); zu
-                           einem Server, der HTTP/2 spricht, gehen sie als Streams einer
-                           Verbindung, zu jedem anderen über höchstens 8
-      --ca-certificate DATEI  den Zertifikaten aus DATEI (PEM) statt denen des Systems
-                           vertrauen (Standard: die Einstellung „CACertificateFile“, sonst
-                           $SSL_CERT_FILE)
-      --ca-directory VERZ  den gehashten Zertifikaten in VERZ statt denen des Systems
-                           vertrauen (Standard: die Einstellung, sonst $SSL_CERT_DIR)
-      --insecure           für diesen Aufruf jedes Zertifikat annehmen (eine Warnung weist
-                           darauf hin)
-      --wait SEKUNDEN      Pause zwischen zwei Anfragen an einen Host, 0 bis 600
-                           (Standard: 0)
-      --config-dir VERZ    der Einstellungsordner (Standard: $XDG_CONFIG_HOME/brivv)
-      --format tsv|json    das Listenformat (Standard: tsv); bookmarks: json oder die
-                           eingerückte Liste (tsv)
-      --keep-partial       ein Download, der fehlschlägt, abgebrochen (Ctrl+C) oder nach
-                           einer Zeitüberschreitung übersprungen wird, behält das
-                           Angekommene als NAME.part, das ein späteres get fortsetzt
-                           (Standard: bei einem fehlgeschlagenen wird es entfernt; bei
-                           Ctrl+C und übersprungenen wird auf einem Terminal nachgefragt,
-                           ohne Terminal wird es entfernt)
-      --no-resume          get: eine Datei, deren NAME.part ein früherer Aufruf behalten
-                           hat, wird erneut ab dem ersten Byte heruntergeladen und ersetzt
-                           NAME.part (Standard: nur der Rest wird angefordert und angehängt,
-                           wenn der Server genau den Rest derselben Datei sendet; sonst
-                           beginnt der Download von selbst neu)
-  -q, --quiet              keine Fortschrittsanzeige
-
-Ausgabe: list und follow geben eine Zeile je Eintrag aus:
-  file TAB new|present|unchecked TAB Name TAB Beschreibung TAB Adresse
-  link TAB - TAB Name TAB Beschreibung TAB Adresse
-(ein Backslash wird als \\ geschrieben, ein TAB als \t, ein Zeilenvorschub als \n, ein
-Wagenrücklauf als \r, jedes andere Byte von 0x00 bis 0x1F als \xHH, ESC also als \x1b).
-get und follow --get geben den vollständigen lokalen Pfad jeder heruntergeladenen Datei aus.
-Ein Download wird als NAME.part geschrieben und erhält seinen Namen erst, wenn er
-vollständig mit Code 200 angekommen ist; eine Datei unter ihrem eigenen Namen ist also immer
-vollständig (mit --overwrite wird die alte Datei erst dann ersetzt).
-Für eine Anmeldung eingegebene Zugangsdaten werden verschlüsselt für den nächsten Aufruf
-aufbewahrt.
-
-Lesezeichen: bookmarks gibt eine Zeile je Knoten aus, je Ebene um zwei Leerzeichen
-eingerückt: einen Ordner als seinen Namen und „/“, ein Lesezeichen als #N (seine Stelle in
-seinem Ordner), ein TAB und seine Adresse, maskiert wie oben. --format json liefert
-{"bookmarks": [...]} mit Ordnern als {"type": "folder", "name": ..., "children": [...]} und
-Lesezeichen als {"type": "bookmark", "address": ...}; ein Byte, das nicht zu gültigem UTF-8
-gehört, steht für das Zeichen seines Wertes (Latin-1: das Byte 0xE9 wird zu U+00E9), die
-Ausgabe ist also immer gültiges UTF-8.
-@PFAD steht für die Adresse eines Lesezeichens überall dort, wo eine ADRESSE verlangt wird:
-  brivv-cli list @Bookmarks/News/#2
-  brivv-cli get @Bookmarks/News/http://example.org/today.html
-PFAD führt von einem Ordner der obersten Ebene abwärts, „/“ zwischen den Teilen; ein Teil
-ist der Name eines Ordners, die Adresse eines Lesezeichens oder #N, der N-te Knoten dieser
-Ebene (#N ist immer eine Stelle, nie ein Name). Namen werden Byte für Byte verglichen und
-dürfen „/“ enthalten: Ein Pfad, der auf mehr als einen Knoten passt, wird abgelehnt, mit dem
-#N-Pfad jedes Knotens. Eine fehlerhafte Zeile in der Datei wird auf der
-Standardfehlerausgabe gemeldet, und die Knoten davor werden verwendet. brivv-cli schreibt
-die Lesezeichendatei nie.
-
-Exit-Status: 0 erledigt; 2 falscher Aufruf; 3 die Seite oder eine gefolgte Seite konnte
-nicht abgerufen werden, überschritt die Wartezeit, wurde bei ihrer zweiten Anfrage
-umgeleitet oder endete mit einem anderen Code als 200 (auf der Standardfehlerausgabe
-genannt); 4 ein Download schlug fehl, überschritt die Wartezeit oder wurde übersprungen (die
-Dateien werden auf der Standardfehlerausgabe mit dem Grund genannt); 5 abgebrochen (Ctrl+C);
-6 die Lesezeichendatei fehlt oder kann nicht gelesen werden; 7 kein Lesezeichen bei @PFAD;
-8 @PFAD passt auf mehr als einen Knoten; 9 @PFAD ist ein Ordner oder ein Lesezeichen ohne
-Adresse; 10 bookmarks hat die Knoten vor einer fehlerhaften Zeile ausgegeben.
-Nach einem Exit-Status von 6 bis 9 wird nichts abgerufen.
-
-Beispiel: die ZIP-Dateien eines Verzeichnislistings nach ~/zips herunterladen:
-  brivv-cli get --types ZIP -d ~/zips http://example.org/files/
-</translation>
     </message>
     <message>
         <source>option %1 needs a value</source>
@@ -716,7 +617,7 @@ Beispiel: die ZIP-Dateien eines Verzeichnislistings nach ~/zips herunterladen:
         <translation>nicht versucht: die Downloads wurden vorher beendet</translation>
     </message>
     <message>
-        <source>Try 'brivv-cli --help' for more information.</source>
+        <source>Try &apos;brivv-cli --help&apos; for more information.</source>
         <translation>„brivv-cli --help“ liefert weitere Informationen.</translation>
     </message>
     <message>
@@ -724,7 +625,7 @@ Beispiel: die ZIP-Dateien eines Verzeichnislistings nach ~/zips herunterladen:
         <translation>%1 (Standardwerte werden verwendet)</translation>
     </message>
     <message>
-        <source>the save-to directory "%1" does not exist</source>
+        <source>the save-to directory &quot;%1&quot; does not exist</source>
         <translation>der Zielordner „%1“ existiert nicht</translation>
     </message>
     <message>
@@ -748,6 +649,173 @@ Benutzername: </translation>
     <message>
         <source>Brivv! has timeout waiting for the server to respond.</source>
         <translation>Brivv! hat zu lange auf eine Antwort des Servers gewartet.</translation>
+    </message>
+    <message>
+        <source>Usage: brivv-cli COMMAND [options] ADDRESS
+       brivv-cli retry [options] FILE
+       brivv-cli bookmarks [--format json]
+Lists a web page&apos;s links and files, downloads its files, or follows its links.
+
+Commands:
+  list     retrieve the page; print its file list, then its link list
+  text     retrieve the page; print its page text
+  get      retrieve the page; download its new files (files of checked types not yet
+           in the save-to directory)
+  follow   retrieve the page; follow the links of its own host page by page; then print
+           the gathered lists, or download the gathered files with --get
+  retry    download again the files of a report (--report) that did not end done or
+           present, with the options of its run, into its save-to directory; then write
+           their new outcomes into FILE (takes only --user, --password-file,
+           --config-dir and -q)
+  bookmarks  print the bookmarks of Brivv&apos;s window ($XDG_DATA_HOME/brivv/Bookmark.txt)
+  --help, --version
+
+Options (for this run only; nothing given here is saved):
+  -d, --save-to DIR        the save-to directory (default: the one last used by Brivv,
+                           else your download directory)
+      --all                get: download all files of checked types, also present ones;
+                           an existing file is kept and the new one gets a numbered name
+                           (&quot;a-0001.zip&quot;) unless --overwrite is given
+      --select TEXT        get: download only the files whose name, address or description
+                           contains TEXT (letter case ignored); follow: follow only the
+                           links that match
+      --get new|all        follow: afterwards download the gathered files (new or all)
+      --types LIST         the file types, comma-separated; a leading &quot;-&quot; lists a type
+                           unchecked: ZIP,JPG,-GIF (default: Brivv&apos;s file types)
+      --overwrite          a download may replace a local file of the same name
+      --accumulate         keep the lists when a new page of the same site is shown
+      --show-tags          the page text shows the tags too
+      --no-linked-images   images inside a link are not taken as targets
+      --selected-types-only  files of unchecked types are left out of the file list
+      --user NAME          answer a login question with this user name; the password comes
+                           from --password-file FILE, else $BRIVV_PASSWORD, else a prompt;
+                           these answer only logins asked by ADDRESS&apos;s scheme, host and port
+      --password-file FILE the file whose first line is the password
+      --on-timeout retry|skip|abort   the answer when a server stops answering (default skip)
+      --timeout SECONDS    seconds without an answer before --on-timeout applies
+                           (default 20)
+      --parallel N         download up to N files, or fetch up to N pages of follow, at
+                           once, 1 to 64 (default: the &quot;Downloads at once&quot; setting, 1
+                           unless changed); to a server that speaks HTTP/2 they go as
+                           streams of one connection, to any other over at most 8
+      --ca-certificate FILE  trust the certificates of FILE (PEM) instead of the system&apos;s
+                           (default: the &quot;CACertificateFile&quot; setting, else $SSL_CERT_FILE)
+      --ca-directory DIR   trust the hashed certificates of DIR instead of the system&apos;s
+                           (default: the setting, else $SSL_CERT_DIR)
+      --insecure           accept any certificate for this run (a warning says so)
+      --wait SECONDS       pause between two requests to one host, 0 to 600 (default 0)
+      --cookies FILE       send the cookies of FILE, a Netscape cookies.txt as browsers&apos;
+                           export add-ons write it, where they belong (default: the
+                           &quot;Cookies file&quot; setting, none unless set); a line that is not a
+                           cookie is skipped with a warning naming its number. Cookies the
+                           servers set are kept for the run
+      --save-cookies FILE  at the end, write every cookie of the run to FILE (the same
+                           format, mode 0600, replacing FILE whole); also without --cookies
+      --limit-rate RATE    receive at most RATE bytes per second, all downloads together:
+                           500, 200k (k = 1024), 1.5M (M = 1024 k); 0 for no limit
+                           (default: the &quot;Limit rate&quot; setting, none unless set)
+      --config-dir DIR     the settings directory (default $XDG_CONFIG_HOME/brivv)
+      --format tsv|json    the list format (default tsv); bookmarks: json or the
+                           indented list (tsv)
+      --keep-partial       a download that fails, is cancelled (Ctrl+C) or is skipped after
+                           a time-out keeps what arrived as NAME.part, to be continued by a
+                           later get (default: a failed one&apos;s is removed; for Ctrl+C and
+                           skips you are asked on a terminal, without one it is removed)
+      --no-resume          get: a file whose NAME.part an earlier run kept is downloaded
+                           from its first byte again, replacing NAME.part (default: only
+                           the rest is asked for, and appended when the server sends exactly
+                           the rest of the same file; otherwise it starts over by itself)
+      --report FILE        get, follow: write a report of the run into FILE at its end
+                           (also when cancelled, Ctrl+C, or stopped by a signal): the
+                           command, its options, the pages, and each file with its
+                           outcome (done, present, failed, skipped, cancelled, not tried),
+                           reason and HTTP status, as JSON (see Report below)
+  -q, --quiet              no progress display
+
+Output: list and follow print one line per entry:
+  file TAB new|present|unchecked TAB name TAB description TAB address
+  link TAB - TAB name TAB description TAB address
+(a backslash is written \\, a TAB \t, a line feed \n, a carriage return \r, any other
+byte from 0x00 to 0x1F as \xHH, as \x1b for ESC).
+get and follow --get print the full local path of every downloaded file. A download is
+written as NAME.part and takes its name only when it arrived whole with code 200, so a
+file under its own name is always complete (with --overwrite the old file is replaced only
+then).
+Credentials entered for a login are kept, encrypted, for the next run.
+
+Bookmarks: bookmarks prints one line per node, indented by two blanks per level: a folder
+as its name and &quot;/&quot;, a bookmark as #N (its place in its folder), a TAB and its address,
+escaped as above. --format json gives {&quot;bookmarks&quot;: [...]} with folders as {&quot;type&quot;: &quot;folder&quot;,
+&quot;name&quot;: ..., &quot;children&quot;: [...]} and bookmarks as {&quot;type&quot;: &quot;bookmark&quot;, &quot;address&quot;: ...}; a byte
+that is not part of valid UTF-8 stands for the character of its value (Latin-1: the byte
+0xE9 becomes U+00E9), so the output is always valid UTF-8.
+@PATH stands for a bookmark&apos;s address wherever ADDRESS is asked for:
+  brivv-cli list @Bookmarks/News/#2
+  brivv-cli get @Bookmarks/News/http://example.org/today.html
+PATH runs from a top-level folder down, &quot;/&quot; between the parts; a part is a folder&apos;s name, a
+bookmark&apos;s address, or #N, the Nth node of that level (#N is always a place, never a name).
+Names are compared byte for byte and may hold &quot;/&quot;: a path that fits more than one node is
+refused, with the #N path of each. A bad line in the file is reported on standard error and
+the nodes before it are used. brivv-cli never writes the bookmark file.
+
+Report: a JSON object {&quot;version&quot;: 1, &quot;command&quot;: &quot;get&quot; or &quot;follow&quot;, &quot;options&quot;: [the
+options of the run as given], &quot;save_to&quot;: the absolute save-to directory, &quot;cancelled&quot;: true
+or false, &quot;pages&quot;: [{&quot;address&quot;, &quot;outcome&quot;, &quot;reason&quot;, &quot;status&quot;}], &quot;entries&quot;: [{&quot;name&quot;,
+&quot;address&quot;, &quot;local_path&quot;, &quot;bytes&quot;, &quot;outcome&quot;, &quot;reason&quot;, &quot;status&quot;}], &quot;totals&quot;: {&quot;entries&quot;,
+&quot;done&quot;, &quot;present&quot;, &quot;failed&quot;, &quot;skipped&quot;, &quot;cancelled&quot;, &quot;not tried&quot;, &quot;bytes&quot;}}. &quot;status&quot; is
+the HTTP status of the last reply (0: none came); &quot;bytes&quot; is the size of a file done, or
+what had arrived. A later version of Brivv that changes the format changes &quot;version&quot;.
+
+Exit status: 0 done; 1 done, but the cookies could not be saved (--save-cookies); 2 wrong
+usage; 3 the page, or a followed page, could not be retrieved, timed out, was redirected at
+its second request, or ended with a code other than 200 (named on standard error); 4 a
+download failed, timed out or was skipped (the files are named on standard error with the
+reason); 5 cancelled (Ctrl+C); 6 the bookmark file is missing or cannot be read; 7 no
+bookmark at @PATH; 8 @PATH fits more than one node; 9 @PATH is a folder or a bookmark
+without an address; 10 bookmarks printed the nodes before a bad line; 11 the report FILE of
+retry is missing, cannot be read or is not a report (the reason is on standard error), or the
+report of --report or retry could not be written.
+Nothing is retrieved after an exit status from 6 to 9, nor after a report that cannot be read.
+
+Example: download the ZIP files of a directory listing into ~/zips:
+  brivv-cli get --types ZIP -d ~/zips http://example.org/files/
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>retry takes the options of its report; %1 cannot be given to it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>retry saves into the folder its report names, and rewrites that report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the report FILE is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>only one report FILE is taken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--report belongs to get and follow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) not downloaded:</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the cookies cannot be saved as &quot;%1&quot;: it is a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the cookies cannot be saved as &quot;%1&quot;: its folder does not exist</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -847,8 +915,15 @@ Benutzername: </translation>
         <translation>Schließen</translation>
     </message>
     <message>
-        <source>Delete: "%1"?</source>
+        <source>Delete: &quot;%1&quot;?</source>
         <translation>„%1“ löschen?</translation>
+    </message>
+</context>
+<context>
+    <name>brivv::TDesktopNotifier</name>
+    <message>
+        <source>Show Brivv!</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -897,7 +972,7 @@ Benutzername: </translation>
 <context>
     <name>brivv::THelpViewer</name>
     <message>
-        <source>The help index "%1" cannot be read.</source>
+        <source>The help index &quot;%1&quot; cannot be read.</source>
         <translation>Der Hilfeindex „%1“ kann nicht gelesen werden.</translation>
     </message>
     <message>
@@ -1267,11 +1342,11 @@ Benutzername: </translation>
         <translation>&amp;Eigenschaften...</translation>
     </message>
     <message>
-        <source>The settings could not be saved:<byte value="xd" />%1</source>
-        <translation>Die Einstellungen konnten nicht gespeichert werden:<byte value="xd" />%1</translation>
+        <source>The settings could not be saved:<byte value="xd"/>%1</source>
+        <translation>Die Einstellungen konnten nicht gespeichert werden:<byte value="xd"/>%1</translation>
     </message>
     <message>
-        <source>No web browser could be started to open "%1".</source>
+        <source>No web browser could be started to open &quot;%1&quot;.</source>
         <translation>Es konnte kein Webbrowser gestartet werden, um „%1“ zu öffnen.</translation>
     </message>
     <message>
@@ -1281,6 +1356,39 @@ Benutzername: </translation>
     <message>
         <source>Select Files</source>
         <translation>Dateien auswählen</translation>
+    </message>
+    <message>
+        <source>Run Re&amp;port...</source>
+        <comment>File menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 file downloaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 files downloaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 page followed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 pages followed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, %1 failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; the files were saved to is not there any more.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished">Warnung</translation>
     </message>
 </context>
 <context>
@@ -1389,7 +1497,7 @@ Benutzername: </translation>
         <translation>&amp;Parallele Downloads:</translation>
     </message>
     <message>
-        <source>the system's certificates</source>
+        <source>the system&apos;s certificates</source>
         <translation>die Zertifikate des Systems</translation>
     </message>
     <message>
@@ -1445,8 +1553,107 @@ Benutzername: </translation>
         <translation>Fehler</translation>
     </message>
     <message>
-        <source>The settings could not be saved:<byte value="xd" />%1</source>
-        <translation>Die Einstellungen konnten nicht gespeichert werden:<byte value="xd" />%1</translation>
+        <source>The settings could not be saved:<byte value="xd"/>%1</source>
+        <translation>Die Einstellungen konnten nicht gespeichert werden:<byte value="xd"/>%1</translation>
+    </message>
+    <message>
+        <source>&amp;Notify When Done While Minimized</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no cookies</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cookies &amp;file:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Limit rate:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bytes per second (such as 200k or 1.5M)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cookies file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cookies (*.txt);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>brivv::TRunReportDlg</name>
+    <message>
+        <source>done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>present</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>skipped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not tried</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files: %1 done, %2 present, %3 not downloaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation type="unfinished">&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Retry &amp;Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished">Schließen</translation>
     </message>
 </context>
 <context>
@@ -1500,19 +1707,19 @@ Benutzername: </translation>
         <translation>&amp;Eigenschaften...</translation>
     </message>
     <message>
-        <source>Unable to delete directory.<byte value="xd" />No Directory Selected.</source>
-        <translation>Ordner kann nicht gelöscht werden.<byte value="xd" />Kein Ordner ausgewählt.</translation>
+        <source>Unable to delete directory.<byte value="xd"/>No Directory Selected.</source>
+        <translation>Ordner kann nicht gelöscht werden.<byte value="xd"/>Kein Ordner ausgewählt.</translation>
     </message>
     <message>
-        <source>Unable to delete directory.<byte value="xd" />"%1" holds your home directory.</source>
-        <translation>Ordner kann nicht gelöscht werden.<byte value="xd" />„%1“ enthält Ihren Persönlichen Ordner.</translation>
+        <source>Unable to delete directory.<byte value="xd"/>&quot;%1&quot; holds your home directory.</source>
+        <translation>Ordner kann nicht gelöscht werden.<byte value="xd"/>„%1“ enthält Ihren Persönlichen Ordner.</translation>
     </message>
     <message>
-        <source>Move the Directory "%1" to the Trash?</source>
+        <source>Move the Directory &quot;%1&quot; to the Trash?</source>
         <translation>Den Ordner „%1“ in den Papierkorb verschieben?</translation>
     </message>
     <message>
-        <source>Unable to delete directory "%1"</source>
+        <source>Unable to delete directory &quot;%1&quot;</source>
         <translation>Ordner „%1“ kann nicht gelöscht werden</translation>
     </message>
     <message>
@@ -1521,47 +1728,56 @@ Benutzername: </translation>
     </message>
     <message numerus="yes">
         <source>Move the Selected Files (%n) to the Trash?</source>
-        <translation><numerusform>Die ausgewählte Datei (%n) in den Papierkorb verschieben?</numerusform><numerusform>Die ausgewählten Dateien (%n) in den Papierkorb verschieben?</numerusform></translation>
+        <translation>
+            <numerusform>Die ausgewählte Datei (%n) in den Papierkorb verschieben?</numerusform>
+            <numerusform>Die ausgewählten Dateien (%n) in den Papierkorb verschieben?</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Unable to move to the Trash:<byte value="xd" />%1</source>
-        <translation>Verschieben in den Papierkorb nicht möglich:<byte value="xd" />%1</translation>
+        <source>Unable to move to the Trash:<byte value="xd"/>%1</source>
+        <translation>Verschieben in den Papierkorb nicht möglich:<byte value="xd"/>%1</translation>
     </message>
     <message numerus="yes">
         <source>Move Selected Files (%n)?</source>
-        <translation><numerusform>Ausgewählte Datei (%n) verschieben?</numerusform><numerusform>Ausgewählte Dateien (%n) verschieben?</numerusform></translation>
+        <translation>
+            <numerusform>Ausgewählte Datei (%n) verschieben?</numerusform>
+            <numerusform>Ausgewählte Dateien (%n) verschieben?</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>Copy Selected Files (%n)?</source>
-        <translation><numerusform>Ausgewählte Datei (%n) kopieren?</numerusform><numerusform>Ausgewählte Dateien (%n) kopieren?</numerusform></translation>
+        <translation>
+            <numerusform>Ausgewählte Datei (%n) kopieren?</numerusform>
+            <numerusform>Ausgewählte Dateien (%n) kopieren?</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Select "Move To" Location</source>
+        <source>Select &quot;Move To&quot; Location</source>
         <translation>Ziel für „Verschieben nach“ wählen</translation>
     </message>
     <message>
-        <source>Select "Copy To" Location</source>
+        <source>Select &quot;Copy To&quot; Location</source>
         <translation>Ziel für „Kopieren nach“ wählen</translation>
     </message>
     <message>
-        <source>Can't Move to the Source Directory</source>
+        <source>Can&apos;t Move to the Source Directory</source>
         <translation>Verschieben in den Quellordner nicht möglich</translation>
     </message>
     <message>
-        <source>Can't Copy to the Source Directory</source>
+        <source>Can&apos;t Copy to the Source Directory</source>
         <translation>Kopieren in den Quellordner nicht möglich</translation>
     </message>
     <message>
-        <source>The file "%1" exists in "%2".<byte value="xd" />Replace it?</source>
-        <translation>Die Datei „%1“ existiert bereits in „%2“.<byte value="xd" />Ersetzen?</translation>
+        <source>The file &quot;%1&quot; exists in &quot;%2&quot;.<byte value="xd"/>Replace it?</source>
+        <translation>Die Datei „%1“ existiert bereits in „%2“.<byte value="xd"/>Ersetzen?</translation>
     </message>
     <message>
-        <source>Unable to move:<byte value="xd" />%1</source>
-        <translation>Verschieben nicht möglich:<byte value="xd" />%1</translation>
+        <source>Unable to move:<byte value="xd"/>%1</source>
+        <translation>Verschieben nicht möglich:<byte value="xd"/>%1</translation>
     </message>
     <message>
-        <source>Unable to copy:<byte value="xd" />%1</source>
-        <translation>Kopieren nicht möglich:<byte value="xd" />%1</translation>
+        <source>Unable to copy:<byte value="xd"/>%1</source>
+        <translation>Kopieren nicht möglich:<byte value="xd"/>%1</translation>
     </message>
 </context>
 <context>
@@ -1669,8 +1885,8 @@ Benutzername: </translation>
         <translation>Brivv wird geladen...</translation>
     </message>
     <message>
-        <source>Done!  Let's Go Brivv!</source>
-        <translation>Fertig!  Los geht's mit Brivv!</translation>
+        <source>Done!  Let&apos;s Go Brivv!</source>
+        <translation>Fertig!  Los geht&apos;s mit Brivv!</translation>
     </message>
     <message>
         <source>Creating About Form...</source>
@@ -1701,7 +1917,10 @@ Benutzername: </translation>
     </message>
     <message numerus="yes">
         <source>&amp;Skip (%n secs)</source>
-        <translation><numerusform>Übe&amp;rspringen (%n s)</numerusform><numerusform>Übe&amp;rspringen (%n s)</numerusform></translation>
+        <translation>
+            <numerusform>Übe&amp;rspringen (%n s)</numerusform>
+            <numerusform>Übe&amp;rspringen (%n s)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1739,7 +1958,7 @@ und starten Sie das Installationsprogramm dann erneut.</translation>
         <translation>Für %1 ist kein Paket bekannt.</translation>
     </message>
     <message>
-        <source>The group "Libraries" brings %1: include it on the components page.</source>
+        <source>The group &quot;Libraries&quot; brings %1: include it on the components page.</source>
         <translation>Die Gruppe „Bibliotheken“ bringt %1 mit: Wählen Sie sie auf der Komponentenseite aus.</translation>
     </message>
     <message>
@@ -1893,7 +2112,7 @@ und starten Sie das Installationsprogramm dann erneut.</translation>
         <translation>Fertigstellen</translation>
     </message>
     <message>
-        <source>The shared libraries of the HTTP component (libcurl, libsodium and what they need) that this system lacks, installed in the destination's lib folder: %1 of %2.</source>
+        <source>The shared libraries of the HTTP component (libcurl, libsodium and what they need) that this system lacks, installed in the destination&apos;s lib folder: %1 of %2.</source>
         <translation>Die gemeinsamen Bibliotheken der HTTP-Komponente (libcurl, libsodium und was sie brauchen), die diesem System fehlen, installiert im lib-Ordner des Ziels: %1 von %2.</translation>
     </message>
     <message>

@@ -1,6 +1,17 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT" sourcelanguage="en">
+<context>
+    <name>CliOptions</name>
+    <message>
+        <source>--save-cookies takes a file name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--limit-rate takes bytes per second, such as 500, 200k or 1.5M</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 <context>
     <name>HumanSize</name>
     <message>
@@ -29,17 +40,112 @@
     </message>
 </context>
 <context>
+    <name>Json</name>
+    <message>
+        <source>text after the end of the document</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1, column %2: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a JSON value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>too many values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the document ends too early</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a number without digits after its point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a number without digits in its exponent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a number too long</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a \u escape without four hexadecimal digits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a string without its closing quote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a string too long</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a control character inside a string</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a string that is not valid UTF-8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a lone low surrogate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a lone high surrogate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an unknown escape inside a string</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>arrays and objects nested too deep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an array without its closing bracket</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an array item not followed by a comma or a closing bracket</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a member without a name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a member name not followed by a colon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an object without its closing brace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a member not followed by a comma or a closing brace</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <extracomment>"LTR" for a language written left to right, "RTL" for one written right to left (Hebrew).</extracomment>
+        <extracomment>&quot;LTR&quot; for a language written left to right, &quot;RTL&quot; for one written right to left (Hebrew).</extracomment>
         <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>TAtomicFile</name>
     <message>
-        <source>%1 "%2": %3</source>
+        <source>%1 &quot;%2&quot;: %3</source>
         <translation>%1 «%2»: %3</translation>
     </message>
     <message>
@@ -47,7 +153,7 @@
         <translation>impossibile creare una cartella con nome vuoto</translation>
     </message>
     <message>
-        <source>"%1" exists and is not a directory</source>
+        <source>&quot;%1&quot; exists and is not a directory</source>
         <translation>«%1» esiste e non è una cartella</translation>
     </message>
     <message>
@@ -63,11 +169,11 @@
         <translation>impossibile esaminare</translation>
     </message>
     <message>
-        <source>"%1" is not a regular file</source>
+        <source>&quot;%1&quot; is not a regular file</source>
         <translation>«%1» non è un file regolare</translation>
     </message>
     <message>
-        <source>"%1" is larger than %2 MiB</source>
+        <source>&quot;%1&quot; is larger than %2 MiB</source>
         <translation>«%1» supera %2 MiB</translation>
     </message>
     <message>
@@ -99,23 +205,23 @@
         <translation>impossibile aprire la cartella</translation>
     </message>
     <message>
-        <source>another program has kept "%1" locked for %2 seconds</source>
+        <source>another program has kept &quot;%1&quot; locked for %2 seconds</source>
         <translation>un altro programma tiene bloccato «%1» da %2 secondi</translation>
     </message>
 </context>
 <context>
     <name>TBookmarkFile</name>
     <message>
-        <source>Invalid level (%1) for item "%2"</source>
+        <source>Invalid level (%1) for item &quot;%2&quot;</source>
         <translation>Livello non valido (%1) per la voce «%2»</translation>
     </message>
     <message>
-        <source>The bookmark file could not be read; it is left as it is:<byte value="xd" />%1</source>
-        <translation>Non è stato possibile leggere il file dei segnalibri; viene lasciato com'è:<byte value="xd" />%1</translation>
+        <source>The bookmark file could not be read; it is left as it is:<byte value="xd"/>%1</source>
+        <translation>Non è stato possibile leggere il file dei segnalibri; viene lasciato com&apos;è:<byte value="xd"/>%1</translation>
     </message>
     <message>
-        <source>The bookmark file "%1" could not be read at start and was left as it is; this run's bookmark changes are not saved.</source>
-        <translation>Non è stato possibile leggere il file dei segnalibri «%1» all'avvio ed è stato lasciato com'è; le modifiche ai segnalibri di questa sessione non vengono salvate.</translation>
+        <source>The bookmark file &quot;%1&quot; could not be read at start and was left as it is; this run&apos;s bookmark changes are not saved.</source>
+        <translation>Non è stato possibile leggere il file dei segnalibri «%1» all&apos;avvio ed è stato lasciato com&apos;è; le modifiche ai segnalibri di questa sessione non vengono salvate.</translation>
     </message>
 </context>
 <context>
@@ -153,8 +259,8 @@
         <translation>Annullato.</translation>
     </message>
     <message>
-        <source>The following Error has occured:<byte value="xd" /><byte value="xd" />"%1"<byte value="xd" /><byte value="xd" />File(s) may be missing or damaged.<byte value="xd" />Correct problem and press "Selected" to Resume.</source>
-        <translation>Si è verificato il seguente errore:<byte value="xd" /><byte value="xd" />«%1»<byte value="xd" /><byte value="xd" />Alcuni file potrebbero mancare o essere danneggiati.<byte value="xd" />Correggere il problema e premere «Selezione» per riprendere.</translation>
+        <source>The following Error has occured:<byte value="xd"/><byte value="xd"/>&quot;%1&quot;<byte value="xd"/><byte value="xd"/>File(s) may be missing or damaged.<byte value="xd"/>Correct problem and press &quot;Selected&quot; to Resume.</source>
+        <translation>Si è verificato il seguente errore:<byte value="xd"/><byte value="xd"/>«%1»<byte value="xd"/><byte value="xd"/>Alcuni file potrebbero mancare o essere danneggiati.<byte value="xd"/>Correggere il problema e premere «Selezione» per riprendere.</translation>
     </message>
     <message>
         <source>Clear History?</source>
@@ -173,7 +279,7 @@
         <translation>%1 (ripreso da %2)</translation>
     </message>
     <message>
-        <source>Remove Partial File: "%1"?</source>
+        <source>Remove Partial File: &quot;%1&quot;?</source>
         <translation>Rimuovere il file parziale «%1»?</translation>
     </message>
     <message>
@@ -190,7 +296,7 @@
     </message>
     <message>
         <source>Receiving Header...</source>
-        <translation>Ricezione dell'intestazione...</translation>
+        <translation>Ricezione dell&apos;intestazione...</translation>
     </message>
     <message>
         <source>Receiving Data...</source>
@@ -207,6 +313,13 @@
     <message>
         <source>Reading File...</source>
         <translation>Lettura del file...</translation>
+    </message>
+    <message numerus="yes">
+        <source>Waiting %n s (server busy)...</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -228,7 +341,7 @@
         <translation>impostazioni non salvate, il file esistente viene mantenuto: %1</translation>
     </message>
     <message>
-        <source>settings not saved, the existing file is kept: "%1" was changed by another program and is no settings file (line %2)</source>
+        <source>settings not saved, the existing file is kept: &quot;%1&quot; was changed by another program and is no settings file (line %2)</source>
         <translation>impostazioni non salvate, il file esistente viene mantenuto: «%1» è stato modificato da un altro programma e non è un file di impostazioni (riga %2)</translation>
     </message>
     <message>
@@ -262,11 +375,11 @@
         <translation>Non è stato indicato alcun file di output.</translation>
     </message>
     <message>
-        <source>Cannot create "%1": %2</source>
+        <source>Cannot create &quot;%1&quot;: %2</source>
         <translation>Impossibile creare «%1»: %2</translation>
     </message>
     <message>
-        <source>Cannot continue "%1": %2</source>
+        <source>Cannot continue &quot;%1&quot;: %2</source>
         <translation>Impossibile proseguire «%1»: %2</translation>
     </message>
     <message>
@@ -282,7 +395,7 @@
         <translation>Impossibile scrivere il file di output: %1</translation>
     </message>
     <message>
-        <source>Cannot write "%1": %2</source>
+        <source>Cannot write &quot;%1&quot;: %2</source>
         <translation>Impossibile scrivere «%1»: %2</translation>
     </message>
 </context>
@@ -300,7 +413,7 @@
 <context>
     <name>TPasswordProtect</name>
     <message>
-        <source>%1 "%2": %3</source>
+        <source>%1 &quot;%2&quot;: %3</source>
         <translation>%1 «%2»: %3</translation>
     </message>
     <message>
@@ -312,23 +425,23 @@
         <translation>impossibile esaminare la chiave delle password</translation>
     </message>
     <message>
-        <source>the password key "%1" is not a regular file</source>
+        <source>the password key &quot;%1&quot; is not a regular file</source>
         <translation>la chiave delle password «%1» non è un file regolare</translation>
     </message>
     <message>
-        <source>the password key "%1" belongs to another user</source>
+        <source>the password key &quot;%1&quot; belongs to another user</source>
         <translation>la chiave delle password «%1» appartiene a un altro utente</translation>
     </message>
     <message>
-        <source>the password key "%1" is open to other users (mode %2, must be 0600)</source>
+        <source>the password key &quot;%1&quot; is open to other users (mode %2, must be 0600)</source>
         <translation>la chiave delle password «%1» è accessibile ad altri utenti (modo %2, deve essere 0600)</translation>
     </message>
     <message>
-        <source>the password key "%1" has the wrong size</source>
+        <source>the password key &quot;%1&quot; has the wrong size</source>
         <translation>la chiave delle password «%1» ha una dimensione errata</translation>
     </message>
     <message>
-        <source>cannot read the password key "%1"</source>
+        <source>cannot read the password key &quot;%1&quot;</source>
         <translation>impossibile leggere la chiave delle password «%1»</translation>
     </message>
     <message>
@@ -344,11 +457,11 @@
         <translation>impossibile inizializzare la libreria di cifratura</translation>
     </message>
     <message>
-        <source>there is no password key "%1"</source>
+        <source>there is no password key &quot;%1&quot;</source>
         <translation>non esiste alcuna chiave delle password «%1»</translation>
     </message>
     <message>
-        <source>the password key "%1" vanished</source>
+        <source>the password key &quot;%1&quot; vanished</source>
         <translation>la chiave delle password «%1» è scomparsa</translation>
     </message>
     <message>
@@ -364,7 +477,10 @@
     </message>
     <message numerus="yes">
         <source>The newest installation of Brivv! in %1 was undone. %n more installation(s) there remain and keep Brivv! installed; uninstall again to remove them.</source>
-        <translation><numerusform>L'installazione più recente di Brivv! in %1 è stata annullata. Vi resta %n altra installazione, che mantiene installato Brivv!; disinstallare di nuovo per rimuoverla.</numerusform><numerusform>L'installazione più recente di Brivv! in %1 è stata annullata. Vi restano %n altre installazioni, che mantengono installato Brivv!; disinstallare di nuovo per rimuoverle.</numerusform></translation>
+        <translation>
+            <numerusform>L&apos;installazione più recente di Brivv! in %1 è stata annullata. Vi resta %n altra installazione, che mantiene installato Brivv!; disinstallare di nuovo per rimuoverla.</numerusform>
+            <numerusform>L&apos;installazione più recente di Brivv! in %1 è stata annullata. Vi restano %n altre installazioni, che mantengono installato Brivv!; disinstallare di nuovo per rimuoverle.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Uninstall Brivv!</source>
@@ -372,7 +488,10 @@
     </message>
     <message numerus="yes">
         <source>Brivv! was installed %n times in %1. Undo the newest installation?</source>
-        <translation><numerusform>Brivv! è stato installato %n volta in %1. Annullare l'installazione più recente?</numerusform><numerusform>Brivv! è stato installato %n volte in %1. Annullare l'installazione più recente?</numerusform></translation>
+        <translation>
+            <numerusform>Brivv! è stato installato %n volta in %1. Annullare l&apos;installazione più recente?</numerusform>
+            <numerusform>Brivv! è stato installato %n volte in %1. Annullare l&apos;installazione più recente?</numerusform>
+        </translation>
     </message>
     <message>
         <source>Remove Brivv! and all of its components from %1?</source>
@@ -386,7 +505,7 @@
         <translation>impossibile leggere il file dei segnalibri: %1</translation>
     </message>
     <message>
-        <source>there is no bookmark file "%1"</source>
+        <source>there is no bookmark file &quot;%1&quot;</source>
         <translation>non esiste alcun file dei segnalibri «%1»</translation>
     </message>
     <message>
@@ -394,7 +513,7 @@
         <translation>%1: %2; sono state lette solo le righe precedenti</translation>
     </message>
     <message>
-        <source>no bookmark or folder at "%1"</source>
+        <source>no bookmark or folder at &quot;%1&quot;</source>
         <translation>nessun segnalibro o cartella in «%1»</translation>
     </message>
     <message>
@@ -402,238 +521,20 @@
         <translation> e altri %1</translation>
     </message>
     <message>
-        <source>"%1" names %2 bookmarks or folders: %3; give one of these paths</source>
+        <source>&quot;%1&quot; names %2 bookmarks or folders: %3; give one of these paths</source>
         <translation>«%1» indica %2 segnalibri o cartelle: %3; indicare uno di questi percorsi</translation>
     </message>
     <message>
-        <source>"%1" is a folder, not a bookmark</source>
+        <source>&quot;%1&quot; is a folder, not a bookmark</source>
         <translation>«%1» è una cartella, non un segnalibro</translation>
     </message>
     <message>
-        <source>the bookmark "%1" has no address</source>
+        <source>the bookmark &quot;%1&quot; has no address</source>
         <translation>il segnalibro «%1» non ha un indirizzo</translation>
     </message>
     <message>
-        <source>Usage: brivv-cli COMMAND [options] ADDRESS
-       brivv-cli bookmarks [--format json]
-Lists a web page's links and files, downloads its files, or follows its links.
-
-Commands:
-  list     retrieve the page; print its file list, then its link list
-  text     retrieve the page; print its page text
-  get      retrieve the page; download its new files (files of checked types not yet
-           in the save-to directory)
-  follow   retrieve the page; follow the links of its own host page by page; then print
-           the gathered lists, or download the gathered files with --get
-  bookmarks  print the bookmarks of Brivv's window ($XDG_DATA_HOME/brivv/Bookmark.txt)
-  --help, --version
-
-Options (for this run only; nothing given here is saved):
-  -d, --save-to DIR        the save-to directory (default: the one last used by Brivv,
-                           else your download directory)
-      --all                get: download all files of checked types, also present ones;
-                           an existing file is kept and the new one gets a numbered name
-                           ("a-0001.zip") unless --overwrite is given
-      --select TEXT        get: download only the files whose name, address or description
-                           contains TEXT (letter case ignored); follow: follow only the
-                           links that match
-      --get new|all        follow: afterwards download the gathered files (new or all)
-      --types LIST         the file types, comma-separated; a leading "-" lists a type
-                           unchecked: ZIP,JPG,-GIF (default: Brivv's file types)
-      --overwrite          a download may replace a local file of the same name
-      --accumulate         keep the lists when a new page of the same site is shown
-      --show-tags          the page text shows the tags too
-      --no-linked-images   images inside a link are not taken as targets
-      --selected-types-only  files of unchecked types are left out of the file list
-      --user NAME          answer a login question with this user name; the password comes
-                           from --password-file FILE, else $BRIVV_PASSWORD, else a prompt;
-                           these answer only logins asked by ADDRESS's scheme, host and port
-      --password-file FILE the file whose first line is the password
-      --on-timeout retry|skip|abort   the answer when a server stops answering (default skip)
-      --timeout SECONDS    seconds without an answer before --on-timeout applies
-                           (default 20)
-      --parallel N         download up to N files, or fetch up to N pages of follow, at
-                           once, 1 to 64 (default: the "Downloads at once" setting, 1
-                           unless changed); to a server that speaks HTTP/2 they go as
-                           streams of one connection, to any other over at most 8
-      --ca-certificate FILE  trust the certificates of FILE (PEM) instead of the system's
-                           (default: the "CACertificateFile" setting, else $SSL_CERT_FILE)
-      --ca-directory DIR   trust the hashed certificates of DIR instead of the system's
-                           (default: the setting, else $SSL_CERT_DIR)
-      --insecure           accept any certificate for this run (a warning says so)
-      --wait SECONDS       pause between two requests to one host, 0 to 600 (default 0)
-      --config-dir DIR     the settings directory (default $XDG_CONFIG_HOME/brivv)
-      --format tsv|json    the list format (default tsv); bookmarks: json or the
-                           indented list (tsv)
-      --keep-partial       a download that fails, is cancelled (Ctrl+C) or is skipped after
-                           a time-out keeps what arrived as NAME.part, to be continued by a
-                           later get (default: a failed one's is removed; for Ctrl+C and
-                           skips you are asked on a terminal, without one it is removed)
-      --no-resume          get: a file whose NAME.part an earlier run kept is downloaded
-                           from its first byte again, replacing NAME.part (default: only
-                           the rest is asked for, and appended when the server sends exactly
-                           the rest of the same file; otherwise it starts over by itself)
-  -q, --quiet              no progress display
-
-Output: list and follow print one line per entry:
-  file TAB new|present|unchecked TAB name TAB description TAB address
-  link TAB - TAB name TAB description TAB address
-(a backslash is written \\, a TAB \t, a line feed \n, a carriage return \r, any other
-byte from 0x00 to 0x1F as \xHH, as \x1b for ESC).
-get and follow --get print the full local path of every downloaded file. A download is
-written as NAME.part and takes its name only when it arrived whole with code 200, so a
-file under its own name is always complete (with --overwrite the old file is replaced only
-then).
-Credentials entered for a login are kept, encrypted, for the next run.
-
-Bookmarks: bookmarks prints one line per node, indented by two blanks per level: a folder
-as its name and "/", a bookmark as #N (its place in its folder), a TAB and its address,
-escaped as above. --format json gives {"bookmarks": [...]} with folders as {"type": "folder",
-"name": ..., "children": [...]} and bookmarks as {"type": "bookmark", "address": ...}; a byte
-that is not part of valid UTF-8 stands for the character of its value (Latin-1: the byte
-0xE9 becomes U+00E9), so the output is always valid UTF-8.
-@PATH stands for a bookmark's address wherever ADDRESS is asked for:
-  brivv-cli list @Bookmarks/News/#2
-  brivv-cli get @Bookmarks/News/http://example.org/today.html
-PATH runs from a top-level folder down, "/" between the parts; a part is a folder's name, a
-bookmark's address, or #N, the Nth node of that level (#N is always a place, never a name).
-Names are compared byte for byte and may hold "/": a path that fits more than one node is
-refused, with the #N path of each. A bad line in the file is reported on standard error and
-the nodes before it are used. brivv-cli never writes the bookmark file.
-
-Exit status: 0 done; 2 wrong usage; 3 the page, or a followed page, could not be retrieved,
-timed out, was redirected at its second request, or ended with a code other than 200 (named
-on standard error); 4 a download failed, timed out or was skipped (the files are named on
-standard error with the reason); 5 cancelled (Ctrl+C); 6 the bookmark file is missing or
-cannot be read; 7 no bookmark at @PATH; 8 @PATH fits more than one node; 9 @PATH is a folder
-or a bookmark without an address; 10 bookmarks printed the nodes before a bad line.
-Nothing is retrieved after an exit status from 6 to 9.
-
-Example: download the ZIP files of a directory listing into ~/zips:
-  brivv-cli get --types ZIP -d ~/zips http://example.org/files/
-</source>
-        <translation>Uso: brivv-cli COMANDO [opzioni] INDIRIZZO
-     brivv-cli bookmarks [--format json]
-Elenca i link e i file di una pagina web, ne scarica i file o ne segue i link.
-
-Comandi:
-  list     recupera la pagina; stampa il suo elenco dei file, poi il suo elenco dei link
-  text     recupera la pagina; stampa il suo testo
-  get      recupera la pagina; scarica i suoi file nuovi (file dei tipi spuntati non ancora
-           presenti nella cartella di destinazione)
-  follow   recupera la pagina; segue pagina per pagina i link verso il suo stesso host; poi
-           stampa gli elenchi raccolti, o con --get scarica i file raccolti
-  bookmarks  stampa i segnalibri della finestra di Brivv ($XDG_DATA_HOME/brivv/Bookmark.txt)
-  --help, --version
-
-Opzioni (solo per questa esecuzione; nulla di quanto indicato qui viene salvato):
-  -d, --save-to DIR        la cartella di destinazione (predefinita: l'ultima usata da
-                           Brivv, altrimenti la cartella dei download)
-      --all                get: scarica tutti i file dei tipi spuntati, anche quelli
-                           presenti; un file esistente viene mantenuto e quello nuovo riceve
-                           un nome numerato («a-0001.zip») a meno che non sia indicato
-                           --overwrite
-      --select TESTO       get: scarica solo i file il cui nome, indirizzo o descrizione
-                           contiene TESTO (senza distinguere maiuscole e minuscole); follow:
-                           segue solo i link corrispondenti
-      --get new|all        follow: poi scarica i file raccolti (nuovi o tutti)
-      --types ELENCO       i tipi di file, separati da virgole; un «-» iniziale indica un
-                           tipo non spuntato: ZIP,JPG,-GIF (predefiniti: i tipi di file di
-                           Brivv)
-      --overwrite          un download può sostituire un file locale con lo stesso nome
-      --accumulate         mantiene gli elenchi quando viene mostrata una nuova pagina dello
-                           stesso sito
-      --show-tags          il testo della pagina mostra anche i tag
-      --no-linked-images   le immagini all'interno di un link non sono considerate
-                           destinazioni
-      --selected-types-only  i file dei tipi non spuntati sono esclusi dall'elenco dei file
-      --user NOME          risponde a una richiesta di accesso con questo nome utente; la
-                           password viene da --password-file FILE, altrimenti da
-                           $BRIVV_PASSWORD, altrimenti da una richiesta sul terminale;
-                           queste risposte valgono solo per gli accessi richiesti da schema,
-                           host e porta dell'INDIRIZZO
-      --password-file FILE  il file la cui prima riga è la password
-      --on-timeout retry|skip|abort  la risposta quando un server smette di rispondere
-                           (predefinita: skip)
-      --timeout SECONDI    secondi senza risposta prima che si applichi --on-timeout
-                           (predefinito: 20)
-      --parallel N         scarica fino a N file, o recupera fino a N pagine di follow,
-                           contemporaneamente, da 1 a 64 (predefinito: l'impostazione
-                           «Download simultanei», 1 se non modificata); verso un server che
-                           parla HTTP/2 vanno come flussi di un'unica connessione, verso
-                           qualsiasi altro su al massimo 8
-      --ca-certificate FILE  si fida dei certificati di FILE (PEM) invece di quelli di
-                           sistema (predefinito: l'impostazione «CACertificateFile»,
-                           altrimenti $SSL_CERT_FILE)
-      --ca-directory DIR   si fida dei certificati con hash di DIR invece di quelli di
-                           sistema (predefinito: l'impostazione, altrimenti $SSL_CERT_DIR)
-      --insecure           accetta qualsiasi certificato per questa esecuzione (un avviso lo
-                           segnala)
-      --wait SECONDI       pausa tra due richieste allo stesso host, da 0 a 600
-                           (predefinito: 0)
-      --config-dir DIR     la cartella delle impostazioni (predefinita:
-                           $XDG_CONFIG_HOME/brivv)
-      --format tsv|json    il formato degli elenchi (predefinito: tsv); bookmarks: json o
-                           l'elenco rientrato (tsv)
-      --keep-partial       un download che non riesce, viene annullato (Ctrl+C) o viene
-                           saltato dopo un timeout conserva ciò che è arrivato come
-                           NOME.part, da proseguire con un get successivo (predefinito:
-                           quello di un download non riuscito viene rimosso; per Ctrl+C e i
-                           file saltati viene chiesto sul terminale, senza terminale viene
-                           rimosso)
-      --no-resume          get: un file di cui un'esecuzione precedente ha conservato
-                           NOME.part viene scaricato di nuovo dal primo byte, sostituendo
-                           NOME.part (predefinito: viene richiesto solo il resto, che viene
-                           aggiunto quando il server invia esattamente il resto dello stesso
-                           file; altrimenti il download ricomincia da sé)
-  -q, --quiet              nessuna indicazione di avanzamento
-
-Output: list e follow stampano una riga per voce:
-  file TAB new|present|unchecked TAB nome TAB descrizione TAB indirizzo
-  link TAB - TAB nome TAB descrizione TAB indirizzo
-(una barra rovesciata si scrive \\, una TAB \t, un a capo \n, un ritorno a capo \r, ogni
-altro byte da 0x00 a 0x1F \xHH, quindi \x1b per ESC).
-get e follow --get stampano il percorso locale completo di ogni file scaricato. Un download
-viene scritto come NOME.part e prende il suo nome solo quando è arrivato intero con il
-codice 200, quindi un file con il proprio nome è sempre completo (con --overwrite il vecchio
-file viene sostituito solo allora).
-Le credenziali inserite per un accesso vengono conservate, cifrate, per l'esecuzione
-successiva.
-
-Segnalibri: bookmarks stampa una riga per nodo, rientrata di due spazi per livello: una
-cartella come il suo nome seguito da «/», un segnalibro come #N (la sua posizione nella
-cartella), una TAB e il suo indirizzo, con escape come sopra. --format json produce
-{"bookmarks": [...]} con le cartelle come {"type": "folder", "name": ..., "children": [...]}
-e i segnalibri come {"type": "bookmark", "address": ...}; un byte che non fa parte di UTF-8
-valido rappresenta il carattere del suo valore (Latin-1: il byte 0xE9 diventa U+00E9),
-quindi l'output è sempre UTF-8 valido.
-@PERCORSO sta per l'indirizzo di un segnalibro ovunque sia richiesto un INDIRIZZO:
-  brivv-cli list @Bookmarks/News/#2
-  brivv-cli get @Bookmarks/News/http://example.org/today.html
-PERCORSO va da una cartella di primo livello verso il basso, con «/» tra le parti; una parte
-è il nome di una cartella, l'indirizzo di un segnalibro o #N, l'N-esimo nodo di quel livello
-(#N è sempre una posizione, mai un nome). I nomi vengono confrontati byte per byte e possono
-contenere «/»: un percorso che corrisponde a più di un nodo viene rifiutato, con il percorso
-#N di ciascuno. Una riga errata nel file viene segnalata sullo standard error e vengono
-usati i nodi che la precedono. brivv-cli non scrive mai il file dei segnalibri.
-
-Stato di uscita: 0 completato; 2 uso errato; 3 non è stato possibile recuperare la pagina, o
-una pagina seguita, oppure il tempo è scaduto, è stata reindirizzata alla seconda richiesta
-o è terminata con un codice diverso da 200 (indicata sullo standard error); 4 un download
-non è riuscito, è scaduto o è stato saltato (i file sono indicati sullo standard error con
-il motivo); 5 annullato (Ctrl+C); 6 il file dei segnalibri manca o non può essere letto;
-7 nessun segnalibro in @PERCORSO; 8 @PERCORSO corrisponde a più di un nodo; 9 @PERCORSO è
-una cartella o un segnalibro senza indirizzo; 10 bookmarks ha stampato i nodi prima di una
-riga errata.
-Non viene recuperato nulla dopo uno stato di uscita da 6 a 9.
-
-Esempio: scaricare i file ZIP di un elenco di directory in ~/zips:
-  brivv-cli get --types ZIP -d ~/zips http://example.org/files/
-</translation>
-    </message>
-    <message>
         <source>option %1 needs a value</source>
-        <translation>l'opzione %1 richiede un valore</translation>
+        <translation>l&apos;opzione %1 richiede un valore</translation>
     </message>
     <message>
         <source>--get takes new or all</source>
@@ -681,7 +582,7 @@ Esempio: scaricare i file ZIP di un elenco di directory in ~/zips:
     </message>
     <message>
         <source>the ADDRESS is missing</source>
-        <translation>manca l'INDIRIZZO</translation>
+        <translation>manca l&apos;INDIRIZZO</translation>
     </message>
     <message>
         <source>only one ADDRESS is taken</source>
@@ -705,7 +606,7 @@ Esempio: scaricare i file ZIP di un elenco di directory in ~/zips:
     </message>
     <message>
         <source>the stored login was refused; trying the one of --user</source>
-        <translation>l'accesso salvato è stato rifiutato; si prova quello di --user</translation>
+        <translation>l&apos;accesso salvato è stato rifiutato; si prova quello di --user</translation>
     </message>
     <message>
         <source>page %1: %2</source>
@@ -716,7 +617,7 @@ Esempio: scaricare i file ZIP di un elenco di directory in ~/zips:
         <translation>non tentato: i download si sono fermati prima</translation>
     </message>
     <message>
-        <source>Try 'brivv-cli --help' for more information.</source>
+        <source>Try &apos;brivv-cli --help&apos; for more information.</source>
         <translation>Usare «brivv-cli --help» per ulteriori informazioni.</translation>
     </message>
     <message>
@@ -724,7 +625,7 @@ Esempio: scaricare i file ZIP di un elenco di directory in ~/zips:
         <translation>%1 (si usano i valori predefiniti)</translation>
     </message>
     <message>
-        <source>the save-to directory "%1" does not exist</source>
+        <source>the save-to directory &quot;%1&quot; does not exist</source>
         <translation>la cartella di destinazione «%1» non esiste</translation>
     </message>
     <message>
@@ -738,7 +639,7 @@ Esempio: scaricare i file ZIP di un elenco di directory in ~/zips:
     <message>
         <source>Login for host %1, realm %2
 Username: </source>
-        <translation>Accesso per l'host %1, realm %2
+        <translation>Accesso per l&apos;host %1, realm %2
 Nome utente: </translation>
     </message>
     <message>
@@ -748,6 +649,173 @@ Nome utente: </translation>
     <message>
         <source>Brivv! has timeout waiting for the server to respond.</source>
         <translation>Brivv! ha atteso troppo a lungo la risposta del server.</translation>
+    </message>
+    <message>
+        <source>Usage: brivv-cli COMMAND [options] ADDRESS
+       brivv-cli retry [options] FILE
+       brivv-cli bookmarks [--format json]
+Lists a web page&apos;s links and files, downloads its files, or follows its links.
+
+Commands:
+  list     retrieve the page; print its file list, then its link list
+  text     retrieve the page; print its page text
+  get      retrieve the page; download its new files (files of checked types not yet
+           in the save-to directory)
+  follow   retrieve the page; follow the links of its own host page by page; then print
+           the gathered lists, or download the gathered files with --get
+  retry    download again the files of a report (--report) that did not end done or
+           present, with the options of its run, into its save-to directory; then write
+           their new outcomes into FILE (takes only --user, --password-file,
+           --config-dir and -q)
+  bookmarks  print the bookmarks of Brivv&apos;s window ($XDG_DATA_HOME/brivv/Bookmark.txt)
+  --help, --version
+
+Options (for this run only; nothing given here is saved):
+  -d, --save-to DIR        the save-to directory (default: the one last used by Brivv,
+                           else your download directory)
+      --all                get: download all files of checked types, also present ones;
+                           an existing file is kept and the new one gets a numbered name
+                           (&quot;a-0001.zip&quot;) unless --overwrite is given
+      --select TEXT        get: download only the files whose name, address or description
+                           contains TEXT (letter case ignored); follow: follow only the
+                           links that match
+      --get new|all        follow: afterwards download the gathered files (new or all)
+      --types LIST         the file types, comma-separated; a leading &quot;-&quot; lists a type
+                           unchecked: ZIP,JPG,-GIF (default: Brivv&apos;s file types)
+      --overwrite          a download may replace a local file of the same name
+      --accumulate         keep the lists when a new page of the same site is shown
+      --show-tags          the page text shows the tags too
+      --no-linked-images   images inside a link are not taken as targets
+      --selected-types-only  files of unchecked types are left out of the file list
+      --user NAME          answer a login question with this user name; the password comes
+                           from --password-file FILE, else $BRIVV_PASSWORD, else a prompt;
+                           these answer only logins asked by ADDRESS&apos;s scheme, host and port
+      --password-file FILE the file whose first line is the password
+      --on-timeout retry|skip|abort   the answer when a server stops answering (default skip)
+      --timeout SECONDS    seconds without an answer before --on-timeout applies
+                           (default 20)
+      --parallel N         download up to N files, or fetch up to N pages of follow, at
+                           once, 1 to 64 (default: the &quot;Downloads at once&quot; setting, 1
+                           unless changed); to a server that speaks HTTP/2 they go as
+                           streams of one connection, to any other over at most 8
+      --ca-certificate FILE  trust the certificates of FILE (PEM) instead of the system&apos;s
+                           (default: the &quot;CACertificateFile&quot; setting, else $SSL_CERT_FILE)
+      --ca-directory DIR   trust the hashed certificates of DIR instead of the system&apos;s
+                           (default: the setting, else $SSL_CERT_DIR)
+      --insecure           accept any certificate for this run (a warning says so)
+      --wait SECONDS       pause between two requests to one host, 0 to 600 (default 0)
+      --cookies FILE       send the cookies of FILE, a Netscape cookies.txt as browsers&apos;
+                           export add-ons write it, where they belong (default: the
+                           &quot;Cookies file&quot; setting, none unless set); a line that is not a
+                           cookie is skipped with a warning naming its number. Cookies the
+                           servers set are kept for the run
+      --save-cookies FILE  at the end, write every cookie of the run to FILE (the same
+                           format, mode 0600, replacing FILE whole); also without --cookies
+      --limit-rate RATE    receive at most RATE bytes per second, all downloads together:
+                           500, 200k (k = 1024), 1.5M (M = 1024 k); 0 for no limit
+                           (default: the &quot;Limit rate&quot; setting, none unless set)
+      --config-dir DIR     the settings directory (default $XDG_CONFIG_HOME/brivv)
+      --format tsv|json    the list format (default tsv); bookmarks: json or the
+                           indented list (tsv)
+      --keep-partial       a download that fails, is cancelled (Ctrl+C) or is skipped after
+                           a time-out keeps what arrived as NAME.part, to be continued by a
+                           later get (default: a failed one&apos;s is removed; for Ctrl+C and
+                           skips you are asked on a terminal, without one it is removed)
+      --no-resume          get: a file whose NAME.part an earlier run kept is downloaded
+                           from its first byte again, replacing NAME.part (default: only
+                           the rest is asked for, and appended when the server sends exactly
+                           the rest of the same file; otherwise it starts over by itself)
+      --report FILE        get, follow: write a report of the run into FILE at its end
+                           (also when cancelled, Ctrl+C, or stopped by a signal): the
+                           command, its options, the pages, and each file with its
+                           outcome (done, present, failed, skipped, cancelled, not tried),
+                           reason and HTTP status, as JSON (see Report below)
+  -q, --quiet              no progress display
+
+Output: list and follow print one line per entry:
+  file TAB new|present|unchecked TAB name TAB description TAB address
+  link TAB - TAB name TAB description TAB address
+(a backslash is written \\, a TAB \t, a line feed \n, a carriage return \r, any other
+byte from 0x00 to 0x1F as \xHH, as \x1b for ESC).
+get and follow --get print the full local path of every downloaded file. A download is
+written as NAME.part and takes its name only when it arrived whole with code 200, so a
+file under its own name is always complete (with --overwrite the old file is replaced only
+then).
+Credentials entered for a login are kept, encrypted, for the next run.
+
+Bookmarks: bookmarks prints one line per node, indented by two blanks per level: a folder
+as its name and &quot;/&quot;, a bookmark as #N (its place in its folder), a TAB and its address,
+escaped as above. --format json gives {&quot;bookmarks&quot;: [...]} with folders as {&quot;type&quot;: &quot;folder&quot;,
+&quot;name&quot;: ..., &quot;children&quot;: [...]} and bookmarks as {&quot;type&quot;: &quot;bookmark&quot;, &quot;address&quot;: ...}; a byte
+that is not part of valid UTF-8 stands for the character of its value (Latin-1: the byte
+0xE9 becomes U+00E9), so the output is always valid UTF-8.
+@PATH stands for a bookmark&apos;s address wherever ADDRESS is asked for:
+  brivv-cli list @Bookmarks/News/#2
+  brivv-cli get @Bookmarks/News/http://example.org/today.html
+PATH runs from a top-level folder down, &quot;/&quot; between the parts; a part is a folder&apos;s name, a
+bookmark&apos;s address, or #N, the Nth node of that level (#N is always a place, never a name).
+Names are compared byte for byte and may hold &quot;/&quot;: a path that fits more than one node is
+refused, with the #N path of each. A bad line in the file is reported on standard error and
+the nodes before it are used. brivv-cli never writes the bookmark file.
+
+Report: a JSON object {&quot;version&quot;: 1, &quot;command&quot;: &quot;get&quot; or &quot;follow&quot;, &quot;options&quot;: [the
+options of the run as given], &quot;save_to&quot;: the absolute save-to directory, &quot;cancelled&quot;: true
+or false, &quot;pages&quot;: [{&quot;address&quot;, &quot;outcome&quot;, &quot;reason&quot;, &quot;status&quot;}], &quot;entries&quot;: [{&quot;name&quot;,
+&quot;address&quot;, &quot;local_path&quot;, &quot;bytes&quot;, &quot;outcome&quot;, &quot;reason&quot;, &quot;status&quot;}], &quot;totals&quot;: {&quot;entries&quot;,
+&quot;done&quot;, &quot;present&quot;, &quot;failed&quot;, &quot;skipped&quot;, &quot;cancelled&quot;, &quot;not tried&quot;, &quot;bytes&quot;}}. &quot;status&quot; is
+the HTTP status of the last reply (0: none came); &quot;bytes&quot; is the size of a file done, or
+what had arrived. A later version of Brivv that changes the format changes &quot;version&quot;.
+
+Exit status: 0 done; 1 done, but the cookies could not be saved (--save-cookies); 2 wrong
+usage; 3 the page, or a followed page, could not be retrieved, timed out, was redirected at
+its second request, or ended with a code other than 200 (named on standard error); 4 a
+download failed, timed out or was skipped (the files are named on standard error with the
+reason); 5 cancelled (Ctrl+C); 6 the bookmark file is missing or cannot be read; 7 no
+bookmark at @PATH; 8 @PATH fits more than one node; 9 @PATH is a folder or a bookmark
+without an address; 10 bookmarks printed the nodes before a bad line; 11 the report FILE of
+retry is missing, cannot be read or is not a report (the reason is on standard error), or the
+report of --report or retry could not be written.
+Nothing is retrieved after an exit status from 6 to 9, nor after a report that cannot be read.
+
+Example: download the ZIP files of a directory listing into ~/zips:
+  brivv-cli get --types ZIP -d ~/zips http://example.org/files/
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>retry takes the options of its report; %1 cannot be given to it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>retry saves into the folder its report names, and rewrites that report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the report FILE is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>only one report FILE is taken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--report belongs to get and follow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) not downloaded:</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the cookies cannot be saved as &quot;%1&quot;: it is a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the cookies cannot be saved as &quot;%1&quot;: its folder does not exist</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -847,8 +915,15 @@ Nome utente: </translation>
         <translation>Chiudi</translation>
     </message>
     <message>
-        <source>Delete: "%1"?</source>
+        <source>Delete: &quot;%1&quot;?</source>
         <translation>Eliminare «%1»?</translation>
+    </message>
+</context>
+<context>
+    <name>brivv::TDesktopNotifier</name>
+    <message>
+        <source>Show Brivv!</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -897,8 +972,8 @@ Nome utente: </translation>
 <context>
     <name>brivv::THelpViewer</name>
     <message>
-        <source>The help index "%1" cannot be read.</source>
-        <translation>Impossibile leggere l'indice della guida «%1».</translation>
+        <source>The help index &quot;%1&quot; cannot be read.</source>
+        <translation>Impossibile leggere l&apos;indice della guida «%1».</translation>
     </message>
     <message>
         <source>Brivv! Help</source>
@@ -956,7 +1031,7 @@ Nome utente: </translation>
     </message>
     <message>
         <source>Go Back to the Previous URL</source>
-        <translation>Torna all'indirizzo precedente</translation>
+        <translation>Torna all&apos;indirizzo precedente</translation>
     </message>
     <message>
         <source>Fo&amp;ward</source>
@@ -964,7 +1039,7 @@ Nome utente: </translation>
     </message>
     <message>
         <source>Go Foward to the Next URL</source>
-        <translation>Vai all'indirizzo successivo</translation>
+        <translation>Vai all&apos;indirizzo successivo</translation>
     </message>
     <message>
         <source>&amp;New</source>
@@ -1040,7 +1115,7 @@ Nome utente: </translation>
     </message>
     <message>
         <source>Go! to URL</source>
-        <translation>Vai all'URL</translation>
+        <translation>Vai all&apos;URL</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1267,11 +1342,11 @@ Nome utente: </translation>
         <translation>&amp;Proprietà...</translation>
     </message>
     <message>
-        <source>The settings could not be saved:<byte value="xd" />%1</source>
-        <translation>Non è stato possibile salvare le impostazioni:<byte value="xd" />%1</translation>
+        <source>The settings could not be saved:<byte value="xd"/>%1</source>
+        <translation>Non è stato possibile salvare le impostazioni:<byte value="xd"/>%1</translation>
     </message>
     <message>
-        <source>No web browser could be started to open "%1".</source>
+        <source>No web browser could be started to open &quot;%1&quot;.</source>
         <translation>Non è stato possibile avviare un browser web per aprire «%1».</translation>
     </message>
     <message>
@@ -1281,6 +1356,39 @@ Nome utente: </translation>
     <message>
         <source>Select Files</source>
         <translation>Seleziona file</translation>
+    </message>
+    <message>
+        <source>Run Re&amp;port...</source>
+        <comment>File menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 file downloaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 files downloaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 page followed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 pages followed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, %1 failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; the files were saved to is not there any more.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished">Avviso</translation>
     </message>
 </context>
 <context>
@@ -1342,7 +1450,7 @@ Nome utente: </translation>
     </message>
     <message>
         <source>Show Header &amp;Info</source>
-        <translation>Mostra le &amp;informazioni dell'intestazione</translation>
+        <translation>Mostra le &amp;informazioni dell&apos;intestazione</translation>
     </message>
     <message>
         <source>File/Link Boxes</source>
@@ -1389,7 +1497,7 @@ Nome utente: </translation>
         <translation>&amp;Download simultanei:</translation>
     </message>
     <message>
-        <source>the system's certificates</source>
+        <source>the system&apos;s certificates</source>
         <translation>i certificati di sistema</translation>
     </message>
     <message>
@@ -1445,8 +1553,107 @@ Nome utente: </translation>
         <translation>Errore</translation>
     </message>
     <message>
-        <source>The settings could not be saved:<byte value="xd" />%1</source>
-        <translation>Non è stato possibile salvare le impostazioni:<byte value="xd" />%1</translation>
+        <source>The settings could not be saved:<byte value="xd"/>%1</source>
+        <translation>Non è stato possibile salvare le impostazioni:<byte value="xd"/>%1</translation>
+    </message>
+    <message>
+        <source>&amp;Notify When Done While Minimized</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no cookies</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cookies &amp;file:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Limit rate:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bytes per second (such as 200k or 1.5M)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cookies file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cookies (*.txt);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>brivv::TRunReportDlg</name>
+    <message>
+        <source>done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>present</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>skipped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not tried</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files: %1 done, %2 present, %3 not downloaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation type="unfinished">&amp;Copia</translation>
+    </message>
+    <message>
+        <source>Retry &amp;Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished">Chiudi</translation>
     </message>
 </context>
 <context>
@@ -1500,19 +1707,19 @@ Nome utente: </translation>
         <translation>&amp;Proprietà...</translation>
     </message>
     <message>
-        <source>Unable to delete directory.<byte value="xd" />No Directory Selected.</source>
-        <translation>Impossibile eliminare la cartella.<byte value="xd" />Nessuna cartella selezionata.</translation>
+        <source>Unable to delete directory.<byte value="xd"/>No Directory Selected.</source>
+        <translation>Impossibile eliminare la cartella.<byte value="xd"/>Nessuna cartella selezionata.</translation>
     </message>
     <message>
-        <source>Unable to delete directory.<byte value="xd" />"%1" holds your home directory.</source>
-        <translation>Impossibile eliminare la cartella.<byte value="xd" />«%1» contiene la tua cartella home.</translation>
+        <source>Unable to delete directory.<byte value="xd"/>&quot;%1&quot; holds your home directory.</source>
+        <translation>Impossibile eliminare la cartella.<byte value="xd"/>«%1» contiene la tua cartella home.</translation>
     </message>
     <message>
-        <source>Move the Directory "%1" to the Trash?</source>
+        <source>Move the Directory &quot;%1&quot; to the Trash?</source>
         <translation>Spostare la cartella «%1» nel cestino?</translation>
     </message>
     <message>
-        <source>Unable to delete directory "%1"</source>
+        <source>Unable to delete directory &quot;%1&quot;</source>
         <translation>Impossibile eliminare la cartella «%1»</translation>
     </message>
     <message>
@@ -1521,47 +1728,56 @@ Nome utente: </translation>
     </message>
     <message numerus="yes">
         <source>Move the Selected Files (%n) to the Trash?</source>
-        <translation><numerusform>Spostare il file selezionato (%n) nel cestino?</numerusform><numerusform>Spostare i file selezionati (%n) nel cestino?</numerusform></translation>
+        <translation>
+            <numerusform>Spostare il file selezionato (%n) nel cestino?</numerusform>
+            <numerusform>Spostare i file selezionati (%n) nel cestino?</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Unable to move to the Trash:<byte value="xd" />%1</source>
-        <translation>Impossibile spostare nel cestino:<byte value="xd" />%1</translation>
+        <source>Unable to move to the Trash:<byte value="xd"/>%1</source>
+        <translation>Impossibile spostare nel cestino:<byte value="xd"/>%1</translation>
     </message>
     <message numerus="yes">
         <source>Move Selected Files (%n)?</source>
-        <translation><numerusform>Spostare il file selezionato (%n)?</numerusform><numerusform>Spostare i file selezionati (%n)?</numerusform></translation>
+        <translation>
+            <numerusform>Spostare il file selezionato (%n)?</numerusform>
+            <numerusform>Spostare i file selezionati (%n)?</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>Copy Selected Files (%n)?</source>
-        <translation><numerusform>Copiare il file selezionato (%n)?</numerusform><numerusform>Copiare i file selezionati (%n)?</numerusform></translation>
+        <translation>
+            <numerusform>Copiare il file selezionato (%n)?</numerusform>
+            <numerusform>Copiare i file selezionati (%n)?</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Select "Move To" Location</source>
+        <source>Select &quot;Move To&quot; Location</source>
         <translation>Seleziona la destinazione di «Sposta in»</translation>
     </message>
     <message>
-        <source>Select "Copy To" Location</source>
+        <source>Select &quot;Copy To&quot; Location</source>
         <translation>Seleziona la destinazione di «Copia in»</translation>
     </message>
     <message>
-        <source>Can't Move to the Source Directory</source>
+        <source>Can&apos;t Move to the Source Directory</source>
         <translation>Impossibile spostare nella cartella di origine</translation>
     </message>
     <message>
-        <source>Can't Copy to the Source Directory</source>
+        <source>Can&apos;t Copy to the Source Directory</source>
         <translation>Impossibile copiare nella cartella di origine</translation>
     </message>
     <message>
-        <source>The file "%1" exists in "%2".<byte value="xd" />Replace it?</source>
-        <translation>Il file «%1» esiste in «%2».<byte value="xd" />Sostituirlo?</translation>
+        <source>The file &quot;%1&quot; exists in &quot;%2&quot;.<byte value="xd"/>Replace it?</source>
+        <translation>Il file «%1» esiste in «%2».<byte value="xd"/>Sostituirlo?</translation>
     </message>
     <message>
-        <source>Unable to move:<byte value="xd" />%1</source>
-        <translation>Impossibile spostare:<byte value="xd" />%1</translation>
+        <source>Unable to move:<byte value="xd"/>%1</source>
+        <translation>Impossibile spostare:<byte value="xd"/>%1</translation>
     </message>
     <message>
-        <source>Unable to copy:<byte value="xd" />%1</source>
-        <translation>Impossibile copiare:<byte value="xd" />%1</translation>
+        <source>Unable to copy:<byte value="xd"/>%1</source>
+        <translation>Impossibile copiare:<byte value="xd"/>%1</translation>
     </message>
 </context>
 <context>
@@ -1669,7 +1885,7 @@ Nome utente: </translation>
         <translation>Caricamento di Brivv...</translation>
     </message>
     <message>
-        <source>Done!  Let's Go Brivv!</source>
+        <source>Done!  Let&apos;s Go Brivv!</source>
         <translation>Fatto!  Via con Brivv!</translation>
     </message>
     <message>
@@ -1701,7 +1917,10 @@ Nome utente: </translation>
     </message>
     <message numerus="yes">
         <source>&amp;Skip (%n secs)</source>
-        <translation><numerusform>&amp;Salta (%n s)</numerusform><numerusform>&amp;Salta (%n s)</numerusform></translation>
+        <translation>
+            <numerusform>&amp;Salta (%n s)</numerusform>
+            <numerusform>&amp;Salta (%n s)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1712,15 +1931,15 @@ Nome utente: </translation>
     </message>
     <message>
         <source>%1 exists and is not a link; left as it is</source>
-        <translation>%1 esiste e non è un collegamento; lasciato com'è</translation>
+        <translation>%1 esiste e non è un collegamento; lasciato com&apos;è</translation>
     </message>
     <message>
         <source>the installation archive holds an unsafe link: %1</source>
-        <translation>l'archivio di installazione contiene un collegamento non sicuro: %1</translation>
+        <translation>l&apos;archivio di installazione contiene un collegamento non sicuro: %1</translation>
     </message>
     <message>
         <source>%1 exists and was not installed by this setup program; choose another destination or remove it</source>
-        <translation>%1 esiste e non è stato installato da questo programma di installazione; scegliere un'altra destinazione o rimuoverlo</translation>
+        <translation>%1 esiste e non è stato installato da questo programma di installazione; scegliere un&apos;altra destinazione o rimuoverlo</translation>
     </message>
     <message>
         <source>Brivv! needs shared libraries that this system lacks: %1.</source>
@@ -1739,7 +1958,7 @@ quindi eseguire di nuovo il programma di installazione.</translation>
         <translation>Nessun pacchetto noto per %1.</translation>
     </message>
     <message>
-        <source>The group "Libraries" brings %1: include it on the components page.</source>
+        <source>The group &quot;Libraries&quot; brings %1: include it on the components page.</source>
         <translation>Il gruppo «Librerie» fornisce %1: includerlo nella pagina dei componenti.</translation>
     </message>
     <message>
@@ -1755,7 +1974,7 @@ quindi eseguire di nuovo il programma di installazione.</translation>
     <name>brivv::setup::TForm1</name>
     <message>
         <source>Installation aborted by the user</source>
-        <translation>Installazione interrotta dall'utente</translation>
+        <translation>Installazione interrotta dall&apos;utente</translation>
     </message>
     <message>
         <source>Brivv! Install</source>
@@ -1794,7 +2013,7 @@ quindi eseguire di nuovo il programma di installazione.</translation>
     </message>
     <message>
         <source>The software has been properly installed. You may start the software by clicking on the icon.</source>
-        <translation>Il software è stato installato correttamente. È possibile avviarlo facendo clic sull'icona.</translation>
+        <translation>Il software è stato installato correttamente. È possibile avviarlo facendo clic sull&apos;icona.</translation>
     </message>
     <message>
         <source>Setup incomplete</source>
@@ -1826,11 +2045,11 @@ quindi eseguire di nuovo il programma di installazione.</translation>
     </message>
     <message>
         <source>It is strongly recommended that you exit all Windows programs before running this setup. If you need to close any programs, click Cancel to quit the setup and then close the programs.</source>
-        <translation>Si consiglia vivamente di chiudere tutti i programmi in esecuzione prima di avviare questa installazione. Se occorre chiudere dei programmi, fare clic su Annulla per uscire dall'installazione e quindi chiudere i programmi.</translation>
+        <translation>Si consiglia vivamente di chiudere tutti i programmi in esecuzione prima di avviare questa installazione. Se occorre chiudere dei programmi, fare clic su Annulla per uscire dall&apos;installazione e quindi chiudere i programmi.</translation>
     </message>
     <message>
         <source>Click Next to continue with the installation.</source>
-        <translation>Fare clic su Avanti per continuare l'installazione.</translation>
+        <translation>Fare clic su Avanti per continuare l&apos;installazione.</translation>
     </message>
     <message>
         <source>Select components to install</source>
@@ -1893,7 +2112,7 @@ quindi eseguire di nuovo il programma di installazione.</translation>
         <translation>Fine</translation>
     </message>
     <message>
-        <source>The shared libraries of the HTTP component (libcurl, libsodium and what they need) that this system lacks, installed in the destination's lib folder: %1 of %2.</source>
+        <source>The shared libraries of the HTTP component (libcurl, libsodium and what they need) that this system lacks, installed in the destination&apos;s lib folder: %1 of %2.</source>
         <translation>Le librerie condivise del componente HTTP (libcurl, libsodium e ciò di cui hanno bisogno) che mancano in questo sistema, installate nella cartella lib della destinazione: %1 di %2.</translation>
     </message>
     <message>

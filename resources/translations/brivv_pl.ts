@@ -1,6 +1,17 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL" sourcelanguage="en">
+<context>
+    <name>CliOptions</name>
+    <message>
+        <source>--save-cookies takes a file name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--limit-rate takes bytes per second, such as 500, 200k or 1.5M</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 <context>
     <name>HumanSize</name>
     <message>
@@ -29,17 +40,112 @@
     </message>
 </context>
 <context>
+    <name>Json</name>
+    <message>
+        <source>text after the end of the document</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1, column %2: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a JSON value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>too many values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the document ends too early</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a number without digits after its point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a number without digits in its exponent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a number too long</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a \u escape without four hexadecimal digits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a string without its closing quote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a string too long</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a control character inside a string</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a string that is not valid UTF-8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a lone low surrogate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a lone high surrogate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an unknown escape inside a string</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>arrays and objects nested too deep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an array without its closing bracket</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an array item not followed by a comma or a closing bracket</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a member without a name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a member name not followed by a colon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an object without its closing brace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a member not followed by a comma or a closing brace</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <extracomment>"LTR" for a language written left to right, "RTL" for one written right to left (Hebrew).</extracomment>
+        <extracomment>&quot;LTR&quot; for a language written left to right, &quot;RTL&quot; for one written right to left (Hebrew).</extracomment>
         <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>TAtomicFile</name>
     <message>
-        <source>%1 "%2": %3</source>
+        <source>%1 &quot;%2&quot;: %3</source>
         <translation>%1 „%2”: %3</translation>
     </message>
     <message>
@@ -47,7 +153,7 @@
         <translation>nie można utworzyć katalogu o pustej nazwie</translation>
     </message>
     <message>
-        <source>"%1" exists and is not a directory</source>
+        <source>&quot;%1&quot; exists and is not a directory</source>
         <translation>„%1” istnieje i nie jest katalogiem</translation>
     </message>
     <message>
@@ -63,11 +169,11 @@
         <translation>nie można sprawdzić</translation>
     </message>
     <message>
-        <source>"%1" is not a regular file</source>
+        <source>&quot;%1&quot; is not a regular file</source>
         <translation>„%1” nie jest zwykłym plikiem</translation>
     </message>
     <message>
-        <source>"%1" is larger than %2 MiB</source>
+        <source>&quot;%1&quot; is larger than %2 MiB</source>
         <translation>„%1” jest większy niż %2 MiB</translation>
     </message>
     <message>
@@ -99,22 +205,22 @@
         <translation>nie można otworzyć katalogu</translation>
     </message>
     <message>
-        <source>another program has kept "%1" locked for %2 seconds</source>
+        <source>another program has kept &quot;%1&quot; locked for %2 seconds</source>
         <translation>inny program blokuje „%1” już od %2 s</translation>
     </message>
 </context>
 <context>
     <name>TBookmarkFile</name>
     <message>
-        <source>Invalid level (%1) for item "%2"</source>
+        <source>Invalid level (%1) for item &quot;%2&quot;</source>
         <translation>Nieprawidłowy poziom (%1) elementu „%2”</translation>
     </message>
     <message>
-        <source>The bookmark file could not be read; it is left as it is:<byte value="xd" />%1</source>
-        <translation>Nie można odczytać pliku zakładek; pozostawiono go bez zmian:<byte value="xd" />%1</translation>
+        <source>The bookmark file could not be read; it is left as it is:<byte value="xd"/>%1</source>
+        <translation>Nie można odczytać pliku zakładek; pozostawiono go bez zmian:<byte value="xd"/>%1</translation>
     </message>
     <message>
-        <source>The bookmark file "%1" could not be read at start and was left as it is; this run's bookmark changes are not saved.</source>
+        <source>The bookmark file &quot;%1&quot; could not be read at start and was left as it is; this run&apos;s bookmark changes are not saved.</source>
         <translation>Nie udało się odczytać pliku zakładek „%1” przy uruchomieniu i pozostawiono go bez zmian; zmiany zakładek z tej sesji nie są zapisywane.</translation>
     </message>
 </context>
@@ -153,8 +259,8 @@
         <translation>Anulowano.</translation>
     </message>
     <message>
-        <source>The following Error has occured:<byte value="xd" /><byte value="xd" />"%1"<byte value="xd" /><byte value="xd" />File(s) may be missing or damaged.<byte value="xd" />Correct problem and press "Selected" to Resume.</source>
-        <translation>Wystąpił następujący błąd:<byte value="xd" /><byte value="xd" />„%1”<byte value="xd" /><byte value="xd" />Pliki mogą być niekompletne lub uszkodzone.<byte value="xd" />Usuń problem i naciśnij „Wybrane”, aby wznowić.</translation>
+        <source>The following Error has occured:<byte value="xd"/><byte value="xd"/>&quot;%1&quot;<byte value="xd"/><byte value="xd"/>File(s) may be missing or damaged.<byte value="xd"/>Correct problem and press &quot;Selected&quot; to Resume.</source>
+        <translation>Wystąpił następujący błąd:<byte value="xd"/><byte value="xd"/>„%1”<byte value="xd"/><byte value="xd"/>Pliki mogą być niekompletne lub uszkodzone.<byte value="xd"/>Usuń problem i naciśnij „Wybrane”, aby wznowić.</translation>
     </message>
     <message>
         <source>Clear History?</source>
@@ -173,7 +279,7 @@
         <translation>%1 (wznowiono od %2)</translation>
     </message>
     <message>
-        <source>Remove Partial File: "%1"?</source>
+        <source>Remove Partial File: &quot;%1&quot;?</source>
         <translation>Usunąć częściowy plik „%1”?</translation>
     </message>
     <message>
@@ -208,6 +314,14 @@
         <source>Reading File...</source>
         <translation>Odczytywanie pliku...</translation>
     </message>
+    <message numerus="yes">
+        <source>Waiting %n s (server busy)...</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TBrivvIni</name>
@@ -228,7 +342,7 @@
         <translation>nie zapisano ustawień, istniejący plik pozostawiono: %1</translation>
     </message>
     <message>
-        <source>settings not saved, the existing file is kept: "%1" was changed by another program and is no settings file (line %2)</source>
+        <source>settings not saved, the existing file is kept: &quot;%1&quot; was changed by another program and is no settings file (line %2)</source>
         <translation>nie zapisano ustawień, istniejący plik pozostawiono: „%1” został zmieniony przez inny program i nie jest plikiem ustawień (wiersz %2)</translation>
     </message>
     <message>
@@ -262,11 +376,11 @@
         <translation>Nie podano pliku wyjściowego.</translation>
     </message>
     <message>
-        <source>Cannot create "%1": %2</source>
+        <source>Cannot create &quot;%1&quot;: %2</source>
         <translation>Nie można utworzyć „%1”: %2</translation>
     </message>
     <message>
-        <source>Cannot continue "%1": %2</source>
+        <source>Cannot continue &quot;%1&quot;: %2</source>
         <translation>Nie można kontynuować „%1”: %2</translation>
     </message>
     <message>
@@ -282,7 +396,7 @@
         <translation>Nie można zapisać pliku wyjściowego: %1</translation>
     </message>
     <message>
-        <source>Cannot write "%1": %2</source>
+        <source>Cannot write &quot;%1&quot;: %2</source>
         <translation>Nie można zapisać „%1”: %2</translation>
     </message>
 </context>
@@ -300,7 +414,7 @@
 <context>
     <name>TPasswordProtect</name>
     <message>
-        <source>%1 "%2": %3</source>
+        <source>%1 &quot;%2&quot;: %3</source>
         <translation>%1 „%2”: %3</translation>
     </message>
     <message>
@@ -312,23 +426,23 @@
         <translation>nie można sprawdzić klucza haseł</translation>
     </message>
     <message>
-        <source>the password key "%1" is not a regular file</source>
+        <source>the password key &quot;%1&quot; is not a regular file</source>
         <translation>klucz haseł „%1” nie jest zwykłym plikiem</translation>
     </message>
     <message>
-        <source>the password key "%1" belongs to another user</source>
+        <source>the password key &quot;%1&quot; belongs to another user</source>
         <translation>klucz haseł „%1” należy do innego użytkownika</translation>
     </message>
     <message>
-        <source>the password key "%1" is open to other users (mode %2, must be 0600)</source>
+        <source>the password key &quot;%1&quot; is open to other users (mode %2, must be 0600)</source>
         <translation>klucz haseł „%1” jest dostępny dla innych użytkowników (tryb %2, wymagany 0600)</translation>
     </message>
     <message>
-        <source>the password key "%1" has the wrong size</source>
+        <source>the password key &quot;%1&quot; has the wrong size</source>
         <translation>klucz haseł „%1” ma nieprawidłowy rozmiar</translation>
     </message>
     <message>
-        <source>cannot read the password key "%1"</source>
+        <source>cannot read the password key &quot;%1&quot;</source>
         <translation>nie można odczytać klucza haseł „%1”</translation>
     </message>
     <message>
@@ -344,11 +458,11 @@
         <translation>nie można zainicjować biblioteki szyfrującej</translation>
     </message>
     <message>
-        <source>there is no password key "%1"</source>
+        <source>there is no password key &quot;%1&quot;</source>
         <translation>brak klucza haseł „%1”</translation>
     </message>
     <message>
-        <source>the password key "%1" vanished</source>
+        <source>the password key &quot;%1&quot; vanished</source>
         <translation>klucz haseł „%1” zniknął</translation>
     </message>
     <message>
@@ -364,7 +478,11 @@
     </message>
     <message numerus="yes">
         <source>The newest installation of Brivv! in %1 was undone. %n more installation(s) there remain and keep Brivv! installed; uninstall again to remove them.</source>
-        <translation><numerusform>Najnowszą instalację Brivv! w %1 cofnięto. Pozostaje tam jeszcze %n instalacja, więc Brivv! nadal jest zainstalowany; aby ją usunąć, odinstaluj ponownie.</numerusform><numerusform>Najnowszą instalację Brivv! w %1 cofnięto. Pozostają tam jeszcze %n instalacje, więc Brivv! nadal jest zainstalowany; aby je usunąć, odinstaluj ponownie.</numerusform><numerusform>Najnowszą instalację Brivv! w %1 cofnięto. Pozostaje tam jeszcze %n instalacji, więc Brivv! nadal jest zainstalowany; aby je usunąć, odinstaluj ponownie.</numerusform></translation>
+        <translation>
+            <numerusform>Najnowszą instalację Brivv! w %1 cofnięto. Pozostaje tam jeszcze %n instalacja, więc Brivv! nadal jest zainstalowany; aby ją usunąć, odinstaluj ponownie.</numerusform>
+            <numerusform>Najnowszą instalację Brivv! w %1 cofnięto. Pozostają tam jeszcze %n instalacje, więc Brivv! nadal jest zainstalowany; aby je usunąć, odinstaluj ponownie.</numerusform>
+            <numerusform>Najnowszą instalację Brivv! w %1 cofnięto. Pozostaje tam jeszcze %n instalacji, więc Brivv! nadal jest zainstalowany; aby je usunąć, odinstaluj ponownie.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Uninstall Brivv!</source>
@@ -372,7 +490,11 @@
     </message>
     <message numerus="yes">
         <source>Brivv! was installed %n times in %1. Undo the newest installation?</source>
-        <translation><numerusform>Brivv! zainstalowano w %1 %n raz. Cofnąć najnowszą instalację?</numerusform><numerusform>Brivv! zainstalowano w %1 %n razy. Cofnąć najnowszą instalację?</numerusform><numerusform>Brivv! zainstalowano w %1 %n razy. Cofnąć najnowszą instalację?</numerusform></translation>
+        <translation>
+            <numerusform>Brivv! zainstalowano w %1 %n raz. Cofnąć najnowszą instalację?</numerusform>
+            <numerusform>Brivv! zainstalowano w %1 %n razy. Cofnąć najnowszą instalację?</numerusform>
+            <numerusform>Brivv! zainstalowano w %1 %n razy. Cofnąć najnowszą instalację?</numerusform>
+        </translation>
     </message>
     <message>
         <source>Remove Brivv! and all of its components from %1?</source>
@@ -386,7 +508,7 @@
         <translation>nie można odczytać pliku zakładek: %1</translation>
     </message>
     <message>
-        <source>there is no bookmark file "%1"</source>
+        <source>there is no bookmark file &quot;%1&quot;</source>
         <translation>brak pliku zakładek „%1”</translation>
     </message>
     <message>
@@ -394,7 +516,7 @@
         <translation>%1: %2; odczytano tylko wcześniejsze wiersze</translation>
     </message>
     <message>
-        <source>no bookmark or folder at "%1"</source>
+        <source>no bookmark or folder at &quot;%1&quot;</source>
         <translation>brak zakładki lub folderu pod „%1”</translation>
     </message>
     <message>
@@ -402,230 +524,16 @@
         <translation> i %1 więcej</translation>
     </message>
     <message>
-        <source>"%1" names %2 bookmarks or folders: %3; give one of these paths</source>
+        <source>&quot;%1&quot; names %2 bookmarks or folders: %3; give one of these paths</source>
         <translation>„%1” pasuje do wielu zakładek lub folderów (%2): %3; podaj jedną z tych ścieżek</translation>
     </message>
     <message>
-        <source>"%1" is a folder, not a bookmark</source>
+        <source>&quot;%1&quot; is a folder, not a bookmark</source>
         <translation>„%1” to folder, a nie zakładka</translation>
     </message>
     <message>
-        <source>the bookmark "%1" has no address</source>
+        <source>the bookmark &quot;%1&quot; has no address</source>
         <translation>zakładka „%1” nie ma adresu</translation>
-    </message>
-    <message>
-        <source>Usage: brivv-cli COMMAND [options] ADDRESS
-       brivv-cli bookmarks [--format json]
-Lists a web page's links and files, downloads its files, or follows its links.
-
-Commands:
-  list     retrieve the page; print its file list, then its link list
-  text     retrieve the page; print its page text
-  get      retrieve the page; download its new files (files of checked types not yet
-           in the save-to directory)
-  follow   retrieve the page; follow the links of its own host page by page; then print
-           the gathered lists, or download the gathered files with --get
-  bookmarks  print the bookmarks of Brivv's window ($XDG_DATA_HOME/brivv/Bookmark.txt)
-  --help, --version
-
-Options (for this run only; nothing given here is saved):
-  -d, --save-to DIR        the save-to directory (default: the one last used by Brivv,
-                           else your download directory)
-      --all                get: download all files of checked types, also present ones;
-                           an existing file is kept and the new one gets a numbered name
-                           ("a-0001.zip") unless --overwrite is given
-      --select TEXT        get: download only the files whose name, address or description
-                           contains TEXT (letter case ignored); follow: follow only the
-                           links that match
-      --get new|all        follow: afterwards download the gathered files (new or all)
-      --types LIST         the file types, comma-separated; a leading "-" lists a type
-                           unchecked: ZIP,JPG,-GIF (default: Brivv's file types)
-      --overwrite          a download may replace a local file of the same name
-      --accumulate         keep the lists when a new page of the same site is shown
-      --show-tags          the page text shows the tags too
-      --no-linked-images   images inside a link are not taken as targets
-      --selected-types-only  files of unchecked types are left out of the file list
-      --user NAME          answer a login question with this user name; the password comes
-                           from --password-file FILE, else $BRIVV_PASSWORD, else a prompt;
-                           these answer only logins asked by ADDRESS's scheme, host and port
-      --password-file FILE the file whose first line is the password
-      --on-timeout retry|skip|abort   the answer when a server stops answering (default skip)
-      --timeout SECONDS    seconds without an answer before --on-timeout applies
-                           (default 20)
-      --parallel N         download up to N files, or fetch up to N pages of follow, at
-                           once, 1 to 64 (default: the "Downloads at once" setting, 1
-                           unless changed); to a server that speaks HTTP/2 they go as
-                           streams of one connection, to any other over at most 8
-      --ca-certificate FILE  trust the certificates of FILE (PEM) instead of the system's
-                           (default: the "CACertificateFile" setting, else $SSL_CERT_FILE)
-      --ca-directory DIR   trust the hashed certificates of DIR instead of the system's
-                           (default: the setting, else $SSL_CERT_DIR)
-      --insecure           accept any certificate for this run (a warning says so)
-      --wait SECONDS       pause between two requests to one host, 0 to 600 (default 0)
-      --config-dir DIR     the settings directory (default $XDG_CONFIG_HOME/brivv)
-      --format tsv|json    the list format (default tsv); bookmarks: json or the
-                           indented list (tsv)
-      --keep-partial       a download that fails, is cancelled (Ctrl+C) or is skipped after
-                           a time-out keeps what arrived as NAME.part, to be continued by a
-                           later get (default: a failed one's is removed; for Ctrl+C and
-                           skips you are asked on a terminal, without one it is removed)
-      --no-resume          get: a file whose NAME.part an earlier run kept is downloaded
-                           from its first byte again, replacing NAME.part (default: only
-                           the rest is asked for, and appended when the server sends exactly
-                           the rest of the same file; otherwise it starts over by itself)
-  -q, --quiet              no progress display
-
-Output: list and follow print one line per entry:
-  file TAB new|present|unchecked TAB name TAB description TAB address
-  link TAB - TAB name TAB description TAB address
-(a backslash is written \\, a TAB \t, a line feed \n, a carriage return \r, any other
-byte from 0x00 to 0x1F as \xHH, as \x1b for ESC).
-get and follow --get print the full local path of every downloaded file. A download is
-written as NAME.part and takes its name only when it arrived whole with code 200, so a
-file under its own name is always complete (with --overwrite the old file is replaced only
-then).
-Credentials entered for a login are kept, encrypted, for the next run.
-
-Bookmarks: bookmarks prints one line per node, indented by two blanks per level: a folder
-as its name and "/", a bookmark as #N (its place in its folder), a TAB and its address,
-escaped as above. --format json gives {"bookmarks": [...]} with folders as {"type": "folder",
-"name": ..., "children": [...]} and bookmarks as {"type": "bookmark", "address": ...}; a byte
-that is not part of valid UTF-8 stands for the character of its value (Latin-1: the byte
-0xE9 becomes U+00E9), so the output is always valid UTF-8.
-@PATH stands for a bookmark's address wherever ADDRESS is asked for:
-  brivv-cli list @Bookmarks/News/#2
-  brivv-cli get @Bookmarks/News/http://example.org/today.html
-PATH runs from a top-level folder down, "/" between the parts; a part is a folder's name, a
-bookmark's address, or #N, the Nth node of that level (#N is always a place, never a name).
-Names are compared byte for byte and may hold "/": a path that fits more than one node is
-refused, with the #N path of each. A bad line in the file is reported on standard error and
-the nodes before it are used. brivv-cli never writes the bookmark file.
-
-Exit status: 0 done; 2 wrong usage; 3 the page, or a followed page, could not be retrieved,
-timed out, was redirected at its second request, or ended with a code other than 200 (named
-on standard error); 4 a download failed, timed out or was skipped (the files are named on
-standard error with the reason); 5 cancelled (Ctrl+C); 6 the bookmark file is missing or
-cannot be read; 7 no bookmark at @PATH; 8 @PATH fits more than one node; 9 @PATH is a folder
-or a bookmark without an address; 10 bookmarks printed the nodes before a bad line.
-Nothing is retrieved after an exit status from 6 to 9.
-
-Example: download the ZIP files of a directory listing into ~/zips:
-  brivv-cli get --types ZIP -d ~/zips http://example.org/files/
-</source>
-        <translation>Użycie: brivv-cli COMMAND [opcje] ADDRESS
-        brivv-cli bookmarks [--format json]
-Wypisuje odnośniki i pliki strony WWW, pobiera jej pliki lub odwiedza jej odnośniki.
-
-Polecenia:
-  list     wczytaj stronę; wypisz jej listę plików, a potem listę odnośników
-  text     wczytaj stronę; wypisz jej tekst
-  get      wczytaj stronę; pobierz jej nowe pliki (pliki zaznaczonych typów, których
-           jeszcze nie ma w katalogu docelowym)
-  follow   wczytaj stronę; odwiedzaj strona po stronie odnośniki do jej własnego hosta;
-           potem wypisz zebrane listy lub, z --get, pobierz zebrane pliki
-  bookmarks  wypisz zakładki okna Brivv ($XDG_DATA_HOME/brivv/Bookmark.txt)
-  --help, --version
-
-Opcje (tylko dla tego uruchomienia; nic podanego tutaj nie jest zapisywane):
-  -d, --save-to DIR        katalog docelowy (domyślnie: ostatnio używany przez Brivv,
-                           a w przeciwnym razie katalog pobranych plików)
-      --all                get: pobierz wszystkie pliki zaznaczonych typów, także już
-                           obecne; istniejący plik zostaje, a nowy dostaje numerowaną
-                           nazwę („a-0001.zip”), chyba że podano --overwrite
-      --select TEXT        get: pobierz tylko pliki, których nazwa, adres lub opis
-                           zawiera TEXT (bez rozróżniania wielkości liter); follow:
-                           odwiedzaj tylko pasujące odnośniki
-      --get new|all        follow: następnie pobierz zebrane pliki (nowe lub wszystkie)
-      --types LIST         typy plików rozdzielone przecinkami; początkowy „-” oznacza
-                           typ niezaznaczony: ZIP,JPG,-GIF (domyślnie: typy plików Brivv)
-      --overwrite          pobierany plik może zastąpić lokalny plik o tej samej nazwie
-      --accumulate         zachowuj listy, gdy wyświetlana jest nowa strona tej samej
-                           witryny
-      --show-tags          tekst strony pokazuje także znaczniki
-      --no-linked-images   obrazy wewnątrz odnośnika nie są traktowane jako cele
-      --selected-types-only  pliki niezaznaczonych typów są pomijane na liście plików
-      --user NAME          odpowiadaj na prośbę o logowanie tą nazwą użytkownika; hasło
-                           pochodzi z --password-file FILE, w przeciwnym razie
-                           z $BRIVV_PASSWORD, a w przeciwnym razie z monitu; te dane
-                           odpowiadają tylko na logowania żądane przez schemat, host
-                           i port z ADDRESS
-      --password-file FILE plik, którego pierwszy wiersz jest hasłem
-      --on-timeout retry|skip|abort   odpowiedź, gdy serwer przestaje odpowiadać
-                           (domyślnie skip)
-      --timeout SECONDS    liczba sekund bez odpowiedzi, po której działa --on-timeout
-                           (domyślnie 20)
-      --parallel N         pobieraj naraz do N plików lub wczytuj naraz do N stron
-                           w follow, od 1 do 64 (domyślnie: ustawienie „Pobierań
-                           jednocześnie”, 1, jeśli nie zmieniono); do serwera
-                           obsługującego HTTP/2 idą jako strumienie jednego połączenia,
-                           do każdego innego przez co najwyżej 8 połączeń
-      --ca-certificate FILE  ufaj certyfikatom z FILE (PEM) zamiast systemowych
-                           (domyślnie: ustawienie „CACertificateFile”, a w przeciwnym
-                           razie $SSL_CERT_FILE)
-      --ca-directory DIR   ufaj zahaszowanym certyfikatom z DIR zamiast systemowych
-                           (domyślnie: to ustawienie, a w przeciwnym razie $SSL_CERT_DIR)
-      --insecure           akceptuj dowolny certyfikat w tym uruchomieniu (informuje
-                           o tym ostrzeżenie)
-      --wait SECONDS       przerwa między dwoma żądaniami do jednego hosta, od 0 do 600
-                           (domyślnie 0)
-      --config-dir DIR     katalog ustawień (domyślnie $XDG_CONFIG_HOME/brivv)
-      --format tsv|json    format listy (domyślnie tsv); bookmarks: json lub lista
-                           z wcięciami (tsv)
-      --keep-partial       pobieranie, które się nie powiedzie, zostanie anulowane
-                           (Ctrl+C) lub pominięte po przekroczeniu czasu, zachowuje to,
-                           co dotarło, jako NAME.part do dokończenia przez późniejsze get
-                           (domyślnie: dla nieudanego jest to usuwane; przy Ctrl+C
-                           i pominięciach pada pytanie w terminalu, a bez terminala jest
-                           to usuwane)
-      --no-resume          get: plik, którego NAME.part zachowało wcześniejsze
-                           uruchomienie, jest pobierany ponownie od pierwszego bajtu
-                           i zastępuje NAME.part (domyślnie: żądana jest tylko reszta
-                           i jest dopisywana, gdy serwer przyśle dokładnie resztę tego
-                           samego pliku; w przeciwnym razie pobieranie samo zaczyna się
-                           od nowa)
-  -q, --quiet              bez wyświetlania postępu
-
-Wyjście: list i follow wypisują jeden wiersz na pozycję:
-  file TAB new|present|unchecked TAB name TAB description TAB address
-  link TAB - TAB name TAB description TAB address
-(ukośnik wsteczny jest zapisywany jako \\, TAB jako \t, nowy wiersz jako \n, powrót
-karetki jako \r, każdy inny bajt od 0x00 do 0x1F jako \xHH, ESC jako \x1b).
-get i follow --get wypisują pełną lokalną ścieżkę każdego pobranego pliku. Pobierany plik
-jest zapisywany jako NAME.part i otrzymuje swoją nazwę dopiero, gdy dotrze w całości
-z kodem 200, więc plik pod własną nazwą jest zawsze kompletny (z --overwrite stary plik
-jest zastępowany dopiero wtedy).
-Dane wprowadzone przy logowaniu są przechowywane w postaci zaszyfrowanej do następnego
-uruchomienia.
-
-Zakładki: bookmarks wypisuje jeden wiersz na węzeł, z wcięciem o dwie spacje na poziom:
-folder jako jego nazwę i „/”, zakładkę jako #N (jej miejsce w folderze), TAB i jej adres,
-zakodowany jak wyżej. --format json daje {"bookmarks": [...]} z folderami jako
-{"type": "folder", "name": ..., "children": [...]} i zakładkami jako {"type": "bookmark",
-"address": ...}; bajt, który nie jest częścią poprawnego UTF-8, oznacza znak o swojej
-wartości (Latin-1: bajt 0xE9 staje się U+00E9), więc wyjście jest zawsze poprawnym UTF-8.
-@PATH zastępuje adres zakładki wszędzie tam, gdzie wymagany jest ADDRESS:
-  brivv-cli list @Bookmarks/News/#2
-  brivv-cli get @Bookmarks/News/http://example.org/today.html
-PATH prowadzi od folderu najwyższego poziomu w dół, z „/” między częściami; część to nazwa
-folderu, adres zakładki lub #N, N-ty węzeł danego poziomu (#N to zawsze miejsce, nigdy
-nazwa). Nazwy są porównywane bajt po bajcie i mogą zawierać „/”: ścieżka pasująca do
-więcej niż jednego węzła jest odrzucana wraz ze ścieżką #N każdego z nich. Błędny wiersz
-w pliku jest zgłaszany na standardowe wyjście błędów, a węzły przed nim są używane.
-brivv-cli nigdy nie zapisuje pliku zakładek.
-
-Kod wyjścia: 0 gotowe; 2 błędne użycie; 3 nie udało się wczytać strony lub odwiedzanej
-strony, przekroczono czas, strona została przekierowana przy drugim żądaniu lub
-zakończyła się kodem innym niż 200 (podana na standardowym wyjściu błędów); 4 pobieranie
-nie powiodło się, przekroczyło czas lub zostało pominięte (pliki są podane wraz
-z przyczyną na standardowym wyjściu błędów); 5 anulowano (Ctrl+C); 6 brak pliku zakładek
-lub nie można go odczytać; 7 brak zakładki pod @PATH; 8 @PATH pasuje do więcej niż
-jednego węzła; 9 @PATH jest folderem lub zakładką bez adresu; 10 bookmarks wypisało
-węzły przed błędnym wierszem.
-Przy kodzie wyjścia od 6 do 9 nic nie jest pobierane.
-
-Przykład: pobierz pliki ZIP z listingu katalogu do ~/zips:
-  brivv-cli get --types ZIP -d ~/zips http://example.org/files/
-</translation>
     </message>
     <message>
         <source>option %1 needs a value</source>
@@ -712,7 +620,7 @@ Przykład: pobierz pliki ZIP z listingu katalogu do ~/zips:
         <translation>nie próbowano: pobieranie zatrzymało się wcześniej</translation>
     </message>
     <message>
-        <source>Try 'brivv-cli --help' for more information.</source>
+        <source>Try &apos;brivv-cli --help&apos; for more information.</source>
         <translation>Więcej informacji: „brivv-cli --help”.</translation>
     </message>
     <message>
@@ -720,7 +628,7 @@ Przykład: pobierz pliki ZIP z listingu katalogu do ~/zips:
         <translation>%1 (użyto wartości domyślnych)</translation>
     </message>
     <message>
-        <source>the save-to directory "%1" does not exist</source>
+        <source>the save-to directory &quot;%1&quot; does not exist</source>
         <translation>katalog docelowy „%1” nie istnieje</translation>
     </message>
     <message>
@@ -744,6 +652,174 @@ Nazwa użytkownika: </translation>
     <message>
         <source>Brivv! has timeout waiting for the server to respond.</source>
         <translation>Brivv!: przekroczono czas oczekiwania na odpowiedź serwera.</translation>
+    </message>
+    <message>
+        <source>Usage: brivv-cli COMMAND [options] ADDRESS
+       brivv-cli retry [options] FILE
+       brivv-cli bookmarks [--format json]
+Lists a web page&apos;s links and files, downloads its files, or follows its links.
+
+Commands:
+  list     retrieve the page; print its file list, then its link list
+  text     retrieve the page; print its page text
+  get      retrieve the page; download its new files (files of checked types not yet
+           in the save-to directory)
+  follow   retrieve the page; follow the links of its own host page by page; then print
+           the gathered lists, or download the gathered files with --get
+  retry    download again the files of a report (--report) that did not end done or
+           present, with the options of its run, into its save-to directory; then write
+           their new outcomes into FILE (takes only --user, --password-file,
+           --config-dir and -q)
+  bookmarks  print the bookmarks of Brivv&apos;s window ($XDG_DATA_HOME/brivv/Bookmark.txt)
+  --help, --version
+
+Options (for this run only; nothing given here is saved):
+  -d, --save-to DIR        the save-to directory (default: the one last used by Brivv,
+                           else your download directory)
+      --all                get: download all files of checked types, also present ones;
+                           an existing file is kept and the new one gets a numbered name
+                           (&quot;a-0001.zip&quot;) unless --overwrite is given
+      --select TEXT        get: download only the files whose name, address or description
+                           contains TEXT (letter case ignored); follow: follow only the
+                           links that match
+      --get new|all        follow: afterwards download the gathered files (new or all)
+      --types LIST         the file types, comma-separated; a leading &quot;-&quot; lists a type
+                           unchecked: ZIP,JPG,-GIF (default: Brivv&apos;s file types)
+      --overwrite          a download may replace a local file of the same name
+      --accumulate         keep the lists when a new page of the same site is shown
+      --show-tags          the page text shows the tags too
+      --no-linked-images   images inside a link are not taken as targets
+      --selected-types-only  files of unchecked types are left out of the file list
+      --user NAME          answer a login question with this user name; the password comes
+                           from --password-file FILE, else $BRIVV_PASSWORD, else a prompt;
+                           these answer only logins asked by ADDRESS&apos;s scheme, host and port
+      --password-file FILE the file whose first line is the password
+      --on-timeout retry|skip|abort   the answer when a server stops answering (default skip)
+      --timeout SECONDS    seconds without an answer before --on-timeout applies
+                           (default 20)
+      --parallel N         download up to N files, or fetch up to N pages of follow, at
+                           once, 1 to 64 (default: the &quot;Downloads at once&quot; setting, 1
+                           unless changed); to a server that speaks HTTP/2 they go as
+                           streams of one connection, to any other over at most 8
+      --ca-certificate FILE  trust the certificates of FILE (PEM) instead of the system&apos;s
+                           (default: the &quot;CACertificateFile&quot; setting, else $SSL_CERT_FILE)
+      --ca-directory DIR   trust the hashed certificates of DIR instead of the system&apos;s
+                           (default: the setting, else $SSL_CERT_DIR)
+      --insecure           accept any certificate for this run (a warning says so)
+      --wait SECONDS       pause between two requests to one host, 0 to 600 (default 0)
+      --cookies FILE       send the cookies of FILE, a Netscape cookies.txt as browsers&apos;
+                           export add-ons write it, where they belong (default: the
+                           &quot;Cookies file&quot; setting, none unless set); a line that is not a
+                           cookie is skipped with a warning naming its number. Cookies the
+                           servers set are kept for the run
+      --save-cookies FILE  at the end, write every cookie of the run to FILE (the same
+                           format, mode 0600, replacing FILE whole); also without --cookies
+      --limit-rate RATE    receive at most RATE bytes per second, all downloads together:
+                           500, 200k (k = 1024), 1.5M (M = 1024 k); 0 for no limit
+                           (default: the &quot;Limit rate&quot; setting, none unless set)
+      --config-dir DIR     the settings directory (default $XDG_CONFIG_HOME/brivv)
+      --format tsv|json    the list format (default tsv); bookmarks: json or the
+                           indented list (tsv)
+      --keep-partial       a download that fails, is cancelled (Ctrl+C) or is skipped after
+                           a time-out keeps what arrived as NAME.part, to be continued by a
+                           later get (default: a failed one&apos;s is removed; for Ctrl+C and
+                           skips you are asked on a terminal, without one it is removed)
+      --no-resume          get: a file whose NAME.part an earlier run kept is downloaded
+                           from its first byte again, replacing NAME.part (default: only
+                           the rest is asked for, and appended when the server sends exactly
+                           the rest of the same file; otherwise it starts over by itself)
+      --report FILE        get, follow: write a report of the run into FILE at its end
+                           (also when cancelled, Ctrl+C, or stopped by a signal): the
+                           command, its options, the pages, and each file with its
+                           outcome (done, present, failed, skipped, cancelled, not tried),
+                           reason and HTTP status, as JSON (see Report below)
+  -q, --quiet              no progress display
+
+Output: list and follow print one line per entry:
+  file TAB new|present|unchecked TAB name TAB description TAB address
+  link TAB - TAB name TAB description TAB address
+(a backslash is written \\, a TAB \t, a line feed \n, a carriage return \r, any other
+byte from 0x00 to 0x1F as \xHH, as \x1b for ESC).
+get and follow --get print the full local path of every downloaded file. A download is
+written as NAME.part and takes its name only when it arrived whole with code 200, so a
+file under its own name is always complete (with --overwrite the old file is replaced only
+then).
+Credentials entered for a login are kept, encrypted, for the next run.
+
+Bookmarks: bookmarks prints one line per node, indented by two blanks per level: a folder
+as its name and &quot;/&quot;, a bookmark as #N (its place in its folder), a TAB and its address,
+escaped as above. --format json gives {&quot;bookmarks&quot;: [...]} with folders as {&quot;type&quot;: &quot;folder&quot;,
+&quot;name&quot;: ..., &quot;children&quot;: [...]} and bookmarks as {&quot;type&quot;: &quot;bookmark&quot;, &quot;address&quot;: ...}; a byte
+that is not part of valid UTF-8 stands for the character of its value (Latin-1: the byte
+0xE9 becomes U+00E9), so the output is always valid UTF-8.
+@PATH stands for a bookmark&apos;s address wherever ADDRESS is asked for:
+  brivv-cli list @Bookmarks/News/#2
+  brivv-cli get @Bookmarks/News/http://example.org/today.html
+PATH runs from a top-level folder down, &quot;/&quot; between the parts; a part is a folder&apos;s name, a
+bookmark&apos;s address, or #N, the Nth node of that level (#N is always a place, never a name).
+Names are compared byte for byte and may hold &quot;/&quot;: a path that fits more than one node is
+refused, with the #N path of each. A bad line in the file is reported on standard error and
+the nodes before it are used. brivv-cli never writes the bookmark file.
+
+Report: a JSON object {&quot;version&quot;: 1, &quot;command&quot;: &quot;get&quot; or &quot;follow&quot;, &quot;options&quot;: [the
+options of the run as given], &quot;save_to&quot;: the absolute save-to directory, &quot;cancelled&quot;: true
+or false, &quot;pages&quot;: [{&quot;address&quot;, &quot;outcome&quot;, &quot;reason&quot;, &quot;status&quot;}], &quot;entries&quot;: [{&quot;name&quot;,
+&quot;address&quot;, &quot;local_path&quot;, &quot;bytes&quot;, &quot;outcome&quot;, &quot;reason&quot;, &quot;status&quot;}], &quot;totals&quot;: {&quot;entries&quot;,
+&quot;done&quot;, &quot;present&quot;, &quot;failed&quot;, &quot;skipped&quot;, &quot;cancelled&quot;, &quot;not tried&quot;, &quot;bytes&quot;}}. &quot;status&quot; is
+the HTTP status of the last reply (0: none came); &quot;bytes&quot; is the size of a file done, or
+what had arrived. A later version of Brivv that changes the format changes &quot;version&quot;.
+
+Exit status: 0 done; 1 done, but the cookies could not be saved (--save-cookies); 2 wrong
+usage; 3 the page, or a followed page, could not be retrieved, timed out, was redirected at
+its second request, or ended with a code other than 200 (named on standard error); 4 a
+download failed, timed out or was skipped (the files are named on standard error with the
+reason); 5 cancelled (Ctrl+C); 6 the bookmark file is missing or cannot be read; 7 no
+bookmark at @PATH; 8 @PATH fits more than one node; 9 @PATH is a folder or a bookmark
+without an address; 10 bookmarks printed the nodes before a bad line; 11 the report FILE of
+retry is missing, cannot be read or is not a report (the reason is on standard error), or the
+report of --report or retry could not be written.
+Nothing is retrieved after an exit status from 6 to 9, nor after a report that cannot be read.
+
+Example: download the ZIP files of a directory listing into ~/zips:
+  brivv-cli get --types ZIP -d ~/zips http://example.org/files/
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>retry takes the options of its report; %1 cannot be given to it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>retry saves into the folder its report names, and rewrites that report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the report FILE is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>only one report FILE is taken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--report belongs to get and follow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) not downloaded:</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the cookies cannot be saved as &quot;%1&quot;: it is a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the cookies cannot be saved as &quot;%1&quot;: its folder does not exist</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -843,8 +919,15 @@ Nazwa użytkownika: </translation>
         <translation>Zamknij</translation>
     </message>
     <message>
-        <source>Delete: "%1"?</source>
+        <source>Delete: &quot;%1&quot;?</source>
         <translation>Usunąć „%1”?</translation>
+    </message>
+</context>
+<context>
+    <name>brivv::TDesktopNotifier</name>
+    <message>
+        <source>Show Brivv!</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -893,7 +976,7 @@ Nazwa użytkownika: </translation>
 <context>
     <name>brivv::THelpViewer</name>
     <message>
-        <source>The help index "%1" cannot be read.</source>
+        <source>The help index &quot;%1&quot; cannot be read.</source>
         <translation>Nie można odczytać indeksu pomocy „%1”.</translation>
     </message>
     <message>
@@ -1263,11 +1346,11 @@ Nazwa użytkownika: </translation>
         <translation>Wł&amp;aściwości...</translation>
     </message>
     <message>
-        <source>The settings could not be saved:<byte value="xd" />%1</source>
-        <translation>Nie można zapisać ustawień:<byte value="xd" />%1</translation>
+        <source>The settings could not be saved:<byte value="xd"/>%1</source>
+        <translation>Nie można zapisać ustawień:<byte value="xd"/>%1</translation>
     </message>
     <message>
-        <source>No web browser could be started to open "%1".</source>
+        <source>No web browser could be started to open &quot;%1&quot;.</source>
         <translation>Nie udało się uruchomić przeglądarki WWW, aby otworzyć „%1”.</translation>
     </message>
     <message>
@@ -1277,6 +1360,39 @@ Nazwa użytkownika: </translation>
     <message>
         <source>Select Files</source>
         <translation>Zaznacz pliki</translation>
+    </message>
+    <message>
+        <source>Run Re&amp;port...</source>
+        <comment>File menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 file downloaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 files downloaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 page followed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 pages followed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, %1 failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; the files were saved to is not there any more.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished">Ostrzeżenie</translation>
     </message>
 </context>
 <context>
@@ -1385,7 +1501,7 @@ Nazwa użytkownika: </translation>
         <translation>Pobierań &amp;jednocześnie:</translation>
     </message>
     <message>
-        <source>the system's certificates</source>
+        <source>the system&apos;s certificates</source>
         <translation>certyfikaty systemowe</translation>
     </message>
     <message>
@@ -1441,8 +1557,107 @@ Nazwa użytkownika: </translation>
         <translation>Błąd</translation>
     </message>
     <message>
-        <source>The settings could not be saved:<byte value="xd" />%1</source>
-        <translation>Nie można zapisać ustawień:<byte value="xd" />%1</translation>
+        <source>The settings could not be saved:<byte value="xd"/>%1</source>
+        <translation>Nie można zapisać ustawień:<byte value="xd"/>%1</translation>
+    </message>
+    <message>
+        <source>&amp;Notify When Done While Minimized</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no cookies</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cookies &amp;file:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Limit rate:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bytes per second (such as 200k or 1.5M)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cookies file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cookies (*.txt);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>brivv::TRunReportDlg</name>
+    <message>
+        <source>done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>present</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>skipped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not tried</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files: %1 done, %2 present, %3 not downloaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation type="unfinished">&amp;Kopiuj</translation>
+    </message>
+    <message>
+        <source>Retry &amp;Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished">Zamknij</translation>
     </message>
 </context>
 <context>
@@ -1496,19 +1711,19 @@ Nazwa użytkownika: </translation>
         <translation>&amp;Właściwości...</translation>
     </message>
     <message>
-        <source>Unable to delete directory.<byte value="xd" />No Directory Selected.</source>
-        <translation>Nie można usunąć katalogu.<byte value="xd" />Nie wybrano katalogu.</translation>
+        <source>Unable to delete directory.<byte value="xd"/>No Directory Selected.</source>
+        <translation>Nie można usunąć katalogu.<byte value="xd"/>Nie wybrano katalogu.</translation>
     </message>
     <message>
-        <source>Unable to delete directory.<byte value="xd" />"%1" holds your home directory.</source>
-        <translation>Nie można usunąć katalogu.<byte value="xd" />„%1” zawiera twój katalog domowy.</translation>
+        <source>Unable to delete directory.<byte value="xd"/>&quot;%1&quot; holds your home directory.</source>
+        <translation>Nie można usunąć katalogu.<byte value="xd"/>„%1” zawiera twój katalog domowy.</translation>
     </message>
     <message>
-        <source>Move the Directory "%1" to the Trash?</source>
+        <source>Move the Directory &quot;%1&quot; to the Trash?</source>
         <translation>Przenieść katalog „%1” do kosza?</translation>
     </message>
     <message>
-        <source>Unable to delete directory "%1"</source>
+        <source>Unable to delete directory &quot;%1&quot;</source>
         <translation>Nie można usunąć katalogu „%1”</translation>
     </message>
     <message>
@@ -1517,47 +1732,59 @@ Nazwa użytkownika: </translation>
     </message>
     <message numerus="yes">
         <source>Move the Selected Files (%n) to the Trash?</source>
-        <translation><numerusform>Przenieść wybrane pliki (%n) do kosza?</numerusform><numerusform>Przenieść wybrane pliki (%n) do kosza?</numerusform><numerusform>Przenieść wybrane pliki (%n) do kosza?</numerusform></translation>
+        <translation>
+            <numerusform>Przenieść wybrane pliki (%n) do kosza?</numerusform>
+            <numerusform>Przenieść wybrane pliki (%n) do kosza?</numerusform>
+            <numerusform>Przenieść wybrane pliki (%n) do kosza?</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Unable to move to the Trash:<byte value="xd" />%1</source>
-        <translation>Nie można przenieść do kosza:<byte value="xd" />%1</translation>
+        <source>Unable to move to the Trash:<byte value="xd"/>%1</source>
+        <translation>Nie można przenieść do kosza:<byte value="xd"/>%1</translation>
     </message>
     <message numerus="yes">
         <source>Move Selected Files (%n)?</source>
-        <translation><numerusform>Przenieść wybrane pliki (%n)?</numerusform><numerusform>Przenieść wybrane pliki (%n)?</numerusform><numerusform>Przenieść wybrane pliki (%n)?</numerusform></translation>
+        <translation>
+            <numerusform>Przenieść wybrane pliki (%n)?</numerusform>
+            <numerusform>Przenieść wybrane pliki (%n)?</numerusform>
+            <numerusform>Przenieść wybrane pliki (%n)?</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>Copy Selected Files (%n)?</source>
-        <translation><numerusform>Skopiować wybrane pliki (%n)?</numerusform><numerusform>Skopiować wybrane pliki (%n)?</numerusform><numerusform>Skopiować wybrane pliki (%n)?</numerusform></translation>
+        <translation>
+            <numerusform>Skopiować wybrane pliki (%n)?</numerusform>
+            <numerusform>Skopiować wybrane pliki (%n)?</numerusform>
+            <numerusform>Skopiować wybrane pliki (%n)?</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Select "Move To" Location</source>
+        <source>Select &quot;Move To&quot; Location</source>
         <translation>Wybierz miejsce docelowe przenoszenia</translation>
     </message>
     <message>
-        <source>Select "Copy To" Location</source>
+        <source>Select &quot;Copy To&quot; Location</source>
         <translation>Wybierz miejsce docelowe kopiowania</translation>
     </message>
     <message>
-        <source>Can't Move to the Source Directory</source>
+        <source>Can&apos;t Move to the Source Directory</source>
         <translation>Nie można przenieść do katalogu źródłowego</translation>
     </message>
     <message>
-        <source>Can't Copy to the Source Directory</source>
+        <source>Can&apos;t Copy to the Source Directory</source>
         <translation>Nie można skopiować do katalogu źródłowego</translation>
     </message>
     <message>
-        <source>The file "%1" exists in "%2".<byte value="xd" />Replace it?</source>
-        <translation>Plik „%1” istnieje w „%2”.<byte value="xd" />Zastąpić go?</translation>
+        <source>The file &quot;%1&quot; exists in &quot;%2&quot;.<byte value="xd"/>Replace it?</source>
+        <translation>Plik „%1” istnieje w „%2”.<byte value="xd"/>Zastąpić go?</translation>
     </message>
     <message>
-        <source>Unable to move:<byte value="xd" />%1</source>
-        <translation>Nie można przenieść:<byte value="xd" />%1</translation>
+        <source>Unable to move:<byte value="xd"/>%1</source>
+        <translation>Nie można przenieść:<byte value="xd"/>%1</translation>
     </message>
     <message>
-        <source>Unable to copy:<byte value="xd" />%1</source>
-        <translation>Nie można skopiować:<byte value="xd" />%1</translation>
+        <source>Unable to copy:<byte value="xd"/>%1</source>
+        <translation>Nie można skopiować:<byte value="xd"/>%1</translation>
     </message>
 </context>
 <context>
@@ -1665,7 +1892,7 @@ Nazwa użytkownika: </translation>
         <translation>Ładowanie Brivv...</translation>
     </message>
     <message>
-        <source>Done!  Let's Go Brivv!</source>
+        <source>Done!  Let&apos;s Go Brivv!</source>
         <translation>Gotowe!  Do dzieła, Brivv!</translation>
     </message>
     <message>
@@ -1697,7 +1924,11 @@ Nazwa użytkownika: </translation>
     </message>
     <message numerus="yes">
         <source>&amp;Skip (%n secs)</source>
-        <translation><numerusform>Po&amp;miń (%n s)</numerusform><numerusform>Po&amp;miń (%n s)</numerusform><numerusform>Po&amp;miń (%n s)</numerusform></translation>
+        <translation>
+            <numerusform>Po&amp;miń (%n s)</numerusform>
+            <numerusform>Po&amp;miń (%n s)</numerusform>
+            <numerusform>Po&amp;miń (%n s)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1735,7 +1966,7 @@ a następnie ponownie uruchom instalator.</translation>
         <translation>Nie jest znany żaden pakiet dla %1.</translation>
     </message>
     <message>
-        <source>The group "Libraries" brings %1: include it on the components page.</source>
+        <source>The group &quot;Libraries&quot; brings %1: include it on the components page.</source>
         <translation>Grupa „Biblioteki” dostarcza %1: zaznacz ją na stronie składników.</translation>
     </message>
     <message>
@@ -1889,7 +2120,7 @@ a następnie ponownie uruchom instalator.</translation>
         <translation>Zakończ</translation>
     </message>
     <message>
-        <source>The shared libraries of the HTTP component (libcurl, libsodium and what they need) that this system lacks, installed in the destination's lib folder: %1 of %2.</source>
+        <source>The shared libraries of the HTTP component (libcurl, libsodium and what they need) that this system lacks, installed in the destination&apos;s lib folder: %1 of %2.</source>
         <translation>Biblioteki współdzielone komponentu HTTP (libcurl, libsodium i ich zależności), których brakuje w tym systemie, instalowane w folderze lib miejsca docelowego: %1 z %2.</translation>
     </message>
     <message>

@@ -1,6 +1,17 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU" sourcelanguage="en">
+<context>
+    <name>CliOptions</name>
+    <message>
+        <source>--save-cookies takes a file name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--limit-rate takes bytes per second, such as 500, 200k or 1.5M</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 <context>
     <name>HumanSize</name>
     <message>
@@ -29,17 +40,112 @@
     </message>
 </context>
 <context>
+    <name>Json</name>
+    <message>
+        <source>text after the end of the document</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1, column %2: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a JSON value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>too many values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the document ends too early</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a number without digits after its point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a number without digits in its exponent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a number too long</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a \u escape without four hexadecimal digits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a string without its closing quote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a string too long</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a control character inside a string</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a string that is not valid UTF-8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a lone low surrogate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a lone high surrogate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an unknown escape inside a string</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>arrays and objects nested too deep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an array without its closing bracket</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an array item not followed by a comma or a closing bracket</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a member without a name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a member name not followed by a colon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an object without its closing brace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a member not followed by a comma or a closing brace</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <extracomment>"LTR" for a language written left to right, "RTL" for one written right to left (Hebrew).</extracomment>
+        <extracomment>&quot;LTR&quot; for a language written left to right, &quot;RTL&quot; for one written right to left (Hebrew).</extracomment>
         <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>TAtomicFile</name>
     <message>
-        <source>%1 "%2": %3</source>
+        <source>%1 &quot;%2&quot;: %3</source>
         <translation>%1 «%2»: %3</translation>
     </message>
     <message>
@@ -47,7 +153,7 @@
         <translation>не удаётся создать каталог с пустым именем</translation>
     </message>
     <message>
-        <source>"%1" exists and is not a directory</source>
+        <source>&quot;%1&quot; exists and is not a directory</source>
         <translation>«%1» существует и не является каталогом</translation>
     </message>
     <message>
@@ -63,11 +169,11 @@
         <translation>не удаётся проверить</translation>
     </message>
     <message>
-        <source>"%1" is not a regular file</source>
+        <source>&quot;%1&quot; is not a regular file</source>
         <translation>«%1» не является обычным файлом</translation>
     </message>
     <message>
-        <source>"%1" is larger than %2 MiB</source>
+        <source>&quot;%1&quot; is larger than %2 MiB</source>
         <translation>«%1» больше %2 МиБ</translation>
     </message>
     <message>
@@ -99,22 +205,22 @@
         <translation>не удаётся открыть каталог</translation>
     </message>
     <message>
-        <source>another program has kept "%1" locked for %2 seconds</source>
+        <source>another program has kept &quot;%1&quot; locked for %2 seconds</source>
         <translation>другая программа держит «%1» заблокированным уже %2 с</translation>
     </message>
 </context>
 <context>
     <name>TBookmarkFile</name>
     <message>
-        <source>Invalid level (%1) for item "%2"</source>
+        <source>Invalid level (%1) for item &quot;%2&quot;</source>
         <translation>Недопустимый уровень (%1) у элемента «%2»</translation>
     </message>
     <message>
-        <source>The bookmark file could not be read; it is left as it is:<byte value="xd" />%1</source>
-        <translation>Не удалось прочитать файл закладок; он оставлен без изменений:<byte value="xd" />%1</translation>
+        <source>The bookmark file could not be read; it is left as it is:<byte value="xd"/>%1</source>
+        <translation>Не удалось прочитать файл закладок; он оставлен без изменений:<byte value="xd"/>%1</translation>
     </message>
     <message>
-        <source>The bookmark file "%1" could not be read at start and was left as it is; this run's bookmark changes are not saved.</source>
+        <source>The bookmark file &quot;%1&quot; could not be read at start and was left as it is; this run&apos;s bookmark changes are not saved.</source>
         <translation>Не удалось прочитать файл закладок «%1» при запуске, он оставлен без изменений; изменения закладок в этом сеансе не сохраняются.</translation>
     </message>
 </context>
@@ -153,8 +259,8 @@
         <translation>Отменено.</translation>
     </message>
     <message>
-        <source>The following Error has occured:<byte value="xd" /><byte value="xd" />"%1"<byte value="xd" /><byte value="xd" />File(s) may be missing or damaged.<byte value="xd" />Correct problem and press "Selected" to Resume.</source>
-        <translation>Произошла ошибка:<byte value="xd" /><byte value="xd" />«%1»<byte value="xd" /><byte value="xd" />Файлы могут отсутствовать или быть повреждены.<byte value="xd" />Устраните проблему и нажмите «Выбранные», чтобы продолжить.</translation>
+        <source>The following Error has occured:<byte value="xd"/><byte value="xd"/>&quot;%1&quot;<byte value="xd"/><byte value="xd"/>File(s) may be missing or damaged.<byte value="xd"/>Correct problem and press &quot;Selected&quot; to Resume.</source>
+        <translation>Произошла ошибка:<byte value="xd"/><byte value="xd"/>«%1»<byte value="xd"/><byte value="xd"/>Файлы могут отсутствовать или быть повреждены.<byte value="xd"/>Устраните проблему и нажмите «Выбранные», чтобы продолжить.</translation>
     </message>
     <message>
         <source>Clear History?</source>
@@ -173,7 +279,7 @@
         <translation>%1 (продолжение с %2)</translation>
     </message>
     <message>
-        <source>Remove Partial File: "%1"?</source>
+        <source>Remove Partial File: &quot;%1&quot;?</source>
         <translation>Удалить частично загруженный файл «%1»?</translation>
     </message>
     <message>
@@ -208,6 +314,14 @@
         <source>Reading File...</source>
         <translation>Чтение файла...</translation>
     </message>
+    <message numerus="yes">
+        <source>Waiting %n s (server busy)...</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TBrivvIni</name>
@@ -228,7 +342,7 @@
         <translation>настройки не сохранены, существующий файл оставлен: %1</translation>
     </message>
     <message>
-        <source>settings not saved, the existing file is kept: "%1" was changed by another program and is no settings file (line %2)</source>
+        <source>settings not saved, the existing file is kept: &quot;%1&quot; was changed by another program and is no settings file (line %2)</source>
         <translation>настройки не сохранены, существующий файл оставлен: «%1» изменён другой программой и не является файлом настроек (строка %2)</translation>
     </message>
     <message>
@@ -262,11 +376,11 @@
         <translation>Не указан выходной файл.</translation>
     </message>
     <message>
-        <source>Cannot create "%1": %2</source>
+        <source>Cannot create &quot;%1&quot;: %2</source>
         <translation>Не удаётся создать «%1»: %2</translation>
     </message>
     <message>
-        <source>Cannot continue "%1": %2</source>
+        <source>Cannot continue &quot;%1&quot;: %2</source>
         <translation>Не удаётся продолжить «%1»: %2</translation>
     </message>
     <message>
@@ -282,7 +396,7 @@
         <translation>Не удаётся записать выходной файл: %1</translation>
     </message>
     <message>
-        <source>Cannot write "%1": %2</source>
+        <source>Cannot write &quot;%1&quot;: %2</source>
         <translation>Не удаётся записать «%1»: %2</translation>
     </message>
 </context>
@@ -300,7 +414,7 @@
 <context>
     <name>TPasswordProtect</name>
     <message>
-        <source>%1 "%2": %3</source>
+        <source>%1 &quot;%2&quot;: %3</source>
         <translation>%1 «%2»: %3</translation>
     </message>
     <message>
@@ -312,23 +426,23 @@
         <translation>не удаётся проверить ключ паролей</translation>
     </message>
     <message>
-        <source>the password key "%1" is not a regular file</source>
+        <source>the password key &quot;%1&quot; is not a regular file</source>
         <translation>ключ паролей «%1» не является обычным файлом</translation>
     </message>
     <message>
-        <source>the password key "%1" belongs to another user</source>
+        <source>the password key &quot;%1&quot; belongs to another user</source>
         <translation>ключ паролей «%1» принадлежит другому пользователю</translation>
     </message>
     <message>
-        <source>the password key "%1" is open to other users (mode %2, must be 0600)</source>
+        <source>the password key &quot;%1&quot; is open to other users (mode %2, must be 0600)</source>
         <translation>ключ паролей «%1» доступен другим пользователям (режим %2, требуется 0600)</translation>
     </message>
     <message>
-        <source>the password key "%1" has the wrong size</source>
+        <source>the password key &quot;%1&quot; has the wrong size</source>
         <translation>ключ паролей «%1» имеет неверный размер</translation>
     </message>
     <message>
-        <source>cannot read the password key "%1"</source>
+        <source>cannot read the password key &quot;%1&quot;</source>
         <translation>не удаётся прочитать ключ паролей «%1»</translation>
     </message>
     <message>
@@ -344,11 +458,11 @@
         <translation>не удаётся инициализировать библиотеку шифрования</translation>
     </message>
     <message>
-        <source>there is no password key "%1"</source>
+        <source>there is no password key &quot;%1&quot;</source>
         <translation>ключ паролей «%1» отсутствует</translation>
     </message>
     <message>
-        <source>the password key "%1" vanished</source>
+        <source>the password key &quot;%1&quot; vanished</source>
         <translation>ключ паролей «%1» исчез</translation>
     </message>
     <message>
@@ -364,7 +478,11 @@
     </message>
     <message numerus="yes">
         <source>The newest installation of Brivv! in %1 was undone. %n more installation(s) there remain and keep Brivv! installed; uninstall again to remove them.</source>
-        <translation><numerusform>Последняя установка Brivv! в %1 отменена. Там остаётся ещё %n установка, поэтому Brivv! по-прежнему установлен; чтобы удалить её, выполните удаление ещё раз.</numerusform><numerusform>Последняя установка Brivv! в %1 отменена. Там остаются ещё %n установки, поэтому Brivv! по-прежнему установлен; чтобы удалить их, выполните удаление ещё раз.</numerusform><numerusform>Последняя установка Brivv! в %1 отменена. Там остаются ещё %n установок, поэтому Brivv! по-прежнему установлен; чтобы удалить их, выполните удаление ещё раз.</numerusform></translation>
+        <translation>
+            <numerusform>Последняя установка Brivv! в %1 отменена. Там остаётся ещё %n установка, поэтому Brivv! по-прежнему установлен; чтобы удалить её, выполните удаление ещё раз.</numerusform>
+            <numerusform>Последняя установка Brivv! в %1 отменена. Там остаются ещё %n установки, поэтому Brivv! по-прежнему установлен; чтобы удалить их, выполните удаление ещё раз.</numerusform>
+            <numerusform>Последняя установка Brivv! в %1 отменена. Там остаются ещё %n установок, поэтому Brivv! по-прежнему установлен; чтобы удалить их, выполните удаление ещё раз.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Uninstall Brivv!</source>
@@ -372,7 +490,11 @@
     </message>
     <message numerus="yes">
         <source>Brivv! was installed %n times in %1. Undo the newest installation?</source>
-        <translation><numerusform>Brivv! был установлен в %1 %n раз. Отменить последнюю установку?</numerusform><numerusform>Brivv! был установлен в %1 %n раза. Отменить последнюю установку?</numerusform><numerusform>Brivv! был установлен в %1 %n раз. Отменить последнюю установку?</numerusform></translation>
+        <translation>
+            <numerusform>Brivv! был установлен в %1 %n раз. Отменить последнюю установку?</numerusform>
+            <numerusform>Brivv! был установлен в %1 %n раза. Отменить последнюю установку?</numerusform>
+            <numerusform>Brivv! был установлен в %1 %n раз. Отменить последнюю установку?</numerusform>
+        </translation>
     </message>
     <message>
         <source>Remove Brivv! and all of its components from %1?</source>
@@ -386,7 +508,7 @@
         <translation>не удалось прочитать файл закладок: %1</translation>
     </message>
     <message>
-        <source>there is no bookmark file "%1"</source>
+        <source>there is no bookmark file &quot;%1&quot;</source>
         <translation>файл закладок «%1» отсутствует</translation>
     </message>
     <message>
@@ -394,7 +516,7 @@
         <translation>%1: %2; прочитаны только предшествующие строки</translation>
     </message>
     <message>
-        <source>no bookmark or folder at "%1"</source>
+        <source>no bookmark or folder at &quot;%1&quot;</source>
         <translation>нет закладки или папки по пути «%1»</translation>
     </message>
     <message>
@@ -402,223 +524,16 @@
         <translation> и ещё %1</translation>
     </message>
     <message>
-        <source>"%1" names %2 bookmarks or folders: %3; give one of these paths</source>
+        <source>&quot;%1&quot; names %2 bookmarks or folders: %3; give one of these paths</source>
         <translation>«%1» соответствует %2 закладкам или папкам: %3; укажите один из этих путей</translation>
     </message>
     <message>
-        <source>"%1" is a folder, not a bookmark</source>
+        <source>&quot;%1&quot; is a folder, not a bookmark</source>
         <translation>«%1» — папка, а не закладка</translation>
     </message>
     <message>
-        <source>the bookmark "%1" has no address</source>
+        <source>the bookmark &quot;%1&quot; has no address</source>
         <translation>у закладки «%1» нет адреса</translation>
-    </message>
-    <message>
-        <source>Usage: brivv-cli COMMAND [options] ADDRESS
-       brivv-cli bookmarks [--format json]
-Lists a web page's links and files, downloads its files, or follows its links.
-
-Commands:
-  list     retrieve the page; print its file list, then its link list
-  text     retrieve the page; print its page text
-  get      retrieve the page; download its new files (files of checked types not yet
-           in the save-to directory)
-  follow   retrieve the page; follow the links of its own host page by page; then print
-           the gathered lists, or download the gathered files with --get
-  bookmarks  print the bookmarks of Brivv's window ($XDG_DATA_HOME/brivv/Bookmark.txt)
-  --help, --version
-
-Options (for this run only; nothing given here is saved):
-  -d, --save-to DIR        the save-to directory (default: the one last used by Brivv,
-                           else your download directory)
-      --all                get: download all files of checked types, also present ones;
-                           an existing file is kept and the new one gets a numbered name
-                           ("a-0001.zip") unless --overwrite is given
-      --select TEXT        get: download only the files whose name, address or description
-                           contains TEXT (letter case ignored); follow: follow only the
-                           links that match
-      --get new|all        follow: afterwards download the gathered files (new or all)
-      --types LIST         the file types, comma-separated; a leading "-" lists a type
-                           unchecked: ZIP,JPG,-GIF (default: Brivv's file types)
-      --overwrite          a download may replace a local file of the same name
-      --accumulate         keep the lists when a new page of the same site is shown
-      --show-tags          the page text shows the tags too
-      --no-linked-images   images inside a link are not taken as targets
-      --selected-types-only  files of unchecked types are left out of the file list
-      --user NAME          answer a login question with this user name; the password comes
-                           from --password-file FILE, else $BRIVV_PASSWORD, else a prompt;
-                           these answer only logins asked by ADDRESS's scheme, host and port
-      --password-file FILE the file whose first line is the password
-      --on-timeout retry|skip|abort   the answer when a server stops answering (default skip)
-      --timeout SECONDS    seconds without an answer before --on-timeout applies
-                           (default 20)
-      --parallel N         download up to N files, or fetch up to N pages of follow, at
-                           once, 1 to 64 (default: the "Downloads at once" setting, 1
-                           unless changed); to a server that speaks HTTP/2 they go as
-                           streams of one connection, to any other over at most 8
-      --ca-certificate FILE  trust the certificates of FILE (PEM) instead of the system's
-                           (default: the "CACertificateFile" setting, else $SSL_CERT_FILE)
-      --ca-directory DIR   trust the hashed certificates of DIR instead of the system's
-                           (default: the setting, else $SSL_CERT_DIR)
-      --insecure           accept any certificate for this run (a warning says so)
-      --wait SECONDS       pause between two requests to one host, 0 to 600 (default 0)
-      --config-dir DIR     the settings directory (default $XDG_CONFIG_HOME/brivv)
-      --format tsv|json    the list format (default tsv); bookmarks: json or the
-                           indented list (tsv)
-      --keep-partial       a download that fails, is cancelled (Ctrl+C) or is skipped after
-                           a time-out keeps what arrived as NAME.part, to be continued by a
-                           later get (default: a failed one's is removed; for Ctrl+C and
-                           skips you are asked on a terminal, without one it is removed)
-      --no-resume          get: a file whose NAME.part an earlier run kept is downloaded
-                           from its first byte again, replacing NAME.part (default: only
-                           the rest is asked for, and appended when the server sends exactly
-                           the rest of the same file; otherwise it starts over by itself)
-  -q, --quiet              no progress display
-
-Output: list and follow print one line per entry:
-  file TAB new|present|unchecked TAB name TAB description TAB address
-  link TAB - TAB name TAB description TAB address
-(a backslash is written \\, a TAB \t, a line feed \n, a carriage return \r, any other
-byte from 0x00 to 0x1F as \xHH, as \x1b for ESC).
-get and follow --get print the full local path of every downloaded file. A download is
-written as NAME.part and takes its name only when it arrived whole with code 200, so a
-file under its own name is always complete (with --overwrite the old file is replaced only
-then).
-Credentials entered for a login are kept, encrypted, for the next run.
-
-Bookmarks: bookmarks prints one line per node, indented by two blanks per level: a folder
-as its name and "/", a bookmark as #N (its place in its folder), a TAB and its address,
-escaped as above. --format json gives {"bookmarks": [...]} with folders as {"type": "folder",
-"name": ..., "children": [...]} and bookmarks as {"type": "bookmark", "address": ...}; a byte
-that is not part of valid UTF-8 stands for the character of its value (Latin-1: the byte
-0xE9 becomes U+00E9), so the output is always valid UTF-8.
-@PATH stands for a bookmark's address wherever ADDRESS is asked for:
-  brivv-cli list @Bookmarks/News/#2
-  brivv-cli get @Bookmarks/News/http://example.org/today.html
-PATH runs from a top-level folder down, "/" between the parts; a part is a folder's name, a
-bookmark's address, or #N, the Nth node of that level (#N is always a place, never a name).
-Names are compared byte for byte and may hold "/": a path that fits more than one node is
-refused, with the #N path of each. A bad line in the file is reported on standard error and
-the nodes before it are used. brivv-cli never writes the bookmark file.
-
-Exit status: 0 done; 2 wrong usage; 3 the page, or a followed page, could not be retrieved,
-timed out, was redirected at its second request, or ended with a code other than 200 (named
-on standard error); 4 a download failed, timed out or was skipped (the files are named on
-standard error with the reason); 5 cancelled (Ctrl+C); 6 the bookmark file is missing or
-cannot be read; 7 no bookmark at @PATH; 8 @PATH fits more than one node; 9 @PATH is a folder
-or a bookmark without an address; 10 bookmarks printed the nodes before a bad line.
-Nothing is retrieved after an exit status from 6 to 9.
-
-Example: download the ZIP files of a directory listing into ~/zips:
-  brivv-cli get --types ZIP -d ~/zips http://example.org/files/
-</source>
-        <translation>Использование: brivv-cli COMMAND [параметры] ADDRESS
-               brivv-cli bookmarks [--format json]
-Выводит ссылки и файлы веб-страницы, скачивает её файлы или переходит по её ссылкам.
-
-Команды:
-  list     получить страницу; вывести её список файлов, затем список ссылок
-  text     получить страницу; вывести её текст
-  get      получить страницу; скачать её новые файлы (файлы отмеченных типов, которых
-           ещё нет в каталоге сохранения)
-  follow   получить страницу; переходить по ссылкам её же узла страница за страницей;
-           затем вывести собранные списки или, с --get, скачать собранные файлы
-  bookmarks  вывести закладки окна Brivv ($XDG_DATA_HOME/brivv/Bookmark.txt)
-  --help, --version
-
-Параметры (только для этого запуска; ничто заданное здесь не сохраняется):
-  -d, --save-to DIR        каталог сохранения (по умолчанию: последний использованный
-                           в Brivv, иначе ваш каталог загрузок)
-      --all                get: скачать все файлы отмеченных типов, в том числе уже
-                           имеющиеся; существующий файл сохраняется, а новый получает
-                           имя с номером («a-0001.zip»), если не указан --overwrite
-      --select TEXT        get: скачать только файлы, имя, адрес или описание которых
-                           содержит TEXT (без учёта регистра); follow: переходить только
-                           по подходящим ссылкам
-      --get new|all        follow: затем скачать собранные файлы (новые или все)
-      --types LIST         типы файлов через запятую; «-» в начале означает, что тип
-                           не отмечен: ZIP,JPG,-GIF (по умолчанию: типы файлов Brivv)
-      --overwrite          загрузка может заменить локальный файл с тем же именем
-      --accumulate         сохранять списки при показе новой страницы того же сайта
-      --show-tags          текст страницы показывается вместе с тегами
-      --no-linked-images   изображения внутри ссылки не считаются целями
-      --selected-types-only  файлы неотмеченных типов не попадают в список файлов
-      --user NAME          отвечать на запрос входа этим именем пользователя; пароль
-                           берётся из --password-file FILE, иначе из $BRIVV_PASSWORD,
-                           иначе запрашивается; эти данные отвечают только на запросы
-                           входа от схемы, узла и порта из ADDRESS
-      --password-file FILE файл, первая строка которого — пароль
-      --on-timeout retry|skip|abort   ответ, когда сервер перестаёт отвечать
-                           (по умолчанию skip)
-      --timeout SECONDS    число секунд без ответа, после которых действует
-                           --on-timeout (по умолчанию 20)
-      --parallel N         скачивать до N файлов или получать до N страниц follow
-                           одновременно, от 1 до 64 (по умолчанию: параметр
-                           «Одновременных загрузок», 1, если его не меняли); к серверу
-                           с HTTP/2 они идут потоками одного соединения, к любому
-                           другому — не более чем по 8 соединениям
-      --ca-certificate FILE  доверять сертификатам из FILE (PEM) вместо системных
-                           (по умолчанию: параметр «CACertificateFile», иначе
-                           $SSL_CERT_FILE)
-      --ca-directory DIR   доверять хешированным сертификатам из DIR вместо системных
-                           (по умолчанию: этот параметр, иначе $SSL_CERT_DIR)
-      --insecure           принимать в этом запуске любой сертификат (с предупреждением)
-      --wait SECONDS       пауза между двумя запросами к одному узлу, от 0 до 600
-                           (по умолчанию 0)
-      --config-dir DIR     каталог настроек (по умолчанию $XDG_CONFIG_HOME/brivv)
-      --format tsv|json    формат списков (по умолчанию tsv); bookmarks: json или
-                           список с отступами (tsv)
-      --keep-partial       загрузка, которая не удалась, отменена (Ctrl+C) или пропущена
-                           после тайм-аута, сохраняет полученное как NAME.part, чтобы
-                           позже её продолжила команда get (по умолчанию: у неудачной
-                           оно удаляется; при Ctrl+C и пропуске вопрос задаётся
-                           в терминале, а без терминала оно удаляется)
-      --no-resume          get: файл, чей NAME.part сохранил прежний запуск, скачивается
-                           заново с первого байта, заменяя NAME.part (по умолчанию:
-                           запрашивается только остаток и дописывается, если сервер
-                           присылает ровно остаток того же файла; иначе загрузка сама
-                           начинается заново)
-  -q, --quiet              не показывать ход выполнения
-
-Вывод: list и follow выводят по одной строке на запись:
-  file TAB new|present|unchecked TAB name TAB description TAB address
-  link TAB - TAB name TAB description TAB address
-(обратная косая черта записывается как \\, TAB как \t, перевод строки как \n, возврат
-каретки как \r, любой другой байт от 0x00 до 0x1F как \xHH, ESC как \x1b).
-get и follow --get выводят полный локальный путь каждого скачанного файла. Загрузка
-записывается как NAME.part и получает своё имя, только когда пришла целиком с кодом 200,
-поэтому файл под своим именем всегда полон (с --overwrite старый файл заменяется только
-в этот момент).
-Учётные данные, введённые для входа, хранятся в зашифрованном виде до следующего запуска.
-
-Закладки: bookmarks выводит по строке на узел с отступом в два пробела на уровень: папку —
-как её имя и «/», закладку — как #N (её место в папке), TAB и её адрес, экранированный
-как выше. --format json выдаёт {"bookmarks": [...]}, где папки — {"type": "folder",
-"name": ..., "children": [...]}, а закладки — {"type": "bookmark", "address": ...}; байт,
-не входящий в допустимый UTF-8, означает символ со своим значением (Latin-1: байт 0xE9
-становится U+00E9), поэтому вывод всегда в допустимом UTF-8.
-@PATH заменяет адрес закладки везде, где требуется ADDRESS:
-  brivv-cli list @Bookmarks/News/#2
-  brivv-cli get @Bookmarks/News/http://example.org/today.html
-PATH идёт от папки верхнего уровня вниз, части разделяются «/»; часть — это имя папки,
-адрес закладки или #N, N-й узел этого уровня (#N — всегда место, а не имя). Имена
-сравниваются побайтно и могут содержать «/»: путь, подходящий к нескольким узлам,
-отклоняется с указанием пути #N каждого из них. О неверной строке в файле сообщается
-в стандартный поток ошибок, и используются узлы до неё. brivv-cli никогда не записывает
-файл закладок.
-
-Код возврата: 0 готово; 2 неверное использование; 3 страницу или страницу follow не
-удалось получить, истекло время ожидания, она была перенаправлена при втором запросе
-или завершилась кодом, отличным от 200 (названа в стандартном потоке ошибок);
-4 загрузка не удалась, истекло время ожидания или она пропущена (файлы с причиной
-названы в стандартном потоке ошибок); 5 отменено (Ctrl+C); 6 файл закладок отсутствует
-или не читается; 7 нет закладки по @PATH; 8 @PATH подходит к нескольким узлам;
-9 @PATH — папка или закладка без адреса; 10 bookmarks вывела узлы до неверной строки.
-При кодах возврата от 6 до 9 ничего не загружается.
-
-Пример: скачать ZIP-файлы из списка каталога в ~/zips:
-  brivv-cli get --types ZIP -d ~/zips http://example.org/files/
-</translation>
     </message>
     <message>
         <source>option %1 needs a value</source>
@@ -705,7 +620,7 @@ PATH идёт от папки верхнего уровня вниз, части
         <translation>не выполнялось: загрузки были остановлены раньше</translation>
     </message>
     <message>
-        <source>Try 'brivv-cli --help' for more information.</source>
+        <source>Try &apos;brivv-cli --help&apos; for more information.</source>
         <translation>Дополнительную информацию можно получить по команде «brivv-cli --help».</translation>
     </message>
     <message>
@@ -713,7 +628,7 @@ PATH идёт от папки верхнего уровня вниз, части
         <translation>%1 (используются значения по умолчанию)</translation>
     </message>
     <message>
-        <source>the save-to directory "%1" does not exist</source>
+        <source>the save-to directory &quot;%1&quot; does not exist</source>
         <translation>каталог сохранения «%1» не существует</translation>
     </message>
     <message>
@@ -737,6 +652,174 @@ Username: </source>
     <message>
         <source>Brivv! has timeout waiting for the server to respond.</source>
         <translation>Brivv!: истекло время ожидания ответа сервера.</translation>
+    </message>
+    <message>
+        <source>Usage: brivv-cli COMMAND [options] ADDRESS
+       brivv-cli retry [options] FILE
+       brivv-cli bookmarks [--format json]
+Lists a web page&apos;s links and files, downloads its files, or follows its links.
+
+Commands:
+  list     retrieve the page; print its file list, then its link list
+  text     retrieve the page; print its page text
+  get      retrieve the page; download its new files (files of checked types not yet
+           in the save-to directory)
+  follow   retrieve the page; follow the links of its own host page by page; then print
+           the gathered lists, or download the gathered files with --get
+  retry    download again the files of a report (--report) that did not end done or
+           present, with the options of its run, into its save-to directory; then write
+           their new outcomes into FILE (takes only --user, --password-file,
+           --config-dir and -q)
+  bookmarks  print the bookmarks of Brivv&apos;s window ($XDG_DATA_HOME/brivv/Bookmark.txt)
+  --help, --version
+
+Options (for this run only; nothing given here is saved):
+  -d, --save-to DIR        the save-to directory (default: the one last used by Brivv,
+                           else your download directory)
+      --all                get: download all files of checked types, also present ones;
+                           an existing file is kept and the new one gets a numbered name
+                           (&quot;a-0001.zip&quot;) unless --overwrite is given
+      --select TEXT        get: download only the files whose name, address or description
+                           contains TEXT (letter case ignored); follow: follow only the
+                           links that match
+      --get new|all        follow: afterwards download the gathered files (new or all)
+      --types LIST         the file types, comma-separated; a leading &quot;-&quot; lists a type
+                           unchecked: ZIP,JPG,-GIF (default: Brivv&apos;s file types)
+      --overwrite          a download may replace a local file of the same name
+      --accumulate         keep the lists when a new page of the same site is shown
+      --show-tags          the page text shows the tags too
+      --no-linked-images   images inside a link are not taken as targets
+      --selected-types-only  files of unchecked types are left out of the file list
+      --user NAME          answer a login question with this user name; the password comes
+                           from --password-file FILE, else $BRIVV_PASSWORD, else a prompt;
+                           these answer only logins asked by ADDRESS&apos;s scheme, host and port
+      --password-file FILE the file whose first line is the password
+      --on-timeout retry|skip|abort   the answer when a server stops answering (default skip)
+      --timeout SECONDS    seconds without an answer before --on-timeout applies
+                           (default 20)
+      --parallel N         download up to N files, or fetch up to N pages of follow, at
+                           once, 1 to 64 (default: the &quot;Downloads at once&quot; setting, 1
+                           unless changed); to a server that speaks HTTP/2 they go as
+                           streams of one connection, to any other over at most 8
+      --ca-certificate FILE  trust the certificates of FILE (PEM) instead of the system&apos;s
+                           (default: the &quot;CACertificateFile&quot; setting, else $SSL_CERT_FILE)
+      --ca-directory DIR   trust the hashed certificates of DIR instead of the system&apos;s
+                           (default: the setting, else $SSL_CERT_DIR)
+      --insecure           accept any certificate for this run (a warning says so)
+      --wait SECONDS       pause between two requests to one host, 0 to 600 (default 0)
+      --cookies FILE       send the cookies of FILE, a Netscape cookies.txt as browsers&apos;
+                           export add-ons write it, where they belong (default: the
+                           &quot;Cookies file&quot; setting, none unless set); a line that is not a
+                           cookie is skipped with a warning naming its number. Cookies the
+                           servers set are kept for the run
+      --save-cookies FILE  at the end, write every cookie of the run to FILE (the same
+                           format, mode 0600, replacing FILE whole); also without --cookies
+      --limit-rate RATE    receive at most RATE bytes per second, all downloads together:
+                           500, 200k (k = 1024), 1.5M (M = 1024 k); 0 for no limit
+                           (default: the &quot;Limit rate&quot; setting, none unless set)
+      --config-dir DIR     the settings directory (default $XDG_CONFIG_HOME/brivv)
+      --format tsv|json    the list format (default tsv); bookmarks: json or the
+                           indented list (tsv)
+      --keep-partial       a download that fails, is cancelled (Ctrl+C) or is skipped after
+                           a time-out keeps what arrived as NAME.part, to be continued by a
+                           later get (default: a failed one&apos;s is removed; for Ctrl+C and
+                           skips you are asked on a terminal, without one it is removed)
+      --no-resume          get: a file whose NAME.part an earlier run kept is downloaded
+                           from its first byte again, replacing NAME.part (default: only
+                           the rest is asked for, and appended when the server sends exactly
+                           the rest of the same file; otherwise it starts over by itself)
+      --report FILE        get, follow: write a report of the run into FILE at its end
+                           (also when cancelled, Ctrl+C, or stopped by a signal): the
+                           command, its options, the pages, and each file with its
+                           outcome (done, present, failed, skipped, cancelled, not tried),
+                           reason and HTTP status, as JSON (see Report below)
+  -q, --quiet              no progress display
+
+Output: list and follow print one line per entry:
+  file TAB new|present|unchecked TAB name TAB description TAB address
+  link TAB - TAB name TAB description TAB address
+(a backslash is written \\, a TAB \t, a line feed \n, a carriage return \r, any other
+byte from 0x00 to 0x1F as \xHH, as \x1b for ESC).
+get and follow --get print the full local path of every downloaded file. A download is
+written as NAME.part and takes its name only when it arrived whole with code 200, so a
+file under its own name is always complete (with --overwrite the old file is replaced only
+then).
+Credentials entered for a login are kept, encrypted, for the next run.
+
+Bookmarks: bookmarks prints one line per node, indented by two blanks per level: a folder
+as its name and &quot;/&quot;, a bookmark as #N (its place in its folder), a TAB and its address,
+escaped as above. --format json gives {&quot;bookmarks&quot;: [...]} with folders as {&quot;type&quot;: &quot;folder&quot;,
+&quot;name&quot;: ..., &quot;children&quot;: [...]} and bookmarks as {&quot;type&quot;: &quot;bookmark&quot;, &quot;address&quot;: ...}; a byte
+that is not part of valid UTF-8 stands for the character of its value (Latin-1: the byte
+0xE9 becomes U+00E9), so the output is always valid UTF-8.
+@PATH stands for a bookmark&apos;s address wherever ADDRESS is asked for:
+  brivv-cli list @Bookmarks/News/#2
+  brivv-cli get @Bookmarks/News/http://example.org/today.html
+PATH runs from a top-level folder down, &quot;/&quot; between the parts; a part is a folder&apos;s name, a
+bookmark&apos;s address, or #N, the Nth node of that level (#N is always a place, never a name).
+Names are compared byte for byte and may hold &quot;/&quot;: a path that fits more than one node is
+refused, with the #N path of each. A bad line in the file is reported on standard error and
+the nodes before it are used. brivv-cli never writes the bookmark file.
+
+Report: a JSON object {&quot;version&quot;: 1, &quot;command&quot;: &quot;get&quot; or &quot;follow&quot;, &quot;options&quot;: [the
+options of the run as given], &quot;save_to&quot;: the absolute save-to directory, &quot;cancelled&quot;: true
+or false, &quot;pages&quot;: [{&quot;address&quot;, &quot;outcome&quot;, &quot;reason&quot;, &quot;status&quot;}], &quot;entries&quot;: [{&quot;name&quot;,
+&quot;address&quot;, &quot;local_path&quot;, &quot;bytes&quot;, &quot;outcome&quot;, &quot;reason&quot;, &quot;status&quot;}], &quot;totals&quot;: {&quot;entries&quot;,
+&quot;done&quot;, &quot;present&quot;, &quot;failed&quot;, &quot;skipped&quot;, &quot;cancelled&quot;, &quot;not tried&quot;, &quot;bytes&quot;}}. &quot;status&quot; is
+the HTTP status of the last reply (0: none came); &quot;bytes&quot; is the size of a file done, or
+what had arrived. A later version of Brivv that changes the format changes &quot;version&quot;.
+
+Exit status: 0 done; 1 done, but the cookies could not be saved (--save-cookies); 2 wrong
+usage; 3 the page, or a followed page, could not be retrieved, timed out, was redirected at
+its second request, or ended with a code other than 200 (named on standard error); 4 a
+download failed, timed out or was skipped (the files are named on standard error with the
+reason); 5 cancelled (Ctrl+C); 6 the bookmark file is missing or cannot be read; 7 no
+bookmark at @PATH; 8 @PATH fits more than one node; 9 @PATH is a folder or a bookmark
+without an address; 10 bookmarks printed the nodes before a bad line; 11 the report FILE of
+retry is missing, cannot be read or is not a report (the reason is on standard error), or the
+report of --report or retry could not be written.
+Nothing is retrieved after an exit status from 6 to 9, nor after a report that cannot be read.
+
+Example: download the ZIP files of a directory listing into ~/zips:
+  brivv-cli get --types ZIP -d ~/zips http://example.org/files/
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>retry takes the options of its report; %1 cannot be given to it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>retry saves into the folder its report names, and rewrites that report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the report FILE is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>only one report FILE is taken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--report belongs to get and follow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) not downloaded:</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the cookies cannot be saved as &quot;%1&quot;: it is a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the cookies cannot be saved as &quot;%1&quot;: its folder does not exist</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -836,8 +919,15 @@ Username: </source>
         <translation>Закрыть</translation>
     </message>
     <message>
-        <source>Delete: "%1"?</source>
+        <source>Delete: &quot;%1&quot;?</source>
         <translation>Удалить «%1»?</translation>
+    </message>
+</context>
+<context>
+    <name>brivv::TDesktopNotifier</name>
+    <message>
+        <source>Show Brivv!</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -886,7 +976,7 @@ Username: </source>
 <context>
     <name>brivv::THelpViewer</name>
     <message>
-        <source>The help index "%1" cannot be read.</source>
+        <source>The help index &quot;%1&quot; cannot be read.</source>
         <translation>Не удаётся прочитать указатель справки «%1».</translation>
     </message>
     <message>
@@ -1256,11 +1346,11 @@ Username: </source>
         <translation>&amp;Свойства...</translation>
     </message>
     <message>
-        <source>The settings could not be saved:<byte value="xd" />%1</source>
-        <translation>Не удалось сохранить настройки:<byte value="xd" />%1</translation>
+        <source>The settings could not be saved:<byte value="xd"/>%1</source>
+        <translation>Не удалось сохранить настройки:<byte value="xd"/>%1</translation>
     </message>
     <message>
-        <source>No web browser could be started to open "%1".</source>
+        <source>No web browser could be started to open &quot;%1&quot;.</source>
         <translation>Не удалось запустить веб-браузер, чтобы открыть «%1».</translation>
     </message>
     <message>
@@ -1270,6 +1360,39 @@ Username: </source>
     <message>
         <source>Select Files</source>
         <translation>Выбор файлов</translation>
+    </message>
+    <message>
+        <source>Run Re&amp;port...</source>
+        <comment>File menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 file downloaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 files downloaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 page followed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 pages followed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, %1 failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; the files were saved to is not there any more.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished">Предупреждение</translation>
     </message>
 </context>
 <context>
@@ -1378,7 +1501,7 @@ Username: </source>
         <translation>&amp;Одновременных загрузок:</translation>
     </message>
     <message>
-        <source>the system's certificates</source>
+        <source>the system&apos;s certificates</source>
         <translation>системные сертификаты</translation>
     </message>
     <message>
@@ -1434,8 +1557,107 @@ Username: </source>
         <translation>Ошибка</translation>
     </message>
     <message>
-        <source>The settings could not be saved:<byte value="xd" />%1</source>
-        <translation>Не удалось сохранить настройки:<byte value="xd" />%1</translation>
+        <source>The settings could not be saved:<byte value="xd"/>%1</source>
+        <translation>Не удалось сохранить настройки:<byte value="xd"/>%1</translation>
+    </message>
+    <message>
+        <source>&amp;Notify When Done While Minimized</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no cookies</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cookies &amp;file:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Limit rate:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bytes per second (such as 200k or 1.5M)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cookies file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cookies (*.txt);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>brivv::TRunReportDlg</name>
+    <message>
+        <source>done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>present</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>skipped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not tried</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files: %1 done, %2 present, %3 not downloaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation type="unfinished">&amp;Копировать</translation>
+    </message>
+    <message>
+        <source>Retry &amp;Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished">Закрыть</translation>
     </message>
 </context>
 <context>
@@ -1489,19 +1711,19 @@ Username: </source>
         <translation>&amp;Свойства...</translation>
     </message>
     <message>
-        <source>Unable to delete directory.<byte value="xd" />No Directory Selected.</source>
-        <translation>Не удаётся удалить каталог.<byte value="xd" />Каталог не выбран.</translation>
+        <source>Unable to delete directory.<byte value="xd"/>No Directory Selected.</source>
+        <translation>Не удаётся удалить каталог.<byte value="xd"/>Каталог не выбран.</translation>
     </message>
     <message>
-        <source>Unable to delete directory.<byte value="xd" />"%1" holds your home directory.</source>
-        <translation>Не удаётся удалить каталог.<byte value="xd" />«%1» содержит ваш домашний каталог.</translation>
+        <source>Unable to delete directory.<byte value="xd"/>&quot;%1&quot; holds your home directory.</source>
+        <translation>Не удаётся удалить каталог.<byte value="xd"/>«%1» содержит ваш домашний каталог.</translation>
     </message>
     <message>
-        <source>Move the Directory "%1" to the Trash?</source>
+        <source>Move the Directory &quot;%1&quot; to the Trash?</source>
         <translation>Переместить каталог «%1» в корзину?</translation>
     </message>
     <message>
-        <source>Unable to delete directory "%1"</source>
+        <source>Unable to delete directory &quot;%1&quot;</source>
         <translation>Не удаётся удалить каталог «%1»</translation>
     </message>
     <message>
@@ -1510,47 +1732,59 @@ Username: </source>
     </message>
     <message numerus="yes">
         <source>Move the Selected Files (%n) to the Trash?</source>
-        <translation><numerusform>Переместить выбранные файлы (%n) в корзину?</numerusform><numerusform>Переместить выбранные файлы (%n) в корзину?</numerusform><numerusform>Переместить выбранные файлы (%n) в корзину?</numerusform></translation>
+        <translation>
+            <numerusform>Переместить выбранные файлы (%n) в корзину?</numerusform>
+            <numerusform>Переместить выбранные файлы (%n) в корзину?</numerusform>
+            <numerusform>Переместить выбранные файлы (%n) в корзину?</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Unable to move to the Trash:<byte value="xd" />%1</source>
-        <translation>Не удаётся переместить в корзину:<byte value="xd" />%1</translation>
+        <source>Unable to move to the Trash:<byte value="xd"/>%1</source>
+        <translation>Не удаётся переместить в корзину:<byte value="xd"/>%1</translation>
     </message>
     <message numerus="yes">
         <source>Move Selected Files (%n)?</source>
-        <translation><numerusform>Переместить выбранные файлы (%n)?</numerusform><numerusform>Переместить выбранные файлы (%n)?</numerusform><numerusform>Переместить выбранные файлы (%n)?</numerusform></translation>
+        <translation>
+            <numerusform>Переместить выбранные файлы (%n)?</numerusform>
+            <numerusform>Переместить выбранные файлы (%n)?</numerusform>
+            <numerusform>Переместить выбранные файлы (%n)?</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>Copy Selected Files (%n)?</source>
-        <translation><numerusform>Копировать выбранные файлы (%n)?</numerusform><numerusform>Копировать выбранные файлы (%n)?</numerusform><numerusform>Копировать выбранные файлы (%n)?</numerusform></translation>
+        <translation>
+            <numerusform>Копировать выбранные файлы (%n)?</numerusform>
+            <numerusform>Копировать выбранные файлы (%n)?</numerusform>
+            <numerusform>Копировать выбранные файлы (%n)?</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Select "Move To" Location</source>
+        <source>Select &quot;Move To&quot; Location</source>
         <translation>Выберите, куда переместить</translation>
     </message>
     <message>
-        <source>Select "Copy To" Location</source>
+        <source>Select &quot;Copy To&quot; Location</source>
         <translation>Выберите, куда копировать</translation>
     </message>
     <message>
-        <source>Can't Move to the Source Directory</source>
+        <source>Can&apos;t Move to the Source Directory</source>
         <translation>Нельзя переместить в исходный каталог</translation>
     </message>
     <message>
-        <source>Can't Copy to the Source Directory</source>
+        <source>Can&apos;t Copy to the Source Directory</source>
         <translation>Нельзя копировать в исходный каталог</translation>
     </message>
     <message>
-        <source>The file "%1" exists in "%2".<byte value="xd" />Replace it?</source>
-        <translation>Файл «%1» уже есть в «%2».<byte value="xd" />Заменить его?</translation>
+        <source>The file &quot;%1&quot; exists in &quot;%2&quot;.<byte value="xd"/>Replace it?</source>
+        <translation>Файл «%1» уже есть в «%2».<byte value="xd"/>Заменить его?</translation>
     </message>
     <message>
-        <source>Unable to move:<byte value="xd" />%1</source>
-        <translation>Не удаётся переместить:<byte value="xd" />%1</translation>
+        <source>Unable to move:<byte value="xd"/>%1</source>
+        <translation>Не удаётся переместить:<byte value="xd"/>%1</translation>
     </message>
     <message>
-        <source>Unable to copy:<byte value="xd" />%1</source>
-        <translation>Не удаётся копировать:<byte value="xd" />%1</translation>
+        <source>Unable to copy:<byte value="xd"/>%1</source>
+        <translation>Не удаётся копировать:<byte value="xd"/>%1</translation>
     </message>
 </context>
 <context>
@@ -1658,7 +1892,7 @@ Username: </source>
         <translation>Загрузка Brivv...</translation>
     </message>
     <message>
-        <source>Done!  Let's Go Brivv!</source>
+        <source>Done!  Let&apos;s Go Brivv!</source>
         <translation>Готово!  Поехали, Brivv!</translation>
     </message>
     <message>
@@ -1690,7 +1924,11 @@ Username: </source>
     </message>
     <message numerus="yes">
         <source>&amp;Skip (%n secs)</source>
-        <translation><numerusform>Пр&amp;опустить (%n с)</numerusform><numerusform>Пр&amp;опустить (%n с)</numerusform><numerusform>Пр&amp;опустить (%n с)</numerusform></translation>
+        <translation>
+            <numerusform>Пр&amp;опустить (%n с)</numerusform>
+            <numerusform>Пр&amp;опустить (%n с)</numerusform>
+            <numerusform>Пр&amp;опустить (%n с)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1728,7 +1966,7 @@ then run the setup program again.</source>
         <translation>Пакет для %1 неизвестен.</translation>
     </message>
     <message>
-        <source>The group "Libraries" brings %1: include it on the components page.</source>
+        <source>The group &quot;Libraries&quot; brings %1: include it on the components page.</source>
         <translation>Группа «Библиотеки» содержит %1: включите её на странице компонентов.</translation>
     </message>
     <message>
@@ -1882,7 +2120,7 @@ then run the setup program again.</source>
         <translation>Готово</translation>
     </message>
     <message>
-        <source>The shared libraries of the HTTP component (libcurl, libsodium and what they need) that this system lacks, installed in the destination's lib folder: %1 of %2.</source>
+        <source>The shared libraries of the HTTP component (libcurl, libsodium and what they need) that this system lacks, installed in the destination&apos;s lib folder: %1 of %2.</source>
         <translation>Разделяемые библиотеки HTTP-компонента (libcurl, libsodium и их зависимости), которых нет в этой системе, устанавливаются в папку lib каталога установки: %1 из %2.</translation>
     </message>
     <message>
