@@ -1,15 +1,15 @@
-<?xml version="1.0" encoding="utf-8"?>
+<?xml version='1.0' encoding='utf-8'?>
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="en">
 <context>
     <name>CliOptions</name>
     <message>
         <source>--save-cookies takes a file name</source>
-        <translation type="unfinished"></translation>
+        <translation>--save-cookies requiere un nombre de archivo</translation>
     </message>
     <message>
         <source>--limit-rate takes bytes per second, such as 500, 200k or 1.5M</source>
-        <translation type="unfinished"></translation>
+        <translation>--limit-rate requiere bytes por segundo, como 500, 200k o 1.5M</translation>
     </message>
 </context>
 <context>
@@ -43,118 +43,118 @@
     <name>Json</name>
     <message>
         <source>text after the end of the document</source>
-        <translation type="unfinished"></translation>
+        <translation>texto tras el final del documento</translation>
     </message>
     <message>
         <source>line %1, column %2: </source>
-        <translation type="unfinished"></translation>
+        <translation>línea %1, columna %2: </translation>
     </message>
     <message>
         <source>not a JSON value</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un valor JSON</translation>
     </message>
     <message>
         <source>too many values</source>
-        <translation type="unfinished"></translation>
+        <translation>demasiados valores</translation>
     </message>
     <message>
         <source>the document ends too early</source>
-        <translation type="unfinished"></translation>
+        <translation>el documento termina demasiado pronto</translation>
     </message>
     <message>
         <source>a number without digits after its point</source>
-        <translation type="unfinished"></translation>
+        <translation>un número sin dígitos tras su punto</translation>
     </message>
     <message>
         <source>a number without digits in its exponent</source>
-        <translation type="unfinished"></translation>
+        <translation>un número sin dígitos en su exponente</translation>
     </message>
     <message>
         <source>a number too long</source>
-        <translation type="unfinished"></translation>
+        <translation>un número demasiado largo</translation>
     </message>
     <message>
         <source>a \u escape without four hexadecimal digits</source>
-        <translation type="unfinished"></translation>
+        <translation>un escape \u sin cuatro dígitos hexadecimales</translation>
     </message>
     <message>
         <source>a string without its closing quote</source>
-        <translation type="unfinished"></translation>
+        <translation>una cadena sin su comilla de cierre</translation>
     </message>
     <message>
         <source>a string too long</source>
-        <translation type="unfinished"></translation>
+        <translation>una cadena demasiado larga</translation>
     </message>
     <message>
         <source>a control character inside a string</source>
-        <translation type="unfinished"></translation>
+        <translation>un carácter de control dentro de una cadena</translation>
     </message>
     <message>
         <source>a string that is not valid UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>una cadena que no es UTF-8 válido</translation>
     </message>
     <message>
         <source>a lone low surrogate</source>
-        <translation type="unfinished"></translation>
+        <translation>un sustituto bajo aislado</translation>
     </message>
     <message>
         <source>a lone high surrogate</source>
-        <translation type="unfinished"></translation>
+        <translation>un sustituto alto aislado</translation>
     </message>
     <message>
         <source>an unknown escape inside a string</source>
-        <translation type="unfinished"></translation>
+        <translation>un escape desconocido dentro de una cadena</translation>
     </message>
     <message>
         <source>arrays and objects nested too deep</source>
-        <translation type="unfinished"></translation>
+        <translation>matrices y objetos anidados demasiado profundamente</translation>
     </message>
     <message>
         <source>an array without its closing bracket</source>
-        <translation type="unfinished"></translation>
+        <translation>una matriz sin su corchete de cierre</translation>
     </message>
     <message>
         <source>an array item not followed by a comma or a closing bracket</source>
-        <translation type="unfinished"></translation>
+        <translation>un elemento de matriz no seguido de una coma ni de un corchete de cierre</translation>
     </message>
     <message>
         <source>a member without a name</source>
-        <translation type="unfinished"></translation>
+        <translation>un miembro sin nombre</translation>
     </message>
     <message>
         <source>a member name not followed by a colon</source>
-        <translation type="unfinished"></translation>
+        <translation>un nombre de miembro no seguido de dos puntos</translation>
     </message>
     <message>
         <source>an object without its closing brace</source>
-        <translation type="unfinished"></translation>
+        <translation>un objeto sin su llave de cierre</translation>
     </message>
     <message>
         <source>a member not followed by a comma or a closing brace</source>
-        <translation type="unfinished"></translation>
+        <translation>un miembro no seguido de una coma ni de una llave de cierre</translation>
     </message>
 </context>
 <context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <extracomment>&quot;LTR&quot; for a language written left to right, &quot;RTL&quot; for one written right to left (Hebrew).</extracomment>
+        <extracomment>"LTR" for a language written left to right, "RTL" for one written right to left (Hebrew).</extracomment>
         <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>TAtomicFile</name>
     <message>
-        <source>%1 &quot;%2&quot;: %3</source>
-        <translation>%1 &quot;%2&quot;: %3</translation>
+        <source>%1 "%2": %3</source>
+        <translation>%1 "%2": %3</translation>
     </message>
     <message>
         <source>cannot create a directory with an empty name</source>
         <translation>no se puede crear un directorio con un nombre vacío</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; exists and is not a directory</source>
-        <translation>&quot;%1&quot; existe y no es un directorio</translation>
+        <source>"%1" exists and is not a directory</source>
+        <translation>"%1" existe y no es un directorio</translation>
     </message>
     <message>
         <source>cannot create the directory</source>
@@ -169,12 +169,12 @@
         <translation>no se puede examinar</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a regular file</source>
-        <translation>&quot;%1&quot; no es un archivo normal</translation>
+        <source>"%1" is not a regular file</source>
+        <translation>"%1" no es un archivo normal</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is larger than %2 MiB</source>
-        <translation>&quot;%1&quot; ocupa más de %2 MiB</translation>
+        <source>"%1" is larger than %2 MiB</source>
+        <translation>"%1" ocupa más de %2 MiB</translation>
     </message>
     <message>
         <source>cannot read</source>
@@ -205,23 +205,23 @@
         <translation>no se puede abrir el directorio</translation>
     </message>
     <message>
-        <source>another program has kept &quot;%1&quot; locked for %2 seconds</source>
-        <translation>otro programa ha mantenido bloqueado &quot;%1&quot; durante %2 segundos</translation>
+        <source>another program has kept "%1" locked for %2 seconds</source>
+        <translation>otro programa ha mantenido bloqueado "%1" durante %2 segundos</translation>
     </message>
 </context>
 <context>
     <name>TBookmarkFile</name>
     <message>
-        <source>Invalid level (%1) for item &quot;%2&quot;</source>
-        <translation>Nivel no válido (%1) para el elemento &quot;%2&quot;</translation>
+        <source>Invalid level (%1) for item "%2"</source>
+        <translation>Nivel no válido (%1) para el elemento "%2"</translation>
     </message>
     <message>
-        <source>The bookmark file could not be read; it is left as it is:<byte value="xd"/>%1</source>
-        <translation>No se pudo leer el archivo de marcadores; se deja como está:<byte value="xd"/>%1</translation>
+        <source>The bookmark file could not be read; it is left as it is:<byte value="xd" />%1</source>
+        <translation>No se pudo leer el archivo de marcadores; se deja como está:<byte value="xd" />%1</translation>
     </message>
     <message>
-        <source>The bookmark file &quot;%1&quot; could not be read at start and was left as it is; this run&apos;s bookmark changes are not saved.</source>
-        <translation>No se pudo leer el archivo de marcadores &quot;%1&quot; al inicio y se dejó como estaba; los cambios de marcadores de esta sesión no se guardan.</translation>
+        <source>The bookmark file "%1" could not be read at start and was left as it is; this run's bookmark changes are not saved.</source>
+        <translation>No se pudo leer el archivo de marcadores "%1" al inicio y se dejó como estaba; los cambios de marcadores de esta sesión no se guardan.</translation>
     </message>
 </context>
 <context>
@@ -259,8 +259,8 @@
         <translation>Cancelado.</translation>
     </message>
     <message>
-        <source>The following Error has occured:<byte value="xd"/><byte value="xd"/>&quot;%1&quot;<byte value="xd"/><byte value="xd"/>File(s) may be missing or damaged.<byte value="xd"/>Correct problem and press &quot;Selected&quot; to Resume.</source>
-        <translation>Se ha producido el siguiente error:<byte value="xd"/><byte value="xd"/>&quot;%1&quot;<byte value="xd"/><byte value="xd"/>Puede que falten archivos o estén dañados.<byte value="xd"/>Corrija el problema y pulse &quot;Selección&quot; para reanudar.</translation>
+        <source>The following Error has occured:<byte value="xd" /><byte value="xd" />"%1"<byte value="xd" /><byte value="xd" />File(s) may be missing or damaged.<byte value="xd" />Correct problem and press "Selected" to Resume.</source>
+        <translation>Se ha producido el siguiente error:<byte value="xd" /><byte value="xd" />"%1"<byte value="xd" /><byte value="xd" />Puede que falten archivos o estén dañados.<byte value="xd" />Corrija el problema y pulse "Selección" para reanudar.</translation>
     </message>
     <message>
         <source>Clear History?</source>
@@ -279,8 +279,8 @@
         <translation>%1 (reanudado en %2)</translation>
     </message>
     <message>
-        <source>Remove Partial File: &quot;%1&quot;?</source>
-        <translation>¿Eliminar el archivo parcial &quot;%1&quot;?</translation>
+        <source>Remove Partial File: "%1"?</source>
+        <translation>¿Eliminar el archivo parcial "%1"?</translation>
     </message>
     <message>
         <source>Bytes: %1</source>
@@ -316,10 +316,7 @@
     </message>
     <message numerus="yes">
         <source>Waiting %n s (server busy)...</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>Esperando %n s (servidor ocupado)...</numerusform><numerusform>Esperando %n s (servidor ocupado)...</numerusform></translation>
     </message>
 </context>
 <context>
@@ -341,8 +338,8 @@
         <translation>ajustes no guardados, se conserva el archivo existente: %1</translation>
     </message>
     <message>
-        <source>settings not saved, the existing file is kept: &quot;%1&quot; was changed by another program and is no settings file (line %2)</source>
-        <translation>ajustes no guardados, se conserva el archivo existente: otro programa cambió &quot;%1&quot; y no es un archivo de ajustes (línea %2)</translation>
+        <source>settings not saved, the existing file is kept: "%1" was changed by another program and is no settings file (line %2)</source>
+        <translation>ajustes no guardados, se conserva el archivo existente: otro programa cambió "%1" y no es un archivo de ajustes (línea %2)</translation>
     </message>
     <message>
         <source>settings saved, but without the realm passwords: %1</source>
@@ -375,12 +372,12 @@
         <translation>No se indicó ningún archivo de salida.</translation>
     </message>
     <message>
-        <source>Cannot create &quot;%1&quot;: %2</source>
-        <translation>No se puede crear &quot;%1&quot;: %2</translation>
+        <source>Cannot create "%1": %2</source>
+        <translation>No se puede crear "%1": %2</translation>
     </message>
     <message>
-        <source>Cannot continue &quot;%1&quot;: %2</source>
-        <translation>No se puede continuar &quot;%1&quot;: %2</translation>
+        <source>Cannot continue "%1": %2</source>
+        <translation>No se puede continuar "%1": %2</translation>
     </message>
     <message>
         <source>The transfer could not be started.</source>
@@ -395,8 +392,8 @@
         <translation>No se puede escribir el archivo de salida: %1</translation>
     </message>
     <message>
-        <source>Cannot write &quot;%1&quot;: %2</source>
-        <translation>No se puede escribir &quot;%1&quot;: %2</translation>
+        <source>Cannot write "%1": %2</source>
+        <translation>No se puede escribir "%1": %2</translation>
     </message>
 </context>
 <context>
@@ -413,8 +410,8 @@
 <context>
     <name>TPasswordProtect</name>
     <message>
-        <source>%1 &quot;%2&quot;: %3</source>
-        <translation>%1 &quot;%2&quot;: %3</translation>
+        <source>%1 "%2": %3</source>
+        <translation>%1 "%2": %3</translation>
     </message>
     <message>
         <source>cannot open the password key</source>
@@ -425,24 +422,24 @@
         <translation>no se puede examinar la clave de contraseñas</translation>
     </message>
     <message>
-        <source>the password key &quot;%1&quot; is not a regular file</source>
-        <translation>la clave de contraseñas &quot;%1&quot; no es un archivo normal</translation>
+        <source>the password key "%1" is not a regular file</source>
+        <translation>la clave de contraseñas "%1" no es un archivo normal</translation>
     </message>
     <message>
-        <source>the password key &quot;%1&quot; belongs to another user</source>
-        <translation>la clave de contraseñas &quot;%1&quot; pertenece a otro usuario</translation>
+        <source>the password key "%1" belongs to another user</source>
+        <translation>la clave de contraseñas "%1" pertenece a otro usuario</translation>
     </message>
     <message>
-        <source>the password key &quot;%1&quot; is open to other users (mode %2, must be 0600)</source>
-        <translation>la clave de contraseñas &quot;%1&quot; está abierta a otros usuarios (modo %2, debe ser 0600)</translation>
+        <source>the password key "%1" is open to other users (mode %2, must be 0600)</source>
+        <translation>la clave de contraseñas "%1" está abierta a otros usuarios (modo %2, debe ser 0600)</translation>
     </message>
     <message>
-        <source>the password key &quot;%1&quot; has the wrong size</source>
-        <translation>la clave de contraseñas &quot;%1&quot; tiene un tamaño incorrecto</translation>
+        <source>the password key "%1" has the wrong size</source>
+        <translation>la clave de contraseñas "%1" tiene un tamaño incorrecto</translation>
     </message>
     <message>
-        <source>cannot read the password key &quot;%1&quot;</source>
-        <translation>no se puede leer la clave de contraseñas &quot;%1&quot;</translation>
+        <source>cannot read the password key "%1"</source>
+        <translation>no se puede leer la clave de contraseñas "%1"</translation>
     </message>
     <message>
         <source>cannot create the password key</source>
@@ -457,12 +454,12 @@
         <translation>no se puede inicializar la biblioteca de cifrado</translation>
     </message>
     <message>
-        <source>there is no password key &quot;%1&quot;</source>
-        <translation>no existe la clave de contraseñas &quot;%1&quot;</translation>
+        <source>there is no password key "%1"</source>
+        <translation>no existe la clave de contraseñas "%1"</translation>
     </message>
     <message>
-        <source>the password key &quot;%1&quot; vanished</source>
-        <translation>la clave de contraseñas &quot;%1&quot; ha desaparecido</translation>
+        <source>the password key "%1" vanished</source>
+        <translation>la clave de contraseñas "%1" ha desaparecido</translation>
     </message>
     <message>
         <source>no password key is available</source>
@@ -505,32 +502,32 @@
         <translation>no se pudo leer el archivo de marcadores: %1</translation>
     </message>
     <message>
-        <source>there is no bookmark file &quot;%1&quot;</source>
-        <translation>no existe el archivo de marcadores &quot;%1&quot;</translation>
+        <source>there is no bookmark file "%1"</source>
+        <translation>no existe el archivo de marcadores "%1"</translation>
     </message>
     <message>
         <source>%1: %2; only the lines before it were read</source>
         <translation>%1: %2; solo se leyeron las líneas anteriores</translation>
     </message>
     <message>
-        <source>no bookmark or folder at &quot;%1&quot;</source>
-        <translation>no hay ningún marcador ni carpeta en &quot;%1&quot;</translation>
+        <source>no bookmark or folder at "%1"</source>
+        <translation>no hay ningún marcador ni carpeta en "%1"</translation>
     </message>
     <message>
         <source> and %1 more</source>
         <translation> y %1 más</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; names %2 bookmarks or folders: %3; give one of these paths</source>
-        <translation>&quot;%1&quot; designa %2 marcadores o carpetas: %3; indique una de estas rutas</translation>
+        <source>"%1" names %2 bookmarks or folders: %3; give one of these paths</source>
+        <translation>"%1" designa %2 marcadores o carpetas: %3; indique una de estas rutas</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is a folder, not a bookmark</source>
-        <translation>&quot;%1&quot; es una carpeta, no un marcador</translation>
+        <source>"%1" is a folder, not a bookmark</source>
+        <translation>"%1" es una carpeta, no un marcador</translation>
     </message>
     <message>
-        <source>the bookmark &quot;%1&quot; has no address</source>
-        <translation>el marcador &quot;%1&quot; no tiene dirección</translation>
+        <source>the bookmark "%1" has no address</source>
+        <translation>el marcador "%1" no tiene dirección</translation>
     </message>
     <message>
         <source>option %1 needs a value</source>
@@ -617,16 +614,16 @@
         <translation>no se intentó: las descargas se detuvieron antes</translation>
     </message>
     <message>
-        <source>Try &apos;brivv-cli --help&apos; for more information.</source>
-        <translation>Pruebe &apos;brivv-cli --help&apos; para más información.</translation>
+        <source>Try 'brivv-cli --help' for more information.</source>
+        <translation>Pruebe 'brivv-cli --help' para más información.</translation>
     </message>
     <message>
         <source>%1 (using defaults)</source>
         <translation>%1 (se usan los predeterminados)</translation>
     </message>
     <message>
-        <source>the save-to directory &quot;%1&quot; does not exist</source>
-        <translation>el directorio de destino &quot;%1&quot; no existe</translation>
+        <source>the save-to directory "%1" does not exist</source>
+        <translation>el directorio de destino "%1" no existe</translation>
     </message>
     <message>
         <source>the credentials were not saved: %1</source>
@@ -654,7 +651,7 @@ Usuario: </translation>
         <source>Usage: brivv-cli COMMAND [options] ADDRESS
        brivv-cli retry [options] FILE
        brivv-cli bookmarks [--format json]
-Lists a web page&apos;s links and files, downloads its files, or follows its links.
+Lists a web page's links and files, downloads its files, or follows its links.
 
 Commands:
   list     retrieve the page; print its file list, then its link list
@@ -667,7 +664,7 @@ Commands:
            present, with the options of its run, into its save-to directory; then write
            their new outcomes into FILE (takes only --user, --password-file,
            --config-dir and -q)
-  bookmarks  print the bookmarks of Brivv&apos;s window ($XDG_DATA_HOME/brivv/Bookmark.txt)
+  bookmarks  print the bookmarks of Brivv's window ($XDG_DATA_HOME/brivv/Bookmark.txt)
   --help, --version
 
 Options (for this run only; nothing given here is saved):
@@ -675,13 +672,13 @@ Options (for this run only; nothing given here is saved):
                            else your download directory)
       --all                get: download all files of checked types, also present ones;
                            an existing file is kept and the new one gets a numbered name
-                           (&quot;a-0001.zip&quot;) unless --overwrite is given
+                           ("a-0001.zip") unless --overwrite is given
       --select TEXT        get: download only the files whose name, address or description
                            contains TEXT (letter case ignored); follow: follow only the
                            links that match
       --get new|all        follow: afterwards download the gathered files (new or all)
-      --types LIST         the file types, comma-separated; a leading &quot;-&quot; lists a type
-                           unchecked: ZIP,JPG,-GIF (default: Brivv&apos;s file types)
+      --types LIST         the file types, comma-separated; a leading "-" lists a type
+                           unchecked: ZIP,JPG,-GIF (default: Brivv's file types)
       --overwrite          a download may replace a local file of the same name
       --accumulate         keep the lists when a new page of the same site is shown
       --show-tags          the page text shows the tags too
@@ -689,37 +686,37 @@ Options (for this run only; nothing given here is saved):
       --selected-types-only  files of unchecked types are left out of the file list
       --user NAME          answer a login question with this user name; the password comes
                            from --password-file FILE, else $BRIVV_PASSWORD, else a prompt;
-                           these answer only logins asked by ADDRESS&apos;s scheme, host and port
+                           these answer only logins asked by ADDRESS's scheme, host and port
       --password-file FILE the file whose first line is the password
       --on-timeout retry|skip|abort   the answer when a server stops answering (default skip)
       --timeout SECONDS    seconds without an answer before --on-timeout applies
                            (default 20)
       --parallel N         download up to N files, or fetch up to N pages of follow, at
-                           once, 1 to 64 (default: the &quot;Downloads at once&quot; setting, 1
+                           once, 1 to 64 (default: the "Downloads at once" setting, 1
                            unless changed); to a server that speaks HTTP/2 they go as
                            streams of one connection, to any other over at most 8
-      --ca-certificate FILE  trust the certificates of FILE (PEM) instead of the system&apos;s
-                           (default: the &quot;CACertificateFile&quot; setting, else $SSL_CERT_FILE)
-      --ca-directory DIR   trust the hashed certificates of DIR instead of the system&apos;s
+      --ca-certificate FILE  trust the certificates of FILE (PEM) instead of the system's
+                           (default: the "CACertificateFile" setting, else $SSL_CERT_FILE)
+      --ca-directory DIR   trust the hashed certificates of DIR instead of the system's
                            (default: the setting, else $SSL_CERT_DIR)
       --insecure           accept any certificate for this run (a warning says so)
       --wait SECONDS       pause between two requests to one host, 0 to 600 (default 0)
-      --cookies FILE       send the cookies of FILE, a Netscape cookies.txt as browsers&apos;
+      --cookies FILE       send the cookies of FILE, a Netscape cookies.txt as browsers'
                            export add-ons write it, where they belong (default: the
-                           &quot;Cookies file&quot; setting, none unless set); a line that is not a
+                           "Cookies file" setting, none unless set); a line that is not a
                            cookie is skipped with a warning naming its number. Cookies the
                            servers set are kept for the run
       --save-cookies FILE  at the end, write every cookie of the run to FILE (the same
                            format, mode 0600, replacing FILE whole); also without --cookies
       --limit-rate RATE    receive at most RATE bytes per second, all downloads together:
                            500, 200k (k = 1024), 1.5M (M = 1024 k); 0 for no limit
-                           (default: the &quot;Limit rate&quot; setting, none unless set)
+                           (default: the "Limit rate" setting, none unless set)
       --config-dir DIR     the settings directory (default $XDG_CONFIG_HOME/brivv)
       --format tsv|json    the list format (default tsv); bookmarks: json or the
                            indented list (tsv)
       --keep-partial       a download that fails, is cancelled (Ctrl+C) or is skipped after
                            a time-out keeps what arrived as NAME.part, to be continued by a
-                           later get (default: a failed one&apos;s is removed; for Ctrl+C and
+                           later get (default: a failed one's is removed; for Ctrl+C and
                            skips you are asked on a terminal, without one it is removed)
       --no-resume          get: a file whose NAME.part an earlier run kept is downloaded
                            from its first byte again, replacing NAME.part (default: only
@@ -744,27 +741,27 @@ then).
 Credentials entered for a login are kept, encrypted, for the next run.
 
 Bookmarks: bookmarks prints one line per node, indented by two blanks per level: a folder
-as its name and &quot;/&quot;, a bookmark as #N (its place in its folder), a TAB and its address,
-escaped as above. --format json gives {&quot;bookmarks&quot;: [...]} with folders as {&quot;type&quot;: &quot;folder&quot;,
-&quot;name&quot;: ..., &quot;children&quot;: [...]} and bookmarks as {&quot;type&quot;: &quot;bookmark&quot;, &quot;address&quot;: ...}; a byte
+as its name and "/", a bookmark as #N (its place in its folder), a TAB and its address,
+escaped as above. --format json gives {"bookmarks": [...]} with folders as {"type": "folder",
+"name": ..., "children": [...]} and bookmarks as {"type": "bookmark", "address": ...}; a byte
 that is not part of valid UTF-8 stands for the character of its value (Latin-1: the byte
 0xE9 becomes U+00E9), so the output is always valid UTF-8.
-@PATH stands for a bookmark&apos;s address wherever ADDRESS is asked for:
+@PATH stands for a bookmark's address wherever ADDRESS is asked for:
   brivv-cli list @Bookmarks/News/#2
   brivv-cli get @Bookmarks/News/http://example.org/today.html
-PATH runs from a top-level folder down, &quot;/&quot; between the parts; a part is a folder&apos;s name, a
-bookmark&apos;s address, or #N, the Nth node of that level (#N is always a place, never a name).
-Names are compared byte for byte and may hold &quot;/&quot;: a path that fits more than one node is
+PATH runs from a top-level folder down, "/" between the parts; a part is a folder's name, a
+bookmark's address, or #N, the Nth node of that level (#N is always a place, never a name).
+Names are compared byte for byte and may hold "/": a path that fits more than one node is
 refused, with the #N path of each. A bad line in the file is reported on standard error and
 the nodes before it are used. brivv-cli never writes the bookmark file.
 
-Report: a JSON object {&quot;version&quot;: 1, &quot;command&quot;: &quot;get&quot; or &quot;follow&quot;, &quot;options&quot;: [the
-options of the run as given], &quot;save_to&quot;: the absolute save-to directory, &quot;cancelled&quot;: true
-or false, &quot;pages&quot;: [{&quot;address&quot;, &quot;outcome&quot;, &quot;reason&quot;, &quot;status&quot;}], &quot;entries&quot;: [{&quot;name&quot;,
-&quot;address&quot;, &quot;local_path&quot;, &quot;bytes&quot;, &quot;outcome&quot;, &quot;reason&quot;, &quot;status&quot;}], &quot;totals&quot;: {&quot;entries&quot;,
-&quot;done&quot;, &quot;present&quot;, &quot;failed&quot;, &quot;skipped&quot;, &quot;cancelled&quot;, &quot;not tried&quot;, &quot;bytes&quot;}}. &quot;status&quot; is
-the HTTP status of the last reply (0: none came); &quot;bytes&quot; is the size of a file done, or
-what had arrived. A later version of Brivv that changes the format changes &quot;version&quot;.
+Report: a JSON object {"version": 1, "command": "get" or "follow", "options": [the
+options of the run as given], "save_to": the absolute save-to directory, "cancelled": true
+or false, "pages": [{"address", "outcome", "reason", "status"}], "entries": [{"name",
+"address", "local_path", "bytes", "outcome", "reason", "status"}], "totals": {"entries",
+"done", "present", "failed", "skipped", "cancelled", "not tried", "bytes"}}. "status" is
+the HTTP status of the last reply (0: none came); "bytes" is the size of a file done, or
+what had arrived. A later version of Brivv that changes the format changes "version".
 
 Exit status: 0 done; 1 done, but the cookies could not be saved (--save-cookies); 2 wrong
 usage; 3 the page, or a followed page, could not be retrieved, timed out, was redirected at
@@ -780,42 +777,184 @@ Nothing is retrieved after an exit status from 6 to 9, nor after a report that c
 Example: download the ZIP files of a directory listing into ~/zips:
   brivv-cli get --types ZIP -d ~/zips http://example.org/files/
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: brivv-cli COMANDO [opciones] DIRECCIÓN
+     brivv-cli retry [opciones] ARCHIVO
+     brivv-cli bookmarks [--format json]
+Muestra los enlaces y archivos de una página web, descarga sus archivos o sigue sus enlaces.
+
+Comandos:
+  list     obtiene la página; imprime su lista de archivos y luego su lista de enlaces
+  text     obtiene la página; imprime su texto
+  get      obtiene la página; descarga sus archivos nuevos (archivos de tipos marcados que aún
+           no están en el directorio de destino)
+  follow   obtiene la página; sigue los enlaces de su propio host página a página; luego
+           imprime las listas reunidas, o descarga los archivos reunidos con --get
+  retry    descarga de nuevo los archivos de un informe (--report) que no terminaron done
+           ni present, con las opciones de su ejecución, en su directorio de destino; luego
+           escribe sus nuevos resultados en ARCHIVO (solo admite --user, --password-file,
+           --config-dir y -q)
+  bookmarks  imprime los marcadores de la ventana de Brivv ($XDG_DATA_HOME/brivv/Bookmark.txt)
+  --help, --version
+
+Opciones (solo para esta ejecución; nada de lo que se indique aquí se guarda):
+  -d, --save-to DIR        el directorio de destino (predeterminado: el último usado por
+                           Brivv; si no, su directorio de descargas)
+      --all                get: descarga todos los archivos de tipos marcados, también los
+                           presentes; un archivo existente se conserva y el nuevo recibe un
+                           nombre numerado ("a-0001.zip"), salvo si se da --overwrite
+      --select TEXTO       get: descarga solo los archivos cuyo nombre, dirección o
+                           descripción contiene TEXTO (sin distinguir mayúsculas); follow:
+                           sigue solo los enlaces que coinciden
+      --get new|all        follow: después descarga los archivos reunidos (nuevos o todos)
+      --types LISTA        los tipos de archivo, separados por comas; un "-" delante deja un
+                           tipo sin marcar: ZIP,JPG,-GIF (predeterminado: los tipos de Brivv)
+      --overwrite          una descarga puede reemplazar un archivo local del mismo nombre
+      --accumulate         conserva las listas cuando se muestra otra página del mismo sitio
+      --show-tags          el texto de la página muestra también las etiquetas
+      --no-linked-images   las imágenes dentro de un enlace no se toman como destinos
+      --selected-types-only  los archivos de tipos sin marcar quedan fuera de la lista
+      --user NOMBRE        responde a una petición de inicio de sesión con este nombre de
+                           usuario; la contraseña se toma de --password-file ARCHIVO, si no
+                           de $BRIVV_PASSWORD, si no se pregunta; solo responden a las
+                           peticiones del esquema, el host y el puerto de DIRECCIÓN
+      --password-file ARCHIVO  el archivo cuya primera línea es la contraseña
+      --on-timeout retry|skip|abort   la respuesta cuando un servidor deja de responder
+                           (predeterminado: skip)
+      --timeout SEGUNDOS   segundos sin respuesta antes de aplicar --on-timeout
+                           (predeterminado: 20)
+      --parallel N         descarga hasta N archivos, u obtiene hasta N páginas de follow, a
+                           la vez, de 1 a 64 (predeterminado: el ajuste "Descargas
+                           simultáneas", 1 si no se cambió); a un servidor que habla HTTP/2
+                           van como flujos de una sola conexión, a cualquier otro por 8
+                           conexiones como mucho
+      --ca-certificate ARCHIVO  confía en los certificados de ARCHIVO (PEM) en lugar de los
+                           del sistema (predeterminado: el ajuste "CACertificateFile"; si no,
+                           $SSL_CERT_FILE)
+      --ca-directory DIR   confía en los certificados con hash de DIR en lugar de los del
+                           sistema (predeterminado: el ajuste; si no, $SSL_CERT_DIR)
+      --insecure           acepta cualquier certificado en esta ejecución (lo avisa una
+                           advertencia)
+      --wait SEGUNDOS      pausa entre dos peticiones a un mismo host, de 0 a 600
+                           (predeterminado: 0)
+      --cookies ARCHIVO    envía las cookies de ARCHIVO, un cookies.txt de Netscape como lo
+                           escriben los complementos de exportación de los navegadores, allí
+                           donde corresponden (predeterminado: el ajuste "Archivo de
+                           cookies", ninguno si no se fijó); una línea que no es una cookie
+                           se omite con una advertencia que indica su número. Las cookies
+                           que fijan los servidores se conservan durante la ejecución
+      --save-cookies ARCHIVO  al final, escribe todas las cookies de la ejecución en
+                           ARCHIVO (el mismo formato, modo 0600, reemplazando ARCHIVO
+                           entero); también sin --cookies
+      --limit-rate VELOCIDAD  recibe como mucho VELOCIDAD bytes por segundo, todas las
+                           descargas juntas: 500, 200k (k = 1024), 1.5M (M = 1024 k); 0 para
+                           no limitar (predeterminado: el ajuste "Limitar velocidad",
+                           ninguno si no se fijó)
+      --config-dir DIR     el directorio de ajustes (predeterminado: $XDG_CONFIG_HOME/brivv)
+      --format tsv|json    el formato de las listas (predeterminado: tsv); bookmarks: json o
+                           la lista sangrada (tsv)
+      --keep-partial       una descarga que falla, se cancela (Ctrl+C) o se omite tras un
+                           tiempo de espera agotado conserva lo recibido como NOMBRE.part,
+                           para que un get posterior la continúe (predeterminado: el de una
+                           fallida se borra; con Ctrl+C y omisiones se pregunta en un
+                           terminal, sin terminal se borra)
+      --no-resume          get: un archivo cuyo NOMBRE.part conservó una ejecución anterior
+                           se descarga de nuevo desde su primer byte, reemplazando NOMBRE.part
+                           (predeterminado: solo se pide el resto, y se añade cuando el
+                           servidor envía exactamente el resto del mismo archivo; si no,
+                           vuelve a empezar por sí solo)
+      --report ARCHIVO     get, follow: al final, escribe un informe de la ejecución en
+                           ARCHIVO (también si se cancela, con Ctrl+C, o la detiene una
+                           señal): el comando, sus opciones, las páginas y cada archivo con
+                           su resultado (done, present, failed, skipped, cancelled,
+                           not tried), motivo y estado HTTP, en JSON (véase Informe abajo)
+  -q, --quiet              sin indicación de progreso
+
+Salida: list y follow imprimen una línea por entrada:
+  file TAB new|present|unchecked TAB nombre TAB descripción TAB dirección
+  link TAB - TAB nombre TAB descripción TAB dirección
+(una barra invertida se escribe \\, un TAB \t, un salto de línea \n, un retorno de carro \r,
+cualquier otro byte de 0x00 a 0x1F como \xHH, como \x1b para ESC).
+get y follow --get imprimen la ruta local completa de cada archivo descargado. Una descarga
+se escribe como NOMBRE.part y solo toma su nombre cuando llegó entera con el código 200, así
+que un archivo con su propio nombre siempre está completo (con --overwrite el archivo
+anterior solo se reemplaza entonces).
+Las credenciales introducidas para un inicio de sesión se guardan, cifradas, para la
+siguiente ejecución.
+
+Marcadores: bookmarks imprime una línea por nodo, sangrada dos espacios por nivel: una
+carpeta como su nombre y "/", un marcador como #N (su posición en su carpeta), un TAB y su
+dirección, escapada como arriba. --format json da {"bookmarks": [...]} con las carpetas como
+{"type": "folder", "name": ..., "children": [...]} y los marcadores como {"type":
+"bookmark", "address": ...}; un byte que no forma parte de UTF-8 válido representa el
+carácter de su valor (Latin-1: el byte 0xE9 pasa a ser U+00E9), así que la salida siempre
+es UTF-8 válido.
+@RUTA representa la dirección de un marcador dondequiera que se pida DIRECCIÓN:
+  brivv-cli list @Bookmarks/News/#2
+  brivv-cli get @Bookmarks/News/http://example.org/today.html
+RUTA va de una carpeta de nivel superior hacia abajo, con "/" entre las partes; una parte es
+el nombre de una carpeta, la dirección de un marcador o #N, el N-ésimo nodo de ese nivel (#N
+es siempre una posición, nunca un nombre). Los nombres se comparan byte a byte y pueden
+contener "/": una ruta que encaja con más de un nodo se rechaza, con la ruta #N de cada uno.
+Una línea errónea del archivo se indica en la salida de error estándar y se usan los nodos
+anteriores a ella. brivv-cli nunca escribe el archivo de marcadores.
+
+Informe: un objeto JSON {"version": 1, "command": "get" o "follow", "options": [las
+opciones de la ejecución tal como se dieron], "save_to": el directorio de destino absoluto,
+"cancelled": true o false, "pages": [{"address", "outcome", "reason", "status"}],
+"entries": [{"name", "address", "local_path", "bytes", "outcome", "reason", "status"}],
+"totals": {"entries", "done", "present", "failed", "skipped", "cancelled", "not tried",
+"bytes"}}. "status" es el estado HTTP de la última respuesta (0: no llegó ninguna); "bytes"
+es el tamaño de un archivo terminado, o lo que había llegado. Una versión posterior de Brivv
+que cambie el formato cambia "version".
+
+Estado de salida: 0 hecho; 1 hecho, pero no se pudieron guardar las cookies
+(--save-cookies); 2 uso incorrecto; 3 la página, o una página seguida, no se pudo obtener,
+agotó el tiempo de espera, se redirigió en su segunda petición o terminó con un código
+distinto de 200 (se indica en la salida de error estándar); 4 una descarga falló, agotó el
+tiempo de espera o se omitió (los archivos se indican en la salida de error estándar con el
+motivo); 5 cancelado (Ctrl+C); 6 el archivo de marcadores falta o no se puede leer; 7 no hay
+ningún marcador en @RUTA; 8 @RUTA encaja con más de un nodo; 9 @RUTA es una carpeta o un
+marcador sin dirección; 10 bookmarks imprimió los nodos anteriores a una línea errónea;
+11 el ARCHIVO de informe de retry falta, no se puede leer o no es un informe (el motivo se
+indica en la salida de error estándar), o no se pudo escribir el informe de --report o de
+retry.
+No se obtiene nada tras un estado de salida de 6 a 9, ni tras un informe que no se puede leer.
+
+Ejemplo: descargar los archivos ZIP de un listado de directorio en ~/zips:
+  brivv-cli get --types ZIP -d ~/zips http://example.org/files/
+</translation>
     </message>
     <message>
         <source>retry takes the options of its report; %1 cannot be given to it</source>
-        <translation type="unfinished"></translation>
+        <translation>retry toma las opciones de su informe; no se le puede dar %1</translation>
     </message>
     <message>
         <source>retry saves into the folder its report names, and rewrites that report</source>
-        <translation type="unfinished"></translation>
+        <translation>retry guarda en la carpeta que indica su informe y reescribe ese informe</translation>
     </message>
     <message>
         <source>the report FILE is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>falta el ARCHIVO de informe</translation>
     </message>
     <message>
         <source>only one report FILE is taken</source>
-        <translation type="unfinished"></translation>
+        <translation>solo se admite un ARCHIVO de informe</translation>
     </message>
     <message>
         <source>--report belongs to get and follow</source>
-        <translation type="unfinished"></translation>
+        <translation>--report corresponde a get y follow</translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) not downloaded:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>%n archivo no descargado:</numerusform><numerusform>%n archivos no descargados:</numerusform></translation>
     </message>
     <message>
-        <source>the cookies cannot be saved as &quot;%1&quot;: it is a folder</source>
-        <translation type="unfinished"></translation>
+        <source>the cookies cannot be saved as "%1": it is a folder</source>
+        <translation>las cookies no se pueden guardar como "%1": es una carpeta</translation>
     </message>
     <message>
-        <source>the cookies cannot be saved as &quot;%1&quot;: its folder does not exist</source>
-        <translation type="unfinished"></translation>
+        <source>the cookies cannot be saved as "%1": its folder does not exist</source>
+        <translation>las cookies no se pueden guardar como "%1": su carpeta no existe</translation>
     </message>
 </context>
 <context>
@@ -915,15 +1054,15 @@ Example: download the ZIP files of a directory listing into ~/zips:
         <translation>Cerrar</translation>
     </message>
     <message>
-        <source>Delete: &quot;%1&quot;?</source>
-        <translation>¿Eliminar &quot;%1&quot;?</translation>
+        <source>Delete: "%1"?</source>
+        <translation>¿Eliminar "%1"?</translation>
     </message>
 </context>
 <context>
     <name>brivv::TDesktopNotifier</name>
     <message>
         <source>Show Brivv!</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar Brivv!</translation>
     </message>
 </context>
 <context>
@@ -972,8 +1111,8 @@ Example: download the ZIP files of a directory listing into ~/zips:
 <context>
     <name>brivv::THelpViewer</name>
     <message>
-        <source>The help index &quot;%1&quot; cannot be read.</source>
-        <translation>No se puede leer el índice de la ayuda &quot;%1&quot;.</translation>
+        <source>The help index "%1" cannot be read.</source>
+        <translation>No se puede leer el índice de la ayuda "%1".</translation>
     </message>
     <message>
         <source>Brivv! Help</source>
@@ -1342,12 +1481,12 @@ Example: download the ZIP files of a directory listing into ~/zips:
         <translation>&amp;Propiedades...</translation>
     </message>
     <message>
-        <source>The settings could not be saved:<byte value="xd"/>%1</source>
-        <translation>No se pudieron guardar los ajustes:<byte value="xd"/>%1</translation>
+        <source>The settings could not be saved:<byte value="xd" />%1</source>
+        <translation>No se pudieron guardar los ajustes:<byte value="xd" />%1</translation>
     </message>
     <message>
-        <source>No web browser could be started to open &quot;%1&quot;.</source>
-        <translation>No se pudo iniciar ningún navegador web para abrir &quot;%1&quot;.</translation>
+        <source>No web browser could be started to open "%1".</source>
+        <translation>No se pudo iniciar ningún navegador web para abrir "%1".</translation>
     </message>
     <message>
         <source>Select Links</source>
@@ -1360,35 +1499,35 @@ Example: download the ZIP files of a directory listing into ~/zips:
     <message>
         <source>Run Re&amp;port...</source>
         <comment>File menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Informe de la ejecución...</translation>
     </message>
     <message>
         <source>1 file downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>1 archivo descargado</translation>
     </message>
     <message>
         <source>%1 files downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 archivos descargados</translation>
     </message>
     <message>
         <source>1 page followed</source>
-        <translation type="unfinished"></translation>
+        <translation>1 página seguida</translation>
     </message>
     <message>
         <source>%1 pages followed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 páginas seguidas</translation>
     </message>
     <message>
         <source>, %1 failed</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 fallidos</translation>
     </message>
     <message>
-        <source>The folder &quot;%1&quot; the files were saved to is not there any more.</source>
-        <translation type="unfinished"></translation>
+        <source>The folder "%1" the files were saved to is not there any more.</source>
+        <translation>La carpeta "%1" en la que se guardaron los archivos ya no existe.</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished">Advertencia</translation>
+        <translation>Advertencia</translation>
     </message>
 </context>
 <context>
@@ -1497,7 +1636,7 @@ Example: download the ZIP files of a directory listing into ~/zips:
         <translation>&amp;Descargas simultáneas:</translation>
     </message>
     <message>
-        <source>the system&apos;s certificates</source>
+        <source>the system's certificates</source>
         <translation>los certificados del sistema</translation>
     </message>
     <message>
@@ -1553,107 +1692,107 @@ Example: download the ZIP files of a directory listing into ~/zips:
         <translation>Error</translation>
     </message>
     <message>
-        <source>The settings could not be saved:<byte value="xd"/>%1</source>
-        <translation>No se pudieron guardar los ajustes:<byte value="xd"/>%1</translation>
+        <source>The settings could not be saved:<byte value="xd" />%1</source>
+        <translation>No se pudieron guardar los ajustes:<byte value="xd" />%1</translation>
     </message>
     <message>
         <source>&amp;Notify When Done While Minimized</source>
-        <translation type="unfinished"></translation>
+        <translation>Noti&amp;ficar al terminar si está minimizada</translation>
     </message>
     <message>
         <source>no cookies</source>
-        <translation type="unfinished"></translation>
+        <translation>sin cookies</translation>
     </message>
     <message>
         <source>Cookies &amp;file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Arc&amp;hivo de cookies:</translation>
     </message>
     <message>
         <source>no limit</source>
-        <translation type="unfinished"></translation>
+        <translation>sin límite</translation>
     </message>
     <message>
         <source>&amp;Limit rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitar &amp;velocidad:</translation>
     </message>
     <message>
         <source>bytes per second (such as 200k or 1.5M)</source>
-        <translation type="unfinished"></translation>
+        <translation>bytes por segundo (como 200k o 1.5M)</translation>
     </message>
     <message>
         <source>Cookies file</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de cookies</translation>
     </message>
     <message>
         <source>Cookies (*.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cookies (*.txt);;Todos los archivos (*)</translation>
     </message>
 </context>
 <context>
     <name>brivv::TRunReportDlg</name>
     <message>
         <source>done</source>
-        <translation type="unfinished"></translation>
+        <translation>hecho</translation>
     </message>
     <message>
         <source>present</source>
-        <translation type="unfinished"></translation>
+        <translation>presente</translation>
     </message>
     <message>
         <source>failed</source>
-        <translation type="unfinished"></translation>
+        <translation>fallido</translation>
     </message>
     <message>
         <source>skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>omitido</translation>
     </message>
     <message>
         <source>cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>cancelado</translation>
     </message>
     <message>
         <source>not tried</source>
-        <translation type="unfinished"></translation>
+        <translation>no intentado</translation>
     </message>
     <message>
         <source>Run Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe de la ejecución</translation>
     </message>
     <message>
         <source>Files: %1 done, %2 present, %3 not downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos: %1 hechos, %2 presentes, %3 no descargados</translation>
     </message>
     <message>
         <source>Outcome</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Reason</source>
-        <translation type="unfinished"></translation>
+        <translation>Motivo</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished">&amp;Copiar</translation>
+        <translation>&amp;Copiar</translation>
     </message>
     <message>
         <source>Retry &amp;Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Reintentar &amp;fallidos</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Cerrar</translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
@@ -1707,20 +1846,20 @@ Example: download the ZIP files of a directory listing into ~/zips:
         <translation>&amp;Propiedades...</translation>
     </message>
     <message>
-        <source>Unable to delete directory.<byte value="xd"/>No Directory Selected.</source>
-        <translation>No se puede eliminar el directorio.<byte value="xd"/>No hay ningún directorio seleccionado.</translation>
+        <source>Unable to delete directory.<byte value="xd" />No Directory Selected.</source>
+        <translation>No se puede eliminar el directorio.<byte value="xd" />No hay ningún directorio seleccionado.</translation>
     </message>
     <message>
-        <source>Unable to delete directory.<byte value="xd"/>&quot;%1&quot; holds your home directory.</source>
-        <translation>No se puede eliminar el directorio.<byte value="xd"/>&quot;%1&quot; contiene su carpeta personal.</translation>
+        <source>Unable to delete directory.<byte value="xd" />"%1" holds your home directory.</source>
+        <translation>No se puede eliminar el directorio.<byte value="xd" />"%1" contiene su carpeta personal.</translation>
     </message>
     <message>
-        <source>Move the Directory &quot;%1&quot; to the Trash?</source>
-        <translation>¿Mover el directorio &quot;%1&quot; a la papelera?</translation>
+        <source>Move the Directory "%1" to the Trash?</source>
+        <translation>¿Mover el directorio "%1" a la papelera?</translation>
     </message>
     <message>
-        <source>Unable to delete directory &quot;%1&quot;</source>
-        <translation>No se puede eliminar el directorio &quot;%1&quot;</translation>
+        <source>Unable to delete directory "%1"</source>
+        <translation>No se puede eliminar el directorio "%1"</translation>
     </message>
     <message>
         <source>No Files Selected.</source>
@@ -1734,8 +1873,8 @@ Example: download the ZIP files of a directory listing into ~/zips:
         </translation>
     </message>
     <message>
-        <source>Unable to move to the Trash:<byte value="xd"/>%1</source>
-        <translation>No se puede mover a la papelera:<byte value="xd"/>%1</translation>
+        <source>Unable to move to the Trash:<byte value="xd" />%1</source>
+        <translation>No se puede mover a la papelera:<byte value="xd" />%1</translation>
     </message>
     <message numerus="yes">
         <source>Move Selected Files (%n)?</source>
@@ -1752,32 +1891,32 @@ Example: download the ZIP files of a directory listing into ~/zips:
         </translation>
     </message>
     <message>
-        <source>Select &quot;Move To&quot; Location</source>
-        <translation>Seleccione la ubicación de &quot;Mover a&quot;</translation>
+        <source>Select "Move To" Location</source>
+        <translation>Seleccione la ubicación de "Mover a"</translation>
     </message>
     <message>
-        <source>Select &quot;Copy To&quot; Location</source>
-        <translation>Seleccione la ubicación de &quot;Copiar a&quot;</translation>
+        <source>Select "Copy To" Location</source>
+        <translation>Seleccione la ubicación de "Copiar a"</translation>
     </message>
     <message>
-        <source>Can&apos;t Move to the Source Directory</source>
+        <source>Can't Move to the Source Directory</source>
         <translation>No se puede mover al directorio de origen</translation>
     </message>
     <message>
-        <source>Can&apos;t Copy to the Source Directory</source>
+        <source>Can't Copy to the Source Directory</source>
         <translation>No se puede copiar al directorio de origen</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; exists in &quot;%2&quot;.<byte value="xd"/>Replace it?</source>
-        <translation>El archivo &quot;%1&quot; ya existe en &quot;%2&quot;.<byte value="xd"/>¿Reemplazarlo?</translation>
+        <source>The file "%1" exists in "%2".<byte value="xd" />Replace it?</source>
+        <translation>El archivo "%1" ya existe en "%2".<byte value="xd" />¿Reemplazarlo?</translation>
     </message>
     <message>
-        <source>Unable to move:<byte value="xd"/>%1</source>
-        <translation>No se puede mover:<byte value="xd"/>%1</translation>
+        <source>Unable to move:<byte value="xd" />%1</source>
+        <translation>No se puede mover:<byte value="xd" />%1</translation>
     </message>
     <message>
-        <source>Unable to copy:<byte value="xd"/>%1</source>
-        <translation>No se puede copiar:<byte value="xd"/>%1</translation>
+        <source>Unable to copy:<byte value="xd" />%1</source>
+        <translation>No se puede copiar:<byte value="xd" />%1</translation>
     </message>
 </context>
 <context>
@@ -1885,7 +2024,7 @@ Example: download the ZIP files of a directory listing into ~/zips:
         <translation>Cargando Brivv...</translation>
     </message>
     <message>
-        <source>Done!  Let&apos;s Go Brivv!</source>
+        <source>Done!  Let's Go Brivv!</source>
         <translation>¡Hecho!  ¡Vamos, Brivv!</translation>
     </message>
     <message>
@@ -1958,8 +2097,8 @@ y luego vuelva a ejecutar el programa de instalación.</translation>
         <translation>No se conoce ningún paquete para %1.</translation>
     </message>
     <message>
-        <source>The group &quot;Libraries&quot; brings %1: include it on the components page.</source>
-        <translation>El grupo &quot;Bibliotecas&quot; aporta %1: inclúyalo en la página de componentes.</translation>
+        <source>The group "Libraries" brings %1: include it on the components page.</source>
+        <translation>El grupo "Bibliotecas" aporta %1: inclúyalo en la página de componentes.</translation>
     </message>
     <message>
         <source>Nothing was installed.</source>
@@ -2112,7 +2251,7 @@ y luego vuelva a ejecutar el programa de instalación.</translation>
         <translation>Finalizar</translation>
     </message>
     <message>
-        <source>The shared libraries of the HTTP component (libcurl, libsodium and what they need) that this system lacks, installed in the destination&apos;s lib folder: %1 of %2.</source>
+        <source>The shared libraries of the HTTP component (libcurl, libsodium and what they need) that this system lacks, installed in the destination's lib folder: %1 of %2.</source>
         <translation>Las bibliotecas compartidas del componente HTTP (libcurl, libsodium y lo que necesitan) que faltan en este sistema, instaladas en la carpeta lib del destino: %1 de %2.</translation>
     </message>
     <message>

@@ -1,15 +1,15 @@
-<?xml version="1.0" encoding="utf-8"?>
+<?xml version='1.0' encoding='utf-8'?>
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR" sourcelanguage="en">
 <context>
     <name>CliOptions</name>
     <message>
         <source>--save-cookies takes a file name</source>
-        <translation type="unfinished"></translation>
+        <translation>--save-cookies aceita um nome de arquivo</translation>
     </message>
     <message>
         <source>--limit-rate takes bytes per second, such as 500, 200k or 1.5M</source>
-        <translation type="unfinished"></translation>
+        <translation>--limit-rate aceita bytes por segundo, como 500, 200k ou 1.5M</translation>
     </message>
 </context>
 <context>
@@ -43,118 +43,118 @@
     <name>Json</name>
     <message>
         <source>text after the end of the document</source>
-        <translation type="unfinished"></translation>
+        <translation>texto após o fim do documento</translation>
     </message>
     <message>
         <source>line %1, column %2: </source>
-        <translation type="unfinished"></translation>
+        <translation>linha %1, coluna %2: </translation>
     </message>
     <message>
         <source>not a JSON value</source>
-        <translation type="unfinished"></translation>
+        <translation>não é um valor JSON</translation>
     </message>
     <message>
         <source>too many values</source>
-        <translation type="unfinished"></translation>
+        <translation>valores demais</translation>
     </message>
     <message>
         <source>the document ends too early</source>
-        <translation type="unfinished"></translation>
+        <translation>o documento termina cedo demais</translation>
     </message>
     <message>
         <source>a number without digits after its point</source>
-        <translation type="unfinished"></translation>
+        <translation>um número sem dígitos após o ponto</translation>
     </message>
     <message>
         <source>a number without digits in its exponent</source>
-        <translation type="unfinished"></translation>
+        <translation>um número sem dígitos no expoente</translation>
     </message>
     <message>
         <source>a number too long</source>
-        <translation type="unfinished"></translation>
+        <translation>um número longo demais</translation>
     </message>
     <message>
         <source>a \u escape without four hexadecimal digits</source>
-        <translation type="unfinished"></translation>
+        <translation>um escape \u sem quatro dígitos hexadecimais</translation>
     </message>
     <message>
         <source>a string without its closing quote</source>
-        <translation type="unfinished"></translation>
+        <translation>uma string sem as aspas de fechamento</translation>
     </message>
     <message>
         <source>a string too long</source>
-        <translation type="unfinished"></translation>
+        <translation>uma string longa demais</translation>
     </message>
     <message>
         <source>a control character inside a string</source>
-        <translation type="unfinished"></translation>
+        <translation>um caractere de controle dentro de uma string</translation>
     </message>
     <message>
         <source>a string that is not valid UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>uma string que não é UTF-8 válido</translation>
     </message>
     <message>
         <source>a lone low surrogate</source>
-        <translation type="unfinished"></translation>
+        <translation>um substituto baixo isolado</translation>
     </message>
     <message>
         <source>a lone high surrogate</source>
-        <translation type="unfinished"></translation>
+        <translation>um substituto alto isolado</translation>
     </message>
     <message>
         <source>an unknown escape inside a string</source>
-        <translation type="unfinished"></translation>
+        <translation>um escape desconhecido dentro de uma string</translation>
     </message>
     <message>
         <source>arrays and objects nested too deep</source>
-        <translation type="unfinished"></translation>
+        <translation>arrays e objetos aninhados profundamente demais</translation>
     </message>
     <message>
         <source>an array without its closing bracket</source>
-        <translation type="unfinished"></translation>
+        <translation>um array sem o colchete de fechamento</translation>
     </message>
     <message>
         <source>an array item not followed by a comma or a closing bracket</source>
-        <translation type="unfinished"></translation>
+        <translation>um item de array não seguido de vírgula nem de colchete de fechamento</translation>
     </message>
     <message>
         <source>a member without a name</source>
-        <translation type="unfinished"></translation>
+        <translation>um membro sem nome</translation>
     </message>
     <message>
         <source>a member name not followed by a colon</source>
-        <translation type="unfinished"></translation>
+        <translation>um nome de membro não seguido de dois-pontos</translation>
     </message>
     <message>
         <source>an object without its closing brace</source>
-        <translation type="unfinished"></translation>
+        <translation>um objeto sem a chave de fechamento</translation>
     </message>
     <message>
         <source>a member not followed by a comma or a closing brace</source>
-        <translation type="unfinished"></translation>
+        <translation>um membro não seguido de vírgula nem de chave de fechamento</translation>
     </message>
 </context>
 <context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <extracomment>&quot;LTR&quot; for a language written left to right, &quot;RTL&quot; for one written right to left (Hebrew).</extracomment>
+        <extracomment>"LTR" for a language written left to right, "RTL" for one written right to left (Hebrew).</extracomment>
         <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>TAtomicFile</name>
     <message>
-        <source>%1 &quot;%2&quot;: %3</source>
-        <translation>%1 &quot;%2&quot;: %3</translation>
+        <source>%1 "%2": %3</source>
+        <translation>%1 "%2": %3</translation>
     </message>
     <message>
         <source>cannot create a directory with an empty name</source>
         <translation>não é possível criar um diretório com nome vazio</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; exists and is not a directory</source>
-        <translation>&quot;%1&quot; existe e não é um diretório</translation>
+        <source>"%1" exists and is not a directory</source>
+        <translation>"%1" existe e não é um diretório</translation>
     </message>
     <message>
         <source>cannot create the directory</source>
@@ -169,12 +169,12 @@
         <translation>não é possível examinar</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a regular file</source>
-        <translation>&quot;%1&quot; não é um arquivo comum</translation>
+        <source>"%1" is not a regular file</source>
+        <translation>"%1" não é um arquivo comum</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is larger than %2 MiB</source>
-        <translation>&quot;%1&quot; tem mais de %2 MiB</translation>
+        <source>"%1" is larger than %2 MiB</source>
+        <translation>"%1" tem mais de %2 MiB</translation>
     </message>
     <message>
         <source>cannot read</source>
@@ -205,23 +205,23 @@
         <translation>não é possível abrir o diretório</translation>
     </message>
     <message>
-        <source>another program has kept &quot;%1&quot; locked for %2 seconds</source>
-        <translation>outro programa manteve &quot;%1&quot; bloqueado durante %2 segundos</translation>
+        <source>another program has kept "%1" locked for %2 seconds</source>
+        <translation>outro programa manteve "%1" bloqueado durante %2 segundos</translation>
     </message>
 </context>
 <context>
     <name>TBookmarkFile</name>
     <message>
-        <source>Invalid level (%1) for item &quot;%2&quot;</source>
-        <translation>Nível inválido (%1) para o item &quot;%2&quot;</translation>
+        <source>Invalid level (%1) for item "%2"</source>
+        <translation>Nível inválido (%1) para o item "%2"</translation>
     </message>
     <message>
-        <source>The bookmark file could not be read; it is left as it is:<byte value="xd"/>%1</source>
-        <translation>Não foi possível ler o arquivo de marcadores; ele fica como está:<byte value="xd"/>%1</translation>
+        <source>The bookmark file could not be read; it is left as it is:<byte value="xd" />%1</source>
+        <translation>Não foi possível ler o arquivo de marcadores; ele fica como está:<byte value="xd" />%1</translation>
     </message>
     <message>
-        <source>The bookmark file &quot;%1&quot; could not be read at start and was left as it is; this run&apos;s bookmark changes are not saved.</source>
-        <translation>Não foi possível ler o arquivo de marcadores &quot;%1&quot; no início e ele foi deixado como estava; as alterações de marcadores desta execução não são salvas.</translation>
+        <source>The bookmark file "%1" could not be read at start and was left as it is; this run's bookmark changes are not saved.</source>
+        <translation>Não foi possível ler o arquivo de marcadores "%1" no início e ele foi deixado como estava; as alterações de marcadores desta execução não são salvas.</translation>
     </message>
 </context>
 <context>
@@ -259,8 +259,8 @@
         <translation>Cancelado.</translation>
     </message>
     <message>
-        <source>The following Error has occured:<byte value="xd"/><byte value="xd"/>&quot;%1&quot;<byte value="xd"/><byte value="xd"/>File(s) may be missing or damaged.<byte value="xd"/>Correct problem and press &quot;Selected&quot; to Resume.</source>
-        <translation>Ocorreu o seguinte erro:<byte value="xd"/><byte value="xd"/>&quot;%1&quot;<byte value="xd"/><byte value="xd"/>Pode haver arquivos faltando ou danificados.<byte value="xd"/>Corrija o problema e clique em &quot;Selecionados&quot; para retomar.</translation>
+        <source>The following Error has occured:<byte value="xd" /><byte value="xd" />"%1"<byte value="xd" /><byte value="xd" />File(s) may be missing or damaged.<byte value="xd" />Correct problem and press "Selected" to Resume.</source>
+        <translation>Ocorreu o seguinte erro:<byte value="xd" /><byte value="xd" />"%1"<byte value="xd" /><byte value="xd" />Pode haver arquivos faltando ou danificados.<byte value="xd" />Corrija o problema e clique em "Selecionados" para retomar.</translation>
     </message>
     <message>
         <source>Clear History?</source>
@@ -279,8 +279,8 @@
         <translation>%1 (retomado em %2)</translation>
     </message>
     <message>
-        <source>Remove Partial File: &quot;%1&quot;?</source>
-        <translation>Remover o arquivo parcial &quot;%1&quot;?</translation>
+        <source>Remove Partial File: "%1"?</source>
+        <translation>Remover o arquivo parcial "%1"?</translation>
     </message>
     <message>
         <source>Bytes: %1</source>
@@ -316,10 +316,7 @@
     </message>
     <message numerus="yes">
         <source>Waiting %n s (server busy)...</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>Aguardando %n s (servidor ocupado)...</numerusform><numerusform>Aguardando %n s (servidor ocupado)...</numerusform></translation>
     </message>
 </context>
 <context>
@@ -341,8 +338,8 @@
         <translation>configurações não salvas, o arquivo existente é mantido: %1</translation>
     </message>
     <message>
-        <source>settings not saved, the existing file is kept: &quot;%1&quot; was changed by another program and is no settings file (line %2)</source>
-        <translation>configurações não salvas, o arquivo existente é mantido: &quot;%1&quot; foi alterado por outro programa e não é um arquivo de configurações (linha %2)</translation>
+        <source>settings not saved, the existing file is kept: "%1" was changed by another program and is no settings file (line %2)</source>
+        <translation>configurações não salvas, o arquivo existente é mantido: "%1" foi alterado por outro programa e não é um arquivo de configurações (linha %2)</translation>
     </message>
     <message>
         <source>settings saved, but without the realm passwords: %1</source>
@@ -375,12 +372,12 @@
         <translation>Nenhum arquivo de saída foi indicado.</translation>
     </message>
     <message>
-        <source>Cannot create &quot;%1&quot;: %2</source>
-        <translation>Não é possível criar &quot;%1&quot;: %2</translation>
+        <source>Cannot create "%1": %2</source>
+        <translation>Não é possível criar "%1": %2</translation>
     </message>
     <message>
-        <source>Cannot continue &quot;%1&quot;: %2</source>
-        <translation>Não é possível continuar &quot;%1&quot;: %2</translation>
+        <source>Cannot continue "%1": %2</source>
+        <translation>Não é possível continuar "%1": %2</translation>
     </message>
     <message>
         <source>The transfer could not be started.</source>
@@ -395,8 +392,8 @@
         <translation>Não é possível escrever o arquivo de saída: %1</translation>
     </message>
     <message>
-        <source>Cannot write &quot;%1&quot;: %2</source>
-        <translation>Não é possível escrever &quot;%1&quot;: %2</translation>
+        <source>Cannot write "%1": %2</source>
+        <translation>Não é possível escrever "%1": %2</translation>
     </message>
 </context>
 <context>
@@ -413,8 +410,8 @@
 <context>
     <name>TPasswordProtect</name>
     <message>
-        <source>%1 &quot;%2&quot;: %3</source>
-        <translation>%1 &quot;%2&quot;: %3</translation>
+        <source>%1 "%2": %3</source>
+        <translation>%1 "%2": %3</translation>
     </message>
     <message>
         <source>cannot open the password key</source>
@@ -425,24 +422,24 @@
         <translation>não é possível examinar a chave de senhas</translation>
     </message>
     <message>
-        <source>the password key &quot;%1&quot; is not a regular file</source>
-        <translation>a chave de senhas &quot;%1&quot; não é um arquivo comum</translation>
+        <source>the password key "%1" is not a regular file</source>
+        <translation>a chave de senhas "%1" não é um arquivo comum</translation>
     </message>
     <message>
-        <source>the password key &quot;%1&quot; belongs to another user</source>
-        <translation>a chave de senhas &quot;%1&quot; pertence a outro usuário</translation>
+        <source>the password key "%1" belongs to another user</source>
+        <translation>a chave de senhas "%1" pertence a outro usuário</translation>
     </message>
     <message>
-        <source>the password key &quot;%1&quot; is open to other users (mode %2, must be 0600)</source>
-        <translation>a chave de senhas &quot;%1&quot; está aberta a outros usuários (modo %2, deve ser 0600)</translation>
+        <source>the password key "%1" is open to other users (mode %2, must be 0600)</source>
+        <translation>a chave de senhas "%1" está aberta a outros usuários (modo %2, deve ser 0600)</translation>
     </message>
     <message>
-        <source>the password key &quot;%1&quot; has the wrong size</source>
-        <translation>a chave de senhas &quot;%1&quot; tem o tamanho errado</translation>
+        <source>the password key "%1" has the wrong size</source>
+        <translation>a chave de senhas "%1" tem o tamanho errado</translation>
     </message>
     <message>
-        <source>cannot read the password key &quot;%1&quot;</source>
-        <translation>não é possível ler a chave de senhas &quot;%1&quot;</translation>
+        <source>cannot read the password key "%1"</source>
+        <translation>não é possível ler a chave de senhas "%1"</translation>
     </message>
     <message>
         <source>cannot create the password key</source>
@@ -457,12 +454,12 @@
         <translation>a biblioteca de criptografia não pode ser inicializada</translation>
     </message>
     <message>
-        <source>there is no password key &quot;%1&quot;</source>
-        <translation>não existe a chave de senhas &quot;%1&quot;</translation>
+        <source>there is no password key "%1"</source>
+        <translation>não existe a chave de senhas "%1"</translation>
     </message>
     <message>
-        <source>the password key &quot;%1&quot; vanished</source>
-        <translation>a chave de senhas &quot;%1&quot; desapareceu</translation>
+        <source>the password key "%1" vanished</source>
+        <translation>a chave de senhas "%1" desapareceu</translation>
     </message>
     <message>
         <source>no password key is available</source>
@@ -505,32 +502,32 @@
         <translation>não foi possível ler o arquivo de marcadores: %1</translation>
     </message>
     <message>
-        <source>there is no bookmark file &quot;%1&quot;</source>
-        <translation>não existe o arquivo de marcadores &quot;%1&quot;</translation>
+        <source>there is no bookmark file "%1"</source>
+        <translation>não existe o arquivo de marcadores "%1"</translation>
     </message>
     <message>
         <source>%1: %2; only the lines before it were read</source>
         <translation>%1: %2; só as linhas anteriores foram lidas</translation>
     </message>
     <message>
-        <source>no bookmark or folder at &quot;%1&quot;</source>
-        <translation>nenhum marcador ou pasta em &quot;%1&quot;</translation>
+        <source>no bookmark or folder at "%1"</source>
+        <translation>nenhum marcador ou pasta em "%1"</translation>
     </message>
     <message>
         <source> and %1 more</source>
         <translation> e mais %1</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; names %2 bookmarks or folders: %3; give one of these paths</source>
-        <translation>&quot;%1&quot; designa %2 marcadores ou pastas: %3; indique um destes caminhos</translation>
+        <source>"%1" names %2 bookmarks or folders: %3; give one of these paths</source>
+        <translation>"%1" designa %2 marcadores ou pastas: %3; indique um destes caminhos</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is a folder, not a bookmark</source>
-        <translation>&quot;%1&quot; é uma pasta, não um marcador</translation>
+        <source>"%1" is a folder, not a bookmark</source>
+        <translation>"%1" é uma pasta, não um marcador</translation>
     </message>
     <message>
-        <source>the bookmark &quot;%1&quot; has no address</source>
-        <translation>o marcador &quot;%1&quot; não tem endereço</translation>
+        <source>the bookmark "%1" has no address</source>
+        <translation>o marcador "%1" não tem endereço</translation>
     </message>
     <message>
         <source>option %1 needs a value</source>
@@ -617,16 +614,16 @@
         <translation>não tentado: os downloads pararam antes</translation>
     </message>
     <message>
-        <source>Try &apos;brivv-cli --help&apos; for more information.</source>
-        <translation>Tente &apos;brivv-cli --help&apos; para mais informações.</translation>
+        <source>Try 'brivv-cli --help' for more information.</source>
+        <translation>Tente 'brivv-cli --help' para mais informações.</translation>
     </message>
     <message>
         <source>%1 (using defaults)</source>
         <translation>%1 (usando os padrões)</translation>
     </message>
     <message>
-        <source>the save-to directory &quot;%1&quot; does not exist</source>
-        <translation>o diretório de destino &quot;%1&quot; não existe</translation>
+        <source>the save-to directory "%1" does not exist</source>
+        <translation>o diretório de destino "%1" não existe</translation>
     </message>
     <message>
         <source>the credentials were not saved: %1</source>
@@ -654,7 +651,7 @@ Usuário: </translation>
         <source>Usage: brivv-cli COMMAND [options] ADDRESS
        brivv-cli retry [options] FILE
        brivv-cli bookmarks [--format json]
-Lists a web page&apos;s links and files, downloads its files, or follows its links.
+Lists a web page's links and files, downloads its files, or follows its links.
 
 Commands:
   list     retrieve the page; print its file list, then its link list
@@ -667,7 +664,7 @@ Commands:
            present, with the options of its run, into its save-to directory; then write
            their new outcomes into FILE (takes only --user, --password-file,
            --config-dir and -q)
-  bookmarks  print the bookmarks of Brivv&apos;s window ($XDG_DATA_HOME/brivv/Bookmark.txt)
+  bookmarks  print the bookmarks of Brivv's window ($XDG_DATA_HOME/brivv/Bookmark.txt)
   --help, --version
 
 Options (for this run only; nothing given here is saved):
@@ -675,13 +672,13 @@ Options (for this run only; nothing given here is saved):
                            else your download directory)
       --all                get: download all files of checked types, also present ones;
                            an existing file is kept and the new one gets a numbered name
-                           (&quot;a-0001.zip&quot;) unless --overwrite is given
+                           ("a-0001.zip") unless --overwrite is given
       --select TEXT        get: download only the files whose name, address or description
                            contains TEXT (letter case ignored); follow: follow only the
                            links that match
       --get new|all        follow: afterwards download the gathered files (new or all)
-      --types LIST         the file types, comma-separated; a leading &quot;-&quot; lists a type
-                           unchecked: ZIP,JPG,-GIF (default: Brivv&apos;s file types)
+      --types LIST         the file types, comma-separated; a leading "-" lists a type
+                           unchecked: ZIP,JPG,-GIF (default: Brivv's file types)
       --overwrite          a download may replace a local file of the same name
       --accumulate         keep the lists when a new page of the same site is shown
       --show-tags          the page text shows the tags too
@@ -689,37 +686,37 @@ Options (for this run only; nothing given here is saved):
       --selected-types-only  files of unchecked types are left out of the file list
       --user NAME          answer a login question with this user name; the password comes
                            from --password-file FILE, else $BRIVV_PASSWORD, else a prompt;
-                           these answer only logins asked by ADDRESS&apos;s scheme, host and port
+                           these answer only logins asked by ADDRESS's scheme, host and port
       --password-file FILE the file whose first line is the password
       --on-timeout retry|skip|abort   the answer when a server stops answering (default skip)
       --timeout SECONDS    seconds without an answer before --on-timeout applies
                            (default 20)
       --parallel N         download up to N files, or fetch up to N pages of follow, at
-                           once, 1 to 64 (default: the &quot;Downloads at once&quot; setting, 1
+                           once, 1 to 64 (default: the "Downloads at once" setting, 1
                            unless changed); to a server that speaks HTTP/2 they go as
                            streams of one connection, to any other over at most 8
-      --ca-certificate FILE  trust the certificates of FILE (PEM) instead of the system&apos;s
-                           (default: the &quot;CACertificateFile&quot; setting, else $SSL_CERT_FILE)
-      --ca-directory DIR   trust the hashed certificates of DIR instead of the system&apos;s
+      --ca-certificate FILE  trust the certificates of FILE (PEM) instead of the system's
+                           (default: the "CACertificateFile" setting, else $SSL_CERT_FILE)
+      --ca-directory DIR   trust the hashed certificates of DIR instead of the system's
                            (default: the setting, else $SSL_CERT_DIR)
       --insecure           accept any certificate for this run (a warning says so)
       --wait SECONDS       pause between two requests to one host, 0 to 600 (default 0)
-      --cookies FILE       send the cookies of FILE, a Netscape cookies.txt as browsers&apos;
+      --cookies FILE       send the cookies of FILE, a Netscape cookies.txt as browsers'
                            export add-ons write it, where they belong (default: the
-                           &quot;Cookies file&quot; setting, none unless set); a line that is not a
+                           "Cookies file" setting, none unless set); a line that is not a
                            cookie is skipped with a warning naming its number. Cookies the
                            servers set are kept for the run
       --save-cookies FILE  at the end, write every cookie of the run to FILE (the same
                            format, mode 0600, replacing FILE whole); also without --cookies
       --limit-rate RATE    receive at most RATE bytes per second, all downloads together:
                            500, 200k (k = 1024), 1.5M (M = 1024 k); 0 for no limit
-                           (default: the &quot;Limit rate&quot; setting, none unless set)
+                           (default: the "Limit rate" setting, none unless set)
       --config-dir DIR     the settings directory (default $XDG_CONFIG_HOME/brivv)
       --format tsv|json    the list format (default tsv); bookmarks: json or the
                            indented list (tsv)
       --keep-partial       a download that fails, is cancelled (Ctrl+C) or is skipped after
                            a time-out keeps what arrived as NAME.part, to be continued by a
-                           later get (default: a failed one&apos;s is removed; for Ctrl+C and
+                           later get (default: a failed one's is removed; for Ctrl+C and
                            skips you are asked on a terminal, without one it is removed)
       --no-resume          get: a file whose NAME.part an earlier run kept is downloaded
                            from its first byte again, replacing NAME.part (default: only
@@ -744,27 +741,27 @@ then).
 Credentials entered for a login are kept, encrypted, for the next run.
 
 Bookmarks: bookmarks prints one line per node, indented by two blanks per level: a folder
-as its name and &quot;/&quot;, a bookmark as #N (its place in its folder), a TAB and its address,
-escaped as above. --format json gives {&quot;bookmarks&quot;: [...]} with folders as {&quot;type&quot;: &quot;folder&quot;,
-&quot;name&quot;: ..., &quot;children&quot;: [...]} and bookmarks as {&quot;type&quot;: &quot;bookmark&quot;, &quot;address&quot;: ...}; a byte
+as its name and "/", a bookmark as #N (its place in its folder), a TAB and its address,
+escaped as above. --format json gives {"bookmarks": [...]} with folders as {"type": "folder",
+"name": ..., "children": [...]} and bookmarks as {"type": "bookmark", "address": ...}; a byte
 that is not part of valid UTF-8 stands for the character of its value (Latin-1: the byte
 0xE9 becomes U+00E9), so the output is always valid UTF-8.
-@PATH stands for a bookmark&apos;s address wherever ADDRESS is asked for:
+@PATH stands for a bookmark's address wherever ADDRESS is asked for:
   brivv-cli list @Bookmarks/News/#2
   brivv-cli get @Bookmarks/News/http://example.org/today.html
-PATH runs from a top-level folder down, &quot;/&quot; between the parts; a part is a folder&apos;s name, a
-bookmark&apos;s address, or #N, the Nth node of that level (#N is always a place, never a name).
-Names are compared byte for byte and may hold &quot;/&quot;: a path that fits more than one node is
+PATH runs from a top-level folder down, "/" between the parts; a part is a folder's name, a
+bookmark's address, or #N, the Nth node of that level (#N is always a place, never a name).
+Names are compared byte for byte and may hold "/": a path that fits more than one node is
 refused, with the #N path of each. A bad line in the file is reported on standard error and
 the nodes before it are used. brivv-cli never writes the bookmark file.
 
-Report: a JSON object {&quot;version&quot;: 1, &quot;command&quot;: &quot;get&quot; or &quot;follow&quot;, &quot;options&quot;: [the
-options of the run as given], &quot;save_to&quot;: the absolute save-to directory, &quot;cancelled&quot;: true
-or false, &quot;pages&quot;: [{&quot;address&quot;, &quot;outcome&quot;, &quot;reason&quot;, &quot;status&quot;}], &quot;entries&quot;: [{&quot;name&quot;,
-&quot;address&quot;, &quot;local_path&quot;, &quot;bytes&quot;, &quot;outcome&quot;, &quot;reason&quot;, &quot;status&quot;}], &quot;totals&quot;: {&quot;entries&quot;,
-&quot;done&quot;, &quot;present&quot;, &quot;failed&quot;, &quot;skipped&quot;, &quot;cancelled&quot;, &quot;not tried&quot;, &quot;bytes&quot;}}. &quot;status&quot; is
-the HTTP status of the last reply (0: none came); &quot;bytes&quot; is the size of a file done, or
-what had arrived. A later version of Brivv that changes the format changes &quot;version&quot;.
+Report: a JSON object {"version": 1, "command": "get" or "follow", "options": [the
+options of the run as given], "save_to": the absolute save-to directory, "cancelled": true
+or false, "pages": [{"address", "outcome", "reason", "status"}], "entries": [{"name",
+"address", "local_path", "bytes", "outcome", "reason", "status"}], "totals": {"entries",
+"done", "present", "failed", "skipped", "cancelled", "not tried", "bytes"}}. "status" is
+the HTTP status of the last reply (0: none came); "bytes" is the size of a file done, or
+what had arrived. A later version of Brivv that changes the format changes "version".
 
 Exit status: 0 done; 1 done, but the cookies could not be saved (--save-cookies); 2 wrong
 usage; 3 the page, or a followed page, could not be retrieved, timed out, was redirected at
@@ -780,42 +777,178 @@ Nothing is retrieved after an exit status from 6 to 9, nor after a report that c
 Example: download the ZIP files of a directory listing into ~/zips:
   brivv-cli get --types ZIP -d ~/zips http://example.org/files/
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: brivv-cli COMANDO [opções] ENDEREÇO
+     brivv-cli retry [opções] ARQUIVO
+     brivv-cli bookmarks [--format json]
+Lista os links e arquivos de uma página web, baixa os seus arquivos ou segue os seus links.
+
+Comandos:
+  list     obtém a página; imprime a lista de arquivos e depois a lista de links
+  text     obtém a página; imprime o texto da página
+  get      obtém a página; baixa os arquivos novos (arquivos de tipos marcados que ainda
+           não estão no diretório de destino)
+  follow   obtém a página; segue os links do próprio host página a página; depois
+           imprime as listas reunidas, ou baixa os arquivos reunidos com --get
+  retry    baixa de novo os arquivos de um relatório (--report) que não terminaram done
+           nem present, com as opções da sua execução, no seu diretório de destino; depois
+           escreve os novos resultados em ARQUIVO (aceita só --user, --password-file,
+           --config-dir e -q)
+  bookmarks  imprime os marcadores da janela do Brivv ($XDG_DATA_HOME/brivv/Bookmark.txt)
+  --help, --version
+
+Opções (só para esta execução; nada do que for dado aqui é salvo):
+  -d, --save-to DIR        o diretório de destino (padrão: o último usado pelo Brivv;
+                           senão, o seu diretório de downloads)
+      --all                get: baixa todos os arquivos de tipos marcados, também os já
+                           presentes; um arquivo existente é mantido e o novo recebe um
+                           nome numerado ("a-0001.zip"), a menos que se dê --overwrite
+      --select TEXTO       get: baixa só os arquivos cujo nome, endereço ou descrição
+                           contém TEXTO (sem distinguir maiúsculas); follow: segue só os
+                           links que correspondem
+      --get new|all        follow: depois baixa os arquivos reunidos (novos ou todos)
+      --types LISTA        os tipos de arquivo, separados por vírgulas; um "-" à frente
+                           deixa um tipo desmarcado: ZIP,JPG,-GIF (padrão: os tipos do Brivv)
+      --overwrite          um download pode substituir um arquivo local de mesmo nome
+      --accumulate         mantém as listas quando outra página do mesmo site é mostrada
+      --show-tags          o texto da página mostra também as tags
+      --no-linked-images   imagens dentro de um link não são tomadas como alvos
+      --selected-types-only  arquivos de tipos desmarcados ficam fora da lista de arquivos
+      --user NOME          responde a um pedido de login com este nome de usuário; a senha
+                           vem de --password-file ARQUIVO, senão de $BRIVV_PASSWORD, senão
+                           é perguntada; respondem só a logins pedidos pelo esquema, host e
+                           porta de ENDEREÇO
+      --password-file ARQUIVO  o arquivo cuja primeira linha é a senha
+      --on-timeout retry|skip|abort   a resposta quando um servidor deixa de responder
+                           (padrão: skip)
+      --timeout SEGUNDOS   segundos sem resposta antes de aplicar --on-timeout (padrão: 20)
+      --parallel N         baixa até N arquivos, ou obtém até N páginas de follow, ao mesmo
+                           tempo, de 1 a 64 (padrão: a opção "Downloads simultâneos", 1 se
+                           não for alterada); para um servidor que fala HTTP/2 vão como
+                           fluxos de uma só conexão, para qualquer outro por no máximo 8
+      --ca-certificate ARQUIVO  confia nos certificados de ARQUIVO (PEM) em vez dos do
+                           sistema (padrão: a opção "CACertificateFile"; senão, $SSL_CERT_FILE)
+      --ca-directory DIR   confia nos certificados com hash de DIR em vez dos do sistema
+                           (padrão: a opção; senão, $SSL_CERT_DIR)
+      --insecure           aceita qualquer certificado nesta execução (um aviso o indica)
+      --wait SEGUNDOS      pausa entre dois pedidos ao mesmo host, de 0 a 600 (padrão: 0)
+      --cookies ARQUIVO    envia os cookies de ARQUIVO, um cookies.txt do Netscape como o
+                           escrevem as extensões de exportação dos navegadores, para onde
+                           pertencem (padrão: a opção "Arquivo de cookies", nenhum se não for
+                           definida); uma linha que não é um cookie é ignorada com um aviso
+                           que indica o seu número. Os cookies que os servidores definem são
+                           mantidos durante a execução
+      --save-cookies ARQUIVO  no fim, escreve todos os cookies da execução em ARQUIVO (o
+                           mesmo formato, modo 0600, substituindo ARQUIVO inteiro); também
+                           sem --cookies
+      --limit-rate TAXA    recebe no máximo TAXA bytes por segundo, todos os downloads
+                           juntos: 500, 200k (k = 1024), 1.5M (M = 1024 k); 0 para sem
+                           limite (padrão: a opção "Limitar velocidade", nenhum se não for
+                           definida)
+      --config-dir DIR     o diretório de configurações (padrão: $XDG_CONFIG_HOME/brivv)
+      --format tsv|json    o formato da lista (padrão: tsv); bookmarks: json ou a lista
+                           com recuo (tsv)
+      --keep-partial       um download que falha, é cancelado (Ctrl+C) ou é ignorado após
+                           um tempo esgotado mantém o que chegou como NOME.part, para ser
+                           continuado por um get posterior (padrão: o de um download falho
+                           é removido; para Ctrl+C e downloads ignorados pergunta-se num
+                           terminal, sem terminal é removido)
+      --no-resume          get: um arquivo cujo NOME.part foi mantido por uma execução
+                           anterior é baixado de novo desde o primeiro byte, substituindo
+                           NOME.part (padrão: só o resto é pedido, e acrescentado quando o
+                           servidor envia exatamente o resto do mesmo arquivo; senão,
+                           recomeça por si)
+      --report ARQUIVO     get, follow: no fim, escreve um relatório da execução em ARQUIVO
+                           (também se cancelada, com Ctrl+C, ou parada por um sinal): o
+                           comando, as opções, as páginas e cada arquivo com o resultado
+                           (done, present, failed, skipped, cancelled, not tried), o motivo
+                           e o status HTTP, em JSON (veja Relatório abaixo)
+  -q, --quiet              sem indicação de progresso
+
+Saída: list e follow imprimem uma linha por entrada:
+  file TAB new|present|unchecked TAB nome TAB descrição TAB endereço
+  link TAB - TAB nome TAB descrição TAB endereço
+(uma barra invertida é escrita \\, um TAB \t, uma quebra de linha \n, um retorno de carro \r,
+qualquer outro byte de 0x00 a 0x1F como \xHH, como \x1b para ESC).
+get e follow --get imprimem o caminho local completo de cada arquivo baixado. Um download é
+escrito como NOME.part e só recebe o seu nome quando chegou inteiro com o código 200; assim,
+um arquivo com o próprio nome está sempre completo (com --overwrite o arquivo antigo só é
+substituído nesse momento).
+As credenciais informadas para um login são guardadas, criptografadas, para a próxima
+execução.
+
+Marcadores: bookmarks imprime uma linha por nó, com recuo de dois espaços por nível: uma
+pasta como o seu nome e "/", um marcador como #N (a sua posição na pasta), um TAB e o seu
+endereço, escapado como acima. --format json dá {"bookmarks": [...]} com as pastas como
+{"type": "folder", "name": ..., "children": [...]} e os marcadores como {"type":
+"bookmark", "address": ...}; um byte que não faz parte de UTF-8 válido representa o
+caractere do seu valor (Latin-1: o byte 0xE9 torna-se U+00E9), de modo que a saída é sempre
+UTF-8 válido.
+@CAMINHO representa o endereço de um marcador onde quer que se peça ENDEREÇO:
+  brivv-cli list @Bookmarks/News/#2
+  brivv-cli get @Bookmarks/News/http://example.org/today.html
+CAMINHO vai de uma pasta de nível superior para baixo, com "/" entre as partes; uma parte é
+o nome de uma pasta, o endereço de um marcador ou #N, o N-ésimo nó desse nível (#N é sempre
+uma posição, nunca um nome). Os nomes são comparados byte a byte e podem conter "/": um
+caminho que corresponde a mais de um nó é recusado, com o caminho #N de cada um. Uma linha
+inválida do arquivo é relatada na saída de erro padrão e os nós anteriores a ela são usados.
+O brivv-cli nunca escreve no arquivo de marcadores.
+
+Relatório: um objeto JSON {"version": 1, "command": "get" ou "follow", "options": [as
+opções da execução como foram dadas], "save_to": o diretório de destino absoluto,
+"cancelled": true ou false, "pages": [{"address", "outcome", "reason", "status"}],
+"entries": [{"name", "address", "local_path", "bytes", "outcome", "reason", "status"}],
+"totals": {"entries", "done", "present", "failed", "skipped", "cancelled", "not tried",
+"bytes"}}. "status" é o status HTTP da última resposta (0: nenhuma chegou); "bytes" é o
+tamanho de um arquivo concluído, ou o que tinha chegado. Uma versão posterior do Brivv que
+mude o formato muda "version".
+
+Código de saída: 0 concluído; 1 concluído, mas os cookies não puderam ser salvos
+(--save-cookies); 2 uso incorreto; 3 a página, ou uma página seguida, não pôde ser obtida,
+esgotou o tempo, foi redirecionada no segundo pedido ou terminou com um código diferente de
+200 (indicada na saída de erro padrão); 4 um download falhou, esgotou o tempo ou foi
+ignorado (os arquivos são indicados na saída de erro padrão com o motivo); 5 cancelado
+(Ctrl+C); 6 o arquivo de marcadores não existe ou não pode ser lido; 7 nenhum marcador em
+@CAMINHO; 8 @CAMINHO corresponde a mais de um nó; 9 @CAMINHO é uma pasta ou um marcador sem
+endereço; 10 bookmarks imprimiu os nós anteriores a uma linha inválida; 11 o ARQUIVO de
+relatório de retry não existe, não pode ser lido ou não é um relatório (o motivo é indicado
+na saída de erro padrão), ou o relatório de --report ou de retry não pôde ser escrito.
+Nada é obtido após um código de saída de 6 a 9, nem após um relatório que não pode ser lido.
+
+Exemplo: baixar os arquivos ZIP de uma listagem de diretório para ~/zips:
+  brivv-cli get --types ZIP -d ~/zips http://example.org/files/
+</translation>
     </message>
     <message>
         <source>retry takes the options of its report; %1 cannot be given to it</source>
-        <translation type="unfinished"></translation>
+        <translation>retry usa as opções do seu relatório; %1 não pode ser dado a ele</translation>
     </message>
     <message>
         <source>retry saves into the folder its report names, and rewrites that report</source>
-        <translation type="unfinished"></translation>
+        <translation>retry salva na pasta que o seu relatório indica e reescreve esse relatório</translation>
     </message>
     <message>
         <source>the report FILE is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>falta o ARQUIVO de relatório</translation>
     </message>
     <message>
         <source>only one report FILE is taken</source>
-        <translation type="unfinished"></translation>
+        <translation>só é aceito um ARQUIVO de relatório</translation>
     </message>
     <message>
         <source>--report belongs to get and follow</source>
-        <translation type="unfinished"></translation>
+        <translation>--report é para get e follow</translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) not downloaded:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>%n arquivo não baixado:</numerusform><numerusform>%n arquivos não baixados:</numerusform></translation>
     </message>
     <message>
-        <source>the cookies cannot be saved as &quot;%1&quot;: it is a folder</source>
-        <translation type="unfinished"></translation>
+        <source>the cookies cannot be saved as "%1": it is a folder</source>
+        <translation>os cookies não podem ser salvos como "%1": é uma pasta</translation>
     </message>
     <message>
-        <source>the cookies cannot be saved as &quot;%1&quot;: its folder does not exist</source>
-        <translation type="unfinished"></translation>
+        <source>the cookies cannot be saved as "%1": its folder does not exist</source>
+        <translation>os cookies não podem ser salvos como "%1": a pasta não existe</translation>
     </message>
 </context>
 <context>
@@ -915,15 +1048,15 @@ Example: download the ZIP files of a directory listing into ~/zips:
         <translation>Fechar</translation>
     </message>
     <message>
-        <source>Delete: &quot;%1&quot;?</source>
-        <translation>Apagar &quot;%1&quot;?</translation>
+        <source>Delete: "%1"?</source>
+        <translation>Apagar "%1"?</translation>
     </message>
 </context>
 <context>
     <name>brivv::TDesktopNotifier</name>
     <message>
         <source>Show Brivv!</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar Brivv!</translation>
     </message>
 </context>
 <context>
@@ -972,8 +1105,8 @@ Example: download the ZIP files of a directory listing into ~/zips:
 <context>
     <name>brivv::THelpViewer</name>
     <message>
-        <source>The help index &quot;%1&quot; cannot be read.</source>
-        <translation>O índice da ajuda &quot;%1&quot; não pode ser lido.</translation>
+        <source>The help index "%1" cannot be read.</source>
+        <translation>O índice da ajuda "%1" não pode ser lido.</translation>
     </message>
     <message>
         <source>Brivv! Help</source>
@@ -1342,12 +1475,12 @@ Example: download the ZIP files of a directory listing into ~/zips:
         <translation>&amp;Propriedades...</translation>
     </message>
     <message>
-        <source>The settings could not be saved:<byte value="xd"/>%1</source>
-        <translation>Não foi possível salvar as configurações:<byte value="xd"/>%1</translation>
+        <source>The settings could not be saved:<byte value="xd" />%1</source>
+        <translation>Não foi possível salvar as configurações:<byte value="xd" />%1</translation>
     </message>
     <message>
-        <source>No web browser could be started to open &quot;%1&quot;.</source>
-        <translation>Não foi possível iniciar um navegador web para abrir &quot;%1&quot;.</translation>
+        <source>No web browser could be started to open "%1".</source>
+        <translation>Não foi possível iniciar um navegador web para abrir "%1".</translation>
     </message>
     <message>
         <source>Select Links</source>
@@ -1360,35 +1493,35 @@ Example: download the ZIP files of a directory listing into ~/zips:
     <message>
         <source>Run Re&amp;port...</source>
         <comment>File menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Relatório da execução...</translation>
     </message>
     <message>
         <source>1 file downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>1 arquivo baixado</translation>
     </message>
     <message>
         <source>%1 files downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 arquivos baixados</translation>
     </message>
     <message>
         <source>1 page followed</source>
-        <translation type="unfinished"></translation>
+        <translation>1 página seguida</translation>
     </message>
     <message>
         <source>%1 pages followed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 páginas seguidas</translation>
     </message>
     <message>
         <source>, %1 failed</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 com falha</translation>
     </message>
     <message>
-        <source>The folder &quot;%1&quot; the files were saved to is not there any more.</source>
-        <translation type="unfinished"></translation>
+        <source>The folder "%1" the files were saved to is not there any more.</source>
+        <translation>A pasta "%1" onde os arquivos foram salvos não existe mais.</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished">Aviso</translation>
+        <translation>Aviso</translation>
     </message>
 </context>
 <context>
@@ -1497,7 +1630,7 @@ Example: download the ZIP files of a directory listing into ~/zips:
         <translation>&amp;Downloads simultâneos:</translation>
     </message>
     <message>
-        <source>the system&apos;s certificates</source>
+        <source>the system's certificates</source>
         <translation>os certificados do sistema</translation>
     </message>
     <message>
@@ -1553,107 +1686,107 @@ Example: download the ZIP files of a directory listing into ~/zips:
         <translation>Erro</translation>
     </message>
     <message>
-        <source>The settings could not be saved:<byte value="xd"/>%1</source>
-        <translation>Não foi possível salvar as configurações:<byte value="xd"/>%1</translation>
+        <source>The settings could not be saved:<byte value="xd" />%1</source>
+        <translation>Não foi possível salvar as configurações:<byte value="xd" />%1</translation>
     </message>
     <message>
         <source>&amp;Notify When Done While Minimized</source>
-        <translation type="unfinished"></translation>
+        <translation>Noti&amp;ficar ao terminar se minimizada</translation>
     </message>
     <message>
         <source>no cookies</source>
-        <translation type="unfinished"></translation>
+        <translation>sem cookies</translation>
     </message>
     <message>
         <source>Cookies &amp;file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Arq&amp;uivo de cookies:</translation>
     </message>
     <message>
         <source>no limit</source>
-        <translation type="unfinished"></translation>
+        <translation>sem limite</translation>
     </message>
     <message>
         <source>&amp;Limit rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitar &amp;velocidade:</translation>
     </message>
     <message>
         <source>bytes per second (such as 200k or 1.5M)</source>
-        <translation type="unfinished"></translation>
+        <translation>bytes por segundo (como 200k ou 1.5M)</translation>
     </message>
     <message>
         <source>Cookies file</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo de cookies</translation>
     </message>
     <message>
         <source>Cookies (*.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cookies (*.txt);;Todos os arquivos (*)</translation>
     </message>
 </context>
 <context>
     <name>brivv::TRunReportDlg</name>
     <message>
         <source>done</source>
-        <translation type="unfinished"></translation>
+        <translation>concluído</translation>
     </message>
     <message>
         <source>present</source>
-        <translation type="unfinished"></translation>
+        <translation>presente</translation>
     </message>
     <message>
         <source>failed</source>
-        <translation type="unfinished"></translation>
+        <translation>falhou</translation>
     </message>
     <message>
         <source>skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>ignorado</translation>
     </message>
     <message>
         <source>cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>cancelado</translation>
     </message>
     <message>
         <source>not tried</source>
-        <translation type="unfinished"></translation>
+        <translation>não tentado</translation>
     </message>
     <message>
         <source>Run Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Relatório da execução</translation>
     </message>
     <message>
         <source>Files: %1 done, %2 present, %3 not downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos: %1 concluídos, %2 presentes, %3 não baixados</translation>
     </message>
     <message>
         <source>Outcome</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Reason</source>
-        <translation type="unfinished"></translation>
+        <translation>Motivo</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Endereço</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished">&amp;Copiar</translation>
+        <translation>&amp;Copiar</translation>
     </message>
     <message>
         <source>Retry &amp;Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentar &amp;falhos de novo</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Fechar</translation>
+        <translation>Fechar</translation>
     </message>
 </context>
 <context>
@@ -1707,20 +1840,20 @@ Example: download the ZIP files of a directory listing into ~/zips:
         <translation>&amp;Propriedades...</translation>
     </message>
     <message>
-        <source>Unable to delete directory.<byte value="xd"/>No Directory Selected.</source>
-        <translation>Não é possível apagar o diretório.<byte value="xd"/>Nenhum diretório selecionado.</translation>
+        <source>Unable to delete directory.<byte value="xd" />No Directory Selected.</source>
+        <translation>Não é possível apagar o diretório.<byte value="xd" />Nenhum diretório selecionado.</translation>
     </message>
     <message>
-        <source>Unable to delete directory.<byte value="xd"/>&quot;%1&quot; holds your home directory.</source>
-        <translation>Não é possível apagar o diretório.<byte value="xd"/>&quot;%1&quot; contém a sua pasta pessoal.</translation>
+        <source>Unable to delete directory.<byte value="xd" />"%1" holds your home directory.</source>
+        <translation>Não é possível apagar o diretório.<byte value="xd" />"%1" contém a sua pasta pessoal.</translation>
     </message>
     <message>
-        <source>Move the Directory &quot;%1&quot; to the Trash?</source>
-        <translation>Mover o diretório &quot;%1&quot; para a lixeira?</translation>
+        <source>Move the Directory "%1" to the Trash?</source>
+        <translation>Mover o diretório "%1" para a lixeira?</translation>
     </message>
     <message>
-        <source>Unable to delete directory &quot;%1&quot;</source>
-        <translation>Não é possível apagar o diretório &quot;%1&quot;</translation>
+        <source>Unable to delete directory "%1"</source>
+        <translation>Não é possível apagar o diretório "%1"</translation>
     </message>
     <message>
         <source>No Files Selected.</source>
@@ -1734,8 +1867,8 @@ Example: download the ZIP files of a directory listing into ~/zips:
         </translation>
     </message>
     <message>
-        <source>Unable to move to the Trash:<byte value="xd"/>%1</source>
-        <translation>Não é possível mover para a lixeira:<byte value="xd"/>%1</translation>
+        <source>Unable to move to the Trash:<byte value="xd" />%1</source>
+        <translation>Não é possível mover para a lixeira:<byte value="xd" />%1</translation>
     </message>
     <message numerus="yes">
         <source>Move Selected Files (%n)?</source>
@@ -1752,32 +1885,32 @@ Example: download the ZIP files of a directory listing into ~/zips:
         </translation>
     </message>
     <message>
-        <source>Select &quot;Move To&quot; Location</source>
-        <translation>Selecione o local de &quot;Mover para&quot;</translation>
+        <source>Select "Move To" Location</source>
+        <translation>Selecione o local de "Mover para"</translation>
     </message>
     <message>
-        <source>Select &quot;Copy To&quot; Location</source>
-        <translation>Selecione o local de &quot;Copiar para&quot;</translation>
+        <source>Select "Copy To" Location</source>
+        <translation>Selecione o local de "Copiar para"</translation>
     </message>
     <message>
-        <source>Can&apos;t Move to the Source Directory</source>
+        <source>Can't Move to the Source Directory</source>
         <translation>Não é possível mover para o diretório de origem</translation>
     </message>
     <message>
-        <source>Can&apos;t Copy to the Source Directory</source>
+        <source>Can't Copy to the Source Directory</source>
         <translation>Não é possível copiar para o diretório de origem</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; exists in &quot;%2&quot;.<byte value="xd"/>Replace it?</source>
-        <translation>O arquivo &quot;%1&quot; já existe em &quot;%2&quot;.<byte value="xd"/>Substituí-lo?</translation>
+        <source>The file "%1" exists in "%2".<byte value="xd" />Replace it?</source>
+        <translation>O arquivo "%1" já existe em "%2".<byte value="xd" />Substituí-lo?</translation>
     </message>
     <message>
-        <source>Unable to move:<byte value="xd"/>%1</source>
-        <translation>Não é possível mover:<byte value="xd"/>%1</translation>
+        <source>Unable to move:<byte value="xd" />%1</source>
+        <translation>Não é possível mover:<byte value="xd" />%1</translation>
     </message>
     <message>
-        <source>Unable to copy:<byte value="xd"/>%1</source>
-        <translation>Não é possível copiar:<byte value="xd"/>%1</translation>
+        <source>Unable to copy:<byte value="xd" />%1</source>
+        <translation>Não é possível copiar:<byte value="xd" />%1</translation>
     </message>
 </context>
 <context>
@@ -1885,7 +2018,7 @@ Example: download the ZIP files of a directory listing into ~/zips:
         <translation>Carregando o Brivv...</translation>
     </message>
     <message>
-        <source>Done!  Let&apos;s Go Brivv!</source>
+        <source>Done!  Let's Go Brivv!</source>
         <translation>Pronto!  Vamos lá, Brivv!</translation>
     </message>
     <message>
@@ -1958,8 +2091,8 @@ e depois execute o programa de instalação novamente.</translation>
         <translation>Nenhum pacote é conhecido para %1.</translation>
     </message>
     <message>
-        <source>The group &quot;Libraries&quot; brings %1: include it on the components page.</source>
-        <translation>O grupo &quot;Bibliotecas&quot; traz %1: inclua-o na página de componentes.</translation>
+        <source>The group "Libraries" brings %1: include it on the components page.</source>
+        <translation>O grupo "Bibliotecas" traz %1: inclua-o na página de componentes.</translation>
     </message>
     <message>
         <source>Nothing was installed.</source>
@@ -2112,7 +2245,7 @@ e depois execute o programa de instalação novamente.</translation>
         <translation>Concluir</translation>
     </message>
     <message>
-        <source>The shared libraries of the HTTP component (libcurl, libsodium and what they need) that this system lacks, installed in the destination&apos;s lib folder: %1 of %2.</source>
+        <source>The shared libraries of the HTTP component (libcurl, libsodium and what they need) that this system lacks, installed in the destination's lib folder: %1 of %2.</source>
         <translation>As bibliotecas compartilhadas do componente HTTP (libcurl, libsodium e aquilo de que precisam) que faltam neste sistema, instaladas na pasta lib do destino: %1 de %2.</translation>
     </message>
     <message>

@@ -1,15 +1,15 @@
-<?xml version="1.0" encoding="utf-8"?>
+<?xml version='1.0' encoding='utf-8'?>
 <!DOCTYPE TS>
 <TS version="2.1" language="vi_VN" sourcelanguage="en">
 <context>
     <name>CliOptions</name>
     <message>
         <source>--save-cookies takes a file name</source>
-        <translation type="unfinished"></translation>
+        <translation>--save-cookies cần một tên tệp</translation>
     </message>
     <message>
         <source>--limit-rate takes bytes per second, such as 500, 200k or 1.5M</source>
-        <translation type="unfinished"></translation>
+        <translation>--limit-rate cần số byte mỗi giây, chẳng hạn 500, 200k hoặc 1.5M</translation>
     </message>
 </context>
 <context>
@@ -43,118 +43,118 @@
     <name>Json</name>
     <message>
         <source>text after the end of the document</source>
-        <translation type="unfinished"></translation>
+        <translation>có văn bản sau khi tài liệu kết thúc</translation>
     </message>
     <message>
         <source>line %1, column %2: </source>
-        <translation type="unfinished"></translation>
+        <translation>dòng %1, cột %2: </translation>
     </message>
     <message>
         <source>not a JSON value</source>
-        <translation type="unfinished"></translation>
+        <translation>không phải giá trị JSON</translation>
     </message>
     <message>
         <source>too many values</source>
-        <translation type="unfinished"></translation>
+        <translation>quá nhiều giá trị</translation>
     </message>
     <message>
         <source>the document ends too early</source>
-        <translation type="unfinished"></translation>
+        <translation>tài liệu kết thúc quá sớm</translation>
     </message>
     <message>
         <source>a number without digits after its point</source>
-        <translation type="unfinished"></translation>
+        <translation>số không có chữ số sau dấu chấm</translation>
     </message>
     <message>
         <source>a number without digits in its exponent</source>
-        <translation type="unfinished"></translation>
+        <translation>số không có chữ số ở phần mũ</translation>
     </message>
     <message>
         <source>a number too long</source>
-        <translation type="unfinished"></translation>
+        <translation>số quá dài</translation>
     </message>
     <message>
         <source>a \u escape without four hexadecimal digits</source>
-        <translation type="unfinished"></translation>
+        <translation>chuỗi thoát \u không có đủ bốn chữ số thập lục phân</translation>
     </message>
     <message>
         <source>a string without its closing quote</source>
-        <translation type="unfinished"></translation>
+        <translation>chuỗi thiếu dấu ngoặc kép đóng</translation>
     </message>
     <message>
         <source>a string too long</source>
-        <translation type="unfinished"></translation>
+        <translation>chuỗi quá dài</translation>
     </message>
     <message>
         <source>a control character inside a string</source>
-        <translation type="unfinished"></translation>
+        <translation>ký tự điều khiển nằm trong chuỗi</translation>
     </message>
     <message>
         <source>a string that is not valid UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>chuỗi không phải UTF-8 hợp lệ</translation>
     </message>
     <message>
         <source>a lone low surrogate</source>
-        <translation type="unfinished"></translation>
+        <translation>nửa thấp (low surrogate) đứng riêng</translation>
     </message>
     <message>
         <source>a lone high surrogate</source>
-        <translation type="unfinished"></translation>
+        <translation>nửa cao (high surrogate) đứng riêng</translation>
     </message>
     <message>
         <source>an unknown escape inside a string</source>
-        <translation type="unfinished"></translation>
+        <translation>chuỗi thoát không xác định trong chuỗi</translation>
     </message>
     <message>
         <source>arrays and objects nested too deep</source>
-        <translation type="unfinished"></translation>
+        <translation>mảng và đối tượng lồng nhau quá sâu</translation>
     </message>
     <message>
         <source>an array without its closing bracket</source>
-        <translation type="unfinished"></translation>
+        <translation>mảng thiếu dấu ngoặc vuông đóng</translation>
     </message>
     <message>
         <source>an array item not followed by a comma or a closing bracket</source>
-        <translation type="unfinished"></translation>
+        <translation>phần tử mảng không có dấu phẩy hay dấu ngoặc vuông đóng theo sau</translation>
     </message>
     <message>
         <source>a member without a name</source>
-        <translation type="unfinished"></translation>
+        <translation>thành viên không có tên</translation>
     </message>
     <message>
         <source>a member name not followed by a colon</source>
-        <translation type="unfinished"></translation>
+        <translation>tên thành viên không có dấu hai chấm theo sau</translation>
     </message>
     <message>
         <source>an object without its closing brace</source>
-        <translation type="unfinished"></translation>
+        <translation>đối tượng thiếu dấu ngoặc nhọn đóng</translation>
     </message>
     <message>
         <source>a member not followed by a comma or a closing brace</source>
-        <translation type="unfinished"></translation>
+        <translation>thành viên không có dấu phẩy hay dấu ngoặc nhọn đóng theo sau</translation>
     </message>
 </context>
 <context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <extracomment>&quot;LTR&quot; for a language written left to right, &quot;RTL&quot; for one written right to left (Hebrew).</extracomment>
+        <extracomment>"LTR" for a language written left to right, "RTL" for one written right to left (Hebrew).</extracomment>
         <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>TAtomicFile</name>
     <message>
-        <source>%1 &quot;%2&quot;: %3</source>
-        <translation>%1 &quot;%2&quot;: %3</translation>
+        <source>%1 "%2": %3</source>
+        <translation>%1 "%2": %3</translation>
     </message>
     <message>
         <source>cannot create a directory with an empty name</source>
         <translation>không thể tạo thư mục có tên rỗng</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; exists and is not a directory</source>
-        <translation>&quot;%1&quot; đã tồn tại và không phải là thư mục</translation>
+        <source>"%1" exists and is not a directory</source>
+        <translation>"%1" đã tồn tại và không phải là thư mục</translation>
     </message>
     <message>
         <source>cannot create the directory</source>
@@ -169,12 +169,12 @@
         <translation>không thể kiểm tra</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a regular file</source>
-        <translation>&quot;%1&quot; không phải là tệp thông thường</translation>
+        <source>"%1" is not a regular file</source>
+        <translation>"%1" không phải là tệp thông thường</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is larger than %2 MiB</source>
-        <translation>&quot;%1&quot; lớn hơn %2 MiB</translation>
+        <source>"%1" is larger than %2 MiB</source>
+        <translation>"%1" lớn hơn %2 MiB</translation>
     </message>
     <message>
         <source>cannot read</source>
@@ -205,23 +205,23 @@
         <translation>không thể mở thư mục</translation>
     </message>
     <message>
-        <source>another program has kept &quot;%1&quot; locked for %2 seconds</source>
-        <translation>một chương trình khác đã khóa &quot;%1&quot; suốt %2 giây</translation>
+        <source>another program has kept "%1" locked for %2 seconds</source>
+        <translation>một chương trình khác đã khóa "%1" suốt %2 giây</translation>
     </message>
 </context>
 <context>
     <name>TBookmarkFile</name>
     <message>
-        <source>Invalid level (%1) for item &quot;%2&quot;</source>
-        <translation>Cấp không hợp lệ (%1) của mục &quot;%2&quot;</translation>
+        <source>Invalid level (%1) for item "%2"</source>
+        <translation>Cấp không hợp lệ (%1) của mục "%2"</translation>
     </message>
     <message>
-        <source>The bookmark file could not be read; it is left as it is:<byte value="xd"/>%1</source>
-        <translation>Không đọc được tệp dấu trang; tệp được giữ nguyên:<byte value="xd"/>%1</translation>
+        <source>The bookmark file could not be read; it is left as it is:<byte value="xd" />%1</source>
+        <translation>Không đọc được tệp dấu trang; tệp được giữ nguyên:<byte value="xd" />%1</translation>
     </message>
     <message>
-        <source>The bookmark file &quot;%1&quot; could not be read at start and was left as it is; this run&apos;s bookmark changes are not saved.</source>
-        <translation>Không đọc được tệp dấu trang &quot;%1&quot; lúc khởi động nên tệp được giữ nguyên; các thay đổi dấu trang trong lần chạy này sẽ không được lưu.</translation>
+        <source>The bookmark file "%1" could not be read at start and was left as it is; this run's bookmark changes are not saved.</source>
+        <translation>Không đọc được tệp dấu trang "%1" lúc khởi động nên tệp được giữ nguyên; các thay đổi dấu trang trong lần chạy này sẽ không được lưu.</translation>
     </message>
 </context>
 <context>
@@ -259,8 +259,8 @@
         <translation>Đã hủy.</translation>
     </message>
     <message>
-        <source>The following Error has occured:<byte value="xd"/><byte value="xd"/>&quot;%1&quot;<byte value="xd"/><byte value="xd"/>File(s) may be missing or damaged.<byte value="xd"/>Correct problem and press &quot;Selected&quot; to Resume.</source>
-        <translation>Đã xảy ra lỗi sau:<byte value="xd"/><byte value="xd"/>&quot;%1&quot;<byte value="xd"/><byte value="xd"/>Có thể có tệp bị thiếu hoặc bị hỏng.<byte value="xd"/>Hãy khắc phục sự cố rồi nhấn &quot;Đã chọn&quot; để tiếp tục.</translation>
+        <source>The following Error has occured:<byte value="xd" /><byte value="xd" />"%1"<byte value="xd" /><byte value="xd" />File(s) may be missing or damaged.<byte value="xd" />Correct problem and press "Selected" to Resume.</source>
+        <translation>Đã xảy ra lỗi sau:<byte value="xd" /><byte value="xd" />"%1"<byte value="xd" /><byte value="xd" />Có thể có tệp bị thiếu hoặc bị hỏng.<byte value="xd" />Hãy khắc phục sự cố rồi nhấn "Đã chọn" để tiếp tục.</translation>
     </message>
     <message>
         <source>Clear History?</source>
@@ -279,8 +279,8 @@
         <translation>%1 (tiếp tục từ %2)</translation>
     </message>
     <message>
-        <source>Remove Partial File: &quot;%1&quot;?</source>
-        <translation>Xóa tệp tải dở &quot;%1&quot;?</translation>
+        <source>Remove Partial File: "%1"?</source>
+        <translation>Xóa tệp tải dở "%1"?</translation>
     </message>
     <message>
         <source>Bytes: %1</source>
@@ -316,9 +316,7 @@
     </message>
     <message numerus="yes">
         <source>Waiting %n s (server busy)...</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>Đang chờ %n giây (máy chủ bận)...</numerusform></translation>
     </message>
 </context>
 <context>
@@ -340,8 +338,8 @@
         <translation>không lưu được thiết lập, giữ nguyên tệp hiện có: %1</translation>
     </message>
     <message>
-        <source>settings not saved, the existing file is kept: &quot;%1&quot; was changed by another program and is no settings file (line %2)</source>
-        <translation>không lưu được thiết lập, giữ nguyên tệp hiện có: &quot;%1&quot; đã bị một chương trình khác thay đổi và không phải là tệp thiết lập (dòng %2)</translation>
+        <source>settings not saved, the existing file is kept: "%1" was changed by another program and is no settings file (line %2)</source>
+        <translation>không lưu được thiết lập, giữ nguyên tệp hiện có: "%1" đã bị một chương trình khác thay đổi và không phải là tệp thiết lập (dòng %2)</translation>
     </message>
     <message>
         <source>settings saved, but without the realm passwords: %1</source>
@@ -374,12 +372,12 @@
         <translation>Chưa chỉ định tệp đầu ra.</translation>
     </message>
     <message>
-        <source>Cannot create &quot;%1&quot;: %2</source>
-        <translation>Không thể tạo &quot;%1&quot;: %2</translation>
+        <source>Cannot create "%1": %2</source>
+        <translation>Không thể tạo "%1": %2</translation>
     </message>
     <message>
-        <source>Cannot continue &quot;%1&quot;: %2</source>
-        <translation>Không thể tiếp tục &quot;%1&quot;: %2</translation>
+        <source>Cannot continue "%1": %2</source>
+        <translation>Không thể tiếp tục "%1": %2</translation>
     </message>
     <message>
         <source>The transfer could not be started.</source>
@@ -394,8 +392,8 @@
         <translation>Không thể ghi tệp đầu ra: %1</translation>
     </message>
     <message>
-        <source>Cannot write &quot;%1&quot;: %2</source>
-        <translation>Không thể ghi &quot;%1&quot;: %2</translation>
+        <source>Cannot write "%1": %2</source>
+        <translation>Không thể ghi "%1": %2</translation>
     </message>
 </context>
 <context>
@@ -412,8 +410,8 @@
 <context>
     <name>TPasswordProtect</name>
     <message>
-        <source>%1 &quot;%2&quot;: %3</source>
-        <translation>%1 &quot;%2&quot;: %3</translation>
+        <source>%1 "%2": %3</source>
+        <translation>%1 "%2": %3</translation>
     </message>
     <message>
         <source>cannot open the password key</source>
@@ -424,24 +422,24 @@
         <translation>không thể kiểm tra tệp khóa mật khẩu</translation>
     </message>
     <message>
-        <source>the password key &quot;%1&quot; is not a regular file</source>
-        <translation>tệp khóa mật khẩu &quot;%1&quot; không phải là tệp thông thường</translation>
+        <source>the password key "%1" is not a regular file</source>
+        <translation>tệp khóa mật khẩu "%1" không phải là tệp thông thường</translation>
     </message>
     <message>
-        <source>the password key &quot;%1&quot; belongs to another user</source>
-        <translation>tệp khóa mật khẩu &quot;%1&quot; thuộc về người dùng khác</translation>
+        <source>the password key "%1" belongs to another user</source>
+        <translation>tệp khóa mật khẩu "%1" thuộc về người dùng khác</translation>
     </message>
     <message>
-        <source>the password key &quot;%1&quot; is open to other users (mode %2, must be 0600)</source>
-        <translation>tệp khóa mật khẩu &quot;%1&quot; để ngỏ cho người dùng khác (chế độ %2, phải là 0600)</translation>
+        <source>the password key "%1" is open to other users (mode %2, must be 0600)</source>
+        <translation>tệp khóa mật khẩu "%1" để ngỏ cho người dùng khác (chế độ %2, phải là 0600)</translation>
     </message>
     <message>
-        <source>the password key &quot;%1&quot; has the wrong size</source>
-        <translation>tệp khóa mật khẩu &quot;%1&quot; có kích thước sai</translation>
+        <source>the password key "%1" has the wrong size</source>
+        <translation>tệp khóa mật khẩu "%1" có kích thước sai</translation>
     </message>
     <message>
-        <source>cannot read the password key &quot;%1&quot;</source>
-        <translation>không thể đọc tệp khóa mật khẩu &quot;%1&quot;</translation>
+        <source>cannot read the password key "%1"</source>
+        <translation>không thể đọc tệp khóa mật khẩu "%1"</translation>
     </message>
     <message>
         <source>cannot create the password key</source>
@@ -456,12 +454,12 @@
         <translation>không thể khởi tạo thư viện mã hóa</translation>
     </message>
     <message>
-        <source>there is no password key &quot;%1&quot;</source>
-        <translation>không có tệp khóa mật khẩu &quot;%1&quot;</translation>
+        <source>there is no password key "%1"</source>
+        <translation>không có tệp khóa mật khẩu "%1"</translation>
     </message>
     <message>
-        <source>the password key &quot;%1&quot; vanished</source>
-        <translation>tệp khóa mật khẩu &quot;%1&quot; đã biến mất</translation>
+        <source>the password key "%1" vanished</source>
+        <translation>tệp khóa mật khẩu "%1" đã biến mất</translation>
     </message>
     <message>
         <source>no password key is available</source>
@@ -502,32 +500,32 @@
         <translation>không đọc được tệp dấu trang: %1</translation>
     </message>
     <message>
-        <source>there is no bookmark file &quot;%1&quot;</source>
-        <translation>không có tệp dấu trang &quot;%1&quot;</translation>
+        <source>there is no bookmark file "%1"</source>
+        <translation>không có tệp dấu trang "%1"</translation>
     </message>
     <message>
         <source>%1: %2; only the lines before it were read</source>
         <translation>%1: %2; chỉ các dòng trước đó được đọc</translation>
     </message>
     <message>
-        <source>no bookmark or folder at &quot;%1&quot;</source>
-        <translation>không có dấu trang hay thư mục nào tại &quot;%1&quot;</translation>
+        <source>no bookmark or folder at "%1"</source>
+        <translation>không có dấu trang hay thư mục nào tại "%1"</translation>
     </message>
     <message>
         <source> and %1 more</source>
         <translation> và %1 mục khác</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; names %2 bookmarks or folders: %3; give one of these paths</source>
-        <translation>&quot;%1&quot; ứng với %2 dấu trang hoặc thư mục: %3; hãy dùng một trong các đường dẫn này</translation>
+        <source>"%1" names %2 bookmarks or folders: %3; give one of these paths</source>
+        <translation>"%1" ứng với %2 dấu trang hoặc thư mục: %3; hãy dùng một trong các đường dẫn này</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is a folder, not a bookmark</source>
-        <translation>&quot;%1&quot; là thư mục, không phải dấu trang</translation>
+        <source>"%1" is a folder, not a bookmark</source>
+        <translation>"%1" là thư mục, không phải dấu trang</translation>
     </message>
     <message>
-        <source>the bookmark &quot;%1&quot; has no address</source>
-        <translation>dấu trang &quot;%1&quot; không có địa chỉ</translation>
+        <source>the bookmark "%1" has no address</source>
+        <translation>dấu trang "%1" không có địa chỉ</translation>
     </message>
     <message>
         <source>option %1 needs a value</source>
@@ -614,16 +612,16 @@
         <translation>chưa thử: các lượt tải đã dừng trước đó</translation>
     </message>
     <message>
-        <source>Try &apos;brivv-cli --help&apos; for more information.</source>
-        <translation>Hãy chạy &apos;brivv-cli --help&apos; để biết thêm thông tin.</translation>
+        <source>Try 'brivv-cli --help' for more information.</source>
+        <translation>Hãy chạy 'brivv-cli --help' để biết thêm thông tin.</translation>
     </message>
     <message>
         <source>%1 (using defaults)</source>
         <translation>%1 (dùng giá trị mặc định)</translation>
     </message>
     <message>
-        <source>the save-to directory &quot;%1&quot; does not exist</source>
-        <translation>thư mục lưu &quot;%1&quot; không tồn tại</translation>
+        <source>the save-to directory "%1" does not exist</source>
+        <translation>thư mục lưu "%1" không tồn tại</translation>
     </message>
     <message>
         <source>the credentials were not saved: %1</source>
@@ -651,7 +649,7 @@ Tên người dùng: </translation>
         <source>Usage: brivv-cli COMMAND [options] ADDRESS
        brivv-cli retry [options] FILE
        brivv-cli bookmarks [--format json]
-Lists a web page&apos;s links and files, downloads its files, or follows its links.
+Lists a web page's links and files, downloads its files, or follows its links.
 
 Commands:
   list     retrieve the page; print its file list, then its link list
@@ -664,7 +662,7 @@ Commands:
            present, with the options of its run, into its save-to directory; then write
            their new outcomes into FILE (takes only --user, --password-file,
            --config-dir and -q)
-  bookmarks  print the bookmarks of Brivv&apos;s window ($XDG_DATA_HOME/brivv/Bookmark.txt)
+  bookmarks  print the bookmarks of Brivv's window ($XDG_DATA_HOME/brivv/Bookmark.txt)
   --help, --version
 
 Options (for this run only; nothing given here is saved):
@@ -672,13 +670,13 @@ Options (for this run only; nothing given here is saved):
                            else your download directory)
       --all                get: download all files of checked types, also present ones;
                            an existing file is kept and the new one gets a numbered name
-                           (&quot;a-0001.zip&quot;) unless --overwrite is given
+                           ("a-0001.zip") unless --overwrite is given
       --select TEXT        get: download only the files whose name, address or description
                            contains TEXT (letter case ignored); follow: follow only the
                            links that match
       --get new|all        follow: afterwards download the gathered files (new or all)
-      --types LIST         the file types, comma-separated; a leading &quot;-&quot; lists a type
-                           unchecked: ZIP,JPG,-GIF (default: Brivv&apos;s file types)
+      --types LIST         the file types, comma-separated; a leading "-" lists a type
+                           unchecked: ZIP,JPG,-GIF (default: Brivv's file types)
       --overwrite          a download may replace a local file of the same name
       --accumulate         keep the lists when a new page of the same site is shown
       --show-tags          the page text shows the tags too
@@ -686,37 +684,37 @@ Options (for this run only; nothing given here is saved):
       --selected-types-only  files of unchecked types are left out of the file list
       --user NAME          answer a login question with this user name; the password comes
                            from --password-file FILE, else $BRIVV_PASSWORD, else a prompt;
-                           these answer only logins asked by ADDRESS&apos;s scheme, host and port
+                           these answer only logins asked by ADDRESS's scheme, host and port
       --password-file FILE the file whose first line is the password
       --on-timeout retry|skip|abort   the answer when a server stops answering (default skip)
       --timeout SECONDS    seconds without an answer before --on-timeout applies
                            (default 20)
       --parallel N         download up to N files, or fetch up to N pages of follow, at
-                           once, 1 to 64 (default: the &quot;Downloads at once&quot; setting, 1
+                           once, 1 to 64 (default: the "Downloads at once" setting, 1
                            unless changed); to a server that speaks HTTP/2 they go as
                            streams of one connection, to any other over at most 8
-      --ca-certificate FILE  trust the certificates of FILE (PEM) instead of the system&apos;s
-                           (default: the &quot;CACertificateFile&quot; setting, else $SSL_CERT_FILE)
-      --ca-directory DIR   trust the hashed certificates of DIR instead of the system&apos;s
+      --ca-certificate FILE  trust the certificates of FILE (PEM) instead of the system's
+                           (default: the "CACertificateFile" setting, else $SSL_CERT_FILE)
+      --ca-directory DIR   trust the hashed certificates of DIR instead of the system's
                            (default: the setting, else $SSL_CERT_DIR)
       --insecure           accept any certificate for this run (a warning says so)
       --wait SECONDS       pause between two requests to one host, 0 to 600 (default 0)
-      --cookies FILE       send the cookies of FILE, a Netscape cookies.txt as browsers&apos;
+      --cookies FILE       send the cookies of FILE, a Netscape cookies.txt as browsers'
                            export add-ons write it, where they belong (default: the
-                           &quot;Cookies file&quot; setting, none unless set); a line that is not a
+                           "Cookies file" setting, none unless set); a line that is not a
                            cookie is skipped with a warning naming its number. Cookies the
                            servers set are kept for the run
       --save-cookies FILE  at the end, write every cookie of the run to FILE (the same
                            format, mode 0600, replacing FILE whole); also without --cookies
       --limit-rate RATE    receive at most RATE bytes per second, all downloads together:
                            500, 200k (k = 1024), 1.5M (M = 1024 k); 0 for no limit
-                           (default: the &quot;Limit rate&quot; setting, none unless set)
+                           (default: the "Limit rate" setting, none unless set)
       --config-dir DIR     the settings directory (default $XDG_CONFIG_HOME/brivv)
       --format tsv|json    the list format (default tsv); bookmarks: json or the
                            indented list (tsv)
       --keep-partial       a download that fails, is cancelled (Ctrl+C) or is skipped after
                            a time-out keeps what arrived as NAME.part, to be continued by a
-                           later get (default: a failed one&apos;s is removed; for Ctrl+C and
+                           later get (default: a failed one's is removed; for Ctrl+C and
                            skips you are asked on a terminal, without one it is removed)
       --no-resume          get: a file whose NAME.part an earlier run kept is downloaded
                            from its first byte again, replacing NAME.part (default: only
@@ -741,27 +739,27 @@ then).
 Credentials entered for a login are kept, encrypted, for the next run.
 
 Bookmarks: bookmarks prints one line per node, indented by two blanks per level: a folder
-as its name and &quot;/&quot;, a bookmark as #N (its place in its folder), a TAB and its address,
-escaped as above. --format json gives {&quot;bookmarks&quot;: [...]} with folders as {&quot;type&quot;: &quot;folder&quot;,
-&quot;name&quot;: ..., &quot;children&quot;: [...]} and bookmarks as {&quot;type&quot;: &quot;bookmark&quot;, &quot;address&quot;: ...}; a byte
+as its name and "/", a bookmark as #N (its place in its folder), a TAB and its address,
+escaped as above. --format json gives {"bookmarks": [...]} with folders as {"type": "folder",
+"name": ..., "children": [...]} and bookmarks as {"type": "bookmark", "address": ...}; a byte
 that is not part of valid UTF-8 stands for the character of its value (Latin-1: the byte
 0xE9 becomes U+00E9), so the output is always valid UTF-8.
-@PATH stands for a bookmark&apos;s address wherever ADDRESS is asked for:
+@PATH stands for a bookmark's address wherever ADDRESS is asked for:
   brivv-cli list @Bookmarks/News/#2
   brivv-cli get @Bookmarks/News/http://example.org/today.html
-PATH runs from a top-level folder down, &quot;/&quot; between the parts; a part is a folder&apos;s name, a
-bookmark&apos;s address, or #N, the Nth node of that level (#N is always a place, never a name).
-Names are compared byte for byte and may hold &quot;/&quot;: a path that fits more than one node is
+PATH runs from a top-level folder down, "/" between the parts; a part is a folder's name, a
+bookmark's address, or #N, the Nth node of that level (#N is always a place, never a name).
+Names are compared byte for byte and may hold "/": a path that fits more than one node is
 refused, with the #N path of each. A bad line in the file is reported on standard error and
 the nodes before it are used. brivv-cli never writes the bookmark file.
 
-Report: a JSON object {&quot;version&quot;: 1, &quot;command&quot;: &quot;get&quot; or &quot;follow&quot;, &quot;options&quot;: [the
-options of the run as given], &quot;save_to&quot;: the absolute save-to directory, &quot;cancelled&quot;: true
-or false, &quot;pages&quot;: [{&quot;address&quot;, &quot;outcome&quot;, &quot;reason&quot;, &quot;status&quot;}], &quot;entries&quot;: [{&quot;name&quot;,
-&quot;address&quot;, &quot;local_path&quot;, &quot;bytes&quot;, &quot;outcome&quot;, &quot;reason&quot;, &quot;status&quot;}], &quot;totals&quot;: {&quot;entries&quot;,
-&quot;done&quot;, &quot;present&quot;, &quot;failed&quot;, &quot;skipped&quot;, &quot;cancelled&quot;, &quot;not tried&quot;, &quot;bytes&quot;}}. &quot;status&quot; is
-the HTTP status of the last reply (0: none came); &quot;bytes&quot; is the size of a file done, or
-what had arrived. A later version of Brivv that changes the format changes &quot;version&quot;.
+Report: a JSON object {"version": 1, "command": "get" or "follow", "options": [the
+options of the run as given], "save_to": the absolute save-to directory, "cancelled": true
+or false, "pages": [{"address", "outcome", "reason", "status"}], "entries": [{"name",
+"address", "local_path", "bytes", "outcome", "reason", "status"}], "totals": {"entries",
+"done", "present", "failed", "skipped", "cancelled", "not tried", "bytes"}}. "status" is
+the HTTP status of the last reply (0: none came); "bytes" is the size of a file done, or
+what had arrived. A later version of Brivv that changes the format changes "version".
 
 Exit status: 0 done; 1 done, but the cookies could not be saved (--save-cookies); 2 wrong
 usage; 3 the page, or a followed page, could not be retrieved, timed out, was redirected at
@@ -777,41 +775,172 @@ Nothing is retrieved after an exit status from 6 to 9, nor after a report that c
 Example: download the ZIP files of a directory listing into ~/zips:
   brivv-cli get --types ZIP -d ~/zips http://example.org/files/
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Cách dùng: brivv-cli COMMAND [tùy chọn] ADDRESS
+           brivv-cli retry [tùy chọn] FILE
+           brivv-cli bookmarks [--format json]
+Liệt kê các liên kết và tệp của một trang web, tải các tệp của trang về, hoặc đi theo các
+liên kết của trang.
+
+Lệnh (COMMAND):
+  list     lấy trang; in danh sách tệp, rồi danh sách liên kết của trang
+  text     lấy trang; in văn bản của trang
+  get      lấy trang; tải về các tệp mới (tệp thuộc kiểu đã chọn mà chưa có trong thư
+           mục lưu)
+  follow   lấy trang; đi theo các liên kết cùng máy chủ của trang, từng trang một; rồi in
+           các danh sách đã gom, hoặc tải về các tệp đã gom khi có --get
+  retry    tải lại các tệp của một báo cáo (--report) không kết thúc là done hay
+           present, với các tùy chọn của lần chạy đó, vào thư mục lưu của nó; rồi ghi
+           kết quả mới của các tệp đó vào FILE (chỉ nhận --user, --password-file,
+           --config-dir và -q)
+  bookmarks  in các dấu trang của cửa sổ Brivv ($XDG_DATA_HOME/brivv/Bookmark.txt)
+  --help, --version
+
+Tùy chọn (chỉ cho lần chạy này; không điều gì ở đây được lưu lại):
+  -d, --save-to DIR        thư mục lưu (mặc định: thư mục Brivv dùng lần cuối, nếu không
+                           thì thư mục tải về của bạn)
+      --all                get: tải về mọi tệp thuộc kiểu đã chọn, kể cả tệp đã có; tệp
+                           hiện có được giữ và tệp mới nhận một tên đánh số ("a-0001.zip"),
+                           trừ khi có --overwrite
+      --select TEXT        get: chỉ tải các tệp có tên, địa chỉ hoặc mô tả chứa TEXT
+                           (không phân biệt chữ hoa/thường); follow: chỉ đi theo các liên
+                           kết khớp
+      --get new|all        follow: sau đó tải về các tệp đã gom (mới hoặc tất cả)
+      --types LIST         các kiểu tệp, cách nhau bằng dấu phẩy; dấu "-" đứng trước là
+                           kiểu không chọn: ZIP,JPG,-GIF (mặc định: các kiểu tệp của Brivv)
+      --overwrite          một lần tải có thể thay thế tệp cục bộ cùng tên
+      --accumulate         giữ các danh sách khi hiển thị một trang mới của cùng trang web
+      --show-tags          văn bản trang hiển thị cả các thẻ
+      --no-linked-images   ảnh nằm trong liên kết không được coi là đích
+      --selected-types-only  tệp thuộc kiểu không chọn bị bỏ khỏi danh sách tệp
+      --user NAME          trả lời yêu cầu đăng nhập bằng tên người dùng này; mật khẩu lấy
+                           từ --password-file FILE, nếu không thì từ $BRIVV_PASSWORD, nếu
+                           không nữa thì hỏi; chỉ trả lời các yêu cầu đăng nhập theo giao
+                           thức, máy chủ và cổng của ADDRESS
+      --password-file FILE tệp có dòng đầu tiên là mật khẩu
+      --on-timeout retry|skip|abort   cách trả lời khi máy chủ ngừng phản hồi (mặc định skip)
+      --timeout SECONDS    số giây không có phản hồi trước khi áp dụng --on-timeout
+                           (mặc định 20)
+      --parallel N         tải tối đa N tệp, hoặc lấy tối đa N trang khi follow, cùng lúc,
+                           từ 1 đến 64 (mặc định: thiết lập "Số lượt tải về cùng lúc", là 1
+                           nếu chưa đổi); tới máy chủ hỗ trợ HTTP/2 chúng đi dưới dạng các
+                           luồng của một kết nối, tới máy chủ khác qua tối đa 8 kết nối
+      --ca-certificate FILE  tin cậy các chứng chỉ của FILE (PEM) thay cho của hệ thống
+                           (mặc định: thiết lập "CACertificateFile", nếu không thì
+                           $SSL_CERT_FILE)
+      --ca-directory DIR   tin cậy các chứng chỉ đã băm của DIR thay cho của hệ thống
+                           (mặc định: thiết lập, nếu không thì $SSL_CERT_DIR)
+      --insecure           chấp nhận mọi chứng chỉ trong lần chạy này (có cảnh báo)
+      --wait SECONDS       thời gian nghỉ giữa hai yêu cầu tới cùng máy chủ, từ 0 đến 600
+                           (mặc định 0)
+      --cookies FILE       gửi các cookie của FILE, một tệp cookies.txt kiểu Netscape như
+                           các tiện ích xuất của trình duyệt ghi ra, tới đúng nơi của chúng
+                           (mặc định: thiết lập "Tệp cookie", không có nếu chưa đặt); dòng
+                           nào không phải cookie sẽ bị bỏ qua kèm cảnh báo nêu số dòng. Các
+                           cookie do máy chủ đặt được giữ trong suốt lần chạy
+      --save-cookies FILE  khi kết thúc, ghi mọi cookie của lần chạy vào FILE (cùng định
+                           dạng, chế độ 0600, thay thế toàn bộ FILE); kể cả khi không có
+                           --cookies
+      --limit-rate RATE    nhận tối đa RATE byte mỗi giây, tính chung mọi lượt tải: 500,
+                           200k (k = 1024), 1.5M (M = 1024 k); 0 là không giới hạn (mặc
+                           định: thiết lập "Giới hạn băng thông", không có nếu chưa đặt)
+      --config-dir DIR     thư mục thiết lập (mặc định $XDG_CONFIG_HOME/brivv)
+      --format tsv|json    định dạng danh sách (mặc định tsv); bookmarks: json hoặc danh
+                           sách thụt lề (tsv)
+      --keep-partial       lần tải bị lỗi, bị hủy (Ctrl+C) hoặc bị bỏ qua sau khi quá thời
+                           gian chờ sẽ giữ phần đã nhận thành NAME.part, để một lần get sau
+                           tải tiếp (mặc định: phần của lần tải lỗi bị xóa; với Ctrl+C và
+                           khi bỏ qua thì hỏi trên terminal, không có terminal thì xóa)
+      --no-resume          get: tệp có NAME.part do lần chạy trước giữ lại được tải lại từ
+                           byte đầu tiên, thay thế NAME.part (mặc định: chỉ yêu cầu phần
+                           còn lại, và nối thêm khi máy chủ gửi đúng phần còn lại của cùng
+                           tệp đó; nếu không thì tự bắt đầu lại)
+      --report FILE        get, follow: khi kết thúc, ghi báo cáo của lần chạy vào FILE
+                           (kể cả khi bị hủy, Ctrl+C, hoặc bị dừng bởi tín hiệu): lệnh, các
+                           tùy chọn, các trang, và từng tệp với kết quả (done, present,
+                           failed, skipped, cancelled, not tried), lý do và trạng thái HTTP,
+                           ở dạng JSON (xem phần Báo cáo bên dưới)
+  -q, --quiet              không hiển thị tiến trình
+
+Đầu ra: list và follow in mỗi mục một dòng:
+  file TAB new|present|unchecked TAB tên TAB mô tả TAB địa chỉ
+  link TAB - TAB tên TAB mô tả TAB địa chỉ
+(dấu gạch ngược được viết là \\, TAB là \t, xuống dòng là \n, về đầu dòng là \r, mọi byte
+khác từ 0x00 đến 0x1F là \xHH, chẳng hạn \x1b cho ESC).
+get và follow --get in đường dẫn cục bộ đầy đủ của từng tệp đã tải về. Một lần tải được ghi
+thành NAME.part và chỉ nhận tên thật khi đã về đầy đủ với mã 200, nên tệp mang tên thật
+của nó luôn là tệp hoàn chỉnh (với --overwrite, tệp cũ chỉ bị thay thế vào lúc đó).
+Thông tin đăng nhập đã nhập được giữ lại, ở dạng mã hóa, cho lần chạy sau.
+
+Dấu trang: bookmarks in mỗi nút một dòng, thụt vào hai khoảng trắng cho mỗi cấp: thư mục là
+tên của nó kèm "/", dấu trang là #N (vị trí của nó trong thư mục), một TAB và địa chỉ của
+nó, thoát ký tự như trên. --format json cho ra {"bookmarks": [...]} với thư mục ở dạng
+{"type": "folder", "name": ..., "children": [...]} và dấu trang ở dạng {"type":
+"bookmark", "address": ...}; một byte không thuộc UTF-8 hợp lệ được coi là ký tự có giá trị
+của nó (Latin-1: byte 0xE9 thành U+00E9), nên đầu ra luôn là UTF-8 hợp lệ.
+@PATH thay cho địa chỉ của một dấu trang ở bất cứ đâu cần ADDRESS:
+  brivv-cli list @Bookmarks/News/#2
+  brivv-cli get @Bookmarks/News/http://example.org/today.html
+PATH đi từ một thư mục cấp cao nhất xuống, các phần cách nhau bằng "/"; một phần là tên thư
+mục, địa chỉ dấu trang, hoặc #N, nút thứ N của cấp đó (#N luôn là vị trí, không bao giờ là
+tên). Tên được so sánh từng byte và có thể chứa "/": đường dẫn khớp với hơn một nút sẽ bị
+từ chối, kèm đường dẫn #N của từng nút. Dòng hỏng trong tệp được báo trên đầu ra lỗi chuẩn
+và các nút trước nó vẫn được dùng. brivv-cli không bao giờ ghi vào tệp dấu trang.
+
+Báo cáo: một đối tượng JSON {"version": 1, "command": "get" hoặc "follow", "options": [các
+tùy chọn của lần chạy như đã cho], "save_to": thư mục lưu dạng tuyệt đối, "cancelled": true
+hoặc false, "pages": [{"address", "outcome", "reason", "status"}], "entries": [{"name",
+"address", "local_path", "bytes", "outcome", "reason", "status"}], "totals": {"entries",
+"done", "present", "failed", "skipped", "cancelled", "not tried", "bytes"}}. "status" là
+trạng thái HTTP của phản hồi cuối cùng (0: không có phản hồi nào); "bytes" là kích thước của
+tệp đã xong, hoặc phần đã nhận được. Một phiên bản Brivv sau này nếu đổi định dạng sẽ đổi
+"version".
+
+Mã thoát: 0 xong; 1 xong, nhưng không lưu được cookie (--save-cookies); 2 dùng sai; 3 trang,
+hoặc một trang được đi theo, không lấy được, bị quá thời gian chờ, bị chuyển hướng ở yêu cầu
+thứ hai, hoặc kết thúc với mã khác 200 (được nêu trên đầu ra lỗi chuẩn); 4 một lần tải bị
+lỗi, quá thời gian chờ hoặc bị bỏ qua (các tệp được nêu trên đầu ra lỗi chuẩn kèm lý do);
+5 đã hủy (Ctrl+C); 6 tệp dấu trang không có hoặc không đọc được; 7 không có dấu trang tại
+@PATH; 8 @PATH khớp với hơn một nút; 9 @PATH là thư mục hoặc dấu trang không có địa chỉ;
+10 bookmarks đã in các nút trước một dòng hỏng; 11 tệp báo cáo FILE của retry không có,
+không đọc được hoặc không phải là báo cáo (lý do được nêu trên đầu ra lỗi chuẩn), hoặc không
+ghi được báo cáo của --report hay của retry.
+Không lấy gì thêm sau mã thoát từ 6 đến 9, cũng như sau một báo cáo không đọc được.
+
+Ví dụ: tải các tệp ZIP của một trang liệt kê thư mục về ~/zips:
+  brivv-cli get --types ZIP -d ~/zips http://example.org/files/
+</translation>
     </message>
     <message>
         <source>retry takes the options of its report; %1 cannot be given to it</source>
-        <translation type="unfinished"></translation>
+        <translation>retry dùng các tùy chọn của báo cáo; không thể đưa %1 cho nó</translation>
     </message>
     <message>
         <source>retry saves into the folder its report names, and rewrites that report</source>
-        <translation type="unfinished"></translation>
+        <translation>retry lưu vào thư mục mà báo cáo của nó ghi, và ghi lại chính báo cáo đó</translation>
     </message>
     <message>
         <source>the report FILE is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>thiếu tệp báo cáo FILE</translation>
     </message>
     <message>
         <source>only one report FILE is taken</source>
-        <translation type="unfinished"></translation>
+        <translation>chỉ nhận một tệp báo cáo FILE</translation>
     </message>
     <message>
         <source>--report belongs to get and follow</source>
-        <translation type="unfinished"></translation>
+        <translation>--report chỉ dùng cho get và follow</translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) not downloaded:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>%n tệp chưa tải về được:</numerusform></translation>
     </message>
     <message>
-        <source>the cookies cannot be saved as &quot;%1&quot;: it is a folder</source>
-        <translation type="unfinished"></translation>
+        <source>the cookies cannot be saved as "%1": it is a folder</source>
+        <translation>không lưu được cookie thành "%1": đó là một thư mục</translation>
     </message>
     <message>
-        <source>the cookies cannot be saved as &quot;%1&quot;: its folder does not exist</source>
-        <translation type="unfinished"></translation>
+        <source>the cookies cannot be saved as "%1": its folder does not exist</source>
+        <translation>không lưu được cookie thành "%1": thư mục của nó không tồn tại</translation>
     </message>
 </context>
 <context>
@@ -911,15 +1040,15 @@ Example: download the ZIP files of a directory listing into ~/zips:
         <translation>Đóng</translation>
     </message>
     <message>
-        <source>Delete: &quot;%1&quot;?</source>
-        <translation>Xóa &quot;%1&quot;?</translation>
+        <source>Delete: "%1"?</source>
+        <translation>Xóa "%1"?</translation>
     </message>
 </context>
 <context>
     <name>brivv::TDesktopNotifier</name>
     <message>
         <source>Show Brivv!</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiện Brivv!</translation>
     </message>
 </context>
 <context>
@@ -968,8 +1097,8 @@ Example: download the ZIP files of a directory listing into ~/zips:
 <context>
     <name>brivv::THelpViewer</name>
     <message>
-        <source>The help index &quot;%1&quot; cannot be read.</source>
-        <translation>Không đọc được mục lục trợ giúp &quot;%1&quot;.</translation>
+        <source>The help index "%1" cannot be read.</source>
+        <translation>Không đọc được mục lục trợ giúp "%1".</translation>
     </message>
     <message>
         <source>Brivv! Help</source>
@@ -1338,12 +1467,12 @@ Example: download the ZIP files of a directory listing into ~/zips:
         <translation>Thuộc tí&amp;nh...</translation>
     </message>
     <message>
-        <source>The settings could not be saved:<byte value="xd"/>%1</source>
-        <translation>Không lưu được thiết lập:<byte value="xd"/>%1</translation>
+        <source>The settings could not be saved:<byte value="xd" />%1</source>
+        <translation>Không lưu được thiết lập:<byte value="xd" />%1</translation>
     </message>
     <message>
-        <source>No web browser could be started to open &quot;%1&quot;.</source>
-        <translation>Không khởi động được trình duyệt web nào để mở &quot;%1&quot;.</translation>
+        <source>No web browser could be started to open "%1".</source>
+        <translation>Không khởi động được trình duyệt web nào để mở "%1".</translation>
     </message>
     <message>
         <source>Select Links</source>
@@ -1356,35 +1485,35 @@ Example: download the ZIP files of a directory listing into ~/zips:
     <message>
         <source>Run Re&amp;port...</source>
         <comment>File menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Báo cáo lần chạy...</translation>
     </message>
     <message>
         <source>1 file downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã tải về 1 tệp</translation>
     </message>
     <message>
         <source>%1 files downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã tải về %1 tệp</translation>
     </message>
     <message>
         <source>1 page followed</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã đi theo 1 trang</translation>
     </message>
     <message>
         <source>%1 pages followed</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã đi theo %1 trang</translation>
     </message>
     <message>
         <source>, %1 failed</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 lỗi</translation>
     </message>
     <message>
-        <source>The folder &quot;%1&quot; the files were saved to is not there any more.</source>
-        <translation type="unfinished"></translation>
+        <source>The folder "%1" the files were saved to is not there any more.</source>
+        <translation>Thư mục "%1" chứa các tệp đã lưu không còn nữa.</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished">Cảnh báo</translation>
+        <translation>Cảnh báo</translation>
     </message>
 </context>
 <context>
@@ -1493,7 +1622,7 @@ Example: download the ZIP files of a directory listing into ~/zips:
         <translation>Số lượt tải &amp;về cùng lúc:</translation>
     </message>
     <message>
-        <source>the system&apos;s certificates</source>
+        <source>the system's certificates</source>
         <translation>chứng chỉ của hệ thống</translation>
     </message>
     <message>
@@ -1549,107 +1678,107 @@ Example: download the ZIP files of a directory listing into ~/zips:
         <translation>Lỗi</translation>
     </message>
     <message>
-        <source>The settings could not be saved:<byte value="xd"/>%1</source>
-        <translation>Không lưu được thiết lập:<byte value="xd"/>%1</translation>
+        <source>The settings could not be saved:<byte value="xd" />%1</source>
+        <translation>Không lưu được thiết lập:<byte value="xd" />%1</translation>
     </message>
     <message>
         <source>&amp;Notify When Done While Minimized</source>
-        <translation type="unfinished"></translation>
+        <translation>Thông báo khi xong nếu đang th&amp;u nhỏ</translation>
     </message>
     <message>
         <source>no cookies</source>
-        <translation type="unfinished"></translation>
+        <translation>không có cookie</translation>
     </message>
     <message>
         <source>Cookies &amp;file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp c&amp;ookie:</translation>
     </message>
     <message>
         <source>no limit</source>
-        <translation type="unfinished"></translation>
+        <translation>không giới hạn</translation>
     </message>
     <message>
         <source>&amp;Limit rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Giới hạn &amp;băng thông:</translation>
     </message>
     <message>
         <source>bytes per second (such as 200k or 1.5M)</source>
-        <translation type="unfinished"></translation>
+        <translation>byte mỗi giây (chẳng hạn 200k hoặc 1.5M)</translation>
     </message>
     <message>
         <source>Cookies file</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp cookie</translation>
     </message>
     <message>
         <source>Cookies (*.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cookie (*.txt);;Mọi tệp (*)</translation>
     </message>
 </context>
 <context>
     <name>brivv::TRunReportDlg</name>
     <message>
         <source>done</source>
-        <translation type="unfinished"></translation>
+        <translation>xong</translation>
     </message>
     <message>
         <source>present</source>
-        <translation type="unfinished"></translation>
+        <translation>đã có</translation>
     </message>
     <message>
         <source>failed</source>
-        <translation type="unfinished"></translation>
+        <translation>lỗi</translation>
     </message>
     <message>
         <source>skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>bỏ qua</translation>
     </message>
     <message>
         <source>cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>đã hủy</translation>
     </message>
     <message>
         <source>not tried</source>
-        <translation type="unfinished"></translation>
+        <translation>chưa thử</translation>
     </message>
     <message>
         <source>Run Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Báo cáo lần chạy</translation>
     </message>
     <message>
         <source>Files: %1 done, %2 present, %3 not downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp: %1 xong, %2 đã có, %3 chưa tải về</translation>
     </message>
     <message>
         <source>Outcome</source>
-        <translation type="unfinished"></translation>
+        <translation>Kết quả</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Tên</translation>
     </message>
     <message>
         <source>Reason</source>
-        <translation type="unfinished"></translation>
+        <translation>Lý do</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Trạng thái</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Địa chỉ</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished">&amp;Chép</translation>
+        <translation>&amp;Chép</translation>
     </message>
     <message>
         <source>Retry &amp;Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Thử lại tệp &amp;lỗi</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Đóng</translation>
+        <translation>Đóng</translation>
     </message>
 </context>
 <context>
@@ -1703,20 +1832,20 @@ Example: download the ZIP files of a directory listing into ~/zips:
         <translation>Thuộc tí&amp;nh...</translation>
     </message>
     <message>
-        <source>Unable to delete directory.<byte value="xd"/>No Directory Selected.</source>
-        <translation>Không thể xóa thư mục.<byte value="xd"/>Chưa chọn thư mục nào.</translation>
+        <source>Unable to delete directory.<byte value="xd" />No Directory Selected.</source>
+        <translation>Không thể xóa thư mục.<byte value="xd" />Chưa chọn thư mục nào.</translation>
     </message>
     <message>
-        <source>Unable to delete directory.<byte value="xd"/>&quot;%1&quot; holds your home directory.</source>
-        <translation>Không thể xóa thư mục.<byte value="xd"/>&quot;%1&quot; chứa thư mục nhà của bạn.</translation>
+        <source>Unable to delete directory.<byte value="xd" />"%1" holds your home directory.</source>
+        <translation>Không thể xóa thư mục.<byte value="xd" />"%1" chứa thư mục nhà của bạn.</translation>
     </message>
     <message>
-        <source>Move the Directory &quot;%1&quot; to the Trash?</source>
-        <translation>Chuyển thư mục &quot;%1&quot; vào Thùng rác?</translation>
+        <source>Move the Directory "%1" to the Trash?</source>
+        <translation>Chuyển thư mục "%1" vào Thùng rác?</translation>
     </message>
     <message>
-        <source>Unable to delete directory &quot;%1&quot;</source>
-        <translation>Không thể xóa thư mục &quot;%1&quot;</translation>
+        <source>Unable to delete directory "%1"</source>
+        <translation>Không thể xóa thư mục "%1"</translation>
     </message>
     <message>
         <source>No Files Selected.</source>
@@ -1729,8 +1858,8 @@ Example: download the ZIP files of a directory listing into ~/zips:
         </translation>
     </message>
     <message>
-        <source>Unable to move to the Trash:<byte value="xd"/>%1</source>
-        <translation>Không thể chuyển vào Thùng rác:<byte value="xd"/>%1</translation>
+        <source>Unable to move to the Trash:<byte value="xd" />%1</source>
+        <translation>Không thể chuyển vào Thùng rác:<byte value="xd" />%1</translation>
     </message>
     <message numerus="yes">
         <source>Move Selected Files (%n)?</source>
@@ -1745,32 +1874,32 @@ Example: download the ZIP files of a directory listing into ~/zips:
         </translation>
     </message>
     <message>
-        <source>Select &quot;Move To&quot; Location</source>
-        <translation>Chọn nơi &quot;Di chuyển đến&quot;</translation>
+        <source>Select "Move To" Location</source>
+        <translation>Chọn nơi "Di chuyển đến"</translation>
     </message>
     <message>
-        <source>Select &quot;Copy To&quot; Location</source>
-        <translation>Chọn nơi &quot;Chép đến&quot;</translation>
+        <source>Select "Copy To" Location</source>
+        <translation>Chọn nơi "Chép đến"</translation>
     </message>
     <message>
-        <source>Can&apos;t Move to the Source Directory</source>
+        <source>Can't Move to the Source Directory</source>
         <translation>Không thể di chuyển vào thư mục nguồn</translation>
     </message>
     <message>
-        <source>Can&apos;t Copy to the Source Directory</source>
+        <source>Can't Copy to the Source Directory</source>
         <translation>Không thể chép vào thư mục nguồn</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; exists in &quot;%2&quot;.<byte value="xd"/>Replace it?</source>
-        <translation>Tệp &quot;%1&quot; đã có trong &quot;%2&quot;.<byte value="xd"/>Thay thế nó?</translation>
+        <source>The file "%1" exists in "%2".<byte value="xd" />Replace it?</source>
+        <translation>Tệp "%1" đã có trong "%2".<byte value="xd" />Thay thế nó?</translation>
     </message>
     <message>
-        <source>Unable to move:<byte value="xd"/>%1</source>
-        <translation>Không thể di chuyển:<byte value="xd"/>%1</translation>
+        <source>Unable to move:<byte value="xd" />%1</source>
+        <translation>Không thể di chuyển:<byte value="xd" />%1</translation>
     </message>
     <message>
-        <source>Unable to copy:<byte value="xd"/>%1</source>
-        <translation>Không thể chép:<byte value="xd"/>%1</translation>
+        <source>Unable to copy:<byte value="xd" />%1</source>
+        <translation>Không thể chép:<byte value="xd" />%1</translation>
     </message>
 </context>
 <context>
@@ -1878,7 +2007,7 @@ Example: download the ZIP files of a directory listing into ~/zips:
         <translation>Đang nạp Brivv...</translation>
     </message>
     <message>
-        <source>Done!  Let&apos;s Go Brivv!</source>
+        <source>Done!  Let's Go Brivv!</source>
         <translation>Xong!  Bắt đầu Brivv nào!</translation>
     </message>
     <message>
@@ -1950,8 +2079,8 @@ rồi chạy lại chương trình cài đặt.</translation>
         <translation>Không biết gói nào cung cấp %1.</translation>
     </message>
     <message>
-        <source>The group &quot;Libraries&quot; brings %1: include it on the components page.</source>
-        <translation>Nhóm &quot;Thư viện&quot; mang theo %1: hãy chọn nhóm này ở trang thành phần.</translation>
+        <source>The group "Libraries" brings %1: include it on the components page.</source>
+        <translation>Nhóm "Thư viện" mang theo %1: hãy chọn nhóm này ở trang thành phần.</translation>
     </message>
     <message>
         <source>Nothing was installed.</source>
@@ -2104,7 +2233,7 @@ rồi chạy lại chương trình cài đặt.</translation>
         <translation>Hoàn tất</translation>
     </message>
     <message>
-        <source>The shared libraries of the HTTP component (libcurl, libsodium and what they need) that this system lacks, installed in the destination&apos;s lib folder: %1 of %2.</source>
+        <source>The shared libraries of the HTTP component (libcurl, libsodium and what they need) that this system lacks, installed in the destination's lib folder: %1 of %2.</source>
         <translation>Các thư viện dùng chung của thành phần HTTP (libcurl, libsodium và những gì chúng cần) mà hệ thống này còn thiếu, được cài vào thư mục lib của nơi cài đặt: %1 trên %2.</translation>
     </message>
     <message>
