@@ -1,15 +1,15 @@
-<?xml version="1.0" encoding="utf-8"?>
+<?xml version='1.0' encoding='utf-8'?>
 <!DOCTYPE TS>
 <TS version="2.1" language="da_DK" sourcelanguage="en">
 <context>
     <name>CliOptions</name>
     <message>
         <source>--save-cookies takes a file name</source>
-        <translation type="unfinished"></translation>
+        <translation>--save-cookies tager et filnavn</translation>
     </message>
     <message>
         <source>--limit-rate takes bytes per second, such as 500, 200k or 1.5M</source>
-        <translation type="unfinished"></translation>
+        <translation>--limit-rate tager byte pr. sekund, som 500, 200k eller 1.5M</translation>
     </message>
 </context>
 <context>
@@ -43,118 +43,118 @@
     <name>Json</name>
     <message>
         <source>text after the end of the document</source>
-        <translation type="unfinished"></translation>
+        <translation>tekst efter dokumentets slutning</translation>
     </message>
     <message>
         <source>line %1, column %2: </source>
-        <translation type="unfinished"></translation>
+        <translation>linje %1, kolonne %2: </translation>
     </message>
     <message>
         <source>not a JSON value</source>
-        <translation type="unfinished"></translation>
+        <translation>ikke en JSON-værdi</translation>
     </message>
     <message>
         <source>too many values</source>
-        <translation type="unfinished"></translation>
+        <translation>for mange værdier</translation>
     </message>
     <message>
         <source>the document ends too early</source>
-        <translation type="unfinished"></translation>
+        <translation>dokumentet slutter for tidligt</translation>
     </message>
     <message>
         <source>a number without digits after its point</source>
-        <translation type="unfinished"></translation>
+        <translation>et tal uden cifre efter decimaltegnet</translation>
     </message>
     <message>
         <source>a number without digits in its exponent</source>
-        <translation type="unfinished"></translation>
+        <translation>et tal uden cifre i eksponenten</translation>
     </message>
     <message>
         <source>a number too long</source>
-        <translation type="unfinished"></translation>
+        <translation>et for langt tal</translation>
     </message>
     <message>
         <source>a \u escape without four hexadecimal digits</source>
-        <translation type="unfinished"></translation>
+        <translation>en \u-escape uden fire hexadecimale cifre</translation>
     </message>
     <message>
         <source>a string without its closing quote</source>
-        <translation type="unfinished"></translation>
+        <translation>en streng uden afsluttende anførselstegn</translation>
     </message>
     <message>
         <source>a string too long</source>
-        <translation type="unfinished"></translation>
+        <translation>en for lang streng</translation>
     </message>
     <message>
         <source>a control character inside a string</source>
-        <translation type="unfinished"></translation>
+        <translation>et kontroltegn inde i en streng</translation>
     </message>
     <message>
         <source>a string that is not valid UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>en streng, der ikke er gyldig UTF-8</translation>
     </message>
     <message>
         <source>a lone low surrogate</source>
-        <translation type="unfinished"></translation>
+        <translation>et enligt lavt surrogat</translation>
     </message>
     <message>
         <source>a lone high surrogate</source>
-        <translation type="unfinished"></translation>
+        <translation>et enligt højt surrogat</translation>
     </message>
     <message>
         <source>an unknown escape inside a string</source>
-        <translation type="unfinished"></translation>
+        <translation>en ukendt escape inde i en streng</translation>
     </message>
     <message>
         <source>arrays and objects nested too deep</source>
-        <translation type="unfinished"></translation>
+        <translation>arrays og objekter indlejret for dybt</translation>
     </message>
     <message>
         <source>an array without its closing bracket</source>
-        <translation type="unfinished"></translation>
+        <translation>et array uden afsluttende kantet parentes</translation>
     </message>
     <message>
         <source>an array item not followed by a comma or a closing bracket</source>
-        <translation type="unfinished"></translation>
+        <translation>et array-element, der ikke efterfølges af et komma eller en afsluttende kantet parentes</translation>
     </message>
     <message>
         <source>a member without a name</source>
-        <translation type="unfinished"></translation>
+        <translation>et medlem uden navn</translation>
     </message>
     <message>
         <source>a member name not followed by a colon</source>
-        <translation type="unfinished"></translation>
+        <translation>et medlemsnavn, der ikke efterfølges af et kolon</translation>
     </message>
     <message>
         <source>an object without its closing brace</source>
-        <translation type="unfinished"></translation>
+        <translation>et objekt uden afsluttende krøllet parentes</translation>
     </message>
     <message>
         <source>a member not followed by a comma or a closing brace</source>
-        <translation type="unfinished"></translation>
+        <translation>et medlem, der ikke efterfølges af et komma eller en afsluttende krøllet parentes</translation>
     </message>
 </context>
 <context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <extracomment>&quot;LTR&quot; for a language written left to right, &quot;RTL&quot; for one written right to left (Hebrew).</extracomment>
+        <extracomment>"LTR" for a language written left to right, "RTL" for one written right to left (Hebrew).</extracomment>
         <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>TAtomicFile</name>
     <message>
-        <source>%1 &quot;%2&quot;: %3</source>
-        <translation>%1 &quot;%2&quot;: %3</translation>
+        <source>%1 "%2": %3</source>
+        <translation>%1 "%2": %3</translation>
     </message>
     <message>
         <source>cannot create a directory with an empty name</source>
         <translation>kan ikke oprette en mappe med et tomt navn</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; exists and is not a directory</source>
-        <translation>&quot;%1&quot; findes og er ikke en mappe</translation>
+        <source>"%1" exists and is not a directory</source>
+        <translation>"%1" findes og er ikke en mappe</translation>
     </message>
     <message>
         <source>cannot create the directory</source>
@@ -169,12 +169,12 @@
         <translation>kan ikke undersøge</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a regular file</source>
-        <translation>&quot;%1&quot; er ikke en almindelig fil</translation>
+        <source>"%1" is not a regular file</source>
+        <translation>"%1" er ikke en almindelig fil</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is larger than %2 MiB</source>
-        <translation>&quot;%1&quot; er større end %2 MiB</translation>
+        <source>"%1" is larger than %2 MiB</source>
+        <translation>"%1" er større end %2 MiB</translation>
     </message>
     <message>
         <source>cannot read</source>
@@ -205,23 +205,23 @@
         <translation>kan ikke åbne mappen</translation>
     </message>
     <message>
-        <source>another program has kept &quot;%1&quot; locked for %2 seconds</source>
-        <translation>et andet program har holdt &quot;%1&quot; låst i %2 sekunder</translation>
+        <source>another program has kept "%1" locked for %2 seconds</source>
+        <translation>et andet program har holdt "%1" låst i %2 sekunder</translation>
     </message>
 </context>
 <context>
     <name>TBookmarkFile</name>
     <message>
-        <source>Invalid level (%1) for item &quot;%2&quot;</source>
-        <translation>Ugyldigt niveau (%1) for elementet &quot;%2&quot;</translation>
+        <source>Invalid level (%1) for item "%2"</source>
+        <translation>Ugyldigt niveau (%1) for elementet "%2"</translation>
     </message>
     <message>
-        <source>The bookmark file could not be read; it is left as it is:<byte value="xd"/>%1</source>
-        <translation>Bogmærkefilen kunne ikke læses; den er efterladt uændret:<byte value="xd"/>%1</translation>
+        <source>The bookmark file could not be read; it is left as it is:<byte value="xd" />%1</source>
+        <translation>Bogmærkefilen kunne ikke læses; den er efterladt uændret:<byte value="xd" />%1</translation>
     </message>
     <message>
-        <source>The bookmark file &quot;%1&quot; could not be read at start and was left as it is; this run&apos;s bookmark changes are not saved.</source>
-        <translation>Bogmærkefilen &quot;%1&quot; kunne ikke læses ved start og blev efterladt uændret; denne kørsels ændringer af bogmærker gemmes ikke.</translation>
+        <source>The bookmark file "%1" could not be read at start and was left as it is; this run's bookmark changes are not saved.</source>
+        <translation>Bogmærkefilen "%1" kunne ikke læses ved start og blev efterladt uændret; denne kørsels ændringer af bogmærker gemmes ikke.</translation>
     </message>
 </context>
 <context>
@@ -259,8 +259,8 @@
         <translation>Annulleret.</translation>
     </message>
     <message>
-        <source>The following Error has occured:<byte value="xd"/><byte value="xd"/>&quot;%1&quot;<byte value="xd"/><byte value="xd"/>File(s) may be missing or damaged.<byte value="xd"/>Correct problem and press &quot;Selected&quot; to Resume.</source>
-        <translation>Følgende fejl er opstået:<byte value="xd"/><byte value="xd"/>&quot;%1&quot;<byte value="xd"/><byte value="xd"/>Fil(er) kan mangle eller være beskadiget.<byte value="xd"/>Ret problemet, og tryk på &quot;Valgte&quot; for at genoptage.</translation>
+        <source>The following Error has occured:<byte value="xd" /><byte value="xd" />"%1"<byte value="xd" /><byte value="xd" />File(s) may be missing or damaged.<byte value="xd" />Correct problem and press "Selected" to Resume.</source>
+        <translation>Følgende fejl er opstået:<byte value="xd" /><byte value="xd" />"%1"<byte value="xd" /><byte value="xd" />Fil(er) kan mangle eller være beskadiget.<byte value="xd" />Ret problemet, og tryk på "Valgte" for at genoptage.</translation>
     </message>
     <message>
         <source>Clear History?</source>
@@ -268,7 +268,7 @@
     </message>
     <message>
         <source>Clear All URLs?</source>
-        <translation>Ryd alle URL&apos;er?</translation>
+        <translation>Ryd alle URL'er?</translation>
     </message>
     <message>
         <source>Deselected Files?</source>
@@ -279,8 +279,8 @@
         <translation>%1 (genoptaget ved %2)</translation>
     </message>
     <message>
-        <source>Remove Partial File: &quot;%1&quot;?</source>
-        <translation>Fjern delvis fil: &quot;%1&quot;?</translation>
+        <source>Remove Partial File: "%1"?</source>
+        <translation>Fjern delvis fil: "%1"?</translation>
     </message>
     <message>
         <source>Bytes: %1</source>
@@ -316,10 +316,7 @@
     </message>
     <message numerus="yes">
         <source>Waiting %n s (server busy)...</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>Venter %n s (server optaget)...</numerusform><numerusform>Venter %n s (server optaget)...</numerusform></translation>
     </message>
 </context>
 <context>
@@ -341,8 +338,8 @@
         <translation>indstillinger ikke gemt, den eksisterende fil beholdes: %1</translation>
     </message>
     <message>
-        <source>settings not saved, the existing file is kept: &quot;%1&quot; was changed by another program and is no settings file (line %2)</source>
-        <translation>indstillinger ikke gemt, den eksisterende fil beholdes: &quot;%1&quot; blev ændret af et andet program og er ikke en indstillingsfil (linje %2)</translation>
+        <source>settings not saved, the existing file is kept: "%1" was changed by another program and is no settings file (line %2)</source>
+        <translation>indstillinger ikke gemt, den eksisterende fil beholdes: "%1" blev ændret af et andet program og er ikke en indstillingsfil (linje %2)</translation>
     </message>
     <message>
         <source>settings saved, but without the realm passwords: %1</source>
@@ -375,12 +372,12 @@
         <translation>Der blev ikke angivet nogen uddatafil.</translation>
     </message>
     <message>
-        <source>Cannot create &quot;%1&quot;: %2</source>
-        <translation>Kan ikke oprette &quot;%1&quot;: %2</translation>
+        <source>Cannot create "%1": %2</source>
+        <translation>Kan ikke oprette "%1": %2</translation>
     </message>
     <message>
-        <source>Cannot continue &quot;%1&quot;: %2</source>
-        <translation>Kan ikke fortsætte &quot;%1&quot;: %2</translation>
+        <source>Cannot continue "%1": %2</source>
+        <translation>Kan ikke fortsætte "%1": %2</translation>
     </message>
     <message>
         <source>The transfer could not be started.</source>
@@ -395,8 +392,8 @@
         <translation>Kan ikke skrive uddatafilen: %1</translation>
     </message>
     <message>
-        <source>Cannot write &quot;%1&quot;: %2</source>
-        <translation>Kan ikke skrive &quot;%1&quot;: %2</translation>
+        <source>Cannot write "%1": %2</source>
+        <translation>Kan ikke skrive "%1": %2</translation>
     </message>
 </context>
 <context>
@@ -413,8 +410,8 @@
 <context>
     <name>TPasswordProtect</name>
     <message>
-        <source>%1 &quot;%2&quot;: %3</source>
-        <translation>%1 &quot;%2&quot;: %3</translation>
+        <source>%1 "%2": %3</source>
+        <translation>%1 "%2": %3</translation>
     </message>
     <message>
         <source>cannot open the password key</source>
@@ -425,24 +422,24 @@
         <translation>kan ikke undersøge adgangskodenøglen</translation>
     </message>
     <message>
-        <source>the password key &quot;%1&quot; is not a regular file</source>
-        <translation>adgangskodenøglen &quot;%1&quot; er ikke en almindelig fil</translation>
+        <source>the password key "%1" is not a regular file</source>
+        <translation>adgangskodenøglen "%1" er ikke en almindelig fil</translation>
     </message>
     <message>
-        <source>the password key &quot;%1&quot; belongs to another user</source>
-        <translation>adgangskodenøglen &quot;%1&quot; tilhører en anden bruger</translation>
+        <source>the password key "%1" belongs to another user</source>
+        <translation>adgangskodenøglen "%1" tilhører en anden bruger</translation>
     </message>
     <message>
-        <source>the password key &quot;%1&quot; is open to other users (mode %2, must be 0600)</source>
-        <translation>adgangskodenøglen &quot;%1&quot; er åben for andre brugere (tilstand %2, skal være 0600)</translation>
+        <source>the password key "%1" is open to other users (mode %2, must be 0600)</source>
+        <translation>adgangskodenøglen "%1" er åben for andre brugere (tilstand %2, skal være 0600)</translation>
     </message>
     <message>
-        <source>the password key &quot;%1&quot; has the wrong size</source>
-        <translation>adgangskodenøglen &quot;%1&quot; har forkert størrelse</translation>
+        <source>the password key "%1" has the wrong size</source>
+        <translation>adgangskodenøglen "%1" har forkert størrelse</translation>
     </message>
     <message>
-        <source>cannot read the password key &quot;%1&quot;</source>
-        <translation>kan ikke læse adgangskodenøglen &quot;%1&quot;</translation>
+        <source>cannot read the password key "%1"</source>
+        <translation>kan ikke læse adgangskodenøglen "%1"</translation>
     </message>
     <message>
         <source>cannot create the password key</source>
@@ -457,12 +454,12 @@
         <translation>krypteringsbiblioteket kan ikke initialiseres</translation>
     </message>
     <message>
-        <source>there is no password key &quot;%1&quot;</source>
-        <translation>der er ingen adgangskodenøgle &quot;%1&quot;</translation>
+        <source>there is no password key "%1"</source>
+        <translation>der er ingen adgangskodenøgle "%1"</translation>
     </message>
     <message>
-        <source>the password key &quot;%1&quot; vanished</source>
-        <translation>adgangskodenøglen &quot;%1&quot; forsvandt</translation>
+        <source>the password key "%1" vanished</source>
+        <translation>adgangskodenøglen "%1" forsvandt</translation>
     </message>
     <message>
         <source>no password key is available</source>
@@ -505,32 +502,32 @@
         <translation>bogmærkefilen kunne ikke læses: %1</translation>
     </message>
     <message>
-        <source>there is no bookmark file &quot;%1&quot;</source>
-        <translation>der er ingen bogmærkefil &quot;%1&quot;</translation>
+        <source>there is no bookmark file "%1"</source>
+        <translation>der er ingen bogmærkefil "%1"</translation>
     </message>
     <message>
         <source>%1: %2; only the lines before it were read</source>
         <translation>%1: %2; kun linjerne før den blev læst</translation>
     </message>
     <message>
-        <source>no bookmark or folder at &quot;%1&quot;</source>
-        <translation>intet bogmærke eller mappe ved &quot;%1&quot;</translation>
+        <source>no bookmark or folder at "%1"</source>
+        <translation>intet bogmærke eller mappe ved "%1"</translation>
     </message>
     <message>
         <source> and %1 more</source>
         <translation> og %1 mere</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; names %2 bookmarks or folders: %3; give one of these paths</source>
-        <translation>&quot;%1&quot; betegner %2 bogmærker eller mapper: %3; angiv en af disse stier</translation>
+        <source>"%1" names %2 bookmarks or folders: %3; give one of these paths</source>
+        <translation>"%1" betegner %2 bogmærker eller mapper: %3; angiv en af disse stier</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is a folder, not a bookmark</source>
-        <translation>&quot;%1&quot; er en mappe, ikke et bogmærke</translation>
+        <source>"%1" is a folder, not a bookmark</source>
+        <translation>"%1" er en mappe, ikke et bogmærke</translation>
     </message>
     <message>
-        <source>the bookmark &quot;%1&quot; has no address</source>
-        <translation>bogmærket &quot;%1&quot; har ingen adresse</translation>
+        <source>the bookmark "%1" has no address</source>
+        <translation>bogmærket "%1" har ingen adresse</translation>
     </message>
     <message>
         <source>option %1 needs a value</source>
@@ -617,16 +614,16 @@
         <translation>ikke forsøgt: overførslerne stoppede før den</translation>
     </message>
     <message>
-        <source>Try &apos;brivv-cli --help&apos; for more information.</source>
-        <translation>Prøv &apos;brivv-cli --help&apos; for mere information.</translation>
+        <source>Try 'brivv-cli --help' for more information.</source>
+        <translation>Prøv 'brivv-cli --help' for mere information.</translation>
     </message>
     <message>
         <source>%1 (using defaults)</source>
         <translation>%1 (bruger standardværdier)</translation>
     </message>
     <message>
-        <source>the save-to directory &quot;%1&quot; does not exist</source>
-        <translation>gem i-mappen &quot;%1&quot; findes ikke</translation>
+        <source>the save-to directory "%1" does not exist</source>
+        <translation>gem i-mappen "%1" findes ikke</translation>
     </message>
     <message>
         <source>the credentials were not saved: %1</source>
@@ -654,7 +651,7 @@ Brugernavn: </translation>
         <source>Usage: brivv-cli COMMAND [options] ADDRESS
        brivv-cli retry [options] FILE
        brivv-cli bookmarks [--format json]
-Lists a web page&apos;s links and files, downloads its files, or follows its links.
+Lists a web page's links and files, downloads its files, or follows its links.
 
 Commands:
   list     retrieve the page; print its file list, then its link list
@@ -667,7 +664,7 @@ Commands:
            present, with the options of its run, into its save-to directory; then write
            their new outcomes into FILE (takes only --user, --password-file,
            --config-dir and -q)
-  bookmarks  print the bookmarks of Brivv&apos;s window ($XDG_DATA_HOME/brivv/Bookmark.txt)
+  bookmarks  print the bookmarks of Brivv's window ($XDG_DATA_HOME/brivv/Bookmark.txt)
   --help, --version
 
 Options (for this run only; nothing given here is saved):
@@ -675,13 +672,13 @@ Options (for this run only; nothing given here is saved):
                            else your download directory)
       --all                get: download all files of checked types, also present ones;
                            an existing file is kept and the new one gets a numbered name
-                           (&quot;a-0001.zip&quot;) unless --overwrite is given
+                           ("a-0001.zip") unless --overwrite is given
       --select TEXT        get: download only the files whose name, address or description
                            contains TEXT (letter case ignored); follow: follow only the
                            links that match
       --get new|all        follow: afterwards download the gathered files (new or all)
-      --types LIST         the file types, comma-separated; a leading &quot;-&quot; lists a type
-                           unchecked: ZIP,JPG,-GIF (default: Brivv&apos;s file types)
+      --types LIST         the file types, comma-separated; a leading "-" lists a type
+                           unchecked: ZIP,JPG,-GIF (default: Brivv's file types)
       --overwrite          a download may replace a local file of the same name
       --accumulate         keep the lists when a new page of the same site is shown
       --show-tags          the page text shows the tags too
@@ -689,37 +686,37 @@ Options (for this run only; nothing given here is saved):
       --selected-types-only  files of unchecked types are left out of the file list
       --user NAME          answer a login question with this user name; the password comes
                            from --password-file FILE, else $BRIVV_PASSWORD, else a prompt;
-                           these answer only logins asked by ADDRESS&apos;s scheme, host and port
+                           these answer only logins asked by ADDRESS's scheme, host and port
       --password-file FILE the file whose first line is the password
       --on-timeout retry|skip|abort   the answer when a server stops answering (default skip)
       --timeout SECONDS    seconds without an answer before --on-timeout applies
                            (default 20)
       --parallel N         download up to N files, or fetch up to N pages of follow, at
-                           once, 1 to 64 (default: the &quot;Downloads at once&quot; setting, 1
+                           once, 1 to 64 (default: the "Downloads at once" setting, 1
                            unless changed); to a server that speaks HTTP/2 they go as
                            streams of one connection, to any other over at most 8
-      --ca-certificate FILE  trust the certificates of FILE (PEM) instead of the system&apos;s
-                           (default: the &quot;CACertificateFile&quot; setting, else $SSL_CERT_FILE)
-      --ca-directory DIR   trust the hashed certificates of DIR instead of the system&apos;s
+      --ca-certificate FILE  trust the certificates of FILE (PEM) instead of the system's
+                           (default: the "CACertificateFile" setting, else $SSL_CERT_FILE)
+      --ca-directory DIR   trust the hashed certificates of DIR instead of the system's
                            (default: the setting, else $SSL_CERT_DIR)
       --insecure           accept any certificate for this run (a warning says so)
       --wait SECONDS       pause between two requests to one host, 0 to 600 (default 0)
-      --cookies FILE       send the cookies of FILE, a Netscape cookies.txt as browsers&apos;
+      --cookies FILE       send the cookies of FILE, a Netscape cookies.txt as browsers'
                            export add-ons write it, where they belong (default: the
-                           &quot;Cookies file&quot; setting, none unless set); a line that is not a
+                           "Cookies file" setting, none unless set); a line that is not a
                            cookie is skipped with a warning naming its number. Cookies the
                            servers set are kept for the run
       --save-cookies FILE  at the end, write every cookie of the run to FILE (the same
                            format, mode 0600, replacing FILE whole); also without --cookies
       --limit-rate RATE    receive at most RATE bytes per second, all downloads together:
                            500, 200k (k = 1024), 1.5M (M = 1024 k); 0 for no limit
-                           (default: the &quot;Limit rate&quot; setting, none unless set)
+                           (default: the "Limit rate" setting, none unless set)
       --config-dir DIR     the settings directory (default $XDG_CONFIG_HOME/brivv)
       --format tsv|json    the list format (default tsv); bookmarks: json or the
                            indented list (tsv)
       --keep-partial       a download that fails, is cancelled (Ctrl+C) or is skipped after
                            a time-out keeps what arrived as NAME.part, to be continued by a
-                           later get (default: a failed one&apos;s is removed; for Ctrl+C and
+                           later get (default: a failed one's is removed; for Ctrl+C and
                            skips you are asked on a terminal, without one it is removed)
       --no-resume          get: a file whose NAME.part an earlier run kept is downloaded
                            from its first byte again, replacing NAME.part (default: only
@@ -744,27 +741,27 @@ then).
 Credentials entered for a login are kept, encrypted, for the next run.
 
 Bookmarks: bookmarks prints one line per node, indented by two blanks per level: a folder
-as its name and &quot;/&quot;, a bookmark as #N (its place in its folder), a TAB and its address,
-escaped as above. --format json gives {&quot;bookmarks&quot;: [...]} with folders as {&quot;type&quot;: &quot;folder&quot;,
-&quot;name&quot;: ..., &quot;children&quot;: [...]} and bookmarks as {&quot;type&quot;: &quot;bookmark&quot;, &quot;address&quot;: ...}; a byte
+as its name and "/", a bookmark as #N (its place in its folder), a TAB and its address,
+escaped as above. --format json gives {"bookmarks": [...]} with folders as {"type": "folder",
+"name": ..., "children": [...]} and bookmarks as {"type": "bookmark", "address": ...}; a byte
 that is not part of valid UTF-8 stands for the character of its value (Latin-1: the byte
 0xE9 becomes U+00E9), so the output is always valid UTF-8.
-@PATH stands for a bookmark&apos;s address wherever ADDRESS is asked for:
+@PATH stands for a bookmark's address wherever ADDRESS is asked for:
   brivv-cli list @Bookmarks/News/#2
   brivv-cli get @Bookmarks/News/http://example.org/today.html
-PATH runs from a top-level folder down, &quot;/&quot; between the parts; a part is a folder&apos;s name, a
-bookmark&apos;s address, or #N, the Nth node of that level (#N is always a place, never a name).
-Names are compared byte for byte and may hold &quot;/&quot;: a path that fits more than one node is
+PATH runs from a top-level folder down, "/" between the parts; a part is a folder's name, a
+bookmark's address, or #N, the Nth node of that level (#N is always a place, never a name).
+Names are compared byte for byte and may hold "/": a path that fits more than one node is
 refused, with the #N path of each. A bad line in the file is reported on standard error and
 the nodes before it are used. brivv-cli never writes the bookmark file.
 
-Report: a JSON object {&quot;version&quot;: 1, &quot;command&quot;: &quot;get&quot; or &quot;follow&quot;, &quot;options&quot;: [the
-options of the run as given], &quot;save_to&quot;: the absolute save-to directory, &quot;cancelled&quot;: true
-or false, &quot;pages&quot;: [{&quot;address&quot;, &quot;outcome&quot;, &quot;reason&quot;, &quot;status&quot;}], &quot;entries&quot;: [{&quot;name&quot;,
-&quot;address&quot;, &quot;local_path&quot;, &quot;bytes&quot;, &quot;outcome&quot;, &quot;reason&quot;, &quot;status&quot;}], &quot;totals&quot;: {&quot;entries&quot;,
-&quot;done&quot;, &quot;present&quot;, &quot;failed&quot;, &quot;skipped&quot;, &quot;cancelled&quot;, &quot;not tried&quot;, &quot;bytes&quot;}}. &quot;status&quot; is
-the HTTP status of the last reply (0: none came); &quot;bytes&quot; is the size of a file done, or
-what had arrived. A later version of Brivv that changes the format changes &quot;version&quot;.
+Report: a JSON object {"version": 1, "command": "get" or "follow", "options": [the
+options of the run as given], "save_to": the absolute save-to directory, "cancelled": true
+or false, "pages": [{"address", "outcome", "reason", "status"}], "entries": [{"name",
+"address", "local_path", "bytes", "outcome", "reason", "status"}], "totals": {"entries",
+"done", "present", "failed", "skipped", "cancelled", "not tried", "bytes"}}. "status" is
+the HTTP status of the last reply (0: none came); "bytes" is the size of a file done, or
+what had arrived. A later version of Brivv that changes the format changes "version".
 
 Exit status: 0 done; 1 done, but the cookies could not be saved (--save-cookies); 2 wrong
 usage; 3 the page, or a followed page, could not be retrieved, timed out, was redirected at
@@ -780,42 +777,169 @@ Nothing is retrieved after an exit status from 6 to 9, nor after a report that c
 Example: download the ZIP files of a directory listing into ~/zips:
   brivv-cli get --types ZIP -d ~/zips http://example.org/files/
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Brug: brivv-cli KOMMANDO [tilvalg] ADRESSE
+      brivv-cli retry [tilvalg] FIL
+      brivv-cli bookmarks [--format json]
+Viser en websides links og filer, henter dens filer eller følger dens links.
+
+Kommandoer:
+  list     hent siden; udskriv dens filliste og derefter dens linkliste
+  text     hent siden; udskriv sidens tekst
+  get      hent siden; download dens nye filer (filer af afkrydsede typer, som endnu
+           ikke findes i gem i-mappen)
+  follow   hent siden; følg linkene til dens egen vært side for side; udskriv derefter
+           de samlede lister, eller download de samlede filer med --get
+  retry    download igen de filer i en rapport (--report), der ikke endte som done eller
+           present, med kørslens tilvalg, til dens gem i-mappe; skriv derefter deres
+           nye udfald i FIL (tager kun --user, --password-file, --config-dir og -q)
+  bookmarks  udskriv bogmærkerne fra Brivvs vindue ($XDG_DATA_HOME/brivv/Bookmark.txt)
+  --help, --version
+
+Tilvalg (kun for denne kørsel; intet her gemmes):
+  -d, --save-to MAPPE      gem i-mappen (standard: den Brivv sidst brugte,
+                           ellers din download-mappe)
+      --all                get: download alle filer af afkrydsede typer, også dem der findes;
+                           en eksisterende fil beholdes, og den nye får et nummereret navn
+                           ("a-0001.zip"), medmindre --overwrite er angivet
+      --select TEKST       get: download kun de filer, hvis navn, adresse eller beskrivelse
+                           indeholder TEKST (store/små bogstaver ignoreres); follow: følg kun
+                           de links, der passer
+      --get new|all        follow: download bagefter de samlede filer (nye eller alle)
+      --types LISTE        filtyperne, kommasepareret; et foranstillet "-" angiver en type
+                           uden kryds: ZIP,JPG,-GIF (standard: Brivvs filtyper)
+      --overwrite          en download må erstatte en lokal fil med samme navn
+      --accumulate         behold listerne, når en ny side fra samme websted vises
+      --show-tags          sidens tekst viser også taggene
+      --no-linked-images   billeder inde i et link tages ikke som mål
+      --selected-types-only  filer af typer uden kryds udelades af fillisten
+      --user NAVN          besvar et login-spørgsmål med dette brugernavn; adgangskoden kommer
+                           fra --password-file FIL, ellers $BRIVV_PASSWORD, ellers en prompt;
+                           de besvarer kun logins, som ADRESSEs skema, vært og port beder om
+      --password-file FIL  filen, hvis første linje er adgangskoden
+      --on-timeout retry|skip|abort   svaret, når en server holder op med at svare (standard skip)
+      --timeout SEKUNDER   sekunder uden svar, før --on-timeout gælder
+                           (standard 20)
+      --parallel N         download op til N filer, eller hent op til N sider ved follow, på
+                           én gang, 1 til 64 (standard: indstillingen "Samtidige downloads", 1
+                           medmindre den er ændret); til en server, der taler HTTP/2, går de som
+                           strømme over én forbindelse, til alle andre over højst 8
+      --ca-certificate FIL  stol på certifikaterne i FIL (PEM) i stedet for systemets
+                           (standard: indstillingen "CACertificateFile", ellers $SSL_CERT_FILE)
+      --ca-directory MAPPE stol på de hashede certifikater i MAPPE i stedet for systemets
+                           (standard: indstillingen, ellers $SSL_CERT_DIR)
+      --insecure           accepter ethvert certifikat i denne kørsel (en advarsel siger det)
+      --wait SEKUNDER      pause mellem to forespørgsler til én vært, 0 til 600 (standard 0)
+      --cookies FIL        send cookies fra FIL, en Netscape-cookies.txt som browseres
+                           eksporttilføjelser skriver den, dertil hvor de hører til (standard:
+                           indstillingen "Cookie-fil", ingen medmindre den er sat); en linje,
+                           der ikke er en cookie, springes over med en advarsel, der nævner
+                           dens nummer. Cookies, som serverne sætter, beholdes under kørslen
+      --save-cookies FIL   skriv til sidst alle kørslens cookies til FIL (samme format,
+                           tilstand 0600, erstatter hele FIL); også uden --cookies
+      --limit-rate HASTIGHED  modtag højst HASTIGHED byte pr. sekund, alle downloads
+                           tilsammen: 500, 200k (k = 1024), 1.5M (M = 1024 k); 0 for ingen
+                           grænse (standard: indstillingen "Begræns hastighed", ingen
+                           medmindre den er sat)
+      --config-dir MAPPE   indstillingsmappen (standard $XDG_CONFIG_HOME/brivv)
+      --format tsv|json    listeformatet (standard tsv); bookmarks: json eller den
+                           indrykkede liste (tsv)
+      --keep-partial       en download, der mislykkes, annulleres (Ctrl+C) eller springes over
+                           efter et tidsudløb, beholder det modtagne som NAVN.part, så en senere
+                           get kan fortsætte den (standard: en mislykket fjernes; ved Ctrl+C og
+                           overspringning bliver du spurgt i en terminal, uden en fjernes den)
+      --no-resume          get: en fil, hvis NAVN.part en tidligere kørsel beholdt, hentes
+                           igen fra første byte og erstatter NAVN.part (standard: kun resten
+                           bedes om, og den tilføjes, når serveren sender præcis resten af
+                           samme fil; ellers starter den forfra af sig selv)
+      --report FIL         get, follow: skriv ved kørslens afslutning en rapport over den i FIL
+                           (også ved annullering, Ctrl+C, eller stop af et signal): kommandoen,
+                           dens tilvalg, siderne og hver fil med dens udfald (done, present,
+                           failed, skipped, cancelled, not tried), årsag og HTTP-status, som
+                           JSON (se Rapport nedenfor)
+  -q, --quiet              ingen visning af fremskridt
+
+Uddata: list og follow udskriver én linje pr. post:
+  file TAB new|present|unchecked TAB navn TAB beskrivelse TAB adresse
+  link TAB - TAB navn TAB beskrivelse TAB adresse
+(en omvendt skråstreg skrives \\, en TAB \t, et linjeskift \n, en vognretur \r, enhver anden
+byte fra 0x00 til 0x1F som \xHH, som \x1b for ESC).
+get og follow --get udskriver den fulde lokale sti til hver downloadet fil. En download
+skrives som NAVN.part og får først sit navn, når den er ankommet hel med kode 200, så en
+fil under sit eget navn er altid komplet (med --overwrite erstattes den gamle fil først
+da).
+Loginoplysninger, der indtastes ved et login, gemmes krypteret til næste kørsel.
+
+Bogmærker: bookmarks udskriver én linje pr. knude, indrykket med to mellemrum pr. niveau: en
+mappe som sit navn og "/", et bogmærke som #N (dets plads i dets mappe), en TAB og dets adresse,
+escapet som ovenfor. --format json giver {"bookmarks": [...]} med mapper som {"type": "folder",
+"name": ..., "children": [...]} og bogmærker som {"type": "bookmark", "address": ...}; en byte,
+der ikke er del af gyldig UTF-8, står for tegnet med dens værdi (Latin-1: byten
+0xE9 bliver til U+00E9), så uddata altid er gyldig UTF-8.
+@STI står for et bogmærkes adresse, hvor som helst der bedes om ADRESSE:
+  brivv-cli list @Bookmarks/News/#2
+  brivv-cli get @Bookmarks/News/http://example.org/today.html
+STI går fra en mappe på øverste niveau og ned, med "/" mellem delene; en del er en mappes
+navn, et bogmærkes adresse eller #N, den N'te knude på det niveau (#N er altid en plads,
+aldrig et navn).
+Navne sammenlignes byte for byte og kan indeholde "/": en sti, der passer til mere end én knude,
+afvises med #N-stien for hver. En ugyldig linje i filen rapporteres på standardfejl, og
+knuderne før den bruges. brivv-cli skriver aldrig til bogmærkefilen.
+
+Rapport: et JSON-objekt {"version": 1, "command": "get" eller "follow", "options": [kørslens
+tilvalg som angivet], "save_to": den absolutte gem i-mappe, "cancelled": true eller false,
+"pages": [{"address", "outcome", "reason", "status"}], "entries": [{"name", "address",
+"local_path", "bytes", "outcome", "reason", "status"}], "totals": {"entries", "done",
+"present", "failed", "skipped", "cancelled", "not tried", "bytes"}}. "status" er HTTP-status
+for det sidste svar (0: intet kom); "bytes" er størrelsen af en udført fil, eller det, der
+var nået frem. En senere version af Brivv, der ændrer formatet, ændrer "version".
+
+Afslutningsstatus: 0 udført; 1 udført, men cookies kunne ikke gemmes (--save-cookies); 2 forkert
+brug; 3 siden, eller en fulgt side, kunne ikke hentes, fik tidsudløb, blev omdirigeret ved sin
+anden forespørgsel eller endte med en anden kode end 200 (navngivet på standardfejl); 4 en
+download mislykkedes, fik tidsudløb eller blev sprunget over (filerne nævnes på standardfejl med
+årsagen); 5 annulleret (Ctrl+C); 6 bogmærkefilen mangler eller kan ikke læses; 7 intet bogmærke
+ved @STI; 8 @STI passer til mere end én knude; 9 @STI er en mappe eller et bogmærke uden
+adresse; 10 bookmarks udskrev knuderne før en ugyldig linje; 11 rapport-FIL til retry mangler,
+kan ikke læses eller er ikke en rapport (årsagen står på standardfejl), eller rapporten fra
+--report eller retry kunne ikke skrives.
+Intet hentes efter en afslutningsstatus fra 6 til 9, heller ikke efter en rapport, der ikke
+kan læses.
+
+Eksempel: download ZIP-filerne fra en mappeoversigt til ~/zips:
+  brivv-cli get --types ZIP -d ~/zips http://example.org/files/
+</translation>
     </message>
     <message>
         <source>retry takes the options of its report; %1 cannot be given to it</source>
-        <translation type="unfinished"></translation>
+        <translation>retry bruger sin rapports tilvalg; %1 kan ikke angives til den</translation>
     </message>
     <message>
         <source>retry saves into the folder its report names, and rewrites that report</source>
-        <translation type="unfinished"></translation>
+        <translation>retry gemmer i den mappe, som dens rapport angiver, og omskriver den rapport</translation>
     </message>
     <message>
         <source>the report FILE is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>rapport-FIL mangler</translation>
     </message>
     <message>
         <source>only one report FILE is taken</source>
-        <translation type="unfinished"></translation>
+        <translation>der tages kun én rapport-FIL</translation>
     </message>
     <message>
         <source>--report belongs to get and follow</source>
-        <translation type="unfinished"></translation>
+        <translation>--report hører til get og follow</translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) not downloaded:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>%n fil ikke downloadet:</numerusform><numerusform>%n filer ikke downloadet:</numerusform></translation>
     </message>
     <message>
-        <source>the cookies cannot be saved as &quot;%1&quot;: it is a folder</source>
-        <translation type="unfinished"></translation>
+        <source>the cookies cannot be saved as "%1": it is a folder</source>
+        <translation>cookies kan ikke gemmes som "%1": det er en mappe</translation>
     </message>
     <message>
-        <source>the cookies cannot be saved as &quot;%1&quot;: its folder does not exist</source>
-        <translation type="unfinished"></translation>
+        <source>the cookies cannot be saved as "%1": its folder does not exist</source>
+        <translation>cookies kan ikke gemmes som "%1": dens mappe findes ikke</translation>
     </message>
 </context>
 <context>
@@ -915,15 +1039,15 @@ Example: download the ZIP files of a directory listing into ~/zips:
         <translation>Luk</translation>
     </message>
     <message>
-        <source>Delete: &quot;%1&quot;?</source>
-        <translation>Slet: &quot;%1&quot;?</translation>
+        <source>Delete: "%1"?</source>
+        <translation>Slet: "%1"?</translation>
     </message>
 </context>
 <context>
     <name>brivv::TDesktopNotifier</name>
     <message>
         <source>Show Brivv!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis Brivv!</translation>
     </message>
 </context>
 <context>
@@ -972,8 +1096,8 @@ Example: download the ZIP files of a directory listing into ~/zips:
 <context>
     <name>brivv::THelpViewer</name>
     <message>
-        <source>The help index &quot;%1&quot; cannot be read.</source>
-        <translation>Hjælpeindekset &quot;%1&quot; kan ikke læses.</translation>
+        <source>The help index "%1" cannot be read.</source>
+        <translation>Hjælpeindekset "%1" kan ikke læses.</translation>
     </message>
     <message>
         <source>Brivv! Help</source>
@@ -1123,7 +1247,7 @@ Example: download the ZIP files of a directory listing into ~/zips:
     </message>
     <message>
         <source>Clear URLs</source>
-        <translation>Ryd URL&apos;er</translation>
+        <translation>Ryd URL'er</translation>
     </message>
     <message>
         <source>HTML Text Only:</source>
@@ -1342,12 +1466,12 @@ Example: download the ZIP files of a directory listing into ~/zips:
         <translation>&amp;Egenskaber...</translation>
     </message>
     <message>
-        <source>The settings could not be saved:<byte value="xd"/>%1</source>
-        <translation>Indstillingerne kunne ikke gemmes:<byte value="xd"/>%1</translation>
+        <source>The settings could not be saved:<byte value="xd" />%1</source>
+        <translation>Indstillingerne kunne ikke gemmes:<byte value="xd" />%1</translation>
     </message>
     <message>
-        <source>No web browser could be started to open &quot;%1&quot;.</source>
-        <translation>Ingen webbrowser kunne startes for at åbne &quot;%1&quot;.</translation>
+        <source>No web browser could be started to open "%1".</source>
+        <translation>Ingen webbrowser kunne startes for at åbne "%1".</translation>
     </message>
     <message>
         <source>Select Links</source>
@@ -1360,35 +1484,35 @@ Example: download the ZIP files of a directory listing into ~/zips:
     <message>
         <source>Run Re&amp;port...</source>
         <comment>File menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kørsels&amp;rapport...</translation>
     </message>
     <message>
         <source>1 file downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>1 fil downloadet</translation>
     </message>
     <message>
         <source>%1 files downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 filer downloadet</translation>
     </message>
     <message>
         <source>1 page followed</source>
-        <translation type="unfinished"></translation>
+        <translation>1 side fulgt</translation>
     </message>
     <message>
         <source>%1 pages followed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sider fulgt</translation>
     </message>
     <message>
         <source>, %1 failed</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 mislykkedes</translation>
     </message>
     <message>
-        <source>The folder &quot;%1&quot; the files were saved to is not there any more.</source>
-        <translation type="unfinished"></translation>
+        <source>The folder "%1" the files were saved to is not there any more.</source>
+        <translation>Mappen "%1", som filerne blev gemt i, findes ikke længere.</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished">Advarsel</translation>
+        <translation>Advarsel</translation>
     </message>
 </context>
 <context>
@@ -1497,7 +1621,7 @@ Example: download the ZIP files of a directory listing into ~/zips:
         <translation>Samtidige &amp;downloads:</translation>
     </message>
     <message>
-        <source>the system&apos;s certificates</source>
+        <source>the system's certificates</source>
         <translation>systemets certifikater</translation>
     </message>
     <message>
@@ -1553,107 +1677,107 @@ Example: download the ZIP files of a directory listing into ~/zips:
         <translation>Fejl</translation>
     </message>
     <message>
-        <source>The settings could not be saved:<byte value="xd"/>%1</source>
-        <translation>Indstillingerne kunne ikke gemmes:<byte value="xd"/>%1</translation>
+        <source>The settings could not be saved:<byte value="xd" />%1</source>
+        <translation>Indstillingerne kunne ikke gemmes:<byte value="xd" />%1</translation>
     </message>
     <message>
         <source>&amp;Notify When Done While Minimized</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Underret når færdig, hvis minimeret</translation>
     </message>
     <message>
         <source>no cookies</source>
-        <translation type="unfinished"></translation>
+        <translation>ingen cookies</translation>
     </message>
     <message>
         <source>Cookies &amp;file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cookie-&amp;fil:</translation>
     </message>
     <message>
         <source>no limit</source>
-        <translation type="unfinished"></translation>
+        <translation>ingen grænse</translation>
     </message>
     <message>
         <source>&amp;Limit rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Begræns hastighed:</translation>
     </message>
     <message>
         <source>bytes per second (such as 200k or 1.5M)</source>
-        <translation type="unfinished"></translation>
+        <translation>byte pr. sekund (f.eks. 200k eller 1.5M)</translation>
     </message>
     <message>
         <source>Cookies file</source>
-        <translation type="unfinished"></translation>
+        <translation>Cookie-fil</translation>
     </message>
     <message>
         <source>Cookies (*.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cookies (*.txt);;Alle filer (*)</translation>
     </message>
 </context>
 <context>
     <name>brivv::TRunReportDlg</name>
     <message>
         <source>done</source>
-        <translation type="unfinished"></translation>
+        <translation>udført</translation>
     </message>
     <message>
         <source>present</source>
-        <translation type="unfinished"></translation>
+        <translation>findes</translation>
     </message>
     <message>
         <source>failed</source>
-        <translation type="unfinished"></translation>
+        <translation>mislykket</translation>
     </message>
     <message>
         <source>skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>sprunget over</translation>
     </message>
     <message>
         <source>cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>annulleret</translation>
     </message>
     <message>
         <source>not tried</source>
-        <translation type="unfinished"></translation>
+        <translation>ikke forsøgt</translation>
     </message>
     <message>
         <source>Run Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Kørselsrapport</translation>
     </message>
     <message>
         <source>Files: %1 done, %2 present, %3 not downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Filer: %1 udført, %2 fandtes, %3 ikke downloadet</translation>
     </message>
     <message>
         <source>Outcome</source>
-        <translation type="unfinished"></translation>
+        <translation>Udfald</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Navn</translation>
     </message>
     <message>
         <source>Reason</source>
-        <translation type="unfinished"></translation>
+        <translation>Årsag</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished">&amp;Kopiér</translation>
+        <translation>&amp;Kopiér</translation>
     </message>
     <message>
         <source>Retry &amp;Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Prøv &amp;mislykkede igen</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Luk</translation>
+        <translation>Luk</translation>
     </message>
 </context>
 <context>
@@ -1707,20 +1831,20 @@ Example: download the ZIP files of a directory listing into ~/zips:
         <translation>&amp;Egenskaber...</translation>
     </message>
     <message>
-        <source>Unable to delete directory.<byte value="xd"/>No Directory Selected.</source>
-        <translation>Kan ikke slette mappen.<byte value="xd"/>Ingen mappe er valgt.</translation>
+        <source>Unable to delete directory.<byte value="xd" />No Directory Selected.</source>
+        <translation>Kan ikke slette mappen.<byte value="xd" />Ingen mappe er valgt.</translation>
     </message>
     <message>
-        <source>Unable to delete directory.<byte value="xd"/>&quot;%1&quot; holds your home directory.</source>
-        <translation>Kan ikke slette mappen.<byte value="xd"/>&quot;%1&quot; indeholder din hjemmemappe.</translation>
+        <source>Unable to delete directory.<byte value="xd" />"%1" holds your home directory.</source>
+        <translation>Kan ikke slette mappen.<byte value="xd" />"%1" indeholder din hjemmemappe.</translation>
     </message>
     <message>
-        <source>Move the Directory &quot;%1&quot; to the Trash?</source>
-        <translation>Flyt mappen &quot;%1&quot; til papirkurven?</translation>
+        <source>Move the Directory "%1" to the Trash?</source>
+        <translation>Flyt mappen "%1" til papirkurven?</translation>
     </message>
     <message>
-        <source>Unable to delete directory &quot;%1&quot;</source>
-        <translation>Kan ikke slette mappen &quot;%1&quot;</translation>
+        <source>Unable to delete directory "%1"</source>
+        <translation>Kan ikke slette mappen "%1"</translation>
     </message>
     <message>
         <source>No Files Selected.</source>
@@ -1734,8 +1858,8 @@ Example: download the ZIP files of a directory listing into ~/zips:
         </translation>
     </message>
     <message>
-        <source>Unable to move to the Trash:<byte value="xd"/>%1</source>
-        <translation>Kan ikke flytte til papirkurven:<byte value="xd"/>%1</translation>
+        <source>Unable to move to the Trash:<byte value="xd" />%1</source>
+        <translation>Kan ikke flytte til papirkurven:<byte value="xd" />%1</translation>
     </message>
     <message numerus="yes">
         <source>Move Selected Files (%n)?</source>
@@ -1752,32 +1876,32 @@ Example: download the ZIP files of a directory listing into ~/zips:
         </translation>
     </message>
     <message>
-        <source>Select &quot;Move To&quot; Location</source>
-        <translation>Vælg placering for &quot;Flyt til&quot;</translation>
+        <source>Select "Move To" Location</source>
+        <translation>Vælg placering for "Flyt til"</translation>
     </message>
     <message>
-        <source>Select &quot;Copy To&quot; Location</source>
-        <translation>Vælg placering for &quot;Kopiér til&quot;</translation>
+        <source>Select "Copy To" Location</source>
+        <translation>Vælg placering for "Kopiér til"</translation>
     </message>
     <message>
-        <source>Can&apos;t Move to the Source Directory</source>
+        <source>Can't Move to the Source Directory</source>
         <translation>Kan ikke flytte til kildemappen</translation>
     </message>
     <message>
-        <source>Can&apos;t Copy to the Source Directory</source>
+        <source>Can't Copy to the Source Directory</source>
         <translation>Kan ikke kopiere til kildemappen</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; exists in &quot;%2&quot;.<byte value="xd"/>Replace it?</source>
-        <translation>Filen &quot;%1&quot; findes i &quot;%2&quot;.<byte value="xd"/>Erstat den?</translation>
+        <source>The file "%1" exists in "%2".<byte value="xd" />Replace it?</source>
+        <translation>Filen "%1" findes i "%2".<byte value="xd" />Erstat den?</translation>
     </message>
     <message>
-        <source>Unable to move:<byte value="xd"/>%1</source>
-        <translation>Kan ikke flytte:<byte value="xd"/>%1</translation>
+        <source>Unable to move:<byte value="xd" />%1</source>
+        <translation>Kan ikke flytte:<byte value="xd" />%1</translation>
     </message>
     <message>
-        <source>Unable to copy:<byte value="xd"/>%1</source>
-        <translation>Kan ikke kopiere:<byte value="xd"/>%1</translation>
+        <source>Unable to copy:<byte value="xd" />%1</source>
+        <translation>Kan ikke kopiere:<byte value="xd" />%1</translation>
     </message>
 </context>
 <context>
@@ -1885,7 +2009,7 @@ Example: download the ZIP files of a directory listing into ~/zips:
         <translation>Indlæser Brivv...</translation>
     </message>
     <message>
-        <source>Done!  Let&apos;s Go Brivv!</source>
+        <source>Done!  Let's Go Brivv!</source>
         <translation>Færdig!  Lad os Brivve!</translation>
     </message>
     <message>
@@ -1958,8 +2082,8 @@ og kør derefter installationsprogrammet igen.</translation>
         <translation>Ingen pakke kendes for %1.</translation>
     </message>
     <message>
-        <source>The group &quot;Libraries&quot; brings %1: include it on the components page.</source>
-        <translation>Gruppen &quot;Biblioteker&quot; medbringer %1: medtag den på siden med komponenter.</translation>
+        <source>The group "Libraries" brings %1: include it on the components page.</source>
+        <translation>Gruppen "Biblioteker" medbringer %1: medtag den på siden med komponenter.</translation>
     </message>
     <message>
         <source>Nothing was installed.</source>
@@ -2112,7 +2236,7 @@ og kør derefter installationsprogrammet igen.</translation>
         <translation>Udfør</translation>
     </message>
     <message>
-        <source>The shared libraries of the HTTP component (libcurl, libsodium and what they need) that this system lacks, installed in the destination&apos;s lib folder: %1 of %2.</source>
+        <source>The shared libraries of the HTTP component (libcurl, libsodium and what they need) that this system lacks, installed in the destination's lib folder: %1 of %2.</source>
         <translation>De delte biblioteker til HTTP-komponenten (libcurl, libsodium og det, de kræver), som dette system mangler, installeret i destinationens lib-mappe: %1 af %2.</translation>
     </message>
     <message>

@@ -1,15 +1,15 @@
-<?xml version="1.0" encoding="utf-8"?>
+<?xml version='1.0' encoding='utf-8'?>
 <!DOCTYPE TS>
 <TS version="2.1" language="el_GR" sourcelanguage="en">
 <context>
     <name>CliOptions</name>
     <message>
         <source>--save-cookies takes a file name</source>
-        <translation type="unfinished"></translation>
+        <translation>το --save-cookies δέχεται ένα όνομα αρχείου</translation>
     </message>
     <message>
         <source>--limit-rate takes bytes per second, such as 500, 200k or 1.5M</source>
-        <translation type="unfinished"></translation>
+        <translation>το --limit-rate δέχεται byte ανά δευτερόλεπτο, όπως 500, 200k ή 1.5M</translation>
     </message>
 </context>
 <context>
@@ -43,118 +43,118 @@
     <name>Json</name>
     <message>
         <source>text after the end of the document</source>
-        <translation type="unfinished"></translation>
+        <translation>κείμενο μετά το τέλος του εγγράφου</translation>
     </message>
     <message>
         <source>line %1, column %2: </source>
-        <translation type="unfinished"></translation>
+        <translation>γραμμή %1, στήλη %2: </translation>
     </message>
     <message>
         <source>not a JSON value</source>
-        <translation type="unfinished"></translation>
+        <translation>δεν είναι τιμή JSON</translation>
     </message>
     <message>
         <source>too many values</source>
-        <translation type="unfinished"></translation>
+        <translation>πάρα πολλές τιμές</translation>
     </message>
     <message>
         <source>the document ends too early</source>
-        <translation type="unfinished"></translation>
+        <translation>το έγγραφο τελειώνει πολύ νωρίς</translation>
     </message>
     <message>
         <source>a number without digits after its point</source>
-        <translation type="unfinished"></translation>
+        <translation>αριθμός χωρίς ψηφία μετά την υποδιαστολή</translation>
     </message>
     <message>
         <source>a number without digits in its exponent</source>
-        <translation type="unfinished"></translation>
+        <translation>αριθμός χωρίς ψηφία στον εκθέτη</translation>
     </message>
     <message>
         <source>a number too long</source>
-        <translation type="unfinished"></translation>
+        <translation>πολύ μακρύς αριθμός</translation>
     </message>
     <message>
         <source>a \u escape without four hexadecimal digits</source>
-        <translation type="unfinished"></translation>
+        <translation>διαφυγή \u χωρίς τέσσερα δεκαεξαδικά ψηφία</translation>
     </message>
     <message>
         <source>a string without its closing quote</source>
-        <translation type="unfinished"></translation>
+        <translation>συμβολοσειρά χωρίς τα εισαγωγικά κλεισίματος</translation>
     </message>
     <message>
         <source>a string too long</source>
-        <translation type="unfinished"></translation>
+        <translation>πολύ μακριά συμβολοσειρά</translation>
     </message>
     <message>
         <source>a control character inside a string</source>
-        <translation type="unfinished"></translation>
+        <translation>χαρακτήρας ελέγχου μέσα σε συμβολοσειρά</translation>
     </message>
     <message>
         <source>a string that is not valid UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>συμβολοσειρά που δεν είναι έγκυρο UTF-8</translation>
     </message>
     <message>
         <source>a lone low surrogate</source>
-        <translation type="unfinished"></translation>
+        <translation>μεμονωμένο χαμηλό υποκατάστατο (surrogate)</translation>
     </message>
     <message>
         <source>a lone high surrogate</source>
-        <translation type="unfinished"></translation>
+        <translation>μεμονωμένο υψηλό υποκατάστατο (surrogate)</translation>
     </message>
     <message>
         <source>an unknown escape inside a string</source>
-        <translation type="unfinished"></translation>
+        <translation>άγνωστη διαφυγή μέσα σε συμβολοσειρά</translation>
     </message>
     <message>
         <source>arrays and objects nested too deep</source>
-        <translation type="unfinished"></translation>
+        <translation>πίνακες και αντικείμενα ένθετα σε υπερβολικό βάθος</translation>
     </message>
     <message>
         <source>an array without its closing bracket</source>
-        <translation type="unfinished"></translation>
+        <translation>πίνακας χωρίς την αγκύλη κλεισίματος</translation>
     </message>
     <message>
         <source>an array item not followed by a comma or a closing bracket</source>
-        <translation type="unfinished"></translation>
+        <translation>στοιχείο πίνακα που δεν ακολουθείται από κόμμα ή αγκύλη κλεισίματος</translation>
     </message>
     <message>
         <source>a member without a name</source>
-        <translation type="unfinished"></translation>
+        <translation>μέλος χωρίς όνομα</translation>
     </message>
     <message>
         <source>a member name not followed by a colon</source>
-        <translation type="unfinished"></translation>
+        <translation>όνομα μέλους που δεν ακολουθείται από άνω και κάτω τελεία</translation>
     </message>
     <message>
         <source>an object without its closing brace</source>
-        <translation type="unfinished"></translation>
+        <translation>αντικείμενο χωρίς το άγκιστρο κλεισίματος</translation>
     </message>
     <message>
         <source>a member not followed by a comma or a closing brace</source>
-        <translation type="unfinished"></translation>
+        <translation>μέλος που δεν ακολουθείται από κόμμα ή άγκιστρο κλεισίματος</translation>
     </message>
 </context>
 <context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <extracomment>&quot;LTR&quot; for a language written left to right, &quot;RTL&quot; for one written right to left (Hebrew).</extracomment>
+        <extracomment>"LTR" for a language written left to right, "RTL" for one written right to left (Hebrew).</extracomment>
         <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>TAtomicFile</name>
     <message>
-        <source>%1 &quot;%2&quot;: %3</source>
-        <translation>%1 &quot;%2&quot;: %3</translation>
+        <source>%1 "%2": %3</source>
+        <translation>%1 "%2": %3</translation>
     </message>
     <message>
         <source>cannot create a directory with an empty name</source>
         <translation>αδύνατη η δημιουργία φακέλου με κενό όνομα</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; exists and is not a directory</source>
-        <translation>το &quot;%1&quot; υπάρχει και δεν είναι φάκελος</translation>
+        <source>"%1" exists and is not a directory</source>
+        <translation>το "%1" υπάρχει και δεν είναι φάκελος</translation>
     </message>
     <message>
         <source>cannot create the directory</source>
@@ -169,12 +169,12 @@
         <translation>αδύνατη η εξέταση</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a regular file</source>
-        <translation>το &quot;%1&quot; δεν είναι κανονικό αρχείο</translation>
+        <source>"%1" is not a regular file</source>
+        <translation>το "%1" δεν είναι κανονικό αρχείο</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is larger than %2 MiB</source>
-        <translation>το &quot;%1&quot; είναι μεγαλύτερο από %2 MiB</translation>
+        <source>"%1" is larger than %2 MiB</source>
+        <translation>το "%1" είναι μεγαλύτερο από %2 MiB</translation>
     </message>
     <message>
         <source>cannot read</source>
@@ -205,23 +205,23 @@
         <translation>αδύνατο το άνοιγμα του φακέλου</translation>
     </message>
     <message>
-        <source>another program has kept &quot;%1&quot; locked for %2 seconds</source>
-        <translation>ένα άλλο πρόγραμμα κρατά το &quot;%1&quot; κλειδωμένο για %2 δευτερόλεπτα</translation>
+        <source>another program has kept "%1" locked for %2 seconds</source>
+        <translation>ένα άλλο πρόγραμμα κρατά το "%1" κλειδωμένο για %2 δευτερόλεπτα</translation>
     </message>
 </context>
 <context>
     <name>TBookmarkFile</name>
     <message>
-        <source>Invalid level (%1) for item &quot;%2&quot;</source>
-        <translation>Μη έγκυρο επίπεδο (%1) για το στοιχείο &quot;%2&quot;</translation>
+        <source>Invalid level (%1) for item "%2"</source>
+        <translation>Μη έγκυρο επίπεδο (%1) για το στοιχείο "%2"</translation>
     </message>
     <message>
-        <source>The bookmark file could not be read; it is left as it is:<byte value="xd"/>%1</source>
-        <translation>Το αρχείο σελιδοδεικτών δεν μπόρεσε να διαβαστεί· παραμένει ως έχει:<byte value="xd"/>%1</translation>
+        <source>The bookmark file could not be read; it is left as it is:<byte value="xd" />%1</source>
+        <translation>Το αρχείο σελιδοδεικτών δεν μπόρεσε να διαβαστεί· παραμένει ως έχει:<byte value="xd" />%1</translation>
     </message>
     <message>
-        <source>The bookmark file &quot;%1&quot; could not be read at start and was left as it is; this run&apos;s bookmark changes are not saved.</source>
-        <translation>Το αρχείο σελιδοδεικτών &quot;%1&quot; δεν μπόρεσε να διαβαστεί κατά την έναρξη και παρέμεινε ως έχει· οι αλλαγές σελιδοδεικτών αυτής της εκτέλεσης δεν αποθηκεύονται.</translation>
+        <source>The bookmark file "%1" could not be read at start and was left as it is; this run's bookmark changes are not saved.</source>
+        <translation>Το αρχείο σελιδοδεικτών "%1" δεν μπόρεσε να διαβαστεί κατά την έναρξη και παρέμεινε ως έχει· οι αλλαγές σελιδοδεικτών αυτής της εκτέλεσης δεν αποθηκεύονται.</translation>
     </message>
 </context>
 <context>
@@ -259,8 +259,8 @@
         <translation>Ακυρώθηκε.</translation>
     </message>
     <message>
-        <source>The following Error has occured:<byte value="xd"/><byte value="xd"/>&quot;%1&quot;<byte value="xd"/><byte value="xd"/>File(s) may be missing or damaged.<byte value="xd"/>Correct problem and press &quot;Selected&quot; to Resume.</source>
-        <translation>Παρουσιάστηκε το εξής σφάλμα:<byte value="xd"/><byte value="xd"/>&quot;%1&quot;<byte value="xd"/><byte value="xd"/>Κάποια αρχεία ίσως λείπουν ή είναι κατεστραμμένα.<byte value="xd"/>Διορθώστε το πρόβλημα και πατήστε &quot;Επιλεγμένα&quot; για συνέχιση.</translation>
+        <source>The following Error has occured:<byte value="xd" /><byte value="xd" />"%1"<byte value="xd" /><byte value="xd" />File(s) may be missing or damaged.<byte value="xd" />Correct problem and press "Selected" to Resume.</source>
+        <translation>Παρουσιάστηκε το εξής σφάλμα:<byte value="xd" /><byte value="xd" />"%1"<byte value="xd" /><byte value="xd" />Κάποια αρχεία ίσως λείπουν ή είναι κατεστραμμένα.<byte value="xd" />Διορθώστε το πρόβλημα και πατήστε "Επιλεγμένα" για συνέχιση.</translation>
     </message>
     <message>
         <source>Clear History?</source>
@@ -279,8 +279,8 @@
         <translation>%1 (συνέχεια από %2)</translation>
     </message>
     <message>
-        <source>Remove Partial File: &quot;%1&quot;?</source>
-        <translation>Αφαίρεση μερικού αρχείου: &quot;%1&quot;;</translation>
+        <source>Remove Partial File: "%1"?</source>
+        <translation>Αφαίρεση μερικού αρχείου: "%1";</translation>
     </message>
     <message>
         <source>Bytes: %1</source>
@@ -316,10 +316,7 @@
     </message>
     <message numerus="yes">
         <source>Waiting %n s (server busy)...</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>Αναμονή %n δευτ. (απασχολημένος διακομιστής)...</numerusform><numerusform>Αναμονή %n δευτ. (απασχολημένος διακομιστής)...</numerusform></translation>
     </message>
 </context>
 <context>
@@ -341,8 +338,8 @@
         <translation>οι ρυθμίσεις δεν αποθηκεύτηκαν, το υπάρχον αρχείο διατηρείται: %1</translation>
     </message>
     <message>
-        <source>settings not saved, the existing file is kept: &quot;%1&quot; was changed by another program and is no settings file (line %2)</source>
-        <translation>οι ρυθμίσεις δεν αποθηκεύτηκαν, το υπάρχον αρχείο διατηρείται: το &quot;%1&quot; άλλαξε από άλλο πρόγραμμα και δεν είναι αρχείο ρυθμίσεων (γραμμή %2)</translation>
+        <source>settings not saved, the existing file is kept: "%1" was changed by another program and is no settings file (line %2)</source>
+        <translation>οι ρυθμίσεις δεν αποθηκεύτηκαν, το υπάρχον αρχείο διατηρείται: το "%1" άλλαξε από άλλο πρόγραμμα και δεν είναι αρχείο ρυθμίσεων (γραμμή %2)</translation>
     </message>
     <message>
         <source>settings saved, but without the realm passwords: %1</source>
@@ -375,12 +372,12 @@
         <translation>Δεν δόθηκε αρχείο εξόδου.</translation>
     </message>
     <message>
-        <source>Cannot create &quot;%1&quot;: %2</source>
-        <translation>Αδύνατη η δημιουργία του &quot;%1&quot;: %2</translation>
+        <source>Cannot create "%1": %2</source>
+        <translation>Αδύνατη η δημιουργία του "%1": %2</translation>
     </message>
     <message>
-        <source>Cannot continue &quot;%1&quot;: %2</source>
-        <translation>Αδύνατη η συνέχιση του &quot;%1&quot;: %2</translation>
+        <source>Cannot continue "%1": %2</source>
+        <translation>Αδύνατη η συνέχιση του "%1": %2</translation>
     </message>
     <message>
         <source>The transfer could not be started.</source>
@@ -395,8 +392,8 @@
         <translation>Αδύνατη η εγγραφή του αρχείου εξόδου: %1</translation>
     </message>
     <message>
-        <source>Cannot write &quot;%1&quot;: %2</source>
-        <translation>Αδύνατη η εγγραφή του &quot;%1&quot;: %2</translation>
+        <source>Cannot write "%1": %2</source>
+        <translation>Αδύνατη η εγγραφή του "%1": %2</translation>
     </message>
 </context>
 <context>
@@ -413,8 +410,8 @@
 <context>
     <name>TPasswordProtect</name>
     <message>
-        <source>%1 &quot;%2&quot;: %3</source>
-        <translation>%1 &quot;%2&quot;: %3</translation>
+        <source>%1 "%2": %3</source>
+        <translation>%1 "%2": %3</translation>
     </message>
     <message>
         <source>cannot open the password key</source>
@@ -425,24 +422,24 @@
         <translation>αδύνατη η εξέταση του κλειδιού κωδικών</translation>
     </message>
     <message>
-        <source>the password key &quot;%1&quot; is not a regular file</source>
-        <translation>το κλειδί κωδικών &quot;%1&quot; δεν είναι κανονικό αρχείο</translation>
+        <source>the password key "%1" is not a regular file</source>
+        <translation>το κλειδί κωδικών "%1" δεν είναι κανονικό αρχείο</translation>
     </message>
     <message>
-        <source>the password key &quot;%1&quot; belongs to another user</source>
-        <translation>το κλειδί κωδικών &quot;%1&quot; ανήκει σε άλλον χρήστη</translation>
+        <source>the password key "%1" belongs to another user</source>
+        <translation>το κλειδί κωδικών "%1" ανήκει σε άλλον χρήστη</translation>
     </message>
     <message>
-        <source>the password key &quot;%1&quot; is open to other users (mode %2, must be 0600)</source>
-        <translation>το κλειδί κωδικών &quot;%1&quot; είναι ανοιχτό σε άλλους χρήστες (δικαιώματα %2, πρέπει να είναι 0600)</translation>
+        <source>the password key "%1" is open to other users (mode %2, must be 0600)</source>
+        <translation>το κλειδί κωδικών "%1" είναι ανοιχτό σε άλλους χρήστες (δικαιώματα %2, πρέπει να είναι 0600)</translation>
     </message>
     <message>
-        <source>the password key &quot;%1&quot; has the wrong size</source>
-        <translation>το κλειδί κωδικών &quot;%1&quot; έχει λάθος μέγεθος</translation>
+        <source>the password key "%1" has the wrong size</source>
+        <translation>το κλειδί κωδικών "%1" έχει λάθος μέγεθος</translation>
     </message>
     <message>
-        <source>cannot read the password key &quot;%1&quot;</source>
-        <translation>αδύνατη η ανάγνωση του κλειδιού κωδικών &quot;%1&quot;</translation>
+        <source>cannot read the password key "%1"</source>
+        <translation>αδύνατη η ανάγνωση του κλειδιού κωδικών "%1"</translation>
     </message>
     <message>
         <source>cannot create the password key</source>
@@ -457,12 +454,12 @@
         <translation>η βιβλιοθήκη κρυπτογράφησης δεν μπορεί να αρχικοποιηθεί</translation>
     </message>
     <message>
-        <source>there is no password key &quot;%1&quot;</source>
-        <translation>δεν υπάρχει κλειδί κωδικών &quot;%1&quot;</translation>
+        <source>there is no password key "%1"</source>
+        <translation>δεν υπάρχει κλειδί κωδικών "%1"</translation>
     </message>
     <message>
-        <source>the password key &quot;%1&quot; vanished</source>
-        <translation>το κλειδί κωδικών &quot;%1&quot; εξαφανίστηκε</translation>
+        <source>the password key "%1" vanished</source>
+        <translation>το κλειδί κωδικών "%1" εξαφανίστηκε</translation>
     </message>
     <message>
         <source>no password key is available</source>
@@ -505,32 +502,32 @@
         <translation>το αρχείο σελιδοδεικτών δεν μπόρεσε να διαβαστεί: %1</translation>
     </message>
     <message>
-        <source>there is no bookmark file &quot;%1&quot;</source>
-        <translation>δεν υπάρχει αρχείο σελιδοδεικτών &quot;%1&quot;</translation>
+        <source>there is no bookmark file "%1"</source>
+        <translation>δεν υπάρχει αρχείο σελιδοδεικτών "%1"</translation>
     </message>
     <message>
         <source>%1: %2; only the lines before it were read</source>
         <translation>%1: %2· διαβάστηκαν μόνο οι γραμμές πριν από αυτή</translation>
     </message>
     <message>
-        <source>no bookmark or folder at &quot;%1&quot;</source>
-        <translation>κανένας σελιδοδείκτης ή φάκελος στο &quot;%1&quot;</translation>
+        <source>no bookmark or folder at "%1"</source>
+        <translation>κανένας σελιδοδείκτης ή φάκελος στο "%1"</translation>
     </message>
     <message>
         <source> and %1 more</source>
         <translation> και %1 ακόμη</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; names %2 bookmarks or folders: %3; give one of these paths</source>
-        <translation>το &quot;%1&quot; αντιστοιχεί σε %2 σελιδοδείκτες ή φακέλους: %3· δώστε μία από αυτές τις διαδρομές</translation>
+        <source>"%1" names %2 bookmarks or folders: %3; give one of these paths</source>
+        <translation>το "%1" αντιστοιχεί σε %2 σελιδοδείκτες ή φακέλους: %3· δώστε μία από αυτές τις διαδρομές</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is a folder, not a bookmark</source>
-        <translation>το &quot;%1&quot; είναι φάκελος, όχι σελιδοδείκτης</translation>
+        <source>"%1" is a folder, not a bookmark</source>
+        <translation>το "%1" είναι φάκελος, όχι σελιδοδείκτης</translation>
     </message>
     <message>
-        <source>the bookmark &quot;%1&quot; has no address</source>
-        <translation>ο σελιδοδείκτης &quot;%1&quot; δεν έχει διεύθυνση</translation>
+        <source>the bookmark "%1" has no address</source>
+        <translation>ο σελιδοδείκτης "%1" δεν έχει διεύθυνση</translation>
     </message>
     <message>
         <source>option %1 needs a value</source>
@@ -617,16 +614,16 @@
         <translation>δεν δοκιμάστηκε: οι λήψεις σταμάτησαν πριν από αυτό</translation>
     </message>
     <message>
-        <source>Try &apos;brivv-cli --help&apos; for more information.</source>
-        <translation>Δοκιμάστε &apos;brivv-cli --help&apos; για περισσότερες πληροφορίες.</translation>
+        <source>Try 'brivv-cli --help' for more information.</source>
+        <translation>Δοκιμάστε 'brivv-cli --help' για περισσότερες πληροφορίες.</translation>
     </message>
     <message>
         <source>%1 (using defaults)</source>
         <translation>%1 (χρήση προεπιλογών)</translation>
     </message>
     <message>
-        <source>the save-to directory &quot;%1&quot; does not exist</source>
-        <translation>ο φάκελος αποθήκευσης &quot;%1&quot; δεν υπάρχει</translation>
+        <source>the save-to directory "%1" does not exist</source>
+        <translation>ο φάκελος αποθήκευσης "%1" δεν υπάρχει</translation>
     </message>
     <message>
         <source>the credentials were not saved: %1</source>
@@ -654,7 +651,7 @@ Username: </source>
         <source>Usage: brivv-cli COMMAND [options] ADDRESS
        brivv-cli retry [options] FILE
        brivv-cli bookmarks [--format json]
-Lists a web page&apos;s links and files, downloads its files, or follows its links.
+Lists a web page's links and files, downloads its files, or follows its links.
 
 Commands:
   list     retrieve the page; print its file list, then its link list
@@ -667,7 +664,7 @@ Commands:
            present, with the options of its run, into its save-to directory; then write
            their new outcomes into FILE (takes only --user, --password-file,
            --config-dir and -q)
-  bookmarks  print the bookmarks of Brivv&apos;s window ($XDG_DATA_HOME/brivv/Bookmark.txt)
+  bookmarks  print the bookmarks of Brivv's window ($XDG_DATA_HOME/brivv/Bookmark.txt)
   --help, --version
 
 Options (for this run only; nothing given here is saved):
@@ -675,13 +672,13 @@ Options (for this run only; nothing given here is saved):
                            else your download directory)
       --all                get: download all files of checked types, also present ones;
                            an existing file is kept and the new one gets a numbered name
-                           (&quot;a-0001.zip&quot;) unless --overwrite is given
+                           ("a-0001.zip") unless --overwrite is given
       --select TEXT        get: download only the files whose name, address or description
                            contains TEXT (letter case ignored); follow: follow only the
                            links that match
       --get new|all        follow: afterwards download the gathered files (new or all)
-      --types LIST         the file types, comma-separated; a leading &quot;-&quot; lists a type
-                           unchecked: ZIP,JPG,-GIF (default: Brivv&apos;s file types)
+      --types LIST         the file types, comma-separated; a leading "-" lists a type
+                           unchecked: ZIP,JPG,-GIF (default: Brivv's file types)
       --overwrite          a download may replace a local file of the same name
       --accumulate         keep the lists when a new page of the same site is shown
       --show-tags          the page text shows the tags too
@@ -689,37 +686,37 @@ Options (for this run only; nothing given here is saved):
       --selected-types-only  files of unchecked types are left out of the file list
       --user NAME          answer a login question with this user name; the password comes
                            from --password-file FILE, else $BRIVV_PASSWORD, else a prompt;
-                           these answer only logins asked by ADDRESS&apos;s scheme, host and port
+                           these answer only logins asked by ADDRESS's scheme, host and port
       --password-file FILE the file whose first line is the password
       --on-timeout retry|skip|abort   the answer when a server stops answering (default skip)
       --timeout SECONDS    seconds without an answer before --on-timeout applies
                            (default 20)
       --parallel N         download up to N files, or fetch up to N pages of follow, at
-                           once, 1 to 64 (default: the &quot;Downloads at once&quot; setting, 1
+                           once, 1 to 64 (default: the "Downloads at once" setting, 1
                            unless changed); to a server that speaks HTTP/2 they go as
                            streams of one connection, to any other over at most 8
-      --ca-certificate FILE  trust the certificates of FILE (PEM) instead of the system&apos;s
-                           (default: the &quot;CACertificateFile&quot; setting, else $SSL_CERT_FILE)
-      --ca-directory DIR   trust the hashed certificates of DIR instead of the system&apos;s
+      --ca-certificate FILE  trust the certificates of FILE (PEM) instead of the system's
+                           (default: the "CACertificateFile" setting, else $SSL_CERT_FILE)
+      --ca-directory DIR   trust the hashed certificates of DIR instead of the system's
                            (default: the setting, else $SSL_CERT_DIR)
       --insecure           accept any certificate for this run (a warning says so)
       --wait SECONDS       pause between two requests to one host, 0 to 600 (default 0)
-      --cookies FILE       send the cookies of FILE, a Netscape cookies.txt as browsers&apos;
+      --cookies FILE       send the cookies of FILE, a Netscape cookies.txt as browsers'
                            export add-ons write it, where they belong (default: the
-                           &quot;Cookies file&quot; setting, none unless set); a line that is not a
+                           "Cookies file" setting, none unless set); a line that is not a
                            cookie is skipped with a warning naming its number. Cookies the
                            servers set are kept for the run
       --save-cookies FILE  at the end, write every cookie of the run to FILE (the same
                            format, mode 0600, replacing FILE whole); also without --cookies
       --limit-rate RATE    receive at most RATE bytes per second, all downloads together:
                            500, 200k (k = 1024), 1.5M (M = 1024 k); 0 for no limit
-                           (default: the &quot;Limit rate&quot; setting, none unless set)
+                           (default: the "Limit rate" setting, none unless set)
       --config-dir DIR     the settings directory (default $XDG_CONFIG_HOME/brivv)
       --format tsv|json    the list format (default tsv); bookmarks: json or the
                            indented list (tsv)
       --keep-partial       a download that fails, is cancelled (Ctrl+C) or is skipped after
                            a time-out keeps what arrived as NAME.part, to be continued by a
-                           later get (default: a failed one&apos;s is removed; for Ctrl+C and
+                           later get (default: a failed one's is removed; for Ctrl+C and
                            skips you are asked on a terminal, without one it is removed)
       --no-resume          get: a file whose NAME.part an earlier run kept is downloaded
                            from its first byte again, replacing NAME.part (default: only
@@ -744,27 +741,27 @@ then).
 Credentials entered for a login are kept, encrypted, for the next run.
 
 Bookmarks: bookmarks prints one line per node, indented by two blanks per level: a folder
-as its name and &quot;/&quot;, a bookmark as #N (its place in its folder), a TAB and its address,
-escaped as above. --format json gives {&quot;bookmarks&quot;: [...]} with folders as {&quot;type&quot;: &quot;folder&quot;,
-&quot;name&quot;: ..., &quot;children&quot;: [...]} and bookmarks as {&quot;type&quot;: &quot;bookmark&quot;, &quot;address&quot;: ...}; a byte
+as its name and "/", a bookmark as #N (its place in its folder), a TAB and its address,
+escaped as above. --format json gives {"bookmarks": [...]} with folders as {"type": "folder",
+"name": ..., "children": [...]} and bookmarks as {"type": "bookmark", "address": ...}; a byte
 that is not part of valid UTF-8 stands for the character of its value (Latin-1: the byte
 0xE9 becomes U+00E9), so the output is always valid UTF-8.
-@PATH stands for a bookmark&apos;s address wherever ADDRESS is asked for:
+@PATH stands for a bookmark's address wherever ADDRESS is asked for:
   brivv-cli list @Bookmarks/News/#2
   brivv-cli get @Bookmarks/News/http://example.org/today.html
-PATH runs from a top-level folder down, &quot;/&quot; between the parts; a part is a folder&apos;s name, a
-bookmark&apos;s address, or #N, the Nth node of that level (#N is always a place, never a name).
-Names are compared byte for byte and may hold &quot;/&quot;: a path that fits more than one node is
+PATH runs from a top-level folder down, "/" between the parts; a part is a folder's name, a
+bookmark's address, or #N, the Nth node of that level (#N is always a place, never a name).
+Names are compared byte for byte and may hold "/": a path that fits more than one node is
 refused, with the #N path of each. A bad line in the file is reported on standard error and
 the nodes before it are used. brivv-cli never writes the bookmark file.
 
-Report: a JSON object {&quot;version&quot;: 1, &quot;command&quot;: &quot;get&quot; or &quot;follow&quot;, &quot;options&quot;: [the
-options of the run as given], &quot;save_to&quot;: the absolute save-to directory, &quot;cancelled&quot;: true
-or false, &quot;pages&quot;: [{&quot;address&quot;, &quot;outcome&quot;, &quot;reason&quot;, &quot;status&quot;}], &quot;entries&quot;: [{&quot;name&quot;,
-&quot;address&quot;, &quot;local_path&quot;, &quot;bytes&quot;, &quot;outcome&quot;, &quot;reason&quot;, &quot;status&quot;}], &quot;totals&quot;: {&quot;entries&quot;,
-&quot;done&quot;, &quot;present&quot;, &quot;failed&quot;, &quot;skipped&quot;, &quot;cancelled&quot;, &quot;not tried&quot;, &quot;bytes&quot;}}. &quot;status&quot; is
-the HTTP status of the last reply (0: none came); &quot;bytes&quot; is the size of a file done, or
-what had arrived. A later version of Brivv that changes the format changes &quot;version&quot;.
+Report: a JSON object {"version": 1, "command": "get" or "follow", "options": [the
+options of the run as given], "save_to": the absolute save-to directory, "cancelled": true
+or false, "pages": [{"address", "outcome", "reason", "status"}], "entries": [{"name",
+"address", "local_path", "bytes", "outcome", "reason", "status"}], "totals": {"entries",
+"done", "present", "failed", "skipped", "cancelled", "not tried", "bytes"}}. "status" is
+the HTTP status of the last reply (0: none came); "bytes" is the size of a file done, or
+what had arrived. A later version of Brivv that changes the format changes "version".
 
 Exit status: 0 done; 1 done, but the cookies could not be saved (--save-cookies); 2 wrong
 usage; 3 the page, or a followed page, could not be retrieved, timed out, was redirected at
@@ -780,42 +777,187 @@ Nothing is retrieved after an exit status from 6 to 9, nor after a report that c
 Example: download the ZIP files of a directory listing into ~/zips:
   brivv-cli get --types ZIP -d ~/zips http://example.org/files/
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Χρήση: brivv-cli ΕΝΤΟΛΗ [επιλογές] ΔΙΕΥΘΥΝΣΗ
+       brivv-cli retry [επιλογές] ΑΡΧΕΙΟ
+       brivv-cli bookmarks [--format json]
+Παραθέτει τους συνδέσμους και τα αρχεία μιας ιστοσελίδας, κατεβάζει τα αρχεία της ή
+ακολουθεί τους συνδέσμους της.
+
+Εντολές:
+  list     ανάκτηση της σελίδας· εκτύπωση της λίστας αρχείων και μετά της λίστας συνδέσμων
+  text     ανάκτηση της σελίδας· εκτύπωση του κειμένου της
+  get      ανάκτηση της σελίδας· λήψη των νέων αρχείων της (αρχεία επιλεγμένων τύπων που
+           δεν υπάρχουν ακόμη στον φάκελο αποθήκευσης)
+  follow   ανάκτηση της σελίδας· ακολούθηση των συνδέσμων του δικού της κεντρικού υπολογιστή,
+           σελίδα προς σελίδα· μετά εκτύπωση των συγκεντρωμένων λιστών ή λήψη των
+           συγκεντρωμένων αρχείων με --get
+  retry    νέα λήψη των αρχείων μιας αναφοράς (--report) που δεν κατέληξαν done ή
+           present, με τις επιλογές της εκτέλεσής της, στον φάκελο αποθήκευσής της·
+           μετά εγγραφή των νέων εκβάσεών τους στο ΑΡΧΕΙΟ (δέχεται μόνο τα --user,
+           --password-file, --config-dir και -q)
+  bookmarks  εκτύπωση των σελιδοδεικτών του παραθύρου του Brivv
+             ($XDG_DATA_HOME/brivv/Bookmark.txt)
+  --help, --version
+
+Επιλογές (μόνο για αυτή την εκτέλεση· τίποτα από όσα δίνονται εδώ δεν αποθηκεύεται):
+  -d, --save-to ΦΑΚΕΛΟΣ    ο φάκελος αποθήκευσης (προεπιλογή: αυτός που χρησιμοποίησε
+                           τελευταίο το Brivv, αλλιώς ο φάκελος λήψεών σας)
+      --all                get: λήψη όλων των αρχείων επιλεγμένων τύπων, και των υπαρχόντων·
+                           ένα υπάρχον αρχείο διατηρείται και το νέο παίρνει αριθμημένο όνομα
+                           ("a-0001.zip"), εκτός αν δοθεί --overwrite
+      --select ΚΕΙΜΕΝΟ     get: λήψη μόνο των αρχείων των οποίων το όνομα, η διεύθυνση ή η
+                           περιγραφή περιέχει το ΚΕΙΜΕΝΟ (χωρίς διάκριση πεζών-κεφαλαίων)·
+                           follow: ακολούθηση μόνο των συνδέσμων που ταιριάζουν
+      --get new|all        follow: στη συνέχεια λήψη των συγκεντρωμένων αρχείων (νέων ή όλων)
+      --types ΛΙΣΤΑ        οι τύποι αρχείων, χωρισμένοι με κόμμα· ένα αρχικό "-" δηλώνει
+                           τύπο μη επιλεγμένο: ZIP,JPG,-GIF (προεπιλογή: οι τύποι του Brivv)
+      --overwrite          μια λήψη μπορεί να αντικαταστήσει τοπικό αρχείο με το ίδιο όνομα
+      --accumulate         διατήρηση των λιστών όταν εμφανίζεται νέα σελίδα του ίδιου ιστότοπου
+      --show-tags          το κείμενο της σελίδας δείχνει και τις ετικέτες
+      --no-linked-images   οι εικόνες μέσα σε σύνδεσμο δεν λαμβάνονται ως στόχοι
+      --selected-types-only  τα αρχεία μη επιλεγμένων τύπων παραλείπονται από τη λίστα αρχείων
+      --user ΟΝΟΜΑ         απάντηση σε ερώτηση σύνδεσης με αυτό το όνομα χρήστη· ο κωδικός
+                           προέρχεται από το --password-file ΑΡΧΕΙΟ, αλλιώς από το
+                           $BRIVV_PASSWORD, αλλιώς από ερώτηση· απαντούν μόνο σε συνδέσεις
+                           που ζητούνται από το σχήμα, τον υπολογιστή και τη θύρα της ΔΙΕΥΘΥΝΣΗΣ
+      --password-file ΑΡΧΕΙΟ  το αρχείο του οποίου η πρώτη γραμμή είναι ο κωδικός πρόσβασης
+      --on-timeout retry|skip|abort   η απάντηση όταν ένας διακομιστής σταματά να απαντά
+                           (προεπιλογή skip)
+      --timeout ΔΕΥΤ       δευτερόλεπτα χωρίς απάντηση πριν ισχύσει το --on-timeout
+                           (προεπιλογή 20)
+      --parallel N         λήψη έως N αρχείων, ή ανάκτηση έως N σελίδων του follow, ταυτόχρονα,
+                           1 έως 64 (προεπιλογή: η ρύθμιση "Ταυτόχρονες λήψεις", 1 αν δεν
+                           αλλάχτηκε)· προς διακομιστή που μιλά HTTP/2 πηγαίνουν ως ροές μίας
+                           σύνδεσης, προς οποιονδήποτε άλλο μέσω το πολύ 8
+      --ca-certificate ΑΡΧΕΙΟ  εμπιστοσύνη στα πιστοποιητικά του ΑΡΧΕΙΟΥ (PEM) αντί για
+                           του συστήματος (προεπιλογή: η ρύθμιση "CACertificateFile",
+                           αλλιώς $SSL_CERT_FILE)
+      --ca-directory ΦΑΚΕΛΟΣ  εμπιστοσύνη στα κατακερματισμένα πιστοποιητικά του ΦΑΚΕΛΟΥ
+                           αντί για του συστήματος (προεπιλογή: η ρύθμιση, αλλιώς
+                           $SSL_CERT_DIR)
+      --insecure           αποδοχή οποιουδήποτε πιστοποιητικού σε αυτή την εκτέλεση
+                           (το λέει μια προειδοποίηση)
+      --wait ΔΕΥΤ          παύση ανάμεσα σε δύο αιτήματα προς έναν υπολογιστή, 0 έως 600
+                           (προεπιλογή 0)
+      --cookies ΑΡΧΕΙΟ     αποστολή των cookies του ΑΡΧΕΙΟΥ, ενός cookies.txt του Netscape όπως
+                           το γράφουν τα πρόσθετα εξαγωγής των περιηγητών, εκεί όπου ανήκουν
+                           (προεπιλογή: η ρύθμιση "Αρχείο cookies", κανένα αν δεν οριστεί)· μια
+                           γραμμή που δεν είναι cookie παραλείπεται με προειδοποίηση που
+                           αναφέρει τον αριθμό της. Τα cookies που ορίζουν οι διακομιστές
+                           διατηρούνται για την εκτέλεση
+      --save-cookies ΑΡΧΕΙΟ  στο τέλος, εγγραφή κάθε cookie της εκτέλεσης στο ΑΡΧΕΙΟ (ίδια
+                           μορφή, δικαιώματα 0600, αντικαθιστώντας ολόκληρο το ΑΡΧΕΙΟ)· και
+                           χωρίς --cookies
+      --limit-rate ΡΥΘΜΟΣ  λήψη έως ΡΥΘΜΟΣ byte ανά δευτερόλεπτο, για όλες τις λήψεις μαζί:
+                           500, 200k (k = 1024), 1.5M (M = 1024 k)· 0 για κανένα όριο
+                           (προεπιλογή: η ρύθμιση "Όριο ταχύτητας", κανένα αν δεν οριστεί)
+      --config-dir ΦΑΚΕΛΟΣ ο φάκελος ρυθμίσεων (προεπιλογή $XDG_CONFIG_HOME/brivv)
+      --format tsv|json    η μορφή της λίστας (προεπιλογή tsv)· bookmarks: json ή η
+                           λίστα με εσοχές (tsv)
+      --keep-partial       μια λήψη που αποτυγχάνει, ακυρώνεται (Ctrl+C) ή παραλείπεται μετά
+                           από λήξη χρόνου κρατά ό,τι έφτασε ως ΟΝΟΜΑ.part, για να συνεχιστεί
+                           από ένα μεταγενέστερο get (προεπιλογή: μιας αποτυχημένης αφαιρείται·
+                           για Ctrl+C και παραλείψεις ερωτάστε σε τερματικό, χωρίς τερματικό
+                           αφαιρείται)
+      --no-resume          get: ένα αρχείο του οποίου το ΟΝΟΜΑ.part κράτησε προηγούμενη
+                           εκτέλεση κατεβαίνει ξανά από το πρώτο byte, αντικαθιστώντας το
+                           ΟΝΟΜΑ.part (προεπιλογή: ζητείται μόνο το υπόλοιπο, και προσαρτάται
+                           όταν ο διακομιστής στέλνει ακριβώς το υπόλοιπο του ίδιου αρχείου·
+                           αλλιώς ξεκινά από την αρχή μόνο του)
+      --report ΑΡΧΕΙΟ      get, follow: εγγραφή αναφοράς της εκτέλεσης στο ΑΡΧΕΙΟ στο τέλος της
+                           (και όταν ακυρωθεί, με Ctrl+C, ή διακοπεί από σήμα): η εντολή, οι
+                           επιλογές της, οι σελίδες και κάθε αρχείο με την έκβασή του (done,
+                           present, failed, skipped, cancelled, not tried), την αιτία και την
+                           κατάσταση HTTP, σε JSON (δείτε Αναφορά παρακάτω)
+  -q, --quiet              χωρίς ένδειξη προόδου
+
+Έξοδος: τα list και follow εκτυπώνουν μία γραμμή ανά καταχώριση:
+  file TAB new|present|unchecked TAB όνομα TAB περιγραφή TAB διεύθυνση
+  link TAB - TAB όνομα TAB περιγραφή TAB διεύθυνση
+(η ανάστροφη κάθετος γράφεται \\, το TAB \t, η αλλαγή γραμμής \n, η επαναφορά κεφαλής \r,
+κάθε άλλο byte από 0x00 έως 0x1F ως \xHH, ως \x1b για το ESC).
+Τα get και follow --get εκτυπώνουν την πλήρη τοπική διαδρομή κάθε αρχείου που κατέβηκε. Μια
+λήψη γράφεται ως ΟΝΟΜΑ.part και παίρνει το όνομά της μόνο όταν φτάσει ολόκληρη με κωδικό
+200, οπότε ένα αρχείο με το δικό του όνομα είναι πάντα πλήρες (με --overwrite το παλιό
+αρχείο αντικαθίσταται μόνο τότε).
+Τα διαπιστευτήρια που δίνονται σε μια σύνδεση φυλάσσονται, κρυπτογραφημένα, για την
+επόμενη εκτέλεση.
+
+Σελιδοδείκτες: το bookmarks εκτυπώνει μία γραμμή ανά κόμβο, με εσοχή δύο κενών ανά επίπεδο:
+ένας φάκελος ως το όνομά του και "/", ένας σελιδοδείκτης ως #N (η θέση του στον φάκελό του),
+ένα TAB και η διεύθυνσή του, με διαφυγή όπως παραπάνω. Το --format json δίνει
+{"bookmarks": [...]} με τους φακέλους ως {"type": "folder", "name": ..., "children": [...]}
+και τους σελιδοδείκτες ως {"type": "bookmark", "address": ...}· ένα byte που δεν ανήκει σε
+έγκυρο UTF-8 αντιστοιχεί στον χαρακτήρα της τιμής του (Latin-1: το byte 0xE9 γίνεται
+U+00E9), ώστε η έξοδος να είναι πάντα έγκυρο UTF-8.
+Το @ΔΙΑΔΡΟΜΗ αντιστοιχεί στη διεύθυνση ενός σελιδοδείκτη όπου ζητείται ΔΙΕΥΘΥΝΣΗ:
+  brivv-cli list @Bookmarks/News/#2
+  brivv-cli get @Bookmarks/News/http://example.org/today.html
+Η ΔΙΑΔΡΟΜΗ ξεκινά από έναν φάκελο ανώτατου επιπέδου προς τα κάτω, με "/" ανάμεσα στα μέρη·
+ένα μέρος είναι όνομα φακέλου, διεύθυνση σελιδοδείκτη ή #N, ο N-οστός κόμβος αυτού του
+επιπέδου (το #N είναι πάντα θέση, ποτέ όνομα). Τα ονόματα συγκρίνονται byte προς byte και
+μπορούν να περιέχουν "/": μια διαδρομή που ταιριάζει σε περισσότερους από έναν κόμβους
+απορρίπτεται, με τη διαδρομή #N του καθενός. Μια εσφαλμένη γραμμή του αρχείου αναφέρεται
+στο τυπικό σφάλμα και χρησιμοποιούνται οι κόμβοι πριν από αυτήν. Το brivv-cli δεν γράφει
+ποτέ στο αρχείο σελιδοδεικτών.
+
+Αναφορά: ένα αντικείμενο JSON {"version": 1, "command": "get" ή "follow", "options": [οι
+επιλογές της εκτέλεσης όπως δόθηκαν], "save_to": ο απόλυτος φάκελος αποθήκευσης,
+"cancelled": true ή false, "pages": [{"address", "outcome", "reason", "status"}],
+"entries": [{"name", "address", "local_path", "bytes", "outcome", "reason", "status"}],
+"totals": {"entries", "done", "present", "failed", "skipped", "cancelled", "not tried",
+"bytes"}}. Το "status" είναι η κατάσταση HTTP της τελευταίας απάντησης (0: δεν ήρθε καμία)·
+το "bytes" είναι το μέγεθος ενός ολοκληρωμένου αρχείου ή όσων είχαν φτάσει. Μια
+μεταγενέστερη έκδοση του Brivv που αλλάζει τη μορφή αλλάζει το "version".
+
+Κατάσταση εξόδου: 0 ολοκληρώθηκε· 1 ολοκληρώθηκε, αλλά τα cookies δεν αποθηκεύτηκαν
+(--save-cookies)· 2 λάθος χρήση· 3 η σελίδα, ή μια σελίδα που ακολουθήθηκε, δεν ανακτήθηκε,
+έληξε ο χρόνος, ανακατευθύνθηκε στο δεύτερο αίτημά της ή τελείωσε με κωδικό άλλον από 200
+(κατονομάζεται στο τυπικό σφάλμα)· 4 μια λήψη απέτυχε, έληξε ο χρόνος της ή παραλείφθηκε
+(τα αρχεία κατονομάζονται στο τυπικό σφάλμα με την αιτία)· 5 ακυρώθηκε (Ctrl+C)· 6 το αρχείο
+σελιδοδεικτών λείπει ή δεν διαβάζεται· 7 κανένας σελιδοδείκτης στο @ΔΙΑΔΡΟΜΗ· 8 το @ΔΙΑΔΡΟΜΗ
+ταιριάζει σε περισσότερους από έναν κόμβους· 9 το @ΔΙΑΔΡΟΜΗ είναι φάκελος ή σελιδοδείκτης
+χωρίς διεύθυνση· 10 το bookmarks εκτύπωσε τους κόμβους πριν από μια εσφαλμένη γραμμή· 11 το
+ΑΡΧΕΙΟ αναφοράς του retry λείπει, δεν διαβάζεται ή δεν είναι αναφορά (η αιτία εμφανίζεται
+στο τυπικό σφάλμα), ή η αναφορά του --report ή του retry δεν μπόρεσε να γραφτεί.
+Τίποτα δεν ανακτάται μετά από κατάσταση εξόδου από 6 έως 9, ούτε μετά από αναφορά που δεν
+διαβάζεται.
+
+Παράδειγμα: λήψη των αρχείων ZIP μιας λίστας καταλόγου στο ~/zips:
+  brivv-cli get --types ZIP -d ~/zips http://example.org/files/
+</translation>
     </message>
     <message>
         <source>retry takes the options of its report; %1 cannot be given to it</source>
-        <translation type="unfinished"></translation>
+        <translation>το retry παίρνει τις επιλογές της αναφοράς του· το %1 δεν μπορεί να του δοθεί</translation>
     </message>
     <message>
         <source>retry saves into the folder its report names, and rewrites that report</source>
-        <translation type="unfinished"></translation>
+        <translation>το retry αποθηκεύει στον φάκελο που ορίζει η αναφορά του και ξαναγράφει αυτή την αναφορά</translation>
     </message>
     <message>
         <source>the report FILE is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>λείπει το ΑΡΧΕΙΟ της αναφοράς</translation>
     </message>
     <message>
         <source>only one report FILE is taken</source>
-        <translation type="unfinished"></translation>
+        <translation>δεκτό μόνο ένα ΑΡΧΕΙΟ αναφοράς</translation>
     </message>
     <message>
         <source>--report belongs to get and follow</source>
-        <translation type="unfinished"></translation>
+        <translation>το --report αφορά μόνο τα get και follow</translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) not downloaded:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>%n αρχείο δεν λήφθηκε:</numerusform><numerusform>%n αρχεία δεν λήφθηκαν:</numerusform></translation>
     </message>
     <message>
-        <source>the cookies cannot be saved as &quot;%1&quot;: it is a folder</source>
-        <translation type="unfinished"></translation>
+        <source>the cookies cannot be saved as "%1": it is a folder</source>
+        <translation>τα cookies δεν μπορούν να αποθηκευτούν ως "%1": είναι φάκελος</translation>
     </message>
     <message>
-        <source>the cookies cannot be saved as &quot;%1&quot;: its folder does not exist</source>
-        <translation type="unfinished"></translation>
+        <source>the cookies cannot be saved as "%1": its folder does not exist</source>
+        <translation>τα cookies δεν μπορούν να αποθηκευτούν ως "%1": ο φάκελός του δεν υπάρχει</translation>
     </message>
 </context>
 <context>
@@ -915,15 +1057,15 @@ Example: download the ZIP files of a directory listing into ~/zips:
         <translation>Κλείσιμο</translation>
     </message>
     <message>
-        <source>Delete: &quot;%1&quot;?</source>
-        <translation>Διαγραφή: &quot;%1&quot;;</translation>
+        <source>Delete: "%1"?</source>
+        <translation>Διαγραφή: "%1";</translation>
     </message>
 </context>
 <context>
     <name>brivv::TDesktopNotifier</name>
     <message>
         <source>Show Brivv!</source>
-        <translation type="unfinished"></translation>
+        <translation>Εμφάνιση του Brivv!</translation>
     </message>
 </context>
 <context>
@@ -972,8 +1114,8 @@ Example: download the ZIP files of a directory listing into ~/zips:
 <context>
     <name>brivv::THelpViewer</name>
     <message>
-        <source>The help index &quot;%1&quot; cannot be read.</source>
-        <translation>Το ευρετήριο βοήθειας &quot;%1&quot; δεν μπορεί να διαβαστεί.</translation>
+        <source>The help index "%1" cannot be read.</source>
+        <translation>Το ευρετήριο βοήθειας "%1" δεν μπορεί να διαβαστεί.</translation>
     </message>
     <message>
         <source>Brivv! Help</source>
@@ -1342,12 +1484,12 @@ Example: download the ZIP files of a directory listing into ~/zips:
         <translation>&amp;Ιδιότητες...</translation>
     </message>
     <message>
-        <source>The settings could not be saved:<byte value="xd"/>%1</source>
-        <translation>Οι ρυθμίσεις δεν μπόρεσαν να αποθηκευτούν:<byte value="xd"/>%1</translation>
+        <source>The settings could not be saved:<byte value="xd" />%1</source>
+        <translation>Οι ρυθμίσεις δεν μπόρεσαν να αποθηκευτούν:<byte value="xd" />%1</translation>
     </message>
     <message>
-        <source>No web browser could be started to open &quot;%1&quot;.</source>
-        <translation>Δεν μπόρεσε να ξεκινήσει περιηγητής ιστού για το άνοιγμα του &quot;%1&quot;.</translation>
+        <source>No web browser could be started to open "%1".</source>
+        <translation>Δεν μπόρεσε να ξεκινήσει περιηγητής ιστού για το άνοιγμα του "%1".</translation>
     </message>
     <message>
         <source>Select Links</source>
@@ -1360,35 +1502,35 @@ Example: download the ZIP files of a directory listing into ~/zips:
     <message>
         <source>Run Re&amp;port...</source>
         <comment>File menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Αναφορά &amp;εκτέλεσης...</translation>
     </message>
     <message>
         <source>1 file downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Λήφθηκε 1 αρχείο</translation>
     </message>
     <message>
         <source>%1 files downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Λήφθηκαν %1 αρχεία</translation>
     </message>
     <message>
         <source>1 page followed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ακολουθήθηκε 1 σελίδα</translation>
     </message>
     <message>
         <source>%1 pages followed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ακολουθήθηκαν %1 σελίδες</translation>
     </message>
     <message>
         <source>, %1 failed</source>
-        <translation type="unfinished"></translation>
+        <translation>, αποτυχίες: %1</translation>
     </message>
     <message>
-        <source>The folder &quot;%1&quot; the files were saved to is not there any more.</source>
-        <translation type="unfinished"></translation>
+        <source>The folder "%1" the files were saved to is not there any more.</source>
+        <translation>Ο φάκελος "%1" όπου αποθηκεύτηκαν τα αρχεία δεν υπάρχει πλέον.</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished">Προειδοποίηση</translation>
+        <translation>Προειδοποίηση</translation>
     </message>
 </context>
 <context>
@@ -1497,7 +1639,7 @@ Example: download the ZIP files of a directory listing into ~/zips:
         <translation>Ταυτόχρονες &amp;λήψεις:</translation>
     </message>
     <message>
-        <source>the system&apos;s certificates</source>
+        <source>the system's certificates</source>
         <translation>τα πιστοποιητικά του συστήματος</translation>
     </message>
     <message>
@@ -1553,107 +1695,107 @@ Example: download the ZIP files of a directory listing into ~/zips:
         <translation>Σφάλμα</translation>
     </message>
     <message>
-        <source>The settings could not be saved:<byte value="xd"/>%1</source>
-        <translation>Οι ρυθμίσεις δεν μπόρεσαν να αποθηκευτούν:<byte value="xd"/>%1</translation>
+        <source>The settings could not be saved:<byte value="xd" />%1</source>
+        <translation>Οι ρυθμίσεις δεν μπόρεσαν να αποθηκευτούν:<byte value="xd" />%1</translation>
     </message>
     <message>
         <source>&amp;Notify When Done While Minimized</source>
-        <translation type="unfinished"></translation>
+        <translation>Ειδοποίηση στο τέλος αν έχει ελαχιστοποιη&amp;θεί</translation>
     </message>
     <message>
         <source>no cookies</source>
-        <translation type="unfinished"></translation>
+        <translation>χωρίς cookies</translation>
     </message>
     <message>
         <source>Cookies &amp;file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Αρχεί&amp;ο cookies:</translation>
     </message>
     <message>
         <source>no limit</source>
-        <translation type="unfinished"></translation>
+        <translation>χωρίς όριο</translation>
     </message>
     <message>
         <source>&amp;Limit rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Όριο ταχύτ&amp;ητας:</translation>
     </message>
     <message>
         <source>bytes per second (such as 200k or 1.5M)</source>
-        <translation type="unfinished"></translation>
+        <translation>byte ανά δευτερόλεπτο (π.χ. 200k ή 1.5M)</translation>
     </message>
     <message>
         <source>Cookies file</source>
-        <translation type="unfinished"></translation>
+        <translation>Αρχείο cookies</translation>
     </message>
     <message>
         <source>Cookies (*.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cookies (*.txt);;Όλα τα αρχεία (*)</translation>
     </message>
 </context>
 <context>
     <name>brivv::TRunReportDlg</name>
     <message>
         <source>done</source>
-        <translation type="unfinished"></translation>
+        <translation>ολοκληρώθηκε</translation>
     </message>
     <message>
         <source>present</source>
-        <translation type="unfinished"></translation>
+        <translation>υπάρχει</translation>
     </message>
     <message>
         <source>failed</source>
-        <translation type="unfinished"></translation>
+        <translation>απέτυχε</translation>
     </message>
     <message>
         <source>skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>παραλείφθηκε</translation>
     </message>
     <message>
         <source>cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>ακυρώθηκε</translation>
     </message>
     <message>
         <source>not tried</source>
-        <translation type="unfinished"></translation>
+        <translation>δεν δοκιμάστηκε</translation>
     </message>
     <message>
         <source>Run Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναφορά εκτέλεσης</translation>
     </message>
     <message>
         <source>Files: %1 done, %2 present, %3 not downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Αρχεία: %1 ολοκληρώθηκαν, %2 υπήρχαν, %3 δεν λήφθηκαν</translation>
     </message>
     <message>
         <source>Outcome</source>
-        <translation type="unfinished"></translation>
+        <translation>Έκβαση</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Όνομα</translation>
     </message>
     <message>
         <source>Reason</source>
-        <translation type="unfinished"></translation>
+        <translation>Αιτία</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Κατάσταση</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Διεύθυνση</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished">&amp;Αντιγραφή</translation>
+        <translation>&amp;Αντιγραφή</translation>
     </message>
     <message>
         <source>Retry &amp;Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ε&amp;πανάληψη αποτυχημένων</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Κλείσιμο</translation>
+        <translation>Κλείσιμο</translation>
     </message>
 </context>
 <context>
@@ -1707,20 +1849,20 @@ Example: download the ZIP files of a directory listing into ~/zips:
         <translation>&amp;Ιδιότητες...</translation>
     </message>
     <message>
-        <source>Unable to delete directory.<byte value="xd"/>No Directory Selected.</source>
-        <translation>Αδύνατη η διαγραφή του φακέλου.<byte value="xd"/>Δεν επιλέχθηκε φάκελος.</translation>
+        <source>Unable to delete directory.<byte value="xd" />No Directory Selected.</source>
+        <translation>Αδύνατη η διαγραφή του φακέλου.<byte value="xd" />Δεν επιλέχθηκε φάκελος.</translation>
     </message>
     <message>
-        <source>Unable to delete directory.<byte value="xd"/>&quot;%1&quot; holds your home directory.</source>
-        <translation>Αδύνατη η διαγραφή του φακέλου.<byte value="xd"/>Το &quot;%1&quot; περιέχει τον προσωπικό σας φάκελο.</translation>
+        <source>Unable to delete directory.<byte value="xd" />"%1" holds your home directory.</source>
+        <translation>Αδύνατη η διαγραφή του φακέλου.<byte value="xd" />Το "%1" περιέχει τον προσωπικό σας φάκελο.</translation>
     </message>
     <message>
-        <source>Move the Directory &quot;%1&quot; to the Trash?</source>
-        <translation>Μετακίνηση του φακέλου &quot;%1&quot; στα απορρίμματα;</translation>
+        <source>Move the Directory "%1" to the Trash?</source>
+        <translation>Μετακίνηση του φακέλου "%1" στα απορρίμματα;</translation>
     </message>
     <message>
-        <source>Unable to delete directory &quot;%1&quot;</source>
-        <translation>Αδύνατη η διαγραφή του φακέλου &quot;%1&quot;</translation>
+        <source>Unable to delete directory "%1"</source>
+        <translation>Αδύνατη η διαγραφή του φακέλου "%1"</translation>
     </message>
     <message>
         <source>No Files Selected.</source>
@@ -1734,8 +1876,8 @@ Example: download the ZIP files of a directory listing into ~/zips:
         </translation>
     </message>
     <message>
-        <source>Unable to move to the Trash:<byte value="xd"/>%1</source>
-        <translation>Αδύνατη η μετακίνηση στα απορρίμματα:<byte value="xd"/>%1</translation>
+        <source>Unable to move to the Trash:<byte value="xd" />%1</source>
+        <translation>Αδύνατη η μετακίνηση στα απορρίμματα:<byte value="xd" />%1</translation>
     </message>
     <message numerus="yes">
         <source>Move Selected Files (%n)?</source>
@@ -1752,32 +1894,32 @@ Example: download the ZIP files of a directory listing into ~/zips:
         </translation>
     </message>
     <message>
-        <source>Select &quot;Move To&quot; Location</source>
-        <translation>Επιλογή θέσης για &quot;Μετακίνηση σε&quot;</translation>
+        <source>Select "Move To" Location</source>
+        <translation>Επιλογή θέσης για "Μετακίνηση σε"</translation>
     </message>
     <message>
-        <source>Select &quot;Copy To&quot; Location</source>
-        <translation>Επιλογή θέσης για &quot;Αντιγραφή σε&quot;</translation>
+        <source>Select "Copy To" Location</source>
+        <translation>Επιλογή θέσης για "Αντιγραφή σε"</translation>
     </message>
     <message>
-        <source>Can&apos;t Move to the Source Directory</source>
+        <source>Can't Move to the Source Directory</source>
         <translation>Αδύνατη η μετακίνηση στον φάκελο προέλευσης</translation>
     </message>
     <message>
-        <source>Can&apos;t Copy to the Source Directory</source>
+        <source>Can't Copy to the Source Directory</source>
         <translation>Αδύνατη η αντιγραφή στον φάκελο προέλευσης</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; exists in &quot;%2&quot;.<byte value="xd"/>Replace it?</source>
-        <translation>Το αρχείο &quot;%1&quot; υπάρχει στο &quot;%2&quot;.<byte value="xd"/>Να αντικατασταθεί;</translation>
+        <source>The file "%1" exists in "%2".<byte value="xd" />Replace it?</source>
+        <translation>Το αρχείο "%1" υπάρχει στο "%2".<byte value="xd" />Να αντικατασταθεί;</translation>
     </message>
     <message>
-        <source>Unable to move:<byte value="xd"/>%1</source>
-        <translation>Αδύνατη η μετακίνηση:<byte value="xd"/>%1</translation>
+        <source>Unable to move:<byte value="xd" />%1</source>
+        <translation>Αδύνατη η μετακίνηση:<byte value="xd" />%1</translation>
     </message>
     <message>
-        <source>Unable to copy:<byte value="xd"/>%1</source>
-        <translation>Αδύνατη η αντιγραφή:<byte value="xd"/>%1</translation>
+        <source>Unable to copy:<byte value="xd" />%1</source>
+        <translation>Αδύνατη η αντιγραφή:<byte value="xd" />%1</translation>
     </message>
 </context>
 <context>
@@ -1885,7 +2027,7 @@ Example: download the ZIP files of a directory listing into ~/zips:
         <translation>Φόρτωση του Brivv...</translation>
     </message>
     <message>
-        <source>Done!  Let&apos;s Go Brivv!</source>
+        <source>Done!  Let's Go Brivv!</source>
         <translation>Έτοιμο!  Πάμε για Brivv!</translation>
     </message>
     <message>
@@ -1958,8 +2100,8 @@ then run the setup program again.</source>
         <translation>Δεν είναι γνωστό πακέτο για το %1.</translation>
     </message>
     <message>
-        <source>The group &quot;Libraries&quot; brings %1: include it on the components page.</source>
-        <translation>Η ομάδα &quot;Βιβλιοθήκες&quot; φέρνει το %1: συμπεριλάβετέ την στη σελίδα στοιχείων.</translation>
+        <source>The group "Libraries" brings %1: include it on the components page.</source>
+        <translation>Η ομάδα "Βιβλιοθήκες" φέρνει το %1: συμπεριλάβετέ την στη σελίδα στοιχείων.</translation>
     </message>
     <message>
         <source>Nothing was installed.</source>
@@ -2112,7 +2254,7 @@ then run the setup program again.</source>
         <translation>Ολοκλήρωση</translation>
     </message>
     <message>
-        <source>The shared libraries of the HTTP component (libcurl, libsodium and what they need) that this system lacks, installed in the destination&apos;s lib folder: %1 of %2.</source>
+        <source>The shared libraries of the HTTP component (libcurl, libsodium and what they need) that this system lacks, installed in the destination's lib folder: %1 of %2.</source>
         <translation>Οι κοινόχρηστες βιβλιοθήκες του στοιχείου HTTP (libcurl, libsodium και ό,τι χρειάζονται) που λείπουν από αυτό το σύστημα, εγκατεστημένες στον φάκελο lib του προορισμού: %1 από %2.</translation>
     </message>
     <message>

@@ -1,15 +1,15 @@
-<?xml version="1.0" encoding="utf-8"?>
+<?xml version='1.0' encoding='utf-8'?>
 <!DOCTYPE TS>
 <TS version="2.1" language="he_IL" sourcelanguage="en">
 <context>
     <name>CliOptions</name>
     <message>
         <source>--save-cookies takes a file name</source>
-        <translation type="unfinished"></translation>
+        <translation>--save-cookies מקבל שם קובץ</translation>
     </message>
     <message>
         <source>--limit-rate takes bytes per second, such as 500, 200k or 1.5M</source>
-        <translation type="unfinished"></translation>
+        <translation>--limit-rate מקבל בתים לשנייה, כגון 500, 200k או 1.5M</translation>
     </message>
 </context>
 <context>
@@ -43,118 +43,118 @@
     <name>Json</name>
     <message>
         <source>text after the end of the document</source>
-        <translation type="unfinished"></translation>
+        <translation>טקסט אחרי סוף המסמך</translation>
     </message>
     <message>
         <source>line %1, column %2: </source>
-        <translation type="unfinished"></translation>
+        <translation>שורה %1, עמודה %2: </translation>
     </message>
     <message>
         <source>not a JSON value</source>
-        <translation type="unfinished"></translation>
+        <translation>אינו ערך JSON</translation>
     </message>
     <message>
         <source>too many values</source>
-        <translation type="unfinished"></translation>
+        <translation>יותר מדי ערכים</translation>
     </message>
     <message>
         <source>the document ends too early</source>
-        <translation type="unfinished"></translation>
+        <translation>המסמך מסתיים מוקדם מדי</translation>
     </message>
     <message>
         <source>a number without digits after its point</source>
-        <translation type="unfinished"></translation>
+        <translation>מספר ללא ספרות אחרי הנקודה העשרונית</translation>
     </message>
     <message>
         <source>a number without digits in its exponent</source>
-        <translation type="unfinished"></translation>
+        <translation>מספר ללא ספרות במעריך</translation>
     </message>
     <message>
         <source>a number too long</source>
-        <translation type="unfinished"></translation>
+        <translation>מספר ארוך מדי</translation>
     </message>
     <message>
         <source>a \u escape without four hexadecimal digits</source>
-        <translation type="unfinished"></translation>
+        <translation>רצף מילוט \u ללא ארבע ספרות הקסדצימליות</translation>
     </message>
     <message>
         <source>a string without its closing quote</source>
-        <translation type="unfinished"></translation>
+        <translation>מחרוזת ללא המירכאות הסוגרות</translation>
     </message>
     <message>
         <source>a string too long</source>
-        <translation type="unfinished"></translation>
+        <translation>מחרוזת ארוכה מדי</translation>
     </message>
     <message>
         <source>a control character inside a string</source>
-        <translation type="unfinished"></translation>
+        <translation>תו בקרה בתוך מחרוזת</translation>
     </message>
     <message>
         <source>a string that is not valid UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>מחרוזת שאינה UTF-8 תקין</translation>
     </message>
     <message>
         <source>a lone low surrogate</source>
-        <translation type="unfinished"></translation>
+        <translation>surrogate נמוך בודד</translation>
     </message>
     <message>
         <source>a lone high surrogate</source>
-        <translation type="unfinished"></translation>
+        <translation>surrogate גבוה בודד</translation>
     </message>
     <message>
         <source>an unknown escape inside a string</source>
-        <translation type="unfinished"></translation>
+        <translation>רצף מילוט לא ידוע בתוך מחרוזת</translation>
     </message>
     <message>
         <source>arrays and objects nested too deep</source>
-        <translation type="unfinished"></translation>
+        <translation>מערכים ואובייקטים מקוננים לעומק רב מדי</translation>
     </message>
     <message>
         <source>an array without its closing bracket</source>
-        <translation type="unfinished"></translation>
+        <translation>מערך ללא הסוגר המרובע הסוגר</translation>
     </message>
     <message>
         <source>an array item not followed by a comma or a closing bracket</source>
-        <translation type="unfinished"></translation>
+        <translation>פריט מערך שאחריו אין פסיק או סוגר מרובע סוגר</translation>
     </message>
     <message>
         <source>a member without a name</source>
-        <translation type="unfinished"></translation>
+        <translation>איבר ללא שם</translation>
     </message>
     <message>
         <source>a member name not followed by a colon</source>
-        <translation type="unfinished"></translation>
+        <translation>שם איבר שאחריו אין נקודתיים</translation>
     </message>
     <message>
         <source>an object without its closing brace</source>
-        <translation type="unfinished"></translation>
+        <translation>אובייקט ללא הסוגר המסולסל הסוגר</translation>
     </message>
     <message>
         <source>a member not followed by a comma or a closing brace</source>
-        <translation type="unfinished"></translation>
+        <translation>איבר שאחריו אין פסיק או סוגר מסולסל סוגר</translation>
     </message>
 </context>
 <context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <extracomment>&quot;LTR&quot; for a language written left to right, &quot;RTL&quot; for one written right to left (Hebrew).</extracomment>
+        <extracomment>"LTR" for a language written left to right, "RTL" for one written right to left (Hebrew).</extracomment>
         <translation>RTL</translation>
     </message>
 </context>
 <context>
     <name>TAtomicFile</name>
     <message>
-        <source>%1 &quot;%2&quot;: %3</source>
-        <translation>%1 &quot;%2&quot;: %3</translation>
+        <source>%1 "%2": %3</source>
+        <translation>%1 "%2": %3</translation>
     </message>
     <message>
         <source>cannot create a directory with an empty name</source>
         <translation>לא ניתן ליצור תיקייה עם שם ריק</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; exists and is not a directory</source>
-        <translation>&quot;%1&quot; קיים ואינו תיקייה</translation>
+        <source>"%1" exists and is not a directory</source>
+        <translation>"%1" קיים ואינו תיקייה</translation>
     </message>
     <message>
         <source>cannot create the directory</source>
@@ -169,12 +169,12 @@
         <translation>לא ניתן לבדוק</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a regular file</source>
-        <translation>&quot;%1&quot; אינו קובץ רגיל</translation>
+        <source>"%1" is not a regular file</source>
+        <translation>"%1" אינו קובץ רגיל</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is larger than %2 MiB</source>
-        <translation>&quot;%1&quot; גדול מ-%2 MiB</translation>
+        <source>"%1" is larger than %2 MiB</source>
+        <translation>"%1" גדול מ-%2 MiB</translation>
     </message>
     <message>
         <source>cannot read</source>
@@ -205,23 +205,23 @@
         <translation>לא ניתן לפתוח את התיקייה</translation>
     </message>
     <message>
-        <source>another program has kept &quot;%1&quot; locked for %2 seconds</source>
-        <translation>תוכנה אחרת מחזיקה את &quot;%1&quot; נעול כבר %2 שניות</translation>
+        <source>another program has kept "%1" locked for %2 seconds</source>
+        <translation>תוכנה אחרת מחזיקה את "%1" נעול כבר %2 שניות</translation>
     </message>
 </context>
 <context>
     <name>TBookmarkFile</name>
     <message>
-        <source>Invalid level (%1) for item &quot;%2&quot;</source>
-        <translation>רמה לא תקינה (%1) עבור הפריט &quot;%2&quot;</translation>
+        <source>Invalid level (%1) for item "%2"</source>
+        <translation>רמה לא תקינה (%1) עבור הפריט "%2"</translation>
     </message>
     <message>
-        <source>The bookmark file could not be read; it is left as it is:<byte value="xd"/>%1</source>
-        <translation>לא ניתן היה לקרוא את קובץ הסימניות; הוא נשאר כפי שהוא:<byte value="xd"/>%1</translation>
+        <source>The bookmark file could not be read; it is left as it is:<byte value="xd" />%1</source>
+        <translation>לא ניתן היה לקרוא את קובץ הסימניות; הוא נשאר כפי שהוא:<byte value="xd" />%1</translation>
     </message>
     <message>
-        <source>The bookmark file &quot;%1&quot; could not be read at start and was left as it is; this run&apos;s bookmark changes are not saved.</source>
-        <translation>לא ניתן היה לקרוא את קובץ הסימניות &quot;%1&quot; בהפעלה והוא נשאר כפי שהוא; שינויי הסימניות בהרצה זו אינם נשמרים.</translation>
+        <source>The bookmark file "%1" could not be read at start and was left as it is; this run's bookmark changes are not saved.</source>
+        <translation>לא ניתן היה לקרוא את קובץ הסימניות "%1" בהפעלה והוא נשאר כפי שהוא; שינויי הסימניות בהרצה זו אינם נשמרים.</translation>
     </message>
 </context>
 <context>
@@ -259,8 +259,8 @@
         <translation>בוטל.</translation>
     </message>
     <message>
-        <source>The following Error has occured:<byte value="xd"/><byte value="xd"/>&quot;%1&quot;<byte value="xd"/><byte value="xd"/>File(s) may be missing or damaged.<byte value="xd"/>Correct problem and press &quot;Selected&quot; to Resume.</source>
-        <translation>אירעה השגיאה הבאה:<byte value="xd"/><byte value="xd"/>&quot;%1&quot;<byte value="xd"/><byte value="xd"/>ייתכן שקבצים חסרים או פגומים.<byte value="xd"/>תקנו את הבעיה ולחצו על &quot;נבחרים&quot; כדי להמשיך.</translation>
+        <source>The following Error has occured:<byte value="xd" /><byte value="xd" />"%1"<byte value="xd" /><byte value="xd" />File(s) may be missing or damaged.<byte value="xd" />Correct problem and press "Selected" to Resume.</source>
+        <translation>אירעה השגיאה הבאה:<byte value="xd" /><byte value="xd" />"%1"<byte value="xd" /><byte value="xd" />ייתכן שקבצים חסרים או פגומים.<byte value="xd" />תקנו את הבעיה ולחצו על "נבחרים" כדי להמשיך.</translation>
     </message>
     <message>
         <source>Clear History?</source>
@@ -279,8 +279,8 @@
         <translation>%1 (הומשך מ-%2)</translation>
     </message>
     <message>
-        <source>Remove Partial File: &quot;%1&quot;?</source>
-        <translation>להסיר את הקובץ החלקי: &quot;%1&quot;?</translation>
+        <source>Remove Partial File: "%1"?</source>
+        <translation>להסיר את הקובץ החלקי: "%1"?</translation>
     </message>
     <message>
         <source>Bytes: %1</source>
@@ -316,10 +316,7 @@
     </message>
     <message numerus="yes">
         <source>Waiting %n s (server busy)...</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>ממתין %n שנ׳ (השרת עמוס)...</numerusform><numerusform>ממתין %n שנ׳ (השרת עמוס)...</numerusform></translation>
     </message>
 </context>
 <context>
@@ -341,8 +338,8 @@
         <translation>ההגדרות לא נשמרו, הקובץ הקיים נשמר כפי שהוא: %1</translation>
     </message>
     <message>
-        <source>settings not saved, the existing file is kept: &quot;%1&quot; was changed by another program and is no settings file (line %2)</source>
-        <translation>ההגדרות לא נשמרו, הקובץ הקיים נשמר כפי שהוא: &quot;%1&quot; שונה על ידי תוכנה אחרת ואינו קובץ הגדרות (שורה %2)</translation>
+        <source>settings not saved, the existing file is kept: "%1" was changed by another program and is no settings file (line %2)</source>
+        <translation>ההגדרות לא נשמרו, הקובץ הקיים נשמר כפי שהוא: "%1" שונה על ידי תוכנה אחרת ואינו קובץ הגדרות (שורה %2)</translation>
     </message>
     <message>
         <source>settings saved, but without the realm passwords: %1</source>
@@ -375,12 +372,12 @@
         <translation>לא ניתן קובץ פלט.</translation>
     </message>
     <message>
-        <source>Cannot create &quot;%1&quot;: %2</source>
-        <translation>לא ניתן ליצור את &quot;%1&quot;: %2</translation>
+        <source>Cannot create "%1": %2</source>
+        <translation>לא ניתן ליצור את "%1": %2</translation>
     </message>
     <message>
-        <source>Cannot continue &quot;%1&quot;: %2</source>
-        <translation>לא ניתן להמשיך את &quot;%1&quot;: %2</translation>
+        <source>Cannot continue "%1": %2</source>
+        <translation>לא ניתן להמשיך את "%1": %2</translation>
     </message>
     <message>
         <source>The transfer could not be started.</source>
@@ -395,8 +392,8 @@
         <translation>לא ניתן לכתוב את קובץ הפלט: %1</translation>
     </message>
     <message>
-        <source>Cannot write &quot;%1&quot;: %2</source>
-        <translation>לא ניתן לכתוב את &quot;%1&quot;: %2</translation>
+        <source>Cannot write "%1": %2</source>
+        <translation>לא ניתן לכתוב את "%1": %2</translation>
     </message>
 </context>
 <context>
@@ -413,8 +410,8 @@
 <context>
     <name>TPasswordProtect</name>
     <message>
-        <source>%1 &quot;%2&quot;: %3</source>
-        <translation>%1 &quot;%2&quot;: %3</translation>
+        <source>%1 "%2": %3</source>
+        <translation>%1 "%2": %3</translation>
     </message>
     <message>
         <source>cannot open the password key</source>
@@ -425,24 +422,24 @@
         <translation>לא ניתן לבדוק את מפתח הססמאות</translation>
     </message>
     <message>
-        <source>the password key &quot;%1&quot; is not a regular file</source>
-        <translation>מפתח הססמאות &quot;%1&quot; אינו קובץ רגיל</translation>
+        <source>the password key "%1" is not a regular file</source>
+        <translation>מפתח הססמאות "%1" אינו קובץ רגיל</translation>
     </message>
     <message>
-        <source>the password key &quot;%1&quot; belongs to another user</source>
-        <translation>מפתח הססמאות &quot;%1&quot; שייך למשתמש אחר</translation>
+        <source>the password key "%1" belongs to another user</source>
+        <translation>מפתח הססמאות "%1" שייך למשתמש אחר</translation>
     </message>
     <message>
-        <source>the password key &quot;%1&quot; is open to other users (mode %2, must be 0600)</source>
-        <translation>מפתח הססמאות &quot;%1&quot; פתוח למשתמשים אחרים (הרשאות %2, חייבות להיות 0600)</translation>
+        <source>the password key "%1" is open to other users (mode %2, must be 0600)</source>
+        <translation>מפתח הססמאות "%1" פתוח למשתמשים אחרים (הרשאות %2, חייבות להיות 0600)</translation>
     </message>
     <message>
-        <source>the password key &quot;%1&quot; has the wrong size</source>
-        <translation>למפתח הססמאות &quot;%1&quot; גודל שגוי</translation>
+        <source>the password key "%1" has the wrong size</source>
+        <translation>למפתח הססמאות "%1" גודל שגוי</translation>
     </message>
     <message>
-        <source>cannot read the password key &quot;%1&quot;</source>
-        <translation>לא ניתן לקרוא את מפתח הססמאות &quot;%1&quot;</translation>
+        <source>cannot read the password key "%1"</source>
+        <translation>לא ניתן לקרוא את מפתח הססמאות "%1"</translation>
     </message>
     <message>
         <source>cannot create the password key</source>
@@ -457,12 +454,12 @@
         <translation>לא ניתן לאתחל את ספריית ההצפנה</translation>
     </message>
     <message>
-        <source>there is no password key &quot;%1&quot;</source>
-        <translation>אין מפתח ססמאות &quot;%1&quot;</translation>
+        <source>there is no password key "%1"</source>
+        <translation>אין מפתח ססמאות "%1"</translation>
     </message>
     <message>
-        <source>the password key &quot;%1&quot; vanished</source>
-        <translation>מפתח הססמאות &quot;%1&quot; נעלם</translation>
+        <source>the password key "%1" vanished</source>
+        <translation>מפתח הססמאות "%1" נעלם</translation>
     </message>
     <message>
         <source>no password key is available</source>
@@ -505,32 +502,32 @@
         <translation>לא ניתן היה לקרוא את קובץ הסימניות: %1</translation>
     </message>
     <message>
-        <source>there is no bookmark file &quot;%1&quot;</source>
-        <translation>אין קובץ סימניות &quot;%1&quot;</translation>
+        <source>there is no bookmark file "%1"</source>
+        <translation>אין קובץ סימניות "%1"</translation>
     </message>
     <message>
         <source>%1: %2; only the lines before it were read</source>
         <translation>%1: %2; נקראו רק השורות שלפניה</translation>
     </message>
     <message>
-        <source>no bookmark or folder at &quot;%1&quot;</source>
-        <translation>אין סימנייה או תיקייה ב-&quot;%1&quot;</translation>
+        <source>no bookmark or folder at "%1"</source>
+        <translation>אין סימנייה או תיקייה ב-"%1"</translation>
     </message>
     <message>
         <source> and %1 more</source>
         <translation> ועוד %1</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; names %2 bookmarks or folders: %3; give one of these paths</source>
-        <translation>&quot;%1&quot; מתאים ל-%2 סימניות או תיקיות: %3; יש לציין אחד מהנתיבים האלה</translation>
+        <source>"%1" names %2 bookmarks or folders: %3; give one of these paths</source>
+        <translation>"%1" מתאים ל-%2 סימניות או תיקיות: %3; יש לציין אחד מהנתיבים האלה</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is a folder, not a bookmark</source>
-        <translation>&quot;%1&quot; הוא תיקייה, לא סימנייה</translation>
+        <source>"%1" is a folder, not a bookmark</source>
+        <translation>"%1" הוא תיקייה, לא סימנייה</translation>
     </message>
     <message>
-        <source>the bookmark &quot;%1&quot; has no address</source>
-        <translation>לסימנייה &quot;%1&quot; אין כתובת</translation>
+        <source>the bookmark "%1" has no address</source>
+        <translation>לסימנייה "%1" אין כתובת</translation>
     </message>
     <message>
         <source>option %1 needs a value</source>
@@ -617,16 +614,16 @@
         <translation>לא נוסה: ההורדות נעצרו לפניו</translation>
     </message>
     <message>
-        <source>Try &apos;brivv-cli --help&apos; for more information.</source>
-        <translation>נסו &apos;brivv-cli --help&apos; למידע נוסף.</translation>
+        <source>Try 'brivv-cli --help' for more information.</source>
+        <translation>נסו 'brivv-cli --help' למידע נוסף.</translation>
     </message>
     <message>
         <source>%1 (using defaults)</source>
         <translation>%1 (בשימוש ברירות מחדל)</translation>
     </message>
     <message>
-        <source>the save-to directory &quot;%1&quot; does not exist</source>
-        <translation>תיקיית השמירה &quot;%1&quot; אינה קיימת</translation>
+        <source>the save-to directory "%1" does not exist</source>
+        <translation>תיקיית השמירה "%1" אינה קיימת</translation>
     </message>
     <message>
         <source>the credentials were not saved: %1</source>
@@ -654,7 +651,7 @@ Username: </source>
         <source>Usage: brivv-cli COMMAND [options] ADDRESS
        brivv-cli retry [options] FILE
        brivv-cli bookmarks [--format json]
-Lists a web page&apos;s links and files, downloads its files, or follows its links.
+Lists a web page's links and files, downloads its files, or follows its links.
 
 Commands:
   list     retrieve the page; print its file list, then its link list
@@ -667,7 +664,7 @@ Commands:
            present, with the options of its run, into its save-to directory; then write
            their new outcomes into FILE (takes only --user, --password-file,
            --config-dir and -q)
-  bookmarks  print the bookmarks of Brivv&apos;s window ($XDG_DATA_HOME/brivv/Bookmark.txt)
+  bookmarks  print the bookmarks of Brivv's window ($XDG_DATA_HOME/brivv/Bookmark.txt)
   --help, --version
 
 Options (for this run only; nothing given here is saved):
@@ -675,13 +672,13 @@ Options (for this run only; nothing given here is saved):
                            else your download directory)
       --all                get: download all files of checked types, also present ones;
                            an existing file is kept and the new one gets a numbered name
-                           (&quot;a-0001.zip&quot;) unless --overwrite is given
+                           ("a-0001.zip") unless --overwrite is given
       --select TEXT        get: download only the files whose name, address or description
                            contains TEXT (letter case ignored); follow: follow only the
                            links that match
       --get new|all        follow: afterwards download the gathered files (new or all)
-      --types LIST         the file types, comma-separated; a leading &quot;-&quot; lists a type
-                           unchecked: ZIP,JPG,-GIF (default: Brivv&apos;s file types)
+      --types LIST         the file types, comma-separated; a leading "-" lists a type
+                           unchecked: ZIP,JPG,-GIF (default: Brivv's file types)
       --overwrite          a download may replace a local file of the same name
       --accumulate         keep the lists when a new page of the same site is shown
       --show-tags          the page text shows the tags too
@@ -689,37 +686,37 @@ Options (for this run only; nothing given here is saved):
       --selected-types-only  files of unchecked types are left out of the file list
       --user NAME          answer a login question with this user name; the password comes
                            from --password-file FILE, else $BRIVV_PASSWORD, else a prompt;
-                           these answer only logins asked by ADDRESS&apos;s scheme, host and port
+                           these answer only logins asked by ADDRESS's scheme, host and port
       --password-file FILE the file whose first line is the password
       --on-timeout retry|skip|abort   the answer when a server stops answering (default skip)
       --timeout SECONDS    seconds without an answer before --on-timeout applies
                            (default 20)
       --parallel N         download up to N files, or fetch up to N pages of follow, at
-                           once, 1 to 64 (default: the &quot;Downloads at once&quot; setting, 1
+                           once, 1 to 64 (default: the "Downloads at once" setting, 1
                            unless changed); to a server that speaks HTTP/2 they go as
                            streams of one connection, to any other over at most 8
-      --ca-certificate FILE  trust the certificates of FILE (PEM) instead of the system&apos;s
-                           (default: the &quot;CACertificateFile&quot; setting, else $SSL_CERT_FILE)
-      --ca-directory DIR   trust the hashed certificates of DIR instead of the system&apos;s
+      --ca-certificate FILE  trust the certificates of FILE (PEM) instead of the system's
+                           (default: the "CACertificateFile" setting, else $SSL_CERT_FILE)
+      --ca-directory DIR   trust the hashed certificates of DIR instead of the system's
                            (default: the setting, else $SSL_CERT_DIR)
       --insecure           accept any certificate for this run (a warning says so)
       --wait SECONDS       pause between two requests to one host, 0 to 600 (default 0)
-      --cookies FILE       send the cookies of FILE, a Netscape cookies.txt as browsers&apos;
+      --cookies FILE       send the cookies of FILE, a Netscape cookies.txt as browsers'
                            export add-ons write it, where they belong (default: the
-                           &quot;Cookies file&quot; setting, none unless set); a line that is not a
+                           "Cookies file" setting, none unless set); a line that is not a
                            cookie is skipped with a warning naming its number. Cookies the
                            servers set are kept for the run
       --save-cookies FILE  at the end, write every cookie of the run to FILE (the same
                            format, mode 0600, replacing FILE whole); also without --cookies
       --limit-rate RATE    receive at most RATE bytes per second, all downloads together:
                            500, 200k (k = 1024), 1.5M (M = 1024 k); 0 for no limit
-                           (default: the &quot;Limit rate&quot; setting, none unless set)
+                           (default: the "Limit rate" setting, none unless set)
       --config-dir DIR     the settings directory (default $XDG_CONFIG_HOME/brivv)
       --format tsv|json    the list format (default tsv); bookmarks: json or the
                            indented list (tsv)
       --keep-partial       a download that fails, is cancelled (Ctrl+C) or is skipped after
                            a time-out keeps what arrived as NAME.part, to be continued by a
-                           later get (default: a failed one&apos;s is removed; for Ctrl+C and
+                           later get (default: a failed one's is removed; for Ctrl+C and
                            skips you are asked on a terminal, without one it is removed)
       --no-resume          get: a file whose NAME.part an earlier run kept is downloaded
                            from its first byte again, replacing NAME.part (default: only
@@ -744,27 +741,27 @@ then).
 Credentials entered for a login are kept, encrypted, for the next run.
 
 Bookmarks: bookmarks prints one line per node, indented by two blanks per level: a folder
-as its name and &quot;/&quot;, a bookmark as #N (its place in its folder), a TAB and its address,
-escaped as above. --format json gives {&quot;bookmarks&quot;: [...]} with folders as {&quot;type&quot;: &quot;folder&quot;,
-&quot;name&quot;: ..., &quot;children&quot;: [...]} and bookmarks as {&quot;type&quot;: &quot;bookmark&quot;, &quot;address&quot;: ...}; a byte
+as its name and "/", a bookmark as #N (its place in its folder), a TAB and its address,
+escaped as above. --format json gives {"bookmarks": [...]} with folders as {"type": "folder",
+"name": ..., "children": [...]} and bookmarks as {"type": "bookmark", "address": ...}; a byte
 that is not part of valid UTF-8 stands for the character of its value (Latin-1: the byte
 0xE9 becomes U+00E9), so the output is always valid UTF-8.
-@PATH stands for a bookmark&apos;s address wherever ADDRESS is asked for:
+@PATH stands for a bookmark's address wherever ADDRESS is asked for:
   brivv-cli list @Bookmarks/News/#2
   brivv-cli get @Bookmarks/News/http://example.org/today.html
-PATH runs from a top-level folder down, &quot;/&quot; between the parts; a part is a folder&apos;s name, a
-bookmark&apos;s address, or #N, the Nth node of that level (#N is always a place, never a name).
-Names are compared byte for byte and may hold &quot;/&quot;: a path that fits more than one node is
+PATH runs from a top-level folder down, "/" between the parts; a part is a folder's name, a
+bookmark's address, or #N, the Nth node of that level (#N is always a place, never a name).
+Names are compared byte for byte and may hold "/": a path that fits more than one node is
 refused, with the #N path of each. A bad line in the file is reported on standard error and
 the nodes before it are used. brivv-cli never writes the bookmark file.
 
-Report: a JSON object {&quot;version&quot;: 1, &quot;command&quot;: &quot;get&quot; or &quot;follow&quot;, &quot;options&quot;: [the
-options of the run as given], &quot;save_to&quot;: the absolute save-to directory, &quot;cancelled&quot;: true
-or false, &quot;pages&quot;: [{&quot;address&quot;, &quot;outcome&quot;, &quot;reason&quot;, &quot;status&quot;}], &quot;entries&quot;: [{&quot;name&quot;,
-&quot;address&quot;, &quot;local_path&quot;, &quot;bytes&quot;, &quot;outcome&quot;, &quot;reason&quot;, &quot;status&quot;}], &quot;totals&quot;: {&quot;entries&quot;,
-&quot;done&quot;, &quot;present&quot;, &quot;failed&quot;, &quot;skipped&quot;, &quot;cancelled&quot;, &quot;not tried&quot;, &quot;bytes&quot;}}. &quot;status&quot; is
-the HTTP status of the last reply (0: none came); &quot;bytes&quot; is the size of a file done, or
-what had arrived. A later version of Brivv that changes the format changes &quot;version&quot;.
+Report: a JSON object {"version": 1, "command": "get" or "follow", "options": [the
+options of the run as given], "save_to": the absolute save-to directory, "cancelled": true
+or false, "pages": [{"address", "outcome", "reason", "status"}], "entries": [{"name",
+"address", "local_path", "bytes", "outcome", "reason", "status"}], "totals": {"entries",
+"done", "present", "failed", "skipped", "cancelled", "not tried", "bytes"}}. "status" is
+the HTTP status of the last reply (0: none came); "bytes" is the size of a file done, or
+what had arrived. A later version of Brivv that changes the format changes "version".
 
 Exit status: 0 done; 1 done, but the cookies could not be saved (--save-cookies); 2 wrong
 usage; 3 the page, or a followed page, could not be retrieved, timed out, was redirected at
@@ -780,42 +777,163 @@ Nothing is retrieved after an exit status from 6 to 9, nor after a report that c
 Example: download the ZIP files of a directory listing into ~/zips:
   brivv-cli get --types ZIP -d ~/zips http://example.org/files/
 </source>
-        <translation type="unfinished"></translation>
+        <translation>שימוש: brivv-cli COMMAND [options] ADDRESS
+       brivv-cli retry [options] FILE
+       brivv-cli bookmarks [--format json]
+מציג את הקישורים והקבצים של דף אינטרנט, מוריד את קבציו או עוקב אחר קישוריו.
+
+פקודות:
+  list     אחזור הדף; הדפסת רשימת הקבצים שלו, ואחריה רשימת הקישורים שלו
+  text     אחזור הדף; הדפסת הטקסט של הדף
+  get      אחזור הדף; הורדת הקבצים החדשים שלו (קבצים מסוגים מסומנים שעדיין אינם
+           בתיקיית השמירה)
+  follow   אחזור הדף; מעקב אחר הקישורים של המארח שלו דף אחר דף; ואז הדפסת
+           הרשימות שנאספו, או הורדת הקבצים שנאספו עם --get
+  retry    הורדה חוזרת של הקבצים בדוח (--report) שלא הסתיימו כ-done או present,
+           עם האפשרויות של ההרצה שלו, אל תיקיית השמירה שלו; ואז כתיבת התוצאות
+           החדשות שלהם ל-FILE (מקבל רק --user, --password-file, --config-dir ו--q)
+  bookmarks  הדפסת הסימניות של חלון Brivv ($XDG_DATA_HOME/brivv/Bookmark.txt)
+  --help, --version
+
+אפשרויות (להרצה זו בלבד; דבר מהנתון כאן אינו נשמר):
+  -d, --save-to DIR        תיקיית השמירה (ברירת מחדל: זו ש-Brivv השתמש בה לאחרונה,
+                           אחרת תיקיית ההורדות שלך)
+      --all                get: הורדת כל הקבצים מהסוגים המסומנים, גם אלה שכבר קיימים;
+                           קובץ קיים נשמר והחדש מקבל שם ממוספר
+                           ("a-0001.zip") אלא אם ניתן --overwrite
+      --select TEXT        get: הורדת הקבצים ששמם, כתובתם או תיאורם מכילים את TEXT
+                           בלבד (ללא הבחנה בין אותיות רישיות לקטנות); follow: מעקב
+                           רק אחר הקישורים המתאימים
+      --get new|all        follow: לאחר מכן הורדת הקבצים שנאספו (החדשים או כולם)
+      --types LIST         סוגי הקבצים, מופרדים בפסיקים; "-" בתחילה מציין סוג
+                           לא מסומן: ZIP,JPG,-GIF (ברירת מחדל: סוגי הקבצים של Brivv)
+      --overwrite          הורדה רשאית להחליף קובץ מקומי בעל אותו שם
+      --accumulate         שמירת הרשימות כאשר מוצג דף חדש מאותו אתר
+      --show-tags          הטקסט של הדף מציג גם את התגיות
+      --no-linked-images   תמונות בתוך קישור אינן נחשבות ליעדים
+      --selected-types-only  קבצים מסוגים לא מסומנים אינם נכללים ברשימת הקבצים
+      --user NAME          מענה לבקשת התחברות עם שם משתמש זה; הססמה נלקחת
+                           מ---password-file FILE, אחרת מ-$BRIVV_PASSWORD, אחרת מבקשה;
+                           אלה עונים רק להתחברויות שמבקשים הסכמה, המארח והפתחה של ADDRESS
+      --password-file FILE הקובץ שהשורה הראשונה שלו היא הססמה
+      --on-timeout retry|skip|abort   התגובה כאשר שרת מפסיק להגיב (ברירת מחדל skip)
+      --timeout SECONDS    מספר השניות ללא תגובה לפני ש---on-timeout חל
+                           (ברירת מחדל 20)
+      --parallel N         הורדת עד N קבצים, או אחזור עד N דפים של follow, בו־זמנית,
+                           1 עד 64 (ברירת מחדל: ההגדרה "הורדות במקביל", 1 אם לא
+                           שונתה); לשרת שמדבר HTTP/2 הן עוברות כזרמים של חיבור אחד,
+                           לכל שרת אחר דרך 8 חיבורים לכל היותר
+      --ca-certificate FILE  מתן אמון באישורים של FILE (PEM) במקום באלה של המערכת
+                           (ברירת מחדל: ההגדרה "CACertificateFile", אחרת $SSL_CERT_FILE)
+      --ca-directory DIR   מתן אמון באישורים המגובבים של DIR במקום באלה של המערכת
+                           (ברירת מחדל: ההגדרה, אחרת $SSL_CERT_DIR)
+      --insecure           קבלת כל אישור בהרצה זו (אזהרה אומרת זאת)
+      --wait SECONDS       השהיה בין שתי בקשות לאותו מארח, 0 עד 600 (ברירת מחדל 0)
+      --cookies FILE       שליחת העוגיות של FILE, קובץ cookies.txt של Netscape כפי שתוספי
+                           הייצוא של דפדפנים כותבים אותו, למקום שאליו הן שייכות (ברירת מחדל:
+                           ההגדרה "קובץ עוגיות", ואם אינה מוגדרת – ללא); שורה שאינה עוגייה
+                           מדולגת עם אזהרה שמציינת את מספרה. עוגיות שהשרתים מגדירים נשמרות
+                           לאורך ההרצה
+      --save-cookies FILE  בסיום, כתיבת כל העוגיות של ההרצה ל-FILE (באותה תבנית, הרשאות
+                           0600, תוך החלפת FILE כולו); גם ללא --cookies
+      --limit-rate RATE    קבלת RATE בתים לשנייה לכל היותר, לכל ההורדות יחד:
+                           500, 200k (k = 1024), 1.5M (M = 1024 k); 0 ללא הגבלה
+                           (ברירת מחדל: ההגדרה "הגבלת מהירות", ואם אינה מוגדרת – ללא)
+      --config-dir DIR     תיקיית ההגדרות (ברירת מחדל $XDG_CONFIG_HOME/brivv)
+      --format tsv|json    תבנית הרשימה (ברירת מחדל tsv); bookmarks: json או
+                           הרשימה המוזחת (tsv)
+      --keep-partial       הורדה שנכשלת, מבוטלת (Ctrl+C) או מדולגת אחרי חריגת זמן
+                           שומרת את מה שהגיע בשם NAME.part, כדי ש-get מאוחר יותר ימשיך
+                           אותה (ברירת מחדל: של הורדה שנכשלה נמחק; עבור Ctrl+C ודילוגים
+                           תישאל במסוף, וללא מסוף הוא נמחק)
+      --no-resume          get: קובץ שהרצה קודמת שמרה את NAME.part שלו מורד שוב
+                           מהבית הראשון, ומחליף את NAME.part (ברירת מחדל: מתבקשת רק
+                           היתרה, והיא מצורפת כאשר השרת שולח בדיוק את היתרה של אותו
+                           קובץ; אחרת ההורדה מתחילה מחדש מעצמה)
+      --report FILE        get, follow: כתיבת דוח של ההרצה ל-FILE בסיומה (גם כשהיא מבוטלת,
+                           ב-Ctrl+C, או נעצרת על ידי אות): הפקודה, האפשרויות שלה, הדפים, וכל
+                           קובץ עם התוצאה שלו (done, present, failed, skipped, cancelled,
+                           not tried), הסיבה ומצב ה-HTTP, כ-JSON (ראו דוח להלן)
+  -q, --quiet              ללא תצוגת התקדמות
+
+פלט: list ו-follow מדפיסים שורה אחת לכל רשומה:
+  file TAB new|present|unchecked TAB name TAB description TAB address
+  link TAB - TAB name TAB description TAB address
+(לוכסן הפוך נכתב \\, טאב \t, ירידת שורה \n, חזרת גרר \r, וכל בית אחר
+מ-0x00 עד 0x1F כ-\xHH, כ-\x1b עבור ESC).
+get ו-follow --get מדפיסים את הנתיב המקומי המלא של כל קובץ שהורד. הורדה נכתבת
+בשם NAME.part ומקבלת את שמה רק כאשר הגיעה בשלמותה עם קוד 200, כך שקובץ בשמו
+שלו תמיד שלם (עם --overwrite הקובץ הישן מוחלף רק אז).
+פרטי התחברות שהוזנו בהתחברות נשמרים, מוצפנים, להרצה הבאה.
+
+סימניות: bookmarks מדפיס שורה אחת לכל צומת, מוזחת בשני רווחים לכל רמה: תיקייה
+כשמה ו-"/", סימנייה כ-#N (מקומה בתיקייה שלה), טאב וכתובתה, עם תווי מילוט כנ"ל.
+--format json נותן {"bookmarks": [...]} עם תיקיות כ-{"type": "folder",
+"name": ..., "children": [...]} וסימניות כ-{"type": "bookmark", "address": ...}; בית
+שאינו חלק מ-UTF-8 תקין מייצג את התו של ערכו (Latin-1: הבית 0xE9 הופך ל-U+00E9),
+כך שהפלט תמיד UTF-8 תקין.
+@PATH מייצג את כתובתה של סימנייה בכל מקום שבו מתבקש ADDRESS:
+  brivv-cli list @Bookmarks/News/#2
+  brivv-cli get @Bookmarks/News/http://example.org/today.html
+PATH יורד מתיקייה ברמה העליונה, עם "/" בין החלקים; חלק הוא שם של תיקייה, כתובת של
+סימנייה, או #N, הצומת ה-N באותה רמה (#N הוא תמיד מקום, לעולם לא שם).
+שמות מושווים בית אחר בית ויכולים להכיל "/": נתיב שמתאים ליותר מצומת אחד נדחה,
+עם נתיב ה-#N של כל אחד. שורה פגומה בקובץ מדווחת בפלט השגיאות התקני, והצמתים
+שלפניה משמשים. brivv-cli לעולם אינו כותב לקובץ הסימניות.
+
+דוח: אובייקט JSON מהצורה {"version": 1, "command": "get" או "follow", "options": [האפשרויות
+של ההרצה כפי שניתנו], "save_to": תיקיית השמירה המוחלטת, "cancelled": true או false,
+"pages": [{"address", "outcome", "reason", "status"}], "entries": [{"name", "address",
+"local_path", "bytes", "outcome", "reason", "status"}], "totals": {"entries", "done",
+"present", "failed", "skipped", "cancelled", "not tried", "bytes"}}. "status" הוא מצב
+ה-HTTP של התשובה האחרונה (0: לא הגיעה תשובה); "bytes" הוא גודלו של קובץ שהושלם, או
+מה שהגיע ממנו. גרסה מאוחרת יותר של Brivv שמשנה את התבנית משנה את "version".
+
+מצב יציאה: 0 הושלם; 1 הושלם, אך לא ניתן היה לשמור את העוגיות (--save-cookies); 2 שימוש
+שגוי; 3 לא ניתן היה לאחזר את הדף, או דף שנעקב אחריו, חלה חריגת זמן, הוא הופנה מחדש
+בבקשתו השנייה, או הסתיים בקוד שאינו 200 (שמו מופיע בפלט השגיאות התקני); 4 הורדה נכשלה,
+חלה בה חריגת זמן או שדולגה (הקבצים מופיעים בפלט השגיאות התקני עם הסיבה); 5 בוטל (Ctrl+C);
+6 קובץ הסימניות חסר או שלא ניתן לקרוא אותו; 7 אין סימנייה ב-@PATH; 8 @PATH מתאים ליותר
+מצומת אחד; 9 @PATH הוא תיקייה או סימנייה ללא כתובת; 10 bookmarks הדפיס את הצמתים שלפני
+שורה פגומה; 11 קובץ הדוח FILE של retry חסר, לא ניתן לקרוא אותו או שאינו דוח (הסיבה מופיעה
+בפלט השגיאות התקני), או שלא ניתן היה לכתוב את הדוח של --report או של retry.
+דבר אינו מאוחזר אחרי מצב יציאה מ-6 עד 9, וגם לא אחרי דוח שלא ניתן לקרוא.
+
+דוגמה: הורדת קובצי ה-ZIP של רשימת תיקייה אל ~/zips:
+  brivv-cli get --types ZIP -d ~/zips http://example.org/files/
+</translation>
     </message>
     <message>
         <source>retry takes the options of its report; %1 cannot be given to it</source>
-        <translation type="unfinished"></translation>
+        <translation>retry לוקח את האפשרויות מהדוח שלו; אי אפשר לתת לו את %1</translation>
     </message>
     <message>
         <source>retry saves into the folder its report names, and rewrites that report</source>
-        <translation type="unfinished"></translation>
+        <translation>retry שומר בתיקייה שהדוח שלו מציין, וכותב מחדש את הדוח הזה</translation>
     </message>
     <message>
         <source>the report FILE is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>קובץ הדוח FILE חסר</translation>
     </message>
     <message>
         <source>only one report FILE is taken</source>
-        <translation type="unfinished"></translation>
+        <translation>מתקבל רק קובץ דוח FILE אחד</translation>
     </message>
     <message>
         <source>--report belongs to get and follow</source>
-        <translation type="unfinished"></translation>
+        <translation>--report שייך ל-get ול-follow</translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) not downloaded:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>%n קובץ לא הורד:</numerusform><numerusform>%n קבצים לא הורדו:</numerusform></translation>
     </message>
     <message>
-        <source>the cookies cannot be saved as &quot;%1&quot;: it is a folder</source>
-        <translation type="unfinished"></translation>
+        <source>the cookies cannot be saved as "%1": it is a folder</source>
+        <translation>לא ניתן לשמור את העוגיות בשם "%1": זוהי תיקייה</translation>
     </message>
     <message>
-        <source>the cookies cannot be saved as &quot;%1&quot;: its folder does not exist</source>
-        <translation type="unfinished"></translation>
+        <source>the cookies cannot be saved as "%1": its folder does not exist</source>
+        <translation>לא ניתן לשמור את העוגיות בשם "%1": התיקייה שלו אינה קיימת</translation>
     </message>
 </context>
 <context>
@@ -915,15 +1033,15 @@ Example: download the ZIP files of a directory listing into ~/zips:
         <translation>סגירה</translation>
     </message>
     <message>
-        <source>Delete: &quot;%1&quot;?</source>
-        <translation>למחוק: &quot;%1&quot;?</translation>
+        <source>Delete: "%1"?</source>
+        <translation>למחוק: "%1"?</translation>
     </message>
 </context>
 <context>
     <name>brivv::TDesktopNotifier</name>
     <message>
         <source>Show Brivv!</source>
-        <translation type="unfinished"></translation>
+        <translation>הצגת Brivv!</translation>
     </message>
 </context>
 <context>
@@ -972,8 +1090,8 @@ Example: download the ZIP files of a directory listing into ~/zips:
 <context>
     <name>brivv::THelpViewer</name>
     <message>
-        <source>The help index &quot;%1&quot; cannot be read.</source>
-        <translation>לא ניתן לקרוא את מפתח העזרה &quot;%1&quot;.</translation>
+        <source>The help index "%1" cannot be read.</source>
+        <translation>לא ניתן לקרוא את מפתח העזרה "%1".</translation>
     </message>
     <message>
         <source>Brivv! Help</source>
@@ -1342,12 +1460,12 @@ Example: download the ZIP files of a directory listing into ~/zips:
         <translation>&amp;מאפיינים...</translation>
     </message>
     <message>
-        <source>The settings could not be saved:<byte value="xd"/>%1</source>
-        <translation>לא ניתן היה לשמור את ההגדרות:<byte value="xd"/>%1</translation>
+        <source>The settings could not be saved:<byte value="xd" />%1</source>
+        <translation>לא ניתן היה לשמור את ההגדרות:<byte value="xd" />%1</translation>
     </message>
     <message>
-        <source>No web browser could be started to open &quot;%1&quot;.</source>
-        <translation>לא ניתן היה להפעיל דפדפן כדי לפתוח את &quot;%1&quot;.</translation>
+        <source>No web browser could be started to open "%1".</source>
+        <translation>לא ניתן היה להפעיל דפדפן כדי לפתוח את "%1".</translation>
     </message>
     <message>
         <source>Select Links</source>
@@ -1360,35 +1478,35 @@ Example: download the ZIP files of a directory listing into ~/zips:
     <message>
         <source>Run Re&amp;port...</source>
         <comment>File menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>דו&amp;ח הרצה...</translation>
     </message>
     <message>
         <source>1 file downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>קובץ אחד הורד</translation>
     </message>
     <message>
         <source>%1 files downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 קבצים הורדו</translation>
     </message>
     <message>
         <source>1 page followed</source>
-        <translation type="unfinished"></translation>
+        <translation>נעקב אחר דף אחד</translation>
     </message>
     <message>
         <source>%1 pages followed</source>
-        <translation type="unfinished"></translation>
+        <translation>נעקב אחר %1 דפים</translation>
     </message>
     <message>
         <source>, %1 failed</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 נכשלו</translation>
     </message>
     <message>
-        <source>The folder &quot;%1&quot; the files were saved to is not there any more.</source>
-        <translation type="unfinished"></translation>
+        <source>The folder "%1" the files were saved to is not there any more.</source>
+        <translation>התיקייה "%1" שאליה נשמרו הקבצים כבר אינה קיימת.</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished">אזהרה</translation>
+        <translation>אזהרה</translation>
     </message>
 </context>
 <context>
@@ -1497,7 +1615,7 @@ Example: download the ZIP files of a directory listing into ~/zips:
         <translation>הורדות &amp;במקביל:</translation>
     </message>
     <message>
-        <source>the system&apos;s certificates</source>
+        <source>the system's certificates</source>
         <translation>האישורים של המערכת</translation>
     </message>
     <message>
@@ -1553,107 +1671,107 @@ Example: download the ZIP files of a directory listing into ~/zips:
         <translation>שגיאה</translation>
     </message>
     <message>
-        <source>The settings could not be saved:<byte value="xd"/>%1</source>
-        <translation>לא ניתן היה לשמור את ההגדרות:<byte value="xd"/>%1</translation>
+        <source>The settings could not be saved:<byte value="xd" />%1</source>
+        <translation>לא ניתן היה לשמור את ההגדרות:<byte value="xd" />%1</translation>
     </message>
     <message>
         <source>&amp;Notify When Done While Minimized</source>
-        <translation type="unfinished"></translation>
+        <translation>הו&amp;דעה בסיום כשהחלון ממוזער</translation>
     </message>
     <message>
         <source>no cookies</source>
-        <translation type="unfinished"></translation>
+        <translation>ללא עוגיות</translation>
     </message>
     <message>
         <source>Cookies &amp;file:</source>
-        <translation type="unfinished"></translation>
+        <translation>ק&amp;ובץ עוגיות:</translation>
     </message>
     <message>
         <source>no limit</source>
-        <translation type="unfinished"></translation>
+        <translation>ללא הגבלה</translation>
     </message>
     <message>
         <source>&amp;Limit rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>הגבלת מה&amp;ירות:</translation>
     </message>
     <message>
         <source>bytes per second (such as 200k or 1.5M)</source>
-        <translation type="unfinished"></translation>
+        <translation>בתים לשנייה (כגון 200k או 1.5M)</translation>
     </message>
     <message>
         <source>Cookies file</source>
-        <translation type="unfinished"></translation>
+        <translation>קובץ עוגיות</translation>
     </message>
     <message>
         <source>Cookies (*.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>עוגיות (*.txt);;כל הקבצים (*)</translation>
     </message>
 </context>
 <context>
     <name>brivv::TRunReportDlg</name>
     <message>
         <source>done</source>
-        <translation type="unfinished"></translation>
+        <translation>הושלם</translation>
     </message>
     <message>
         <source>present</source>
-        <translation type="unfinished"></translation>
+        <translation>קיים</translation>
     </message>
     <message>
         <source>failed</source>
-        <translation type="unfinished"></translation>
+        <translation>נכשל</translation>
     </message>
     <message>
         <source>skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>דולג</translation>
     </message>
     <message>
         <source>cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>בוטל</translation>
     </message>
     <message>
         <source>not tried</source>
-        <translation type="unfinished"></translation>
+        <translation>לא נוסה</translation>
     </message>
     <message>
         <source>Run Report</source>
-        <translation type="unfinished"></translation>
+        <translation>דוח הרצה</translation>
     </message>
     <message>
         <source>Files: %1 done, %2 present, %3 not downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>קבצים: %1 הושלמו, %2 קיימים, %3 לא הורדו</translation>
     </message>
     <message>
         <source>Outcome</source>
-        <translation type="unfinished"></translation>
+        <translation>תוצאה</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>שם</translation>
     </message>
     <message>
         <source>Reason</source>
-        <translation type="unfinished"></translation>
+        <translation>סיבה</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>מצב</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>כתובת</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished">ה&amp;עתקה</translation>
+        <translation>ה&amp;עתקה</translation>
     </message>
     <message>
         <source>Retry &amp;Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ניסיון חוזר לנכשלים</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">סגירה</translation>
+        <translation>סגירה</translation>
     </message>
 </context>
 <context>
@@ -1707,20 +1825,20 @@ Example: download the ZIP files of a directory listing into ~/zips:
         <translation>מ&amp;אפיינים...</translation>
     </message>
     <message>
-        <source>Unable to delete directory.<byte value="xd"/>No Directory Selected.</source>
-        <translation>לא ניתן למחוק את התיקייה.<byte value="xd"/>לא נבחרה תיקייה.</translation>
+        <source>Unable to delete directory.<byte value="xd" />No Directory Selected.</source>
+        <translation>לא ניתן למחוק את התיקייה.<byte value="xd" />לא נבחרה תיקייה.</translation>
     </message>
     <message>
-        <source>Unable to delete directory.<byte value="xd"/>&quot;%1&quot; holds your home directory.</source>
-        <translation>לא ניתן למחוק את התיקייה.<byte value="xd"/>&quot;%1&quot; מכילה את תיקיית הבית שלך.</translation>
+        <source>Unable to delete directory.<byte value="xd" />"%1" holds your home directory.</source>
+        <translation>לא ניתן למחוק את התיקייה.<byte value="xd" />"%1" מכילה את תיקיית הבית שלך.</translation>
     </message>
     <message>
-        <source>Move the Directory &quot;%1&quot; to the Trash?</source>
-        <translation>להעביר את התיקייה &quot;%1&quot; לאשפה?</translation>
+        <source>Move the Directory "%1" to the Trash?</source>
+        <translation>להעביר את התיקייה "%1" לאשפה?</translation>
     </message>
     <message>
-        <source>Unable to delete directory &quot;%1&quot;</source>
-        <translation>לא ניתן למחוק את התיקייה &quot;%1&quot;</translation>
+        <source>Unable to delete directory "%1"</source>
+        <translation>לא ניתן למחוק את התיקייה "%1"</translation>
     </message>
     <message>
         <source>No Files Selected.</source>
@@ -1734,8 +1852,8 @@ Example: download the ZIP files of a directory listing into ~/zips:
         </translation>
     </message>
     <message>
-        <source>Unable to move to the Trash:<byte value="xd"/>%1</source>
-        <translation>לא ניתן להעביר לאשפה:<byte value="xd"/>%1</translation>
+        <source>Unable to move to the Trash:<byte value="xd" />%1</source>
+        <translation>לא ניתן להעביר לאשפה:<byte value="xd" />%1</translation>
     </message>
     <message numerus="yes">
         <source>Move Selected Files (%n)?</source>
@@ -1752,32 +1870,32 @@ Example: download the ZIP files of a directory listing into ~/zips:
         </translation>
     </message>
     <message>
-        <source>Select &quot;Move To&quot; Location</source>
-        <translation>בחירת מיקום עבור &quot;העברה אל&quot;</translation>
+        <source>Select "Move To" Location</source>
+        <translation>בחירת מיקום עבור "העברה אל"</translation>
     </message>
     <message>
-        <source>Select &quot;Copy To&quot; Location</source>
-        <translation>בחירת מיקום עבור &quot;העתקה אל&quot;</translation>
+        <source>Select "Copy To" Location</source>
+        <translation>בחירת מיקום עבור "העתקה אל"</translation>
     </message>
     <message>
-        <source>Can&apos;t Move to the Source Directory</source>
+        <source>Can't Move to the Source Directory</source>
         <translation>לא ניתן להעביר לתיקיית המקור</translation>
     </message>
     <message>
-        <source>Can&apos;t Copy to the Source Directory</source>
+        <source>Can't Copy to the Source Directory</source>
         <translation>לא ניתן להעתיק לתיקיית המקור</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; exists in &quot;%2&quot;.<byte value="xd"/>Replace it?</source>
-        <translation>הקובץ &quot;%1&quot; קיים ב-&quot;%2&quot;.<byte value="xd"/>להחליף אותו?</translation>
+        <source>The file "%1" exists in "%2".<byte value="xd" />Replace it?</source>
+        <translation>הקובץ "%1" קיים ב-"%2".<byte value="xd" />להחליף אותו?</translation>
     </message>
     <message>
-        <source>Unable to move:<byte value="xd"/>%1</source>
-        <translation>לא ניתן להעביר:<byte value="xd"/>%1</translation>
+        <source>Unable to move:<byte value="xd" />%1</source>
+        <translation>לא ניתן להעביר:<byte value="xd" />%1</translation>
     </message>
     <message>
-        <source>Unable to copy:<byte value="xd"/>%1</source>
-        <translation>לא ניתן להעתיק:<byte value="xd"/>%1</translation>
+        <source>Unable to copy:<byte value="xd" />%1</source>
+        <translation>לא ניתן להעתיק:<byte value="xd" />%1</translation>
     </message>
 </context>
 <context>
@@ -1885,7 +2003,7 @@ Example: download the ZIP files of a directory listing into ~/zips:
         <translation>טוען את Brivv...</translation>
     </message>
     <message>
-        <source>Done!  Let&apos;s Go Brivv!</source>
+        <source>Done!  Let's Go Brivv!</source>
         <translation>הושלם!  יאללה Brivv!</translation>
     </message>
     <message>
@@ -1958,8 +2076,8 @@ then run the setup program again.</source>
         <translation>לא ידועה חבילה עבור %1.</translation>
     </message>
     <message>
-        <source>The group &quot;Libraries&quot; brings %1: include it on the components page.</source>
-        <translation>הקבוצה &quot;ספריות&quot; מביאה את %1: יש לכלול אותה בדף הרכיבים.</translation>
+        <source>The group "Libraries" brings %1: include it on the components page.</source>
+        <translation>הקבוצה "ספריות" מביאה את %1: יש לכלול אותה בדף הרכיבים.</translation>
     </message>
     <message>
         <source>Nothing was installed.</source>
@@ -2112,7 +2230,7 @@ then run the setup program again.</source>
         <translation>סיום</translation>
     </message>
     <message>
-        <source>The shared libraries of the HTTP component (libcurl, libsodium and what they need) that this system lacks, installed in the destination&apos;s lib folder: %1 of %2.</source>
+        <source>The shared libraries of the HTTP component (libcurl, libsodium and what they need) that this system lacks, installed in the destination's lib folder: %1 of %2.</source>
         <translation>הספריות המשותפות של רכיב ה-HTTP ‏(libcurl, libsodium ומה שהן צריכות) שחסרות במערכת זו, מותקנות בתיקיית lib של היעד: %1 מתוך %2.</translation>
     </message>
     <message>
