@@ -1,15 +1,15 @@
-<?xml version="1.0" encoding="utf-8"?>
+<?xml version='1.0' encoding='utf-8'?>
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP" sourcelanguage="en">
 <context>
     <name>CliOptions</name>
     <message>
         <source>--save-cookies takes a file name</source>
-        <translation type="unfinished"></translation>
+        <translation>--save-cookies にはファイル名を指定してください</translation>
     </message>
     <message>
         <source>--limit-rate takes bytes per second, such as 500, 200k or 1.5M</source>
-        <translation type="unfinished"></translation>
+        <translation>--limit-rate には 500、200k、1.5M のような毎秒のバイト数を指定してください</translation>
     </message>
 </context>
 <context>
@@ -43,109 +43,109 @@
     <name>Json</name>
     <message>
         <source>text after the end of the document</source>
-        <translation type="unfinished"></translation>
+        <translation>文書の終わりの後にあるテキスト</translation>
     </message>
     <message>
         <source>line %1, column %2: </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 行、%2 列: </translation>
     </message>
     <message>
         <source>not a JSON value</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON の値ではない</translation>
     </message>
     <message>
         <source>too many values</source>
-        <translation type="unfinished"></translation>
+        <translation>値が多すぎる</translation>
     </message>
     <message>
         <source>the document ends too early</source>
-        <translation type="unfinished"></translation>
+        <translation>文書が途中で終わっている</translation>
     </message>
     <message>
         <source>a number without digits after its point</source>
-        <translation type="unfinished"></translation>
+        <translation>小数点の後に数字がない数値</translation>
     </message>
     <message>
         <source>a number without digits in its exponent</source>
-        <translation type="unfinished"></translation>
+        <translation>指数部に数字がない数値</translation>
     </message>
     <message>
         <source>a number too long</source>
-        <translation type="unfinished"></translation>
+        <translation>長すぎる数値</translation>
     </message>
     <message>
         <source>a \u escape without four hexadecimal digits</source>
-        <translation type="unfinished"></translation>
+        <translation>16 進数 4 桁が続かない \u エスケープ</translation>
     </message>
     <message>
         <source>a string without its closing quote</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じ引用符のない文字列</translation>
     </message>
     <message>
         <source>a string too long</source>
-        <translation type="unfinished"></translation>
+        <translation>長すぎる文字列</translation>
     </message>
     <message>
         <source>a control character inside a string</source>
-        <translation type="unfinished"></translation>
+        <translation>文字列内の制御文字</translation>
     </message>
     <message>
         <source>a string that is not valid UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>有効な UTF-8 でない文字列</translation>
     </message>
     <message>
         <source>a lone low surrogate</source>
-        <translation type="unfinished"></translation>
+        <translation>単独の下位サロゲート</translation>
     </message>
     <message>
         <source>a lone high surrogate</source>
-        <translation type="unfinished"></translation>
+        <translation>単独の上位サロゲート</translation>
     </message>
     <message>
         <source>an unknown escape inside a string</source>
-        <translation type="unfinished"></translation>
+        <translation>文字列内の不明なエスケープ</translation>
     </message>
     <message>
         <source>arrays and objects nested too deep</source>
-        <translation type="unfinished"></translation>
+        <translation>入れ子が深すぎる配列とオブジェクト</translation>
     </message>
     <message>
         <source>an array without its closing bracket</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じ角かっこのない配列</translation>
     </message>
     <message>
         <source>an array item not followed by a comma or a closing bracket</source>
-        <translation type="unfinished"></translation>
+        <translation>後にカンマも閉じ角かっこもない配列要素</translation>
     </message>
     <message>
         <source>a member without a name</source>
-        <translation type="unfinished"></translation>
+        <translation>名前のないメンバー</translation>
     </message>
     <message>
         <source>a member name not followed by a colon</source>
-        <translation type="unfinished"></translation>
+        <translation>後にコロンがないメンバー名</translation>
     </message>
     <message>
         <source>an object without its closing brace</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じ波かっこのないオブジェクト</translation>
     </message>
     <message>
         <source>a member not followed by a comma or a closing brace</source>
-        <translation type="unfinished"></translation>
+        <translation>後にカンマも閉じ波かっこもないメンバー</translation>
     </message>
 </context>
 <context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <extracomment>&quot;LTR&quot; for a language written left to right, &quot;RTL&quot; for one written right to left (Hebrew).</extracomment>
+        <extracomment>"LTR" for a language written left to right, "RTL" for one written right to left (Hebrew).</extracomment>
         <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>TAtomicFile</name>
     <message>
-        <source>%1 &quot;%2&quot;: %3</source>
+        <source>%1 "%2": %3</source>
         <translation>%1 (%2): %3</translation>
     </message>
     <message>
@@ -153,7 +153,7 @@
         <translation>空の名前のディレクトリは作成できません</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; exists and is not a directory</source>
+        <source>"%1" exists and is not a directory</source>
         <translation>「%1」は存在しますが、ディレクトリではありません</translation>
     </message>
     <message>
@@ -169,11 +169,11 @@
         <translation>状態を取得できません</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a regular file</source>
+        <source>"%1" is not a regular file</source>
         <translation>「%1」は通常のファイルではありません</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is larger than %2 MiB</source>
+        <source>"%1" is larger than %2 MiB</source>
         <translation>「%1」は %2 MiB を超えています</translation>
     </message>
     <message>
@@ -205,22 +205,22 @@
         <translation>ディレクトリを開けません</translation>
     </message>
     <message>
-        <source>another program has kept &quot;%1&quot; locked for %2 seconds</source>
+        <source>another program has kept "%1" locked for %2 seconds</source>
         <translation>別のプログラムが「%1」を %2 秒間ロックしたままです</translation>
     </message>
 </context>
 <context>
     <name>TBookmarkFile</name>
     <message>
-        <source>Invalid level (%1) for item &quot;%2&quot;</source>
+        <source>Invalid level (%1) for item "%2"</source>
         <translation>項目「%2」の階層 (%1) が不正です</translation>
     </message>
     <message>
-        <source>The bookmark file could not be read; it is left as it is:<byte value="xd"/>%1</source>
-        <translation>ブックマークファイルを読み込めませんでした。ファイルはそのままにしてあります:<byte value="xd"/>%1</translation>
+        <source>The bookmark file could not be read; it is left as it is:<byte value="xd" />%1</source>
+        <translation>ブックマークファイルを読み込めませんでした。ファイルはそのままにしてあります:<byte value="xd" />%1</translation>
     </message>
     <message>
-        <source>The bookmark file &quot;%1&quot; could not be read at start and was left as it is; this run&apos;s bookmark changes are not saved.</source>
+        <source>The bookmark file "%1" could not be read at start and was left as it is; this run's bookmark changes are not saved.</source>
         <translation>ブックマークファイル「%1」を起動時に読み込めなかったため、そのままにしてあります。今回のブックマークの変更は保存されません。</translation>
     </message>
 </context>
@@ -259,8 +259,8 @@
         <translation>キャンセルしました。</translation>
     </message>
     <message>
-        <source>The following Error has occured:<byte value="xd"/><byte value="xd"/>&quot;%1&quot;<byte value="xd"/><byte value="xd"/>File(s) may be missing or damaged.<byte value="xd"/>Correct problem and press &quot;Selected&quot; to Resume.</source>
-        <translation>次のエラーが発生しました:<byte value="xd"/><byte value="xd"/>「%1」<byte value="xd"/><byte value="xd"/>ファイルが欠けているか、破損している可能性があります。<byte value="xd"/>問題を解決してから「選択」を押すと再開します。</translation>
+        <source>The following Error has occured:<byte value="xd" /><byte value="xd" />"%1"<byte value="xd" /><byte value="xd" />File(s) may be missing or damaged.<byte value="xd" />Correct problem and press "Selected" to Resume.</source>
+        <translation>次のエラーが発生しました:<byte value="xd" /><byte value="xd" />「%1」<byte value="xd" /><byte value="xd" />ファイルが欠けているか、破損している可能性があります。<byte value="xd" />問題を解決してから「選択」を押すと再開します。</translation>
     </message>
     <message>
         <source>Clear History?</source>
@@ -279,7 +279,7 @@
         <translation>%1 (%2 から再開)</translation>
     </message>
     <message>
-        <source>Remove Partial File: &quot;%1&quot;?</source>
+        <source>Remove Partial File: "%1"?</source>
         <translation>不完全なファイル「%1」を削除しますか?</translation>
     </message>
     <message>
@@ -316,9 +316,7 @@
     </message>
     <message numerus="yes">
         <source>Waiting %n s (server busy)...</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>%n 秒待機中 (サーバーが混雑)...</numerusform></translation>
     </message>
 </context>
 <context>
@@ -340,7 +338,7 @@
         <translation>設定を保存できませんでした。既存のファイルはそのままです: %1</translation>
     </message>
     <message>
-        <source>settings not saved, the existing file is kept: &quot;%1&quot; was changed by another program and is no settings file (line %2)</source>
+        <source>settings not saved, the existing file is kept: "%1" was changed by another program and is no settings file (line %2)</source>
         <translation>設定を保存できませんでした。既存のファイルはそのままです: 「%1」は別のプログラムによって変更され、設定ファイルではありません (%2 行目)</translation>
     </message>
     <message>
@@ -374,11 +372,11 @@
         <translation>出力ファイルが指定されていません。</translation>
     </message>
     <message>
-        <source>Cannot create &quot;%1&quot;: %2</source>
+        <source>Cannot create "%1": %2</source>
         <translation>「%1」を作成できません: %2</translation>
     </message>
     <message>
-        <source>Cannot continue &quot;%1&quot;: %2</source>
+        <source>Cannot continue "%1": %2</source>
         <translation>「%1」の続きを取得できません: %2</translation>
     </message>
     <message>
@@ -394,7 +392,7 @@
         <translation>出力ファイルに書き込めません: %1</translation>
     </message>
     <message>
-        <source>Cannot write &quot;%1&quot;: %2</source>
+        <source>Cannot write "%1": %2</source>
         <translation>「%1」に書き込めません: %2</translation>
     </message>
 </context>
@@ -412,7 +410,7 @@
 <context>
     <name>TPasswordProtect</name>
     <message>
-        <source>%1 &quot;%2&quot;: %3</source>
+        <source>%1 "%2": %3</source>
         <translation>%1 (%2): %3</translation>
     </message>
     <message>
@@ -424,23 +422,23 @@
         <translation>パスワードキーの状態を取得できません</translation>
     </message>
     <message>
-        <source>the password key &quot;%1&quot; is not a regular file</source>
+        <source>the password key "%1" is not a regular file</source>
         <translation>パスワードキー「%1」は通常のファイルではありません</translation>
     </message>
     <message>
-        <source>the password key &quot;%1&quot; belongs to another user</source>
+        <source>the password key "%1" belongs to another user</source>
         <translation>パスワードキー「%1」は別のユーザーの所有です</translation>
     </message>
     <message>
-        <source>the password key &quot;%1&quot; is open to other users (mode %2, must be 0600)</source>
+        <source>the password key "%1" is open to other users (mode %2, must be 0600)</source>
         <translation>パスワードキー「%1」が他のユーザーに開かれています (モード %2、0600 である必要があります)</translation>
     </message>
     <message>
-        <source>the password key &quot;%1&quot; has the wrong size</source>
+        <source>the password key "%1" has the wrong size</source>
         <translation>パスワードキー「%1」のサイズが正しくありません</translation>
     </message>
     <message>
-        <source>cannot read the password key &quot;%1&quot;</source>
+        <source>cannot read the password key "%1"</source>
         <translation>パスワードキー「%1」を読み込めません</translation>
     </message>
     <message>
@@ -456,11 +454,11 @@
         <translation>暗号化ライブラリを初期化できません</translation>
     </message>
     <message>
-        <source>there is no password key &quot;%1&quot;</source>
+        <source>there is no password key "%1"</source>
         <translation>パスワードキー「%1」がありません</translation>
     </message>
     <message>
-        <source>the password key &quot;%1&quot; vanished</source>
+        <source>the password key "%1" vanished</source>
         <translation>パスワードキー「%1」が消えました</translation>
     </message>
     <message>
@@ -502,7 +500,7 @@
         <translation>ブックマークファイルを読み込めませんでした: %1</translation>
     </message>
     <message>
-        <source>there is no bookmark file &quot;%1&quot;</source>
+        <source>there is no bookmark file "%1"</source>
         <translation>ブックマークファイル「%1」がありません</translation>
     </message>
     <message>
@@ -510,7 +508,7 @@
         <translation>%1: %2。それより前の行だけを読み込みました</translation>
     </message>
     <message>
-        <source>no bookmark or folder at &quot;%1&quot;</source>
+        <source>no bookmark or folder at "%1"</source>
         <translation>「%1」にはブックマークもフォルダーもありません</translation>
     </message>
     <message>
@@ -518,15 +516,15 @@
         <translation> ほか %1 件</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; names %2 bookmarks or folders: %3; give one of these paths</source>
+        <source>"%1" names %2 bookmarks or folders: %3; give one of these paths</source>
         <translation>「%1」は %2 個のブックマークまたはフォルダーを指しています: %3。これらのパスのいずれかを指定してください</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is a folder, not a bookmark</source>
+        <source>"%1" is a folder, not a bookmark</source>
         <translation>「%1」はブックマークではなくフォルダーです</translation>
     </message>
     <message>
-        <source>the bookmark &quot;%1&quot; has no address</source>
+        <source>the bookmark "%1" has no address</source>
         <translation>ブックマーク「%1」にはアドレスがありません</translation>
     </message>
     <message>
@@ -614,15 +612,15 @@
         <translation>未試行: それより前にダウンロードが停止しました</translation>
     </message>
     <message>
-        <source>Try &apos;brivv-cli --help&apos; for more information.</source>
-        <translation>詳しくは &apos;brivv-cli --help&apos; を実行してください。</translation>
+        <source>Try 'brivv-cli --help' for more information.</source>
+        <translation>詳しくは 'brivv-cli --help' を実行してください。</translation>
     </message>
     <message>
         <source>%1 (using defaults)</source>
         <translation>%1 (既定値を使用)</translation>
     </message>
     <message>
-        <source>the save-to directory &quot;%1&quot; does not exist</source>
+        <source>the save-to directory "%1" does not exist</source>
         <translation>保存先ディレクトリ「%1」が存在しません</translation>
     </message>
     <message>
@@ -651,7 +649,7 @@ Username: </source>
         <source>Usage: brivv-cli COMMAND [options] ADDRESS
        brivv-cli retry [options] FILE
        brivv-cli bookmarks [--format json]
-Lists a web page&apos;s links and files, downloads its files, or follows its links.
+Lists a web page's links and files, downloads its files, or follows its links.
 
 Commands:
   list     retrieve the page; print its file list, then its link list
@@ -664,7 +662,7 @@ Commands:
            present, with the options of its run, into its save-to directory; then write
            their new outcomes into FILE (takes only --user, --password-file,
            --config-dir and -q)
-  bookmarks  print the bookmarks of Brivv&apos;s window ($XDG_DATA_HOME/brivv/Bookmark.txt)
+  bookmarks  print the bookmarks of Brivv's window ($XDG_DATA_HOME/brivv/Bookmark.txt)
   --help, --version
 
 Options (for this run only; nothing given here is saved):
@@ -672,13 +670,13 @@ Options (for this run only; nothing given here is saved):
                            else your download directory)
       --all                get: download all files of checked types, also present ones;
                            an existing file is kept and the new one gets a numbered name
-                           (&quot;a-0001.zip&quot;) unless --overwrite is given
+                           ("a-0001.zip") unless --overwrite is given
       --select TEXT        get: download only the files whose name, address or description
                            contains TEXT (letter case ignored); follow: follow only the
                            links that match
       --get new|all        follow: afterwards download the gathered files (new or all)
-      --types LIST         the file types, comma-separated; a leading &quot;-&quot; lists a type
-                           unchecked: ZIP,JPG,-GIF (default: Brivv&apos;s file types)
+      --types LIST         the file types, comma-separated; a leading "-" lists a type
+                           unchecked: ZIP,JPG,-GIF (default: Brivv's file types)
       --overwrite          a download may replace a local file of the same name
       --accumulate         keep the lists when a new page of the same site is shown
       --show-tags          the page text shows the tags too
@@ -686,37 +684,37 @@ Options (for this run only; nothing given here is saved):
       --selected-types-only  files of unchecked types are left out of the file list
       --user NAME          answer a login question with this user name; the password comes
                            from --password-file FILE, else $BRIVV_PASSWORD, else a prompt;
-                           these answer only logins asked by ADDRESS&apos;s scheme, host and port
+                           these answer only logins asked by ADDRESS's scheme, host and port
       --password-file FILE the file whose first line is the password
       --on-timeout retry|skip|abort   the answer when a server stops answering (default skip)
       --timeout SECONDS    seconds without an answer before --on-timeout applies
                            (default 20)
       --parallel N         download up to N files, or fetch up to N pages of follow, at
-                           once, 1 to 64 (default: the &quot;Downloads at once&quot; setting, 1
+                           once, 1 to 64 (default: the "Downloads at once" setting, 1
                            unless changed); to a server that speaks HTTP/2 they go as
                            streams of one connection, to any other over at most 8
-      --ca-certificate FILE  trust the certificates of FILE (PEM) instead of the system&apos;s
-                           (default: the &quot;CACertificateFile&quot; setting, else $SSL_CERT_FILE)
-      --ca-directory DIR   trust the hashed certificates of DIR instead of the system&apos;s
+      --ca-certificate FILE  trust the certificates of FILE (PEM) instead of the system's
+                           (default: the "CACertificateFile" setting, else $SSL_CERT_FILE)
+      --ca-directory DIR   trust the hashed certificates of DIR instead of the system's
                            (default: the setting, else $SSL_CERT_DIR)
       --insecure           accept any certificate for this run (a warning says so)
       --wait SECONDS       pause between two requests to one host, 0 to 600 (default 0)
-      --cookies FILE       send the cookies of FILE, a Netscape cookies.txt as browsers&apos;
+      --cookies FILE       send the cookies of FILE, a Netscape cookies.txt as browsers'
                            export add-ons write it, where they belong (default: the
-                           &quot;Cookies file&quot; setting, none unless set); a line that is not a
+                           "Cookies file" setting, none unless set); a line that is not a
                            cookie is skipped with a warning naming its number. Cookies the
                            servers set are kept for the run
       --save-cookies FILE  at the end, write every cookie of the run to FILE (the same
                            format, mode 0600, replacing FILE whole); also without --cookies
       --limit-rate RATE    receive at most RATE bytes per second, all downloads together:
                            500, 200k (k = 1024), 1.5M (M = 1024 k); 0 for no limit
-                           (default: the &quot;Limit rate&quot; setting, none unless set)
+                           (default: the "Limit rate" setting, none unless set)
       --config-dir DIR     the settings directory (default $XDG_CONFIG_HOME/brivv)
       --format tsv|json    the list format (default tsv); bookmarks: json or the
                            indented list (tsv)
       --keep-partial       a download that fails, is cancelled (Ctrl+C) or is skipped after
                            a time-out keeps what arrived as NAME.part, to be continued by a
-                           later get (default: a failed one&apos;s is removed; for Ctrl+C and
+                           later get (default: a failed one's is removed; for Ctrl+C and
                            skips you are asked on a terminal, without one it is removed)
       --no-resume          get: a file whose NAME.part an earlier run kept is downloaded
                            from its first byte again, replacing NAME.part (default: only
@@ -741,27 +739,27 @@ then).
 Credentials entered for a login are kept, encrypted, for the next run.
 
 Bookmarks: bookmarks prints one line per node, indented by two blanks per level: a folder
-as its name and &quot;/&quot;, a bookmark as #N (its place in its folder), a TAB and its address,
-escaped as above. --format json gives {&quot;bookmarks&quot;: [...]} with folders as {&quot;type&quot;: &quot;folder&quot;,
-&quot;name&quot;: ..., &quot;children&quot;: [...]} and bookmarks as {&quot;type&quot;: &quot;bookmark&quot;, &quot;address&quot;: ...}; a byte
+as its name and "/", a bookmark as #N (its place in its folder), a TAB and its address,
+escaped as above. --format json gives {"bookmarks": [...]} with folders as {"type": "folder",
+"name": ..., "children": [...]} and bookmarks as {"type": "bookmark", "address": ...}; a byte
 that is not part of valid UTF-8 stands for the character of its value (Latin-1: the byte
 0xE9 becomes U+00E9), so the output is always valid UTF-8.
-@PATH stands for a bookmark&apos;s address wherever ADDRESS is asked for:
+@PATH stands for a bookmark's address wherever ADDRESS is asked for:
   brivv-cli list @Bookmarks/News/#2
   brivv-cli get @Bookmarks/News/http://example.org/today.html
-PATH runs from a top-level folder down, &quot;/&quot; between the parts; a part is a folder&apos;s name, a
-bookmark&apos;s address, or #N, the Nth node of that level (#N is always a place, never a name).
-Names are compared byte for byte and may hold &quot;/&quot;: a path that fits more than one node is
+PATH runs from a top-level folder down, "/" between the parts; a part is a folder's name, a
+bookmark's address, or #N, the Nth node of that level (#N is always a place, never a name).
+Names are compared byte for byte and may hold "/": a path that fits more than one node is
 refused, with the #N path of each. A bad line in the file is reported on standard error and
 the nodes before it are used. brivv-cli never writes the bookmark file.
 
-Report: a JSON object {&quot;version&quot;: 1, &quot;command&quot;: &quot;get&quot; or &quot;follow&quot;, &quot;options&quot;: [the
-options of the run as given], &quot;save_to&quot;: the absolute save-to directory, &quot;cancelled&quot;: true
-or false, &quot;pages&quot;: [{&quot;address&quot;, &quot;outcome&quot;, &quot;reason&quot;, &quot;status&quot;}], &quot;entries&quot;: [{&quot;name&quot;,
-&quot;address&quot;, &quot;local_path&quot;, &quot;bytes&quot;, &quot;outcome&quot;, &quot;reason&quot;, &quot;status&quot;}], &quot;totals&quot;: {&quot;entries&quot;,
-&quot;done&quot;, &quot;present&quot;, &quot;failed&quot;, &quot;skipped&quot;, &quot;cancelled&quot;, &quot;not tried&quot;, &quot;bytes&quot;}}. &quot;status&quot; is
-the HTTP status of the last reply (0: none came); &quot;bytes&quot; is the size of a file done, or
-what had arrived. A later version of Brivv that changes the format changes &quot;version&quot;.
+Report: a JSON object {"version": 1, "command": "get" or "follow", "options": [the
+options of the run as given], "save_to": the absolute save-to directory, "cancelled": true
+or false, "pages": [{"address", "outcome", "reason", "status"}], "entries": [{"name",
+"address", "local_path", "bytes", "outcome", "reason", "status"}], "totals": {"entries",
+"done", "present", "failed", "skipped", "cancelled", "not tried", "bytes"}}. "status" is
+the HTTP status of the last reply (0: none came); "bytes" is the size of a file done, or
+what had arrived. A later version of Brivv that changes the format changes "version".
 
 Exit status: 0 done; 1 done, but the cookies could not be saved (--save-cookies); 2 wrong
 usage; 3 the page, or a followed page, could not be retrieved, timed out, was redirected at
@@ -777,41 +775,170 @@ Nothing is retrieved after an exit status from 6 to 9, nor after a report that c
 Example: download the ZIP files of a directory listing into ~/zips:
   brivv-cli get --types ZIP -d ~/zips http://example.org/files/
 </source>
-        <translation type="unfinished"></translation>
+        <translation>使い方: brivv-cli COMMAND [options] ADDRESS
+        brivv-cli retry [options] FILE
+        brivv-cli bookmarks [--format json]
+Web ページのリンクとファイルを一覧表示し、そのファイルをダウンロードし、またはそのリンクをたどります。
+
+コマンド:
+  list     ページを取得し、ファイル一覧、続いてリンク一覧を出力する
+  text     ページを取得し、ページのテキストを出力する
+  get      ページを取得し、新しいファイル (チェックした種類のファイルのうち、
+           まだ保存先ディレクトリにないもの) をダウンロードする
+  follow   ページを取得し、同じホストのページのリンクを 1 ページずつたどる。その後、
+           集めた一覧を出力するか、--get で集めたファイルをダウンロードする
+  retry    レポート (--report) のファイルのうち done でも present でも終わらなかったものを、
+           その実行のオプションで、その保存先ディレクトリに再びダウンロードする。その後、
+           それらの新しい結果を FILE に書き込む (指定できるのは --user、--password-file、
+           --config-dir、-q だけ)
+  bookmarks  Brivv のウィンドウのブックマークを出力する ($XDG_DATA_HOME/brivv/Bookmark.txt)
+  --help, --version
+
+オプション (この実行でのみ有効。ここで指定したものは保存されない):
+  -d, --save-to DIR        保存先ディレクトリ (既定: Brivv が最後に使ったもの、
+                           なければダウンロードディレクトリ)
+      --all                get: チェックした種類のすべてのファイルを、既にあるものも含めて
+                           ダウンロードする。--overwrite がなければ既存のファイルは残り、
+                           新しいファイルには番号付きの名前 ("a-0001.zip") が付く
+      --select TEXT        get: 名前、アドレス、説明のいずれかに TEXT を含むファイルだけを
+                           ダウンロードする (大文字と小文字は区別しない)。follow: 一致する
+                           リンクだけをたどる
+      --get new|all        follow: その後、集めたファイル (新しいもの、またはすべて) を
+                           ダウンロードする
+      --types LIST         ファイルの種類 (カンマ区切り)。先頭に "-" を付けた種類はチェック
+                           なしになる: ZIP,JPG,-GIF (既定: Brivv のファイルの種類)
+      --overwrite          ダウンロードで同名のローカルファイルを置き換えてもよい
+      --accumulate         同じサイトの新しいページを表示しても一覧を保持する
+      --show-tags          ページのテキストにタグも表示する
+      --no-linked-images   リンク内の画像を対象にしない
+      --selected-types-only  チェックなしの種類のファイルをファイル一覧から除く
+      --user NAME          ログインの要求にこのユーザー名で応答する。パスワードは
+                           --password-file FILE、なければ $BRIVV_PASSWORD、なければ入力を
+                           求める。応答するのは ADDRESS のスキーム、ホスト、ポートが求める
+                           ログインだけ
+      --password-file FILE 1 行目がパスワードであるファイル
+      --on-timeout retry|skip|abort   サーバーが応答しなくなったときの対応 (既定 skip)
+      --timeout SECONDS    --on-timeout を適用するまでの無応答の秒数
+                           (既定 20)
+      --parallel N         最大 N 個のファイルのダウンロード、または follow の最大 N ページの
+                           取得を同時に行う。1 から 64 (既定: 「同時ダウンロード数」の設定、
+                           変更していなければ 1)。HTTP/2 を話すサーバーへは 1 つの接続の
+                           ストリームとして、それ以外へは最大 8 つの接続で送る
+      --ca-certificate FILE  システムの証明書の代わりに FILE (PEM) の証明書を信頼する
+                           (既定: "CACertificateFile" の設定、なければ $SSL_CERT_FILE)
+      --ca-directory DIR   システムの証明書の代わりに DIR のハッシュ名の証明書を信頼する
+                           (既定: その設定、なければ $SSL_CERT_DIR)
+      --insecure           この実行ではどの証明書も受け入れる (警告が表示される)
+      --wait SECONDS       同じホストへの 2 つの要求の間の待ち時間。0 から 600 (既定 0)
+      --cookies FILE       FILE の Cookie を、それぞれの属する先に送る。FILE はブラウザーの
+                           エクスポート用アドオンが書き出す Netscape の cookies.txt (既定:
+                           「Cookie ファイル」の設定、設定しなければなし)。Cookie でない行は、
+                           その行番号を示す警告を出して読み飛ばす。サーバーが設定した Cookie
+                           はこの実行の間保持される
+      --save-cookies FILE  終了時に、この実行のすべての Cookie を FILE に書き込む (同じ形式、
+                           モード 0600、FILE 全体を置き換える)。--cookies がなくても使える
+      --limit-rate RATE    受信を、すべてのダウンロードの合計で毎秒 RATE バイトまでにする:
+                           500、200k (k = 1024)、1.5M (M = 1024 k)。0 で制限なし
+                           (既定: 「速度制限」の設定、設定しなければなし)
+      --config-dir DIR     設定ディレクトリ (既定 $XDG_CONFIG_HOME/brivv)
+      --format tsv|json    一覧の形式 (既定 tsv)。bookmarks: json またはインデントした
+                           一覧 (tsv)
+      --keep-partial       失敗した、キャンセルされた (Ctrl+C)、またはタイムアウト後に
+                           スキップされたダウンロードは、届いた分を NAME.part として残し、
+                           後の get で続きを取得できる (既定: 失敗したものは削除。Ctrl+C と
+                           スキップでは端末で確認し、端末がなければ削除)
+      --no-resume          get: 以前の実行で NAME.part が残されたファイルを最初のバイトから
+                           ダウンロードし直し、NAME.part を置き換える (既定: 残りだけを要求し、
+                           サーバーが同じファイルの残りを正確に送ってきたときに追記する。
+                           そうでなければ自動的に最初からやり直す)
+      --report FILE        get、follow: 実行の終了時 (キャンセル、Ctrl+C、シグナルによる停止の
+                           ときも) に、その実行のレポートを FILE に書き込む: コマンド、その
+                           オプション、ページ、各ファイルとその結果 (done、present、failed、
+                           skipped、cancelled、not tried)、理由、HTTP ステータスを JSON で
+                           (下の「レポート」を参照)
+  -q, --quiet              進行状況を表示しない
+
+出力: list と follow は 1 項目につき 1 行を出力する:
+  file TAB new|present|unchecked TAB name TAB description TAB address
+  link TAB - TAB name TAB description TAB address
+(バックスラッシュは \\、TAB は \t、改行は \n、復帰は \r、0x00 から 0x1F までの
+その他のバイトは \xHH、ESC は \x1b と書く)。
+get と follow --get は、ダウンロードした各ファイルの完全なローカルパスを出力する。
+ダウンロードは NAME.part として書き込まれ、コード 200 で完全に届いたときにだけ本来の名前に
+なるので、本来の名前のファイルは常に完全である (--overwrite のときも、古いファイルが
+置き換えられるのはそのときだけ)。
+ログインで入力した認証情報は、次回の実行のために暗号化して保存される。
+
+ブックマーク: bookmarks はノードごとに 1 行を、階層ごとに空白 2 つでインデントして出力する。
+フォルダーは名前と "/"、ブックマークは #N (フォルダー内での位置)、TAB、アドレスで表し、
+上と同じようにエスケープする。--format json は {"bookmarks": [...]} を出力し、フォルダーは
+{"type": "folder", "name": ..., "children": [...]}、ブックマークは
+{"type": "bookmark", "address": ...} となる。有効な UTF-8 の一部でないバイトはその値の文字を
+表す (Latin-1: バイト 0xE9 は U+00E9 になる) ので、出力は常に有効な UTF-8 である。
+ADDRESS を指定する場所ではどこでも、@PATH でブックマークのアドレスを表せる:
+  brivv-cli list @Bookmarks/News/#2
+  brivv-cli get @Bookmarks/News/http://example.org/today.html
+PATH は最上位のフォルダーから下へ、各部分を "/" で区切って書く。各部分はフォルダーの名前、
+ブックマークのアドレス、または #N (その階層の N 番目のノード。#N は常に位置であり、名前では
+ない)。名前はバイト単位で比較され、"/" を含んでもよい。複数のノードに当てはまるパスは
+拒否され、それぞれの #N パスが示される。ファイル中の不正な行は標準エラーに報告され、
+それより前のノードが使われる。brivv-cli がブックマークファイルに書き込むことはない。
+
+レポート: JSON オブジェクト {"version": 1, "command": "get" または "follow",
+"options": [指定されたとおりの実行のオプション], "save_to": 保存先ディレクトリの絶対パス,
+"cancelled": true または false, "pages": [{"address", "outcome", "reason", "status"}],
+"entries": [{"name", "address", "local_path", "bytes", "outcome", "reason", "status"}],
+"totals": {"entries", "done", "present", "failed", "skipped", "cancelled", "not tried",
+"bytes"}}。"status" は最後の応答の HTTP ステータス (0: 応答がなかった)、"bytes" は完了した
+ファイルのサイズ、または届いた分のバイト数。形式を変える新しい版の Brivv は "version" を
+変える。
+
+終了ステータス: 0 完了、1 完了したが Cookie を保存できなかった (--save-cookies)、2 使い方の
+誤り、3 ページまたはたどったページを取得できなかった、タイムアウトした、2 回目の要求で
+リダイレクトされた、または 200 以外のコードで終わった (標準エラーに表示)、4 ダウンロードが
+失敗した、タイムアウトした、またはスキップされた (ファイルとその理由を標準エラーに表示)、
+5 キャンセルされた (Ctrl+C)、6 ブックマークファイルがないか読み込めない、7 @PATH に
+ブックマークがない、8 @PATH が複数のノードに当てはまる、9 @PATH がフォルダーかアドレスの
+ないブックマーク、10 bookmarks が不正な行の前のノードを出力した、11 retry のレポート FILE が
+ない、読み込めない、またはレポートではない (理由を標準エラーに表示)、あるいは --report または
+retry のレポートを書き込めなかった。
+終了ステータスが 6 から 9 のとき、また読み込めないレポートのときは、何も取得しない。
+
+例: ディレクトリ一覧の ZIP ファイルを ~/zips にダウンロードする:
+  brivv-cli get --types ZIP -d ~/zips http://example.org/files/
+</translation>
     </message>
     <message>
         <source>retry takes the options of its report; %1 cannot be given to it</source>
-        <translation type="unfinished"></translation>
+        <translation>retry はレポートのオプションを使います。%1 は指定できません</translation>
     </message>
     <message>
         <source>retry saves into the folder its report names, and rewrites that report</source>
-        <translation type="unfinished"></translation>
+        <translation>retry はレポートが示すフォルダーに保存し、そのレポートを書き換えます</translation>
     </message>
     <message>
         <source>the report FILE is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>レポート FILE がありません</translation>
     </message>
     <message>
         <source>only one report FILE is taken</source>
-        <translation type="unfinished"></translation>
+        <translation>レポート FILE は 1 つだけ指定できます</translation>
     </message>
     <message>
         <source>--report belongs to get and follow</source>
-        <translation type="unfinished"></translation>
+        <translation>--report は get と follow 用のオプションです</translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) not downloaded:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>ダウンロードされなかったファイル %n 個:</numerusform></translation>
     </message>
     <message>
-        <source>the cookies cannot be saved as &quot;%1&quot;: it is a folder</source>
-        <translation type="unfinished"></translation>
+        <source>the cookies cannot be saved as "%1": it is a folder</source>
+        <translation>Cookie を「%1」として保存できません: フォルダーです</translation>
     </message>
     <message>
-        <source>the cookies cannot be saved as &quot;%1&quot;: its folder does not exist</source>
-        <translation type="unfinished"></translation>
+        <source>the cookies cannot be saved as "%1": its folder does not exist</source>
+        <translation>Cookie を「%1」として保存できません: そのフォルダーが存在しません</translation>
     </message>
 </context>
 <context>
@@ -911,7 +1038,7 @@ Example: download the ZIP files of a directory listing into ~/zips:
         <translation>閉じる</translation>
     </message>
     <message>
-        <source>Delete: &quot;%1&quot;?</source>
+        <source>Delete: "%1"?</source>
         <translation>「%1」を削除しますか?</translation>
     </message>
 </context>
@@ -919,7 +1046,7 @@ Example: download the ZIP files of a directory listing into ~/zips:
     <name>brivv::TDesktopNotifier</name>
     <message>
         <source>Show Brivv!</source>
-        <translation type="unfinished"></translation>
+        <translation>Brivv! を表示</translation>
     </message>
 </context>
 <context>
@@ -968,7 +1095,7 @@ Example: download the ZIP files of a directory listing into ~/zips:
 <context>
     <name>brivv::THelpViewer</name>
     <message>
-        <source>The help index &quot;%1&quot; cannot be read.</source>
+        <source>The help index "%1" cannot be read.</source>
         <translation>ヘルプの索引「%1」を読み込めません。</translation>
     </message>
     <message>
@@ -1338,11 +1465,11 @@ Example: download the ZIP files of a directory listing into ~/zips:
         <translation>プロパティ(&amp;P)...</translation>
     </message>
     <message>
-        <source>The settings could not be saved:<byte value="xd"/>%1</source>
-        <translation>設定を保存できませんでした:<byte value="xd"/>%1</translation>
+        <source>The settings could not be saved:<byte value="xd" />%1</source>
+        <translation>設定を保存できませんでした:<byte value="xd" />%1</translation>
     </message>
     <message>
-        <source>No web browser could be started to open &quot;%1&quot;.</source>
+        <source>No web browser could be started to open "%1".</source>
         <translation>「%1」を開く Web ブラウザーを起動できませんでした。</translation>
     </message>
     <message>
@@ -1356,35 +1483,35 @@ Example: download the ZIP files of a directory listing into ~/zips:
     <message>
         <source>Run Re&amp;port...</source>
         <comment>File menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>実行レポート(&amp;P)...</translation>
     </message>
     <message>
         <source>1 file downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>1 ファイルをダウンロードしました</translation>
     </message>
     <message>
         <source>%1 files downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ファイルをダウンロードしました</translation>
     </message>
     <message>
         <source>1 page followed</source>
-        <translation type="unfinished"></translation>
+        <translation>1 ページをたどりました</translation>
     </message>
     <message>
         <source>%1 pages followed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ページをたどりました</translation>
     </message>
     <message>
         <source>, %1 failed</source>
-        <translation type="unfinished"></translation>
+        <translation>、%1 件失敗</translation>
     </message>
     <message>
-        <source>The folder &quot;%1&quot; the files were saved to is not there any more.</source>
-        <translation type="unfinished"></translation>
+        <source>The folder "%1" the files were saved to is not there any more.</source>
+        <translation>ファイルの保存先フォルダー「%1」がもうありません。</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished">警告</translation>
+        <translation>警告</translation>
     </message>
 </context>
 <context>
@@ -1493,7 +1620,7 @@ Example: download the ZIP files of a directory listing into ~/zips:
         <translation>同時ダウンロード数(&amp;D):</translation>
     </message>
     <message>
-        <source>the system&apos;s certificates</source>
+        <source>the system's certificates</source>
         <translation>システムの証明書</translation>
     </message>
     <message>
@@ -1549,107 +1676,107 @@ Example: download the ZIP files of a directory listing into ~/zips:
         <translation>エラー</translation>
     </message>
     <message>
-        <source>The settings could not be saved:<byte value="xd"/>%1</source>
-        <translation>設定を保存できませんでした:<byte value="xd"/>%1</translation>
+        <source>The settings could not be saved:<byte value="xd" />%1</source>
+        <translation>設定を保存できませんでした:<byte value="xd" />%1</translation>
     </message>
     <message>
         <source>&amp;Notify When Done While Minimized</source>
-        <translation type="unfinished"></translation>
+        <translation>最小化中は完了時に通知(&amp;N)</translation>
     </message>
     <message>
         <source>no cookies</source>
-        <translation type="unfinished"></translation>
+        <translation>Cookie なし</translation>
     </message>
     <message>
         <source>Cookies &amp;file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cookie ファイル(&amp;F):</translation>
     </message>
     <message>
         <source>no limit</source>
-        <translation type="unfinished"></translation>
+        <translation>制限なし</translation>
     </message>
     <message>
         <source>&amp;Limit rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>速度制限(&amp;L):</translation>
     </message>
     <message>
         <source>bytes per second (such as 200k or 1.5M)</source>
-        <translation type="unfinished"></translation>
+        <translation>バイト/秒 (200k、1.5M など)</translation>
     </message>
     <message>
         <source>Cookies file</source>
-        <translation type="unfinished"></translation>
+        <translation>Cookie ファイル</translation>
     </message>
     <message>
         <source>Cookies (*.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cookie (*.txt);;すべてのファイル (*)</translation>
     </message>
 </context>
 <context>
     <name>brivv::TRunReportDlg</name>
     <message>
         <source>done</source>
-        <translation type="unfinished"></translation>
+        <translation>完了</translation>
     </message>
     <message>
         <source>present</source>
-        <translation type="unfinished"></translation>
+        <translation>既存</translation>
     </message>
     <message>
         <source>failed</source>
-        <translation type="unfinished"></translation>
+        <translation>失敗</translation>
     </message>
     <message>
         <source>skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>スキップ</translation>
     </message>
     <message>
         <source>cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>not tried</source>
-        <translation type="unfinished"></translation>
+        <translation>未試行</translation>
     </message>
     <message>
         <source>Run Report</source>
-        <translation type="unfinished"></translation>
+        <translation>実行レポート</translation>
     </message>
     <message>
         <source>Files: %1 done, %2 present, %3 not downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル: 完了 %1、既存 %2、未ダウンロード %3</translation>
     </message>
     <message>
         <source>Outcome</source>
-        <translation type="unfinished"></translation>
+        <translation>結果</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名前</translation>
     </message>
     <message>
         <source>Reason</source>
-        <translation type="unfinished"></translation>
+        <translation>理由</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>ステータス</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>アドレス</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished">コピー(&amp;C)</translation>
+        <translation>コピー(&amp;C)</translation>
     </message>
     <message>
         <source>Retry &amp;Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>失敗分を再試行(&amp;F)</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">閉じる</translation>
+        <translation>閉じる</translation>
     </message>
 </context>
 <context>
@@ -1703,19 +1830,19 @@ Example: download the ZIP files of a directory listing into ~/zips:
         <translation>プロパティ(&amp;P)...</translation>
     </message>
     <message>
-        <source>Unable to delete directory.<byte value="xd"/>No Directory Selected.</source>
-        <translation>ディレクトリを削除できません。<byte value="xd"/>ディレクトリが選択されていません。</translation>
+        <source>Unable to delete directory.<byte value="xd" />No Directory Selected.</source>
+        <translation>ディレクトリを削除できません。<byte value="xd" />ディレクトリが選択されていません。</translation>
     </message>
     <message>
-        <source>Unable to delete directory.<byte value="xd"/>&quot;%1&quot; holds your home directory.</source>
-        <translation>ディレクトリを削除できません。<byte value="xd"/>「%1」にはホームディレクトリが含まれています。</translation>
+        <source>Unable to delete directory.<byte value="xd" />"%1" holds your home directory.</source>
+        <translation>ディレクトリを削除できません。<byte value="xd" />「%1」にはホームディレクトリが含まれています。</translation>
     </message>
     <message>
-        <source>Move the Directory &quot;%1&quot; to the Trash?</source>
+        <source>Move the Directory "%1" to the Trash?</source>
         <translation>ディレクトリ「%1」をゴミ箱に移動しますか?</translation>
     </message>
     <message>
-        <source>Unable to delete directory &quot;%1&quot;</source>
+        <source>Unable to delete directory "%1"</source>
         <translation>ディレクトリ「%1」を削除できません</translation>
     </message>
     <message>
@@ -1729,8 +1856,8 @@ Example: download the ZIP files of a directory listing into ~/zips:
         </translation>
     </message>
     <message>
-        <source>Unable to move to the Trash:<byte value="xd"/>%1</source>
-        <translation>ゴミ箱に移動できません:<byte value="xd"/>%1</translation>
+        <source>Unable to move to the Trash:<byte value="xd" />%1</source>
+        <translation>ゴミ箱に移動できません:<byte value="xd" />%1</translation>
     </message>
     <message numerus="yes">
         <source>Move Selected Files (%n)?</source>
@@ -1745,32 +1872,32 @@ Example: download the ZIP files of a directory listing into ~/zips:
         </translation>
     </message>
     <message>
-        <source>Select &quot;Move To&quot; Location</source>
+        <source>Select "Move To" Location</source>
         <translation>移動先の選択</translation>
     </message>
     <message>
-        <source>Select &quot;Copy To&quot; Location</source>
+        <source>Select "Copy To" Location</source>
         <translation>コピー先の選択</translation>
     </message>
     <message>
-        <source>Can&apos;t Move to the Source Directory</source>
+        <source>Can't Move to the Source Directory</source>
         <translation>移動元のディレクトリには移動できません</translation>
     </message>
     <message>
-        <source>Can&apos;t Copy to the Source Directory</source>
+        <source>Can't Copy to the Source Directory</source>
         <translation>コピー元のディレクトリにはコピーできません</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; exists in &quot;%2&quot;.<byte value="xd"/>Replace it?</source>
-        <translation>ファイル「%1」は「%2」に既に存在します。<byte value="xd"/>置き換えますか?</translation>
+        <source>The file "%1" exists in "%2".<byte value="xd" />Replace it?</source>
+        <translation>ファイル「%1」は「%2」に既に存在します。<byte value="xd" />置き換えますか?</translation>
     </message>
     <message>
-        <source>Unable to move:<byte value="xd"/>%1</source>
-        <translation>移動できません:<byte value="xd"/>%1</translation>
+        <source>Unable to move:<byte value="xd" />%1</source>
+        <translation>移動できません:<byte value="xd" />%1</translation>
     </message>
     <message>
-        <source>Unable to copy:<byte value="xd"/>%1</source>
-        <translation>コピーできません:<byte value="xd"/>%1</translation>
+        <source>Unable to copy:<byte value="xd" />%1</source>
+        <translation>コピーできません:<byte value="xd" />%1</translation>
     </message>
 </context>
 <context>
@@ -1878,7 +2005,7 @@ Example: download the ZIP files of a directory listing into ~/zips:
         <translation>Brivv を読み込み中...</translation>
     </message>
     <message>
-        <source>Done!  Let&apos;s Go Brivv!</source>
+        <source>Done!  Let's Go Brivv!</source>
         <translation>完了!  さあ Brivv しよう!</translation>
     </message>
     <message>
@@ -1950,7 +2077,7 @@ then run the setup program again.</source>
         <translation>%1 に対応するパッケージは不明です。</translation>
     </message>
     <message>
-        <source>The group &quot;Libraries&quot; brings %1: include it on the components page.</source>
+        <source>The group "Libraries" brings %1: include it on the components page.</source>
         <translation>グループ「ライブラリ」に %1 が含まれています: コンポーネントのページで選択してください。</translation>
     </message>
     <message>
@@ -2104,7 +2231,7 @@ then run the setup program again.</source>
         <translation>完了</translation>
     </message>
     <message>
-        <source>The shared libraries of the HTTP component (libcurl, libsodium and what they need) that this system lacks, installed in the destination&apos;s lib folder: %1 of %2.</source>
+        <source>The shared libraries of the HTTP component (libcurl, libsodium and what they need) that this system lacks, installed in the destination's lib folder: %1 of %2.</source>
         <translation>このシステムにない HTTP コンポーネントの共有ライブラリ (libcurl、libsodium とそれらが必要とするもの)。インストール先の lib フォルダーにインストールされます: %2 個中 %1 個。</translation>
     </message>
     <message>

@@ -1,15 +1,15 @@
-<?xml version="1.0" encoding="utf-8"?>
+<?xml version='1.0' encoding='utf-8'?>
 <!DOCTYPE TS>
 <TS version="2.1" language="ko_KR" sourcelanguage="en">
 <context>
     <name>CliOptions</name>
     <message>
         <source>--save-cookies takes a file name</source>
-        <translation type="unfinished"></translation>
+        <translation>--save-cookies에는 파일 이름을 지정합니다</translation>
     </message>
     <message>
         <source>--limit-rate takes bytes per second, such as 500, 200k or 1.5M</source>
-        <translation type="unfinished"></translation>
+        <translation>--limit-rate에는 500, 200k, 1.5M처럼 초당 바이트 수를 지정합니다</translation>
     </message>
 </context>
 <context>
@@ -43,109 +43,109 @@
     <name>Json</name>
     <message>
         <source>text after the end of the document</source>
-        <translation type="unfinished"></translation>
+        <translation>문서 끝 뒤에 텍스트가 있음</translation>
     </message>
     <message>
         <source>line %1, column %2: </source>
-        <translation type="unfinished"></translation>
+        <translation>%1행, %2열: </translation>
     </message>
     <message>
         <source>not a JSON value</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON 값이 아님</translation>
     </message>
     <message>
         <source>too many values</source>
-        <translation type="unfinished"></translation>
+        <translation>값이 너무 많음</translation>
     </message>
     <message>
         <source>the document ends too early</source>
-        <translation type="unfinished"></translation>
+        <translation>문서가 너무 일찍 끝남</translation>
     </message>
     <message>
         <source>a number without digits after its point</source>
-        <translation type="unfinished"></translation>
+        <translation>소수점 뒤에 숫자가 없는 수</translation>
     </message>
     <message>
         <source>a number without digits in its exponent</source>
-        <translation type="unfinished"></translation>
+        <translation>지수에 숫자가 없는 수</translation>
     </message>
     <message>
         <source>a number too long</source>
-        <translation type="unfinished"></translation>
+        <translation>너무 긴 수</translation>
     </message>
     <message>
         <source>a \u escape without four hexadecimal digits</source>
-        <translation type="unfinished"></translation>
+        <translation>16진수 네 자리가 없는 \u 이스케이프</translation>
     </message>
     <message>
         <source>a string without its closing quote</source>
-        <translation type="unfinished"></translation>
+        <translation>닫는 따옴표가 없는 문자열</translation>
     </message>
     <message>
         <source>a string too long</source>
-        <translation type="unfinished"></translation>
+        <translation>너무 긴 문자열</translation>
     </message>
     <message>
         <source>a control character inside a string</source>
-        <translation type="unfinished"></translation>
+        <translation>문자열 안의 제어 문자</translation>
     </message>
     <message>
         <source>a string that is not valid UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>올바른 UTF-8이 아닌 문자열</translation>
     </message>
     <message>
         <source>a lone low surrogate</source>
-        <translation type="unfinished"></translation>
+        <translation>짝이 없는 하위 서로게이트</translation>
     </message>
     <message>
         <source>a lone high surrogate</source>
-        <translation type="unfinished"></translation>
+        <translation>짝이 없는 상위 서로게이트</translation>
     </message>
     <message>
         <source>an unknown escape inside a string</source>
-        <translation type="unfinished"></translation>
+        <translation>문자열 안의 알 수 없는 이스케이프</translation>
     </message>
     <message>
         <source>arrays and objects nested too deep</source>
-        <translation type="unfinished"></translation>
+        <translation>너무 깊이 중첩된 배열과 개체</translation>
     </message>
     <message>
         <source>an array without its closing bracket</source>
-        <translation type="unfinished"></translation>
+        <translation>닫는 대괄호가 없는 배열</translation>
     </message>
     <message>
         <source>an array item not followed by a comma or a closing bracket</source>
-        <translation type="unfinished"></translation>
+        <translation>뒤에 쉼표나 닫는 대괄호가 없는 배열 항목</translation>
     </message>
     <message>
         <source>a member without a name</source>
-        <translation type="unfinished"></translation>
+        <translation>이름이 없는 멤버</translation>
     </message>
     <message>
         <source>a member name not followed by a colon</source>
-        <translation type="unfinished"></translation>
+        <translation>뒤에 콜론이 없는 멤버 이름</translation>
     </message>
     <message>
         <source>an object without its closing brace</source>
-        <translation type="unfinished"></translation>
+        <translation>닫는 중괄호가 없는 개체</translation>
     </message>
     <message>
         <source>a member not followed by a comma or a closing brace</source>
-        <translation type="unfinished"></translation>
+        <translation>뒤에 쉼표나 닫는 중괄호가 없는 멤버</translation>
     </message>
 </context>
 <context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <extracomment>&quot;LTR&quot; for a language written left to right, &quot;RTL&quot; for one written right to left (Hebrew).</extracomment>
+        <extracomment>"LTR" for a language written left to right, "RTL" for one written right to left (Hebrew).</extracomment>
         <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>TAtomicFile</name>
     <message>
-        <source>%1 &quot;%2&quot;: %3</source>
+        <source>%1 "%2": %3</source>
         <translation>%1 (%2): %3</translation>
     </message>
     <message>
@@ -153,8 +153,8 @@
         <translation>이름이 빈 디렉터리는 만들 수 없습니다</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; exists and is not a directory</source>
-        <translation>&quot;%1&quot;이(가) 있지만 디렉터리가 아닙니다</translation>
+        <source>"%1" exists and is not a directory</source>
+        <translation>"%1"이(가) 있지만 디렉터리가 아닙니다</translation>
     </message>
     <message>
         <source>cannot create the directory</source>
@@ -169,12 +169,12 @@
         <translation>상태를 확인할 수 없음</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a regular file</source>
-        <translation>&quot;%1&quot;은(는) 일반 파일이 아닙니다</translation>
+        <source>"%1" is not a regular file</source>
+        <translation>"%1"은(는) 일반 파일이 아닙니다</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is larger than %2 MiB</source>
-        <translation>&quot;%1&quot;이(가) %2MiB보다 큽니다</translation>
+        <source>"%1" is larger than %2 MiB</source>
+        <translation>"%1"이(가) %2MiB보다 큽니다</translation>
     </message>
     <message>
         <source>cannot read</source>
@@ -205,23 +205,23 @@
         <translation>디렉터리를 열 수 없음</translation>
     </message>
     <message>
-        <source>another program has kept &quot;%1&quot; locked for %2 seconds</source>
-        <translation>다른 프로그램이 &quot;%1&quot;을(를) %2초 동안 잠그고 있습니다</translation>
+        <source>another program has kept "%1" locked for %2 seconds</source>
+        <translation>다른 프로그램이 "%1"을(를) %2초 동안 잠그고 있습니다</translation>
     </message>
 </context>
 <context>
     <name>TBookmarkFile</name>
     <message>
-        <source>Invalid level (%1) for item &quot;%2&quot;</source>
-        <translation>항목 &quot;%2&quot;의 단계(%1)가 올바르지 않습니다</translation>
+        <source>Invalid level (%1) for item "%2"</source>
+        <translation>항목 "%2"의 단계(%1)가 올바르지 않습니다</translation>
     </message>
     <message>
-        <source>The bookmark file could not be read; it is left as it is:<byte value="xd"/>%1</source>
-        <translation>책갈피 파일을 읽을 수 없어 그대로 두었습니다:<byte value="xd"/>%1</translation>
+        <source>The bookmark file could not be read; it is left as it is:<byte value="xd" />%1</source>
+        <translation>책갈피 파일을 읽을 수 없어 그대로 두었습니다:<byte value="xd" />%1</translation>
     </message>
     <message>
-        <source>The bookmark file &quot;%1&quot; could not be read at start and was left as it is; this run&apos;s bookmark changes are not saved.</source>
-        <translation>시작할 때 책갈피 파일 &quot;%1&quot;을(를) 읽을 수 없어 그대로 두었습니다. 이번 실행에서 바꾼 책갈피는 저장되지 않습니다.</translation>
+        <source>The bookmark file "%1" could not be read at start and was left as it is; this run's bookmark changes are not saved.</source>
+        <translation>시작할 때 책갈피 파일 "%1"을(를) 읽을 수 없어 그대로 두었습니다. 이번 실행에서 바꾼 책갈피는 저장되지 않습니다.</translation>
     </message>
 </context>
 <context>
@@ -259,8 +259,8 @@
         <translation>취소됨.</translation>
     </message>
     <message>
-        <source>The following Error has occured:<byte value="xd"/><byte value="xd"/>&quot;%1&quot;<byte value="xd"/><byte value="xd"/>File(s) may be missing or damaged.<byte value="xd"/>Correct problem and press &quot;Selected&quot; to Resume.</source>
-        <translation>다음 오류가 발생했습니다:<byte value="xd"/><byte value="xd"/>&quot;%1&quot;<byte value="xd"/><byte value="xd"/>파일이 없거나 손상되었을 수 있습니다.<byte value="xd"/>문제를 해결한 다음 &quot;선택&quot;을 눌러 재개하십시오.</translation>
+        <source>The following Error has occured:<byte value="xd" /><byte value="xd" />"%1"<byte value="xd" /><byte value="xd" />File(s) may be missing or damaged.<byte value="xd" />Correct problem and press "Selected" to Resume.</source>
+        <translation>다음 오류가 발생했습니다:<byte value="xd" /><byte value="xd" />"%1"<byte value="xd" /><byte value="xd" />파일이 없거나 손상되었을 수 있습니다.<byte value="xd" />문제를 해결한 다음 "선택"을 눌러 재개하십시오.</translation>
     </message>
     <message>
         <source>Clear History?</source>
@@ -279,8 +279,8 @@
         <translation>%1 (%2부터 재개)</translation>
     </message>
     <message>
-        <source>Remove Partial File: &quot;%1&quot;?</source>
-        <translation>불완전한 파일 &quot;%1&quot;을(를) 삭제하시겠습니까?</translation>
+        <source>Remove Partial File: "%1"?</source>
+        <translation>불완전한 파일 "%1"을(를) 삭제하시겠습니까?</translation>
     </message>
     <message>
         <source>Bytes: %1</source>
@@ -316,9 +316,7 @@
     </message>
     <message numerus="yes">
         <source>Waiting %n s (server busy)...</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>%n초 기다리는 중(서버 사용 중)...</numerusform></translation>
     </message>
 </context>
 <context>
@@ -340,8 +338,8 @@
         <translation>설정을 저장하지 못했으며 기존 파일은 그대로 둡니다: %1</translation>
     </message>
     <message>
-        <source>settings not saved, the existing file is kept: &quot;%1&quot; was changed by another program and is no settings file (line %2)</source>
-        <translation>설정을 저장하지 못했으며 기존 파일은 그대로 둡니다: &quot;%1&quot;이(가) 다른 프로그램에 의해 바뀌어 설정 파일이 아닙니다(%2행)</translation>
+        <source>settings not saved, the existing file is kept: "%1" was changed by another program and is no settings file (line %2)</source>
+        <translation>설정을 저장하지 못했으며 기존 파일은 그대로 둡니다: "%1"이(가) 다른 프로그램에 의해 바뀌어 설정 파일이 아닙니다(%2행)</translation>
     </message>
     <message>
         <source>settings saved, but without the realm passwords: %1</source>
@@ -374,12 +372,12 @@
         <translation>출력 파일을 지정하지 않았습니다.</translation>
     </message>
     <message>
-        <source>Cannot create &quot;%1&quot;: %2</source>
-        <translation>&quot;%1&quot;을(를) 만들 수 없습니다: %2</translation>
+        <source>Cannot create "%1": %2</source>
+        <translation>"%1"을(를) 만들 수 없습니다: %2</translation>
     </message>
     <message>
-        <source>Cannot continue &quot;%1&quot;: %2</source>
-        <translation>&quot;%1&quot;을(를) 이어받을 수 없습니다: %2</translation>
+        <source>Cannot continue "%1": %2</source>
+        <translation>"%1"을(를) 이어받을 수 없습니다: %2</translation>
     </message>
     <message>
         <source>The transfer could not be started.</source>
@@ -394,8 +392,8 @@
         <translation>출력 파일에 쓸 수 없습니다: %1</translation>
     </message>
     <message>
-        <source>Cannot write &quot;%1&quot;: %2</source>
-        <translation>&quot;%1&quot;에 쓸 수 없습니다: %2</translation>
+        <source>Cannot write "%1": %2</source>
+        <translation>"%1"에 쓸 수 없습니다: %2</translation>
     </message>
 </context>
 <context>
@@ -412,7 +410,7 @@
 <context>
     <name>TPasswordProtect</name>
     <message>
-        <source>%1 &quot;%2&quot;: %3</source>
+        <source>%1 "%2": %3</source>
         <translation>%1 (%2): %3</translation>
     </message>
     <message>
@@ -424,24 +422,24 @@
         <translation>암호 키의 상태를 확인할 수 없음</translation>
     </message>
     <message>
-        <source>the password key &quot;%1&quot; is not a regular file</source>
-        <translation>암호 키 &quot;%1&quot;은(는) 일반 파일이 아닙니다</translation>
+        <source>the password key "%1" is not a regular file</source>
+        <translation>암호 키 "%1"은(는) 일반 파일이 아닙니다</translation>
     </message>
     <message>
-        <source>the password key &quot;%1&quot; belongs to another user</source>
-        <translation>암호 키 &quot;%1&quot;은(는) 다른 사용자의 소유입니다</translation>
+        <source>the password key "%1" belongs to another user</source>
+        <translation>암호 키 "%1"은(는) 다른 사용자의 소유입니다</translation>
     </message>
     <message>
-        <source>the password key &quot;%1&quot; is open to other users (mode %2, must be 0600)</source>
-        <translation>암호 키 &quot;%1&quot;에 다른 사용자가 접근할 수 있습니다(모드 %2, 0600이어야 함)</translation>
+        <source>the password key "%1" is open to other users (mode %2, must be 0600)</source>
+        <translation>암호 키 "%1"에 다른 사용자가 접근할 수 있습니다(모드 %2, 0600이어야 함)</translation>
     </message>
     <message>
-        <source>the password key &quot;%1&quot; has the wrong size</source>
-        <translation>암호 키 &quot;%1&quot;의 크기가 올바르지 않습니다</translation>
+        <source>the password key "%1" has the wrong size</source>
+        <translation>암호 키 "%1"의 크기가 올바르지 않습니다</translation>
     </message>
     <message>
-        <source>cannot read the password key &quot;%1&quot;</source>
-        <translation>암호 키 &quot;%1&quot;을(를) 읽을 수 없습니다</translation>
+        <source>cannot read the password key "%1"</source>
+        <translation>암호 키 "%1"을(를) 읽을 수 없습니다</translation>
     </message>
     <message>
         <source>cannot create the password key</source>
@@ -456,12 +454,12 @@
         <translation>암호화 라이브러리를 초기화할 수 없습니다</translation>
     </message>
     <message>
-        <source>there is no password key &quot;%1&quot;</source>
-        <translation>암호 키 &quot;%1&quot;이(가) 없습니다</translation>
+        <source>there is no password key "%1"</source>
+        <translation>암호 키 "%1"이(가) 없습니다</translation>
     </message>
     <message>
-        <source>the password key &quot;%1&quot; vanished</source>
-        <translation>암호 키 &quot;%1&quot;이(가) 사라졌습니다</translation>
+        <source>the password key "%1" vanished</source>
+        <translation>암호 키 "%1"이(가) 사라졌습니다</translation>
     </message>
     <message>
         <source>no password key is available</source>
@@ -502,32 +500,32 @@
         <translation>책갈피 파일을 읽을 수 없습니다: %1</translation>
     </message>
     <message>
-        <source>there is no bookmark file &quot;%1&quot;</source>
-        <translation>책갈피 파일 &quot;%1&quot;이(가) 없습니다</translation>
+        <source>there is no bookmark file "%1"</source>
+        <translation>책갈피 파일 "%1"이(가) 없습니다</translation>
     </message>
     <message>
         <source>%1: %2; only the lines before it were read</source>
         <translation>%1: %2. 그 앞의 줄만 읽었습니다</translation>
     </message>
     <message>
-        <source>no bookmark or folder at &quot;%1&quot;</source>
-        <translation>&quot;%1&quot;에 책갈피나 폴더가 없습니다</translation>
+        <source>no bookmark or folder at "%1"</source>
+        <translation>"%1"에 책갈피나 폴더가 없습니다</translation>
     </message>
     <message>
         <source> and %1 more</source>
         <translation> 외 %1개</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; names %2 bookmarks or folders: %3; give one of these paths</source>
-        <translation>&quot;%1&quot;은(는) 책갈피 또는 폴더 %2개를 가리킵니다: %3. 이 경로 중 하나를 지정하십시오</translation>
+        <source>"%1" names %2 bookmarks or folders: %3; give one of these paths</source>
+        <translation>"%1"은(는) 책갈피 또는 폴더 %2개를 가리킵니다: %3. 이 경로 중 하나를 지정하십시오</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is a folder, not a bookmark</source>
-        <translation>&quot;%1&quot;은(는) 책갈피가 아니라 폴더입니다</translation>
+        <source>"%1" is a folder, not a bookmark</source>
+        <translation>"%1"은(는) 책갈피가 아니라 폴더입니다</translation>
     </message>
     <message>
-        <source>the bookmark &quot;%1&quot; has no address</source>
-        <translation>책갈피 &quot;%1&quot;에 주소가 없습니다</translation>
+        <source>the bookmark "%1" has no address</source>
+        <translation>책갈피 "%1"에 주소가 없습니다</translation>
     </message>
     <message>
         <source>option %1 needs a value</source>
@@ -614,16 +612,16 @@
         <translation>시도하지 않음: 그 전에 다운로드가 중지되었습니다</translation>
     </message>
     <message>
-        <source>Try &apos;brivv-cli --help&apos; for more information.</source>
-        <translation>자세한 정보는 &apos;brivv-cli --help&apos;를 실행하십시오.</translation>
+        <source>Try 'brivv-cli --help' for more information.</source>
+        <translation>자세한 정보는 'brivv-cli --help'를 실행하십시오.</translation>
     </message>
     <message>
         <source>%1 (using defaults)</source>
         <translation>%1 (기본값 사용)</translation>
     </message>
     <message>
-        <source>the save-to directory &quot;%1&quot; does not exist</source>
-        <translation>저장 디렉터리 &quot;%1&quot;이(가) 없습니다</translation>
+        <source>the save-to directory "%1" does not exist</source>
+        <translation>저장 디렉터리 "%1"이(가) 없습니다</translation>
     </message>
     <message>
         <source>the credentials were not saved: %1</source>
@@ -651,7 +649,7 @@ Username: </source>
         <source>Usage: brivv-cli COMMAND [options] ADDRESS
        brivv-cli retry [options] FILE
        brivv-cli bookmarks [--format json]
-Lists a web page&apos;s links and files, downloads its files, or follows its links.
+Lists a web page's links and files, downloads its files, or follows its links.
 
 Commands:
   list     retrieve the page; print its file list, then its link list
@@ -664,7 +662,7 @@ Commands:
            present, with the options of its run, into its save-to directory; then write
            their new outcomes into FILE (takes only --user, --password-file,
            --config-dir and -q)
-  bookmarks  print the bookmarks of Brivv&apos;s window ($XDG_DATA_HOME/brivv/Bookmark.txt)
+  bookmarks  print the bookmarks of Brivv's window ($XDG_DATA_HOME/brivv/Bookmark.txt)
   --help, --version
 
 Options (for this run only; nothing given here is saved):
@@ -672,13 +670,13 @@ Options (for this run only; nothing given here is saved):
                            else your download directory)
       --all                get: download all files of checked types, also present ones;
                            an existing file is kept and the new one gets a numbered name
-                           (&quot;a-0001.zip&quot;) unless --overwrite is given
+                           ("a-0001.zip") unless --overwrite is given
       --select TEXT        get: download only the files whose name, address or description
                            contains TEXT (letter case ignored); follow: follow only the
                            links that match
       --get new|all        follow: afterwards download the gathered files (new or all)
-      --types LIST         the file types, comma-separated; a leading &quot;-&quot; lists a type
-                           unchecked: ZIP,JPG,-GIF (default: Brivv&apos;s file types)
+      --types LIST         the file types, comma-separated; a leading "-" lists a type
+                           unchecked: ZIP,JPG,-GIF (default: Brivv's file types)
       --overwrite          a download may replace a local file of the same name
       --accumulate         keep the lists when a new page of the same site is shown
       --show-tags          the page text shows the tags too
@@ -686,37 +684,37 @@ Options (for this run only; nothing given here is saved):
       --selected-types-only  files of unchecked types are left out of the file list
       --user NAME          answer a login question with this user name; the password comes
                            from --password-file FILE, else $BRIVV_PASSWORD, else a prompt;
-                           these answer only logins asked by ADDRESS&apos;s scheme, host and port
+                           these answer only logins asked by ADDRESS's scheme, host and port
       --password-file FILE the file whose first line is the password
       --on-timeout retry|skip|abort   the answer when a server stops answering (default skip)
       --timeout SECONDS    seconds without an answer before --on-timeout applies
                            (default 20)
       --parallel N         download up to N files, or fetch up to N pages of follow, at
-                           once, 1 to 64 (default: the &quot;Downloads at once&quot; setting, 1
+                           once, 1 to 64 (default: the "Downloads at once" setting, 1
                            unless changed); to a server that speaks HTTP/2 they go as
                            streams of one connection, to any other over at most 8
-      --ca-certificate FILE  trust the certificates of FILE (PEM) instead of the system&apos;s
-                           (default: the &quot;CACertificateFile&quot; setting, else $SSL_CERT_FILE)
-      --ca-directory DIR   trust the hashed certificates of DIR instead of the system&apos;s
+      --ca-certificate FILE  trust the certificates of FILE (PEM) instead of the system's
+                           (default: the "CACertificateFile" setting, else $SSL_CERT_FILE)
+      --ca-directory DIR   trust the hashed certificates of DIR instead of the system's
                            (default: the setting, else $SSL_CERT_DIR)
       --insecure           accept any certificate for this run (a warning says so)
       --wait SECONDS       pause between two requests to one host, 0 to 600 (default 0)
-      --cookies FILE       send the cookies of FILE, a Netscape cookies.txt as browsers&apos;
+      --cookies FILE       send the cookies of FILE, a Netscape cookies.txt as browsers'
                            export add-ons write it, where they belong (default: the
-                           &quot;Cookies file&quot; setting, none unless set); a line that is not a
+                           "Cookies file" setting, none unless set); a line that is not a
                            cookie is skipped with a warning naming its number. Cookies the
                            servers set are kept for the run
       --save-cookies FILE  at the end, write every cookie of the run to FILE (the same
                            format, mode 0600, replacing FILE whole); also without --cookies
       --limit-rate RATE    receive at most RATE bytes per second, all downloads together:
                            500, 200k (k = 1024), 1.5M (M = 1024 k); 0 for no limit
-                           (default: the &quot;Limit rate&quot; setting, none unless set)
+                           (default: the "Limit rate" setting, none unless set)
       --config-dir DIR     the settings directory (default $XDG_CONFIG_HOME/brivv)
       --format tsv|json    the list format (default tsv); bookmarks: json or the
                            indented list (tsv)
       --keep-partial       a download that fails, is cancelled (Ctrl+C) or is skipped after
                            a time-out keeps what arrived as NAME.part, to be continued by a
-                           later get (default: a failed one&apos;s is removed; for Ctrl+C and
+                           later get (default: a failed one's is removed; for Ctrl+C and
                            skips you are asked on a terminal, without one it is removed)
       --no-resume          get: a file whose NAME.part an earlier run kept is downloaded
                            from its first byte again, replacing NAME.part (default: only
@@ -741,27 +739,27 @@ then).
 Credentials entered for a login are kept, encrypted, for the next run.
 
 Bookmarks: bookmarks prints one line per node, indented by two blanks per level: a folder
-as its name and &quot;/&quot;, a bookmark as #N (its place in its folder), a TAB and its address,
-escaped as above. --format json gives {&quot;bookmarks&quot;: [...]} with folders as {&quot;type&quot;: &quot;folder&quot;,
-&quot;name&quot;: ..., &quot;children&quot;: [...]} and bookmarks as {&quot;type&quot;: &quot;bookmark&quot;, &quot;address&quot;: ...}; a byte
+as its name and "/", a bookmark as #N (its place in its folder), a TAB and its address,
+escaped as above. --format json gives {"bookmarks": [...]} with folders as {"type": "folder",
+"name": ..., "children": [...]} and bookmarks as {"type": "bookmark", "address": ...}; a byte
 that is not part of valid UTF-8 stands for the character of its value (Latin-1: the byte
 0xE9 becomes U+00E9), so the output is always valid UTF-8.
-@PATH stands for a bookmark&apos;s address wherever ADDRESS is asked for:
+@PATH stands for a bookmark's address wherever ADDRESS is asked for:
   brivv-cli list @Bookmarks/News/#2
   brivv-cli get @Bookmarks/News/http://example.org/today.html
-PATH runs from a top-level folder down, &quot;/&quot; between the parts; a part is a folder&apos;s name, a
-bookmark&apos;s address, or #N, the Nth node of that level (#N is always a place, never a name).
-Names are compared byte for byte and may hold &quot;/&quot;: a path that fits more than one node is
+PATH runs from a top-level folder down, "/" between the parts; a part is a folder's name, a
+bookmark's address, or #N, the Nth node of that level (#N is always a place, never a name).
+Names are compared byte for byte and may hold "/": a path that fits more than one node is
 refused, with the #N path of each. A bad line in the file is reported on standard error and
 the nodes before it are used. brivv-cli never writes the bookmark file.
 
-Report: a JSON object {&quot;version&quot;: 1, &quot;command&quot;: &quot;get&quot; or &quot;follow&quot;, &quot;options&quot;: [the
-options of the run as given], &quot;save_to&quot;: the absolute save-to directory, &quot;cancelled&quot;: true
-or false, &quot;pages&quot;: [{&quot;address&quot;, &quot;outcome&quot;, &quot;reason&quot;, &quot;status&quot;}], &quot;entries&quot;: [{&quot;name&quot;,
-&quot;address&quot;, &quot;local_path&quot;, &quot;bytes&quot;, &quot;outcome&quot;, &quot;reason&quot;, &quot;status&quot;}], &quot;totals&quot;: {&quot;entries&quot;,
-&quot;done&quot;, &quot;present&quot;, &quot;failed&quot;, &quot;skipped&quot;, &quot;cancelled&quot;, &quot;not tried&quot;, &quot;bytes&quot;}}. &quot;status&quot; is
-the HTTP status of the last reply (0: none came); &quot;bytes&quot; is the size of a file done, or
-what had arrived. A later version of Brivv that changes the format changes &quot;version&quot;.
+Report: a JSON object {"version": 1, "command": "get" or "follow", "options": [the
+options of the run as given], "save_to": the absolute save-to directory, "cancelled": true
+or false, "pages": [{"address", "outcome", "reason", "status"}], "entries": [{"name",
+"address", "local_path", "bytes", "outcome", "reason", "status"}], "totals": {"entries",
+"done", "present", "failed", "skipped", "cancelled", "not tried", "bytes"}}. "status" is
+the HTTP status of the last reply (0: none came); "bytes" is the size of a file done, or
+what had arrived. A later version of Brivv that changes the format changes "version".
 
 Exit status: 0 done; 1 done, but the cookies could not be saved (--save-cookies); 2 wrong
 usage; 3 the page, or a followed page, could not be retrieved, timed out, was redirected at
@@ -777,41 +775,164 @@ Nothing is retrieved after an exit status from 6 to 9, nor after a report that c
 Example: download the ZIP files of a directory listing into ~/zips:
   brivv-cli get --types ZIP -d ~/zips http://example.org/files/
 </source>
-        <translation type="unfinished"></translation>
+        <translation>사용법: brivv-cli COMMAND [options] ADDRESS
+        brivv-cli retry [options] FILE
+        brivv-cli bookmarks [--format json]
+웹 페이지의 링크와 파일을 나열하거나, 그 파일을 다운로드하거나, 그 링크를 따라갑니다.
+
+명령:
+  list     페이지를 가져와 파일 목록을 출력한 다음 링크 목록을 출력합니다
+  text     페이지를 가져와 페이지 텍스트를 출력합니다
+  get      페이지를 가져와 새 파일(선택한 형식의 파일 중 아직 저장 디렉터리에
+           없는 파일)을 다운로드합니다
+  follow   페이지를 가져와 같은 호스트의 페이지 링크를 한 페이지씩 따라간 다음,
+           모은 목록을 출력하거나 --get으로 모은 파일을 다운로드합니다
+  retry    보고서(--report)에서 done 또는 present로 끝나지 않은 파일을 그 실행의 옵션으로
+           해당 저장 디렉터리에 다시 다운로드한 다음, 새 결과를 FILE에 기록합니다
+           (--user, --password-file, --config-dir, -q만 받습니다)
+  bookmarks  Brivv 창의 책갈피를 출력합니다($XDG_DATA_HOME/brivv/Bookmark.txt)
+  --help, --version
+
+옵션(이번 실행에만 적용되며, 여기서 지정한 것은 저장되지 않습니다):
+  -d, --save-to DIR        저장 디렉터리(기본값: Brivv가 마지막으로 사용한 디렉터리,
+                           없으면 다운로드 디렉터리)
+      --all                get: 선택한 형식의 모든 파일을 이미 있는 것까지 다운로드합니다.
+                           --overwrite가 없으면 기존 파일은 유지되고 새 파일은
+                           번호가 붙은 이름("a-0001.zip")을 받습니다
+      --select TEXT        get: 이름, 주소 또는 설명에 TEXT가 들어 있는 파일만
+                           다운로드합니다(대소문자 무시). follow: 일치하는 링크만
+                           따라갑니다
+      --get new|all        follow: 그 다음 모은 파일(새 파일 또는 전체)을 다운로드합니다
+      --types LIST         쉼표로 구분한 파일 형식. 앞에 "-"가 붙은 형식은 선택하지 않은
+                           형식입니다: ZIP,JPG,-GIF(기본값: Brivv의 파일 형식)
+      --overwrite          다운로드가 같은 이름의 로컬 파일을 바꿀 수 있습니다
+      --accumulate         같은 사이트의 새 페이지를 표시할 때 목록을 유지합니다
+      --show-tags          페이지 텍스트에 태그도 표시합니다
+      --no-linked-images   링크 안의 이미지를 대상으로 삼지 않습니다
+      --selected-types-only  선택하지 않은 형식의 파일을 파일 목록에서 뺍니다
+      --user NAME          로그인 요청에 이 사용자 이름으로 응답합니다. 암호는
+                           --password-file FILE, 없으면 $BRIVV_PASSWORD, 없으면 입력을
+                           받습니다. ADDRESS의 스킴, 호스트, 포트가 요청한 로그인에만
+                           응답합니다
+      --password-file FILE 첫 줄이 암호인 파일
+      --on-timeout retry|skip|abort   서버가 응답하지 않을 때의 처리(기본값 skip)
+      --timeout SECONDS    --on-timeout을 적용하기까지 응답이 없는 시간(초)
+                           (기본값 20)
+      --parallel N         최대 N개의 파일을 다운로드하거나, follow에서 최대 N개의 페이지를
+                           동시에 가져옵니다. 1에서 64(기본값: "동시 다운로드 수" 설정,
+                           바꾸지 않았으면 1). HTTP/2를 지원하는 서버에는 한 연결의
+                           스트림으로, 그 밖의 서버에는 최대 8개의 연결로 보냅니다
+      --ca-certificate FILE  시스템 인증서 대신 FILE(PEM)의 인증서를 신뢰합니다
+                           (기본값: "CACertificateFile" 설정, 없으면 $SSL_CERT_FILE)
+      --ca-directory DIR   시스템 인증서 대신 DIR의 해시 이름 인증서를 신뢰합니다
+                           (기본값: 해당 설정, 없으면 $SSL_CERT_DIR)
+      --insecure           이번 실행에서 모든 인증서를 받아들입니다(경고가 표시됨)
+      --wait SECONDS       한 호스트에 대한 두 요청 사이의 대기 시간, 0에서 600(기본값 0)
+      --cookies FILE       FILE의 쿠키를 각각 해당하는 곳에 보냅니다. FILE은 브라우저의
+                           내보내기 부가 기능이 기록하는 Netscape cookies.txt입니다(기본값:
+                           "쿠키 파일" 설정, 설정하지 않았으면 없음). 쿠키가 아닌 줄은 그 줄
+                           번호를 알리는 경고와 함께 건너뜁니다. 서버가 설정한 쿠키는 실행
+                           동안 유지됩니다
+      --save-cookies FILE  끝날 때 이번 실행의 모든 쿠키를 FILE에 기록합니다(같은 형식, 모드
+                           0600, FILE 전체를 바꿈). --cookies 없이도 쓸 수 있습니다
+      --limit-rate RATE    모든 다운로드를 합쳐 초당 최대 RATE 바이트를 받습니다: 500,
+                           200k(k = 1024), 1.5M(M = 1024 k). 0이면 제한 없음(기본값:
+                           "속도 제한" 설정, 설정하지 않았으면 없음)
+      --config-dir DIR     설정 디렉터리(기본값 $XDG_CONFIG_HOME/brivv)
+      --format tsv|json    목록 형식(기본값 tsv). bookmarks: json 또는
+                           들여쓴 목록(tsv)
+      --keep-partial       실패했거나 취소되었거나(Ctrl+C) 시간 초과 후 건너뛴 다운로드는
+                           받은 부분을 NAME.part로 남겨 나중에 get으로 이어받을 수 있습니다
+                           (기본값: 실패한 다운로드의 부분은 삭제. Ctrl+C와 건너뛰기는
+                           터미널에서 물어보며, 터미널이 없으면 삭제)
+      --no-resume          get: 이전 실행에서 NAME.part를 남긴 파일을 첫 바이트부터 다시
+                           다운로드하여 NAME.part를 바꿉니다(기본값: 나머지만 요청하고,
+                           서버가 같은 파일의 나머지를 정확히 보내면 덧붙입니다. 그렇지
+                           않으면 자동으로 처음부터 다시 시작합니다)
+      --report FILE        get, follow: 실행이 끝날 때(취소, Ctrl+C, 신호로 중지된 때에도)
+                           실행 보고서를 FILE에 기록합니다: 명령, 그 옵션, 페이지, 그리고 각
+                           파일의 결과(done, present, failed, skipped, cancelled, not tried),
+                           이유, HTTP 상태를 JSON으로 기록합니다(아래의 보고서 참조)
+  -q, --quiet              진행 상황을 표시하지 않습니다
+
+출력: list와 follow는 항목마다 한 줄을 출력합니다:
+  file TAB new|present|unchecked TAB name TAB description TAB address
+  link TAB - TAB name TAB description TAB address
+(백슬래시는 \\, TAB은 \t, 줄 바꿈은 \n, 캐리지 리턴은 \r, 0x00에서 0x1F까지의
+그 밖의 바이트는 \xHH, ESC는 \x1b로 씁니다).
+get과 follow --get은 다운로드한 모든 파일의 전체 로컬 경로를 출력합니다. 다운로드는
+NAME.part로 기록되고 코드 200으로 완전히 도착했을 때에만 제 이름을 가지므로, 제 이름의
+파일은 항상 완전합니다(--overwrite를 주어도 이전 파일은 그때에만 바뀝니다).
+로그인에 입력한 자격 증명은 다음 실행을 위해 암호화되어 보관됩니다.
+
+책갈피: bookmarks는 노드마다 한 줄을 출력하며, 단계마다 공백 두 칸씩 들여씁니다.
+폴더는 이름과 "/", 책갈피는 #N(폴더 안에서의 위치), TAB, 주소로 출력하며 위와 같이
+이스케이프합니다. --format json은 {"bookmarks": [...]}를 출력하며, 폴더는
+{"type": "folder", "name": ..., "children": [...]}, 책갈피는
+{"type": "bookmark", "address": ...}입니다. 올바른 UTF-8의 일부가 아닌 바이트는 그 값의
+문자를 나타내므로(Latin-1: 바이트 0xE9는 U+00E9가 됨) 출력은 항상 올바른 UTF-8입니다.
+ADDRESS를 지정하는 곳이면 어디서나 @PATH로 책갈피의 주소를 나타낼 수 있습니다:
+  brivv-cli list @Bookmarks/News/#2
+  brivv-cli get @Bookmarks/News/http://example.org/today.html
+PATH는 최상위 폴더에서 아래로 내려가며 각 부분을 "/"로 구분합니다. 각 부분은 폴더 이름,
+책갈피 주소, 또는 그 단계의 N번째 노드인 #N입니다(#N은 항상 위치이며 이름이 아닙니다).
+이름은 바이트 단위로 비교하며 "/"를 포함할 수 있습니다. 둘 이상의 노드에 해당하는 경로는
+거부되며 각 노드의 #N 경로를 보여 줍니다. 파일의 잘못된 줄은 표준 오류로 보고하고, 그 앞의
+노드를 사용합니다. brivv-cli는 책갈피 파일에 쓰지 않습니다.
+
+보고서: JSON 개체 {"version": 1, "command": "get" 또는 "follow", "options": [주어진
+그대로의 실행 옵션], "save_to": 저장 디렉터리의 절대 경로, "cancelled": true 또는 false,
+"pages": [{"address", "outcome", "reason", "status"}], "entries": [{"name", "address",
+"local_path", "bytes", "outcome", "reason", "status"}], "totals": {"entries", "done",
+"present", "failed", "skipped", "cancelled", "not tried", "bytes"}}. "status"는 마지막
+응답의 HTTP 상태(0: 응답 없음), "bytes"는 완료된 파일의 크기 또는 도착한 만큼의 크기입니다.
+형식을 바꾸는 이후 버전의 Brivv는 "version"을 바꿉니다.
+
+종료 상태: 0 완료, 1 완료했으나 쿠키를 저장할 수 없음(--save-cookies), 2 잘못된 사용법,
+3 페이지 또는 따라간 페이지를 가져올 수 없거나, 시간이 초과되었거나, 두 번째 요청에서
+리디렉션되었거나, 200 이외의 코드로 끝남(표준 오류에 표시), 4 다운로드가 실패했거나 시간이
+초과되었거나 건너뜀(파일과 이유를 표준 오류에 표시), 5 취소됨(Ctrl+C), 6 책갈피 파일이
+없거나 읽을 수 없음, 7 @PATH에 책갈피가 없음, 8 @PATH가 둘 이상의 노드에 해당함, 9 @PATH가
+폴더이거나 주소가 없는 책갈피임, 10 bookmarks가 잘못된 줄 앞의 노드를 출력함, 11 retry의
+보고서 FILE이 없거나 읽을 수 없거나 보고서가 아님(이유는 표준 오류에 표시), 또는 --report나
+retry의 보고서를 기록할 수 없음.
+종료 상태가 6에서 9 사이이거나 보고서를 읽을 수 없으면 아무것도 가져오지 않습니다.
+
+예: 디렉터리 목록의 ZIP 파일을 ~/zips에 다운로드하기:
+  brivv-cli get --types ZIP -d ~/zips http://example.org/files/
+</translation>
     </message>
     <message>
         <source>retry takes the options of its report; %1 cannot be given to it</source>
-        <translation type="unfinished"></translation>
+        <translation>retry는 보고서의 옵션을 사용합니다. %1은(는) 지정할 수 없습니다</translation>
     </message>
     <message>
         <source>retry saves into the folder its report names, and rewrites that report</source>
-        <translation type="unfinished"></translation>
+        <translation>retry는 보고서에 적힌 폴더에 저장하고 그 보고서를 다시 씁니다</translation>
     </message>
     <message>
         <source>the report FILE is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>보고서 FILE이 없습니다</translation>
     </message>
     <message>
         <source>only one report FILE is taken</source>
-        <translation type="unfinished"></translation>
+        <translation>보고서 FILE은 하나만 지정할 수 있습니다</translation>
     </message>
     <message>
         <source>--report belongs to get and follow</source>
-        <translation type="unfinished"></translation>
+        <translation>--report는 get과 follow에만 쓸 수 있습니다</translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) not downloaded:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>다운로드하지 않은 파일 %n개:</numerusform></translation>
     </message>
     <message>
-        <source>the cookies cannot be saved as &quot;%1&quot;: it is a folder</source>
-        <translation type="unfinished"></translation>
+        <source>the cookies cannot be saved as "%1": it is a folder</source>
+        <translation>쿠키를 "%1"(으)로 저장할 수 없습니다: 폴더입니다</translation>
     </message>
     <message>
-        <source>the cookies cannot be saved as &quot;%1&quot;: its folder does not exist</source>
-        <translation type="unfinished"></translation>
+        <source>the cookies cannot be saved as "%1": its folder does not exist</source>
+        <translation>쿠키를 "%1"(으)로 저장할 수 없습니다: 해당 폴더가 없습니다</translation>
     </message>
 </context>
 <context>
@@ -911,15 +1032,15 @@ Example: download the ZIP files of a directory listing into ~/zips:
         <translation>닫기</translation>
     </message>
     <message>
-        <source>Delete: &quot;%1&quot;?</source>
-        <translation>&quot;%1&quot;을(를) 삭제하시겠습니까?</translation>
+        <source>Delete: "%1"?</source>
+        <translation>"%1"을(를) 삭제하시겠습니까?</translation>
     </message>
 </context>
 <context>
     <name>brivv::TDesktopNotifier</name>
     <message>
         <source>Show Brivv!</source>
-        <translation type="unfinished"></translation>
+        <translation>Brivv! 표시</translation>
     </message>
 </context>
 <context>
@@ -968,8 +1089,8 @@ Example: download the ZIP files of a directory listing into ~/zips:
 <context>
     <name>brivv::THelpViewer</name>
     <message>
-        <source>The help index &quot;%1&quot; cannot be read.</source>
-        <translation>도움말 색인 &quot;%1&quot;을(를) 읽을 수 없습니다.</translation>
+        <source>The help index "%1" cannot be read.</source>
+        <translation>도움말 색인 "%1"을(를) 읽을 수 없습니다.</translation>
     </message>
     <message>
         <source>Brivv! Help</source>
@@ -1338,12 +1459,12 @@ Example: download the ZIP files of a directory listing into ~/zips:
         <translation>속성(&amp;P)...</translation>
     </message>
     <message>
-        <source>The settings could not be saved:<byte value="xd"/>%1</source>
-        <translation>설정을 저장할 수 없습니다:<byte value="xd"/>%1</translation>
+        <source>The settings could not be saved:<byte value="xd" />%1</source>
+        <translation>설정을 저장할 수 없습니다:<byte value="xd" />%1</translation>
     </message>
     <message>
-        <source>No web browser could be started to open &quot;%1&quot;.</source>
-        <translation>&quot;%1&quot;을(를) 열 웹 브라우저를 시작할 수 없습니다.</translation>
+        <source>No web browser could be started to open "%1".</source>
+        <translation>"%1"을(를) 열 웹 브라우저를 시작할 수 없습니다.</translation>
     </message>
     <message>
         <source>Select Links</source>
@@ -1356,35 +1477,35 @@ Example: download the ZIP files of a directory listing into ~/zips:
     <message>
         <source>Run Re&amp;port...</source>
         <comment>File menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>실행 보고서(&amp;P)...</translation>
     </message>
     <message>
         <source>1 file downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>파일 1개 다운로드됨</translation>
     </message>
     <message>
         <source>%1 files downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>파일 %1개 다운로드됨</translation>
     </message>
     <message>
         <source>1 page followed</source>
-        <translation type="unfinished"></translation>
+        <translation>페이지 1개 따라감</translation>
     </message>
     <message>
         <source>%1 pages followed</source>
-        <translation type="unfinished"></translation>
+        <translation>페이지 %1개 따라감</translation>
     </message>
     <message>
         <source>, %1 failed</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1개 실패</translation>
     </message>
     <message>
-        <source>The folder &quot;%1&quot; the files were saved to is not there any more.</source>
-        <translation type="unfinished"></translation>
+        <source>The folder "%1" the files were saved to is not there any more.</source>
+        <translation>파일을 저장한 폴더 "%1"이(가) 더 이상 없습니다.</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished">경고</translation>
+        <translation>경고</translation>
     </message>
 </context>
 <context>
@@ -1493,7 +1614,7 @@ Example: download the ZIP files of a directory listing into ~/zips:
         <translation>동시 다운로드 수(&amp;D):</translation>
     </message>
     <message>
-        <source>the system&apos;s certificates</source>
+        <source>the system's certificates</source>
         <translation>시스템 인증서</translation>
     </message>
     <message>
@@ -1549,107 +1670,107 @@ Example: download the ZIP files of a directory listing into ~/zips:
         <translation>오류</translation>
     </message>
     <message>
-        <source>The settings could not be saved:<byte value="xd"/>%1</source>
-        <translation>설정을 저장할 수 없습니다:<byte value="xd"/>%1</translation>
+        <source>The settings could not be saved:<byte value="xd" />%1</source>
+        <translation>설정을 저장할 수 없습니다:<byte value="xd" />%1</translation>
     </message>
     <message>
         <source>&amp;Notify When Done While Minimized</source>
-        <translation type="unfinished"></translation>
+        <translation>최소화 중 완료 시 알림(&amp;N)</translation>
     </message>
     <message>
         <source>no cookies</source>
-        <translation type="unfinished"></translation>
+        <translation>쿠키 없음</translation>
     </message>
     <message>
         <source>Cookies &amp;file:</source>
-        <translation type="unfinished"></translation>
+        <translation>쿠키 파일(&amp;F):</translation>
     </message>
     <message>
         <source>no limit</source>
-        <translation type="unfinished"></translation>
+        <translation>제한 없음</translation>
     </message>
     <message>
         <source>&amp;Limit rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>속도 제한(&amp;L):</translation>
     </message>
     <message>
         <source>bytes per second (such as 200k or 1.5M)</source>
-        <translation type="unfinished"></translation>
+        <translation>초당 바이트(예: 200k, 1.5M)</translation>
     </message>
     <message>
         <source>Cookies file</source>
-        <translation type="unfinished"></translation>
+        <translation>쿠키 파일</translation>
     </message>
     <message>
         <source>Cookies (*.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>쿠키 (*.txt);;모든 파일 (*)</translation>
     </message>
 </context>
 <context>
     <name>brivv::TRunReportDlg</name>
     <message>
         <source>done</source>
-        <translation type="unfinished"></translation>
+        <translation>완료</translation>
     </message>
     <message>
         <source>present</source>
-        <translation type="unfinished"></translation>
+        <translation>있음</translation>
     </message>
     <message>
         <source>failed</source>
-        <translation type="unfinished"></translation>
+        <translation>실패</translation>
     </message>
     <message>
         <source>skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>건너뜀</translation>
     </message>
     <message>
         <source>cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>취소됨</translation>
     </message>
     <message>
         <source>not tried</source>
-        <translation type="unfinished"></translation>
+        <translation>시도하지 않음</translation>
     </message>
     <message>
         <source>Run Report</source>
-        <translation type="unfinished"></translation>
+        <translation>실행 보고서</translation>
     </message>
     <message>
         <source>Files: %1 done, %2 present, %3 not downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>파일: 완료 %1, 있음 %2, 다운로드 안 됨 %3</translation>
     </message>
     <message>
         <source>Outcome</source>
-        <translation type="unfinished"></translation>
+        <translation>결과</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>이름</translation>
     </message>
     <message>
         <source>Reason</source>
-        <translation type="unfinished"></translation>
+        <translation>이유</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>상태</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>주소</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished">복사(&amp;C)</translation>
+        <translation>복사(&amp;C)</translation>
     </message>
     <message>
         <source>Retry &amp;Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>실패한 항목 다시 시도(&amp;F)</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">닫기</translation>
+        <translation>닫기</translation>
     </message>
 </context>
 <context>
@@ -1703,20 +1824,20 @@ Example: download the ZIP files of a directory listing into ~/zips:
         <translation>속성(&amp;P)...</translation>
     </message>
     <message>
-        <source>Unable to delete directory.<byte value="xd"/>No Directory Selected.</source>
-        <translation>디렉터리를 삭제할 수 없습니다.<byte value="xd"/>선택한 디렉터리가 없습니다.</translation>
+        <source>Unable to delete directory.<byte value="xd" />No Directory Selected.</source>
+        <translation>디렉터리를 삭제할 수 없습니다.<byte value="xd" />선택한 디렉터리가 없습니다.</translation>
     </message>
     <message>
-        <source>Unable to delete directory.<byte value="xd"/>&quot;%1&quot; holds your home directory.</source>
-        <translation>디렉터리를 삭제할 수 없습니다.<byte value="xd"/>&quot;%1&quot;에 홈 디렉터리가 들어 있습니다.</translation>
+        <source>Unable to delete directory.<byte value="xd" />"%1" holds your home directory.</source>
+        <translation>디렉터리를 삭제할 수 없습니다.<byte value="xd" />"%1"에 홈 디렉터리가 들어 있습니다.</translation>
     </message>
     <message>
-        <source>Move the Directory &quot;%1&quot; to the Trash?</source>
-        <translation>디렉터리 &quot;%1&quot;을(를) 휴지통으로 옮기시겠습니까?</translation>
+        <source>Move the Directory "%1" to the Trash?</source>
+        <translation>디렉터리 "%1"을(를) 휴지통으로 옮기시겠습니까?</translation>
     </message>
     <message>
-        <source>Unable to delete directory &quot;%1&quot;</source>
-        <translation>디렉터리 &quot;%1&quot;을(를) 삭제할 수 없습니다</translation>
+        <source>Unable to delete directory "%1"</source>
+        <translation>디렉터리 "%1"을(를) 삭제할 수 없습니다</translation>
     </message>
     <message>
         <source>No Files Selected.</source>
@@ -1729,8 +1850,8 @@ Example: download the ZIP files of a directory listing into ~/zips:
         </translation>
     </message>
     <message>
-        <source>Unable to move to the Trash:<byte value="xd"/>%1</source>
-        <translation>휴지통으로 옮길 수 없습니다:<byte value="xd"/>%1</translation>
+        <source>Unable to move to the Trash:<byte value="xd" />%1</source>
+        <translation>휴지통으로 옮길 수 없습니다:<byte value="xd" />%1</translation>
     </message>
     <message numerus="yes">
         <source>Move Selected Files (%n)?</source>
@@ -1745,32 +1866,32 @@ Example: download the ZIP files of a directory listing into ~/zips:
         </translation>
     </message>
     <message>
-        <source>Select &quot;Move To&quot; Location</source>
+        <source>Select "Move To" Location</source>
         <translation>이동할 위치 선택</translation>
     </message>
     <message>
-        <source>Select &quot;Copy To&quot; Location</source>
+        <source>Select "Copy To" Location</source>
         <translation>복사할 위치 선택</translation>
     </message>
     <message>
-        <source>Can&apos;t Move to the Source Directory</source>
+        <source>Can't Move to the Source Directory</source>
         <translation>원본 디렉터리로는 이동할 수 없습니다</translation>
     </message>
     <message>
-        <source>Can&apos;t Copy to the Source Directory</source>
+        <source>Can't Copy to the Source Directory</source>
         <translation>원본 디렉터리로는 복사할 수 없습니다</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; exists in &quot;%2&quot;.<byte value="xd"/>Replace it?</source>
-        <translation>&quot;%2&quot;에 &quot;%1&quot; 파일이 이미 있습니다.<byte value="xd"/>바꾸시겠습니까?</translation>
+        <source>The file "%1" exists in "%2".<byte value="xd" />Replace it?</source>
+        <translation>"%2"에 "%1" 파일이 이미 있습니다.<byte value="xd" />바꾸시겠습니까?</translation>
     </message>
     <message>
-        <source>Unable to move:<byte value="xd"/>%1</source>
-        <translation>이동할 수 없습니다:<byte value="xd"/>%1</translation>
+        <source>Unable to move:<byte value="xd" />%1</source>
+        <translation>이동할 수 없습니다:<byte value="xd" />%1</translation>
     </message>
     <message>
-        <source>Unable to copy:<byte value="xd"/>%1</source>
-        <translation>복사할 수 없습니다:<byte value="xd"/>%1</translation>
+        <source>Unable to copy:<byte value="xd" />%1</source>
+        <translation>복사할 수 없습니다:<byte value="xd" />%1</translation>
     </message>
 </context>
 <context>
@@ -1878,7 +1999,7 @@ Example: download the ZIP files of a directory listing into ~/zips:
         <translation>Brivv 불러오는 중...</translation>
     </message>
     <message>
-        <source>Done!  Let&apos;s Go Brivv!</source>
+        <source>Done!  Let's Go Brivv!</source>
         <translation>완료!  Brivv 시작!</translation>
     </message>
     <message>
@@ -1950,8 +2071,8 @@ then run the setup program again.</source>
         <translation>%1에 해당하는 패키지를 알 수 없습니다.</translation>
     </message>
     <message>
-        <source>The group &quot;Libraries&quot; brings %1: include it on the components page.</source>
-        <translation>&quot;라이브러리&quot; 그룹이 %1을(를) 제공합니다: 구성 요소 페이지에서 포함하십시오.</translation>
+        <source>The group "Libraries" brings %1: include it on the components page.</source>
+        <translation>"라이브러리" 그룹이 %1을(를) 제공합니다: 구성 요소 페이지에서 포함하십시오.</translation>
     </message>
     <message>
         <source>Nothing was installed.</source>
@@ -2037,11 +2158,11 @@ then run the setup program again.</source>
     </message>
     <message>
         <source>It is strongly recommended that you exit all Windows programs before running this setup. If you need to close any programs, click Cancel to quit the setup and then close the programs.</source>
-        <translation>이 설치 프로그램을 실행하기 전에 실행 중인 모든 프로그램을 끝내는 것을 강력히 권장합니다. 프로그램을 닫아야 하면 &quot;취소&quot;를 클릭하여 설치를 끝낸 다음 프로그램을 닫으십시오.</translation>
+        <translation>이 설치 프로그램을 실행하기 전에 실행 중인 모든 프로그램을 끝내는 것을 강력히 권장합니다. 프로그램을 닫아야 하면 "취소"를 클릭하여 설치를 끝낸 다음 프로그램을 닫으십시오.</translation>
     </message>
     <message>
         <source>Click Next to continue with the installation.</source>
-        <translation>설치를 계속하려면 &quot;다음&quot;을 클릭하십시오.</translation>
+        <translation>설치를 계속하려면 "다음"을 클릭하십시오.</translation>
     </message>
     <message>
         <source>Select components to install</source>
@@ -2104,7 +2225,7 @@ then run the setup program again.</source>
         <translation>마침</translation>
     </message>
     <message>
-        <source>The shared libraries of the HTTP component (libcurl, libsodium and what they need) that this system lacks, installed in the destination&apos;s lib folder: %1 of %2.</source>
+        <source>The shared libraries of the HTTP component (libcurl, libsodium and what they need) that this system lacks, installed in the destination's lib folder: %1 of %2.</source>
         <translation>이 시스템에 없는 HTTP 구성 요소의 공유 라이브러리(libcurl, libsodium 및 이들이 필요로 하는 것)로, 대상의 lib 폴더에 설치됩니다: %2개 중 %1개.</translation>
     </message>
     <message>

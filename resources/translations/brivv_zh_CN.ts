@@ -1,15 +1,15 @@
-<?xml version="1.0" encoding="utf-8"?>
+<?xml version='1.0' encoding='utf-8'?>
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="en">
 <context>
     <name>CliOptions</name>
     <message>
         <source>--save-cookies takes a file name</source>
-        <translation type="unfinished"></translation>
+        <translation>--save-cookies 需要一个文件名</translation>
     </message>
     <message>
         <source>--limit-rate takes bytes per second, such as 500, 200k or 1.5M</source>
-        <translation type="unfinished"></translation>
+        <translation>--limit-rate 接受每秒字节数，例如 500、200k 或 1.5M</translation>
     </message>
 </context>
 <context>
@@ -43,109 +43,109 @@
     <name>Json</name>
     <message>
         <source>text after the end of the document</source>
-        <translation type="unfinished"></translation>
+        <translation>文档结束后还有文本</translation>
     </message>
     <message>
         <source>line %1, column %2: </source>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 行，第 %2 列： </translation>
     </message>
     <message>
         <source>not a JSON value</source>
-        <translation type="unfinished"></translation>
+        <translation>不是 JSON 值</translation>
     </message>
     <message>
         <source>too many values</source>
-        <translation type="unfinished"></translation>
+        <translation>值过多</translation>
     </message>
     <message>
         <source>the document ends too early</source>
-        <translation type="unfinished"></translation>
+        <translation>文档过早结束</translation>
     </message>
     <message>
         <source>a number without digits after its point</source>
-        <translation type="unfinished"></translation>
+        <translation>小数点后没有数字的数字</translation>
     </message>
     <message>
         <source>a number without digits in its exponent</source>
-        <translation type="unfinished"></translation>
+        <translation>指数部分没有数字的数字</translation>
     </message>
     <message>
         <source>a number too long</source>
-        <translation type="unfinished"></translation>
+        <translation>数字过长</translation>
     </message>
     <message>
         <source>a \u escape without four hexadecimal digits</source>
-        <translation type="unfinished"></translation>
+        <translation>\u 转义后没有四位十六进制数字</translation>
     </message>
     <message>
         <source>a string without its closing quote</source>
-        <translation type="unfinished"></translation>
+        <translation>缺少右引号的字符串</translation>
     </message>
     <message>
         <source>a string too long</source>
-        <translation type="unfinished"></translation>
+        <translation>字符串过长</translation>
     </message>
     <message>
         <source>a control character inside a string</source>
-        <translation type="unfinished"></translation>
+        <translation>字符串中有控制字符</translation>
     </message>
     <message>
         <source>a string that is not valid UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>不是有效 UTF-8 的字符串</translation>
     </message>
     <message>
         <source>a lone low surrogate</source>
-        <translation type="unfinished"></translation>
+        <translation>孤立的低代理项</translation>
     </message>
     <message>
         <source>a lone high surrogate</source>
-        <translation type="unfinished"></translation>
+        <translation>孤立的高代理项</translation>
     </message>
     <message>
         <source>an unknown escape inside a string</source>
-        <translation type="unfinished"></translation>
+        <translation>字符串中有未知的转义</translation>
     </message>
     <message>
         <source>arrays and objects nested too deep</source>
-        <translation type="unfinished"></translation>
+        <translation>数组和对象嵌套过深</translation>
     </message>
     <message>
         <source>an array without its closing bracket</source>
-        <translation type="unfinished"></translation>
+        <translation>缺少右方括号的数组</translation>
     </message>
     <message>
         <source>an array item not followed by a comma or a closing bracket</source>
-        <translation type="unfinished"></translation>
+        <translation>数组项后面既没有逗号也没有右方括号</translation>
     </message>
     <message>
         <source>a member without a name</source>
-        <translation type="unfinished"></translation>
+        <translation>没有名称的成员</translation>
     </message>
     <message>
         <source>a member name not followed by a colon</source>
-        <translation type="unfinished"></translation>
+        <translation>成员名称后面没有冒号</translation>
     </message>
     <message>
         <source>an object without its closing brace</source>
-        <translation type="unfinished"></translation>
+        <translation>缺少右花括号的对象</translation>
     </message>
     <message>
         <source>a member not followed by a comma or a closing brace</source>
-        <translation type="unfinished"></translation>
+        <translation>成员后面既没有逗号也没有右花括号</translation>
     </message>
 </context>
 <context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <extracomment>&quot;LTR&quot; for a language written left to right, &quot;RTL&quot; for one written right to left (Hebrew).</extracomment>
+        <extracomment>"LTR" for a language written left to right, "RTL" for one written right to left (Hebrew).</extracomment>
         <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>TAtomicFile</name>
     <message>
-        <source>%1 &quot;%2&quot;: %3</source>
+        <source>%1 "%2": %3</source>
         <translation>%1“%2”：%3</translation>
     </message>
     <message>
@@ -153,7 +153,7 @@
         <translation>无法创建名称为空的目录</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; exists and is not a directory</source>
+        <source>"%1" exists and is not a directory</source>
         <translation>“%1”已存在且不是目录</translation>
     </message>
     <message>
@@ -169,11 +169,11 @@
         <translation>无法检查</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a regular file</source>
+        <source>"%1" is not a regular file</source>
         <translation>“%1”不是普通文件</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is larger than %2 MiB</source>
+        <source>"%1" is larger than %2 MiB</source>
         <translation>“%1”大于 %2 MiB</translation>
     </message>
     <message>
@@ -205,22 +205,22 @@
         <translation>无法打开目录</translation>
     </message>
     <message>
-        <source>another program has kept &quot;%1&quot; locked for %2 seconds</source>
+        <source>another program has kept "%1" locked for %2 seconds</source>
         <translation>另一个程序已将“%1”锁定了 %2 秒</translation>
     </message>
 </context>
 <context>
     <name>TBookmarkFile</name>
     <message>
-        <source>Invalid level (%1) for item &quot;%2&quot;</source>
+        <source>Invalid level (%1) for item "%2"</source>
         <translation>项目“%2”的层级（%1）无效</translation>
     </message>
     <message>
-        <source>The bookmark file could not be read; it is left as it is:<byte value="xd"/>%1</source>
-        <translation>无法读取书签文件；文件保持原样：<byte value="xd"/>%1</translation>
+        <source>The bookmark file could not be read; it is left as it is:<byte value="xd" />%1</source>
+        <translation>无法读取书签文件；文件保持原样：<byte value="xd" />%1</translation>
     </message>
     <message>
-        <source>The bookmark file &quot;%1&quot; could not be read at start and was left as it is; this run&apos;s bookmark changes are not saved.</source>
+        <source>The bookmark file "%1" could not be read at start and was left as it is; this run's bookmark changes are not saved.</source>
         <translation>启动时无法读取书签文件“%1”，文件保持原样；本次运行对书签的更改不会保存。</translation>
     </message>
 </context>
@@ -259,8 +259,8 @@
         <translation>已取消。</translation>
     </message>
     <message>
-        <source>The following Error has occured:<byte value="xd"/><byte value="xd"/>&quot;%1&quot;<byte value="xd"/><byte value="xd"/>File(s) may be missing or damaged.<byte value="xd"/>Correct problem and press &quot;Selected&quot; to Resume.</source>
-        <translation>发生以下错误：<byte value="xd"/><byte value="xd"/>“%1”<byte value="xd"/><byte value="xd"/>文件可能缺失或损坏。<byte value="xd"/>请解决问题后按“所选”继续。</translation>
+        <source>The following Error has occured:<byte value="xd" /><byte value="xd" />"%1"<byte value="xd" /><byte value="xd" />File(s) may be missing or damaged.<byte value="xd" />Correct problem and press "Selected" to Resume.</source>
+        <translation>发生以下错误：<byte value="xd" /><byte value="xd" />“%1”<byte value="xd" /><byte value="xd" />文件可能缺失或损坏。<byte value="xd" />请解决问题后按“所选”继续。</translation>
     </message>
     <message>
         <source>Clear History?</source>
@@ -279,7 +279,7 @@
         <translation>%1（从 %2 处继续）</translation>
     </message>
     <message>
-        <source>Remove Partial File: &quot;%1&quot;?</source>
+        <source>Remove Partial File: "%1"?</source>
         <translation>删除不完整的文件“%1”？</translation>
     </message>
     <message>
@@ -316,9 +316,7 @@
     </message>
     <message numerus="yes">
         <source>Waiting %n s (server busy)...</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>正在等待 %n 秒（服务器繁忙）...</numerusform></translation>
     </message>
 </context>
 <context>
@@ -340,7 +338,7 @@
         <translation>设置未保存，保留现有文件：%1</translation>
     </message>
     <message>
-        <source>settings not saved, the existing file is kept: &quot;%1&quot; was changed by another program and is no settings file (line %2)</source>
+        <source>settings not saved, the existing file is kept: "%1" was changed by another program and is no settings file (line %2)</source>
         <translation>设置未保存，保留现有文件：“%1”已被其他程序更改，不再是设置文件（第 %2 行）</translation>
     </message>
     <message>
@@ -374,11 +372,11 @@
         <translation>未指定输出文件。</translation>
     </message>
     <message>
-        <source>Cannot create &quot;%1&quot;: %2</source>
+        <source>Cannot create "%1": %2</source>
         <translation>无法创建“%1”：%2</translation>
     </message>
     <message>
-        <source>Cannot continue &quot;%1&quot;: %2</source>
+        <source>Cannot continue "%1": %2</source>
         <translation>无法续传“%1”：%2</translation>
     </message>
     <message>
@@ -394,7 +392,7 @@
         <translation>无法写入输出文件：%1</translation>
     </message>
     <message>
-        <source>Cannot write &quot;%1&quot;: %2</source>
+        <source>Cannot write "%1": %2</source>
         <translation>无法写入“%1”：%2</translation>
     </message>
 </context>
@@ -412,7 +410,7 @@
 <context>
     <name>TPasswordProtect</name>
     <message>
-        <source>%1 &quot;%2&quot;: %3</source>
+        <source>%1 "%2": %3</source>
         <translation>%1“%2”：%3</translation>
     </message>
     <message>
@@ -424,23 +422,23 @@
         <translation>无法检查密码密钥</translation>
     </message>
     <message>
-        <source>the password key &quot;%1&quot; is not a regular file</source>
+        <source>the password key "%1" is not a regular file</source>
         <translation>密码密钥“%1”不是普通文件</translation>
     </message>
     <message>
-        <source>the password key &quot;%1&quot; belongs to another user</source>
+        <source>the password key "%1" belongs to another user</source>
         <translation>密码密钥“%1”属于其他用户</translation>
     </message>
     <message>
-        <source>the password key &quot;%1&quot; is open to other users (mode %2, must be 0600)</source>
+        <source>the password key "%1" is open to other users (mode %2, must be 0600)</source>
         <translation>密码密钥“%1”对其他用户开放（权限 %2，必须为 0600）</translation>
     </message>
     <message>
-        <source>the password key &quot;%1&quot; has the wrong size</source>
+        <source>the password key "%1" has the wrong size</source>
         <translation>密码密钥“%1”大小不正确</translation>
     </message>
     <message>
-        <source>cannot read the password key &quot;%1&quot;</source>
+        <source>cannot read the password key "%1"</source>
         <translation>无法读取密码密钥“%1”</translation>
     </message>
     <message>
@@ -456,11 +454,11 @@
         <translation>无法初始化加密库</translation>
     </message>
     <message>
-        <source>there is no password key &quot;%1&quot;</source>
+        <source>there is no password key "%1"</source>
         <translation>密码密钥“%1”不存在</translation>
     </message>
     <message>
-        <source>the password key &quot;%1&quot; vanished</source>
+        <source>the password key "%1" vanished</source>
         <translation>密码密钥“%1”已消失</translation>
     </message>
     <message>
@@ -502,7 +500,7 @@
         <translation>无法读取书签文件：%1</translation>
     </message>
     <message>
-        <source>there is no bookmark file &quot;%1&quot;</source>
+        <source>there is no bookmark file "%1"</source>
         <translation>书签文件“%1”不存在</translation>
     </message>
     <message>
@@ -510,7 +508,7 @@
         <translation>%1：%2；仅读取了此前的行</translation>
     </message>
     <message>
-        <source>no bookmark or folder at &quot;%1&quot;</source>
+        <source>no bookmark or folder at "%1"</source>
         <translation>“%1”处没有书签或文件夹</translation>
     </message>
     <message>
@@ -518,15 +516,15 @@
         <translation> 以及另外 %1 个</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; names %2 bookmarks or folders: %3; give one of these paths</source>
+        <source>"%1" names %2 bookmarks or folders: %3; give one of these paths</source>
         <translation>“%1”对应 %2 个书签或文件夹：%3；请给出其中一个路径</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is a folder, not a bookmark</source>
+        <source>"%1" is a folder, not a bookmark</source>
         <translation>“%1”是文件夹，不是书签</translation>
     </message>
     <message>
-        <source>the bookmark &quot;%1&quot; has no address</source>
+        <source>the bookmark "%1" has no address</source>
         <translation>书签“%1”没有地址</translation>
     </message>
     <message>
@@ -614,15 +612,15 @@
         <translation>未尝试：下载在此之前已停止</translation>
     </message>
     <message>
-        <source>Try &apos;brivv-cli --help&apos; for more information.</source>
-        <translation>请尝试执行 &apos;brivv-cli --help&apos; 以获取更多信息。</translation>
+        <source>Try 'brivv-cli --help' for more information.</source>
+        <translation>请尝试执行 'brivv-cli --help' 以获取更多信息。</translation>
     </message>
     <message>
         <source>%1 (using defaults)</source>
         <translation>%1（使用默认值）</translation>
     </message>
     <message>
-        <source>the save-to directory &quot;%1&quot; does not exist</source>
+        <source>the save-to directory "%1" does not exist</source>
         <translation>保存目录“%1”不存在</translation>
     </message>
     <message>
@@ -651,7 +649,7 @@ Username: </source>
         <source>Usage: brivv-cli COMMAND [options] ADDRESS
        brivv-cli retry [options] FILE
        brivv-cli bookmarks [--format json]
-Lists a web page&apos;s links and files, downloads its files, or follows its links.
+Lists a web page's links and files, downloads its files, or follows its links.
 
 Commands:
   list     retrieve the page; print its file list, then its link list
@@ -664,7 +662,7 @@ Commands:
            present, with the options of its run, into its save-to directory; then write
            their new outcomes into FILE (takes only --user, --password-file,
            --config-dir and -q)
-  bookmarks  print the bookmarks of Brivv&apos;s window ($XDG_DATA_HOME/brivv/Bookmark.txt)
+  bookmarks  print the bookmarks of Brivv's window ($XDG_DATA_HOME/brivv/Bookmark.txt)
   --help, --version
 
 Options (for this run only; nothing given here is saved):
@@ -672,13 +670,13 @@ Options (for this run only; nothing given here is saved):
                            else your download directory)
       --all                get: download all files of checked types, also present ones;
                            an existing file is kept and the new one gets a numbered name
-                           (&quot;a-0001.zip&quot;) unless --overwrite is given
+                           ("a-0001.zip") unless --overwrite is given
       --select TEXT        get: download only the files whose name, address or description
                            contains TEXT (letter case ignored); follow: follow only the
                            links that match
       --get new|all        follow: afterwards download the gathered files (new or all)
-      --types LIST         the file types, comma-separated; a leading &quot;-&quot; lists a type
-                           unchecked: ZIP,JPG,-GIF (default: Brivv&apos;s file types)
+      --types LIST         the file types, comma-separated; a leading "-" lists a type
+                           unchecked: ZIP,JPG,-GIF (default: Brivv's file types)
       --overwrite          a download may replace a local file of the same name
       --accumulate         keep the lists when a new page of the same site is shown
       --show-tags          the page text shows the tags too
@@ -686,37 +684,37 @@ Options (for this run only; nothing given here is saved):
       --selected-types-only  files of unchecked types are left out of the file list
       --user NAME          answer a login question with this user name; the password comes
                            from --password-file FILE, else $BRIVV_PASSWORD, else a prompt;
-                           these answer only logins asked by ADDRESS&apos;s scheme, host and port
+                           these answer only logins asked by ADDRESS's scheme, host and port
       --password-file FILE the file whose first line is the password
       --on-timeout retry|skip|abort   the answer when a server stops answering (default skip)
       --timeout SECONDS    seconds without an answer before --on-timeout applies
                            (default 20)
       --parallel N         download up to N files, or fetch up to N pages of follow, at
-                           once, 1 to 64 (default: the &quot;Downloads at once&quot; setting, 1
+                           once, 1 to 64 (default: the "Downloads at once" setting, 1
                            unless changed); to a server that speaks HTTP/2 they go as
                            streams of one connection, to any other over at most 8
-      --ca-certificate FILE  trust the certificates of FILE (PEM) instead of the system&apos;s
-                           (default: the &quot;CACertificateFile&quot; setting, else $SSL_CERT_FILE)
-      --ca-directory DIR   trust the hashed certificates of DIR instead of the system&apos;s
+      --ca-certificate FILE  trust the certificates of FILE (PEM) instead of the system's
+                           (default: the "CACertificateFile" setting, else $SSL_CERT_FILE)
+      --ca-directory DIR   trust the hashed certificates of DIR instead of the system's
                            (default: the setting, else $SSL_CERT_DIR)
       --insecure           accept any certificate for this run (a warning says so)
       --wait SECONDS       pause between two requests to one host, 0 to 600 (default 0)
-      --cookies FILE       send the cookies of FILE, a Netscape cookies.txt as browsers&apos;
+      --cookies FILE       send the cookies of FILE, a Netscape cookies.txt as browsers'
                            export add-ons write it, where they belong (default: the
-                           &quot;Cookies file&quot; setting, none unless set); a line that is not a
+                           "Cookies file" setting, none unless set); a line that is not a
                            cookie is skipped with a warning naming its number. Cookies the
                            servers set are kept for the run
       --save-cookies FILE  at the end, write every cookie of the run to FILE (the same
                            format, mode 0600, replacing FILE whole); also without --cookies
       --limit-rate RATE    receive at most RATE bytes per second, all downloads together:
                            500, 200k (k = 1024), 1.5M (M = 1024 k); 0 for no limit
-                           (default: the &quot;Limit rate&quot; setting, none unless set)
+                           (default: the "Limit rate" setting, none unless set)
       --config-dir DIR     the settings directory (default $XDG_CONFIG_HOME/brivv)
       --format tsv|json    the list format (default tsv); bookmarks: json or the
                            indented list (tsv)
       --keep-partial       a download that fails, is cancelled (Ctrl+C) or is skipped after
                            a time-out keeps what arrived as NAME.part, to be continued by a
-                           later get (default: a failed one&apos;s is removed; for Ctrl+C and
+                           later get (default: a failed one's is removed; for Ctrl+C and
                            skips you are asked on a terminal, without one it is removed)
       --no-resume          get: a file whose NAME.part an earlier run kept is downloaded
                            from its first byte again, replacing NAME.part (default: only
@@ -741,27 +739,27 @@ then).
 Credentials entered for a login are kept, encrypted, for the next run.
 
 Bookmarks: bookmarks prints one line per node, indented by two blanks per level: a folder
-as its name and &quot;/&quot;, a bookmark as #N (its place in its folder), a TAB and its address,
-escaped as above. --format json gives {&quot;bookmarks&quot;: [...]} with folders as {&quot;type&quot;: &quot;folder&quot;,
-&quot;name&quot;: ..., &quot;children&quot;: [...]} and bookmarks as {&quot;type&quot;: &quot;bookmark&quot;, &quot;address&quot;: ...}; a byte
+as its name and "/", a bookmark as #N (its place in its folder), a TAB and its address,
+escaped as above. --format json gives {"bookmarks": [...]} with folders as {"type": "folder",
+"name": ..., "children": [...]} and bookmarks as {"type": "bookmark", "address": ...}; a byte
 that is not part of valid UTF-8 stands for the character of its value (Latin-1: the byte
 0xE9 becomes U+00E9), so the output is always valid UTF-8.
-@PATH stands for a bookmark&apos;s address wherever ADDRESS is asked for:
+@PATH stands for a bookmark's address wherever ADDRESS is asked for:
   brivv-cli list @Bookmarks/News/#2
   brivv-cli get @Bookmarks/News/http://example.org/today.html
-PATH runs from a top-level folder down, &quot;/&quot; between the parts; a part is a folder&apos;s name, a
-bookmark&apos;s address, or #N, the Nth node of that level (#N is always a place, never a name).
-Names are compared byte for byte and may hold &quot;/&quot;: a path that fits more than one node is
+PATH runs from a top-level folder down, "/" between the parts; a part is a folder's name, a
+bookmark's address, or #N, the Nth node of that level (#N is always a place, never a name).
+Names are compared byte for byte and may hold "/": a path that fits more than one node is
 refused, with the #N path of each. A bad line in the file is reported on standard error and
 the nodes before it are used. brivv-cli never writes the bookmark file.
 
-Report: a JSON object {&quot;version&quot;: 1, &quot;command&quot;: &quot;get&quot; or &quot;follow&quot;, &quot;options&quot;: [the
-options of the run as given], &quot;save_to&quot;: the absolute save-to directory, &quot;cancelled&quot;: true
-or false, &quot;pages&quot;: [{&quot;address&quot;, &quot;outcome&quot;, &quot;reason&quot;, &quot;status&quot;}], &quot;entries&quot;: [{&quot;name&quot;,
-&quot;address&quot;, &quot;local_path&quot;, &quot;bytes&quot;, &quot;outcome&quot;, &quot;reason&quot;, &quot;status&quot;}], &quot;totals&quot;: {&quot;entries&quot;,
-&quot;done&quot;, &quot;present&quot;, &quot;failed&quot;, &quot;skipped&quot;, &quot;cancelled&quot;, &quot;not tried&quot;, &quot;bytes&quot;}}. &quot;status&quot; is
-the HTTP status of the last reply (0: none came); &quot;bytes&quot; is the size of a file done, or
-what had arrived. A later version of Brivv that changes the format changes &quot;version&quot;.
+Report: a JSON object {"version": 1, "command": "get" or "follow", "options": [the
+options of the run as given], "save_to": the absolute save-to directory, "cancelled": true
+or false, "pages": [{"address", "outcome", "reason", "status"}], "entries": [{"name",
+"address", "local_path", "bytes", "outcome", "reason", "status"}], "totals": {"entries",
+"done", "present", "failed", "skipped", "cancelled", "not tried", "bytes"}}. "status" is
+the HTTP status of the last reply (0: none came); "bytes" is the size of a file done, or
+what had arrived. A later version of Brivv that changes the format changes "version".
 
 Exit status: 0 done; 1 done, but the cookies could not be saved (--save-cookies); 2 wrong
 usage; 3 the page, or a followed page, could not be retrieved, timed out, was redirected at
@@ -777,41 +775,156 @@ Nothing is retrieved after an exit status from 6 to 9, nor after a report that c
 Example: download the ZIP files of a directory listing into ~/zips:
   brivv-cli get --types ZIP -d ~/zips http://example.org/files/
 </source>
-        <translation type="unfinished"></translation>
+        <translation>用法：brivv-cli COMMAND [options] ADDRESS
+      brivv-cli retry [options] FILE
+      brivv-cli bookmarks [--format json]
+列出网页的链接和文件，下载其中的文件，或跟随其中的链接。
+
+命令：
+  list     获取页面；输出其文件列表，然后输出其链接列表
+  text     获取页面；输出其页面文本
+  get      获取页面；下载其中的新文件（已勾选类型中尚未存在于保存目录的文件）
+  follow   获取页面；逐页跟随同一主机的页面中的链接；然后输出收集到的列表，
+           或使用 --get 下载收集到的文件
+  retry    重新下载报告（--report）中未以 done 或 present 结束的文件，使用该次运行的
+           选项，下载到其保存目录；然后将这些文件的新结果写入 FILE（只接受 --user、
+           --password-file、--config-dir 和 -q）
+  bookmarks  输出 Brivv 窗口中的书签（$XDG_DATA_HOME/brivv/Bookmark.txt）
+  --help, --version
+
+选项（仅对本次运行有效；此处给出的内容都不会保存）：
+  -d, --save-to DIR        保存目录（默认：Brivv 上次使用的目录，
+                           否则为您的下载目录）
+      --all                get：下载已勾选类型的全部文件，包括已存在的文件；
+                           除非给出 --overwrite，否则保留已有文件，新文件使用
+                           带编号的名称（"a-0001.zip"）
+      --select TEXT        get：只下载名称、地址或描述中包含 TEXT 的文件
+                           （不区分大小写）；follow：只跟随匹配的链接
+      --get new|all        follow：随后下载收集到的文件（新文件或全部）
+      --types LIST         文件类型，以逗号分隔；开头带 "-" 的类型为未勾选：
+                           ZIP,JPG,-GIF（默认：Brivv 的文件类型）
+      --overwrite          下载可以替换同名的本地文件
+      --accumulate         显示同一站点的新页面时保留列表
+      --show-tags          页面文本中也显示标签
+      --no-linked-images   链接内的图像不作为目标
+      --selected-types-only  未勾选类型的文件不列入文件列表
+      --user NAME          用此用户名回答登录请求；密码来自 --password-file FILE，
+                           否则来自 $BRIVV_PASSWORD，否则提示输入；
+                           仅回答 ADDRESS 的协议、主机和端口所要求的登录
+      --password-file FILE 第一行为密码的文件
+      --on-timeout retry|skip|abort   服务器停止响应时的处理方式（默认 skip）
+      --timeout SECONDS    无响应多少秒后执行 --on-timeout
+                           （默认 20）
+      --parallel N         同时下载最多 N 个文件，或在 follow 中同时获取最多 N 个页面，
+                           取值 1 到 64（默认：“同时下载数”设置，未更改时为 1）；
+                           对支持 HTTP/2 的服务器作为同一连接中的多个流发送，
+                           对其他服务器最多使用 8 个连接
+      --ca-certificate FILE  信任 FILE（PEM）中的证书，而不是系统的证书
+                           （默认："CACertificateFile" 设置，否则为 $SSL_CERT_FILE）
+      --ca-directory DIR   信任 DIR 中以哈希命名的证书，而不是系统的证书
+                           （默认：该设置，否则为 $SSL_CERT_DIR）
+      --insecure           本次运行接受任何证书（会显示警告）
+      --wait SECONDS       对同一主机的两次请求之间暂停的秒数，0 到 600（默认 0）
+      --cookies FILE       将 FILE 中的 Cookie 发送到它们所属的地方；FILE 为浏览器的导出
+                           扩展所写的 Netscape cookies.txt（默认：“Cookie 文件”设置，
+                           未设置时不使用）；不是 Cookie 的行会被跳过，并给出注明其行号的
+                           警告。服务器设置的 Cookie 在本次运行中保留
+      --save-cookies FILE  结束时将本次运行的所有 Cookie 写入 FILE（相同格式，模式 0600，
+                           整个替换 FILE）；不使用 --cookies 时也有效
+      --limit-rate RATE    所有下载合计每秒最多接收 RATE 字节：500、200k（k = 1024）、
+                           1.5M（M = 1024 k）；0 表示不限制（默认：“限速”设置，
+                           未设置时不限制）
+      --config-dir DIR     设置目录（默认 $XDG_CONFIG_HOME/brivv）
+      --format tsv|json    列表格式（默认 tsv）；bookmarks：json 或
+                           缩进列表（tsv）
+      --keep-partial       下载失败、被取消（Ctrl+C）或超时后被跳过时，将已收到的部分
+                           保留为 NAME.part，供以后的 get 继续下载（默认：失败的下载
+                           会删除该部分；对于 Ctrl+C 和跳过，会在终端上询问，没有终端
+                           时删除）
+      --no-resume          get：对于之前运行保留了 NAME.part 的文件，从第一个字节重新下载，
+                           替换 NAME.part（默认：只请求剩余部分，并在服务器恰好发送
+                           同一文件的剩余部分时追加；否则自动从头开始）
+      --report FILE        get、follow：在运行结束时（包括被取消、Ctrl+C 或被信号停止时）
+                           将本次运行的报告写入 FILE：命令、其选项、页面，以及每个文件的
+                           结果（done、present、failed、skipped、cancelled、not tried）、
+                           原因和 HTTP 状态，格式为 JSON（参见下文的“报告”）
+  -q, --quiet              不显示进度
+
+输出：list 和 follow 每个条目输出一行：
+  file TAB new|present|unchecked TAB name TAB description TAB address
+  link TAB - TAB name TAB description TAB address
+（反斜杠写作 \\，TAB 写作 \t，换行写作 \n，回车写作 \r，0x00 到 0x1F 之间的
+其他字节写作 \xHH，ESC 即 \x1b）。
+get 和 follow --get 输出每个已下载文件的完整本地路径。下载内容先写入 NAME.part，
+只有以代码 200 完整接收后才改用其本来的名称，因此使用本来名称的文件总是完整的
+（使用 --overwrite 时，旧文件也只在此时才被替换）。
+登录时输入的凭据会加密保存，供下次运行使用。
+
+书签：bookmarks 每个节点输出一行，每一级缩进两个空格：文件夹输出为其名称和 "/"，
+书签输出为 #N（它在所在文件夹中的位置）、一个 TAB 和它的地址，转义方式同上。
+--format json 输出 {"bookmarks": [...]}，其中文件夹为 {"type": "folder",
+"name": ..., "children": [...]}，书签为 {"type": "bookmark", "address": ...}；
+不属于有效 UTF-8 的字节代表与其值相同的字符（Latin-1：字节 0xE9 变为 U+00E9），
+因此输出总是有效的 UTF-8。
+凡是需要 ADDRESS 的地方，都可以用 @PATH 表示书签的地址：
+  brivv-cli list @Bookmarks/News/#2
+  brivv-cli get @Bookmarks/News/http://example.org/today.html
+PATH 从顶层文件夹向下，各部分之间用 "/" 分隔；每一部分是文件夹的名称、书签的地址，
+或 #N，即该层的第 N 个节点（#N 始终表示位置，而不是名称）。名称逐字节比较，可以
+包含 "/"：符合多个节点的路径会被拒绝，并给出每个节点的 #N 路径。文件中的错误行会在
+标准错误输出中报告，并使用它之前的节点。brivv-cli 从不写入书签文件。
+
+报告：一个 JSON 对象 {"version": 1, "command": "get" 或 "follow", "options": [按给出
+形式列出的本次运行选项], "save_to": 保存目录的绝对路径, "cancelled": true 或 false,
+"pages": [{"address", "outcome", "reason", "status"}], "entries": [{"name", "address",
+"local_path", "bytes", "outcome", "reason", "status"}], "totals": {"entries", "done",
+"present", "failed", "skipped", "cancelled", "not tried", "bytes"}}。"status" 是最后一个
+应答的 HTTP 状态（0：没有收到应答）；"bytes" 是已完成文件的大小，或已收到的字节数。
+更改此格式的后续 Brivv 版本会更改 "version"。
+
+退出状态：0 完成；1 完成，但无法保存 Cookie（--save-cookies）；2 用法错误；3 页面或跟随的
+页面无法获取、超时、在第二次请求时被重定向，或以 200 以外的代码结束（在标准错误输出中
+指明）；4 下载失败、超时或被跳过（在标准错误输出中列出文件及原因）；5 已取消（Ctrl+C）；
+6 书签文件缺失或无法读取；7 @PATH 处没有书签；8 @PATH 符合多个节点；9 @PATH 是文件夹或
+没有地址的书签；10 bookmarks 输出了错误行之前的节点；11 retry 的报告 FILE 缺失、无法读取
+或不是报告（原因在标准错误输出中给出），或者无法写入 --report 或 retry 的报告。
+退出状态为 6 到 9 时，或报告无法读取时，不会获取任何内容。
+
+示例：将某个目录列表中的 ZIP 文件下载到 ~/zips：
+  brivv-cli get --types ZIP -d ~/zips http://example.org/files/
+</translation>
     </message>
     <message>
         <source>retry takes the options of its report; %1 cannot be given to it</source>
-        <translation type="unfinished"></translation>
+        <translation>retry 使用其报告中的选项；不能为其指定 %1</translation>
     </message>
     <message>
         <source>retry saves into the folder its report names, and rewrites that report</source>
-        <translation type="unfinished"></translation>
+        <translation>retry 保存到其报告指定的文件夹中，并重写该报告</translation>
     </message>
     <message>
         <source>the report FILE is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>缺少报告 FILE</translation>
     </message>
     <message>
         <source>only one report FILE is taken</source>
-        <translation type="unfinished"></translation>
+        <translation>只能指定一个报告 FILE</translation>
     </message>
     <message>
         <source>--report belongs to get and follow</source>
-        <translation type="unfinished"></translation>
+        <translation>--report 仅用于 get 和 follow</translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) not downloaded:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>%n 个文件未下载：</numerusform></translation>
     </message>
     <message>
-        <source>the cookies cannot be saved as &quot;%1&quot;: it is a folder</source>
-        <translation type="unfinished"></translation>
+        <source>the cookies cannot be saved as "%1": it is a folder</source>
+        <translation>无法将 Cookie 保存为“%1”：它是一个文件夹</translation>
     </message>
     <message>
-        <source>the cookies cannot be saved as &quot;%1&quot;: its folder does not exist</source>
-        <translation type="unfinished"></translation>
+        <source>the cookies cannot be saved as "%1": its folder does not exist</source>
+        <translation>无法将 Cookie 保存为“%1”：其所在文件夹不存在</translation>
     </message>
 </context>
 <context>
@@ -911,7 +1024,7 @@ Example: download the ZIP files of a directory listing into ~/zips:
         <translation>关闭</translation>
     </message>
     <message>
-        <source>Delete: &quot;%1&quot;?</source>
+        <source>Delete: "%1"?</source>
         <translation>删除“%1”？</translation>
     </message>
 </context>
@@ -919,7 +1032,7 @@ Example: download the ZIP files of a directory listing into ~/zips:
     <name>brivv::TDesktopNotifier</name>
     <message>
         <source>Show Brivv!</source>
-        <translation type="unfinished"></translation>
+        <translation>显示 Brivv!</translation>
     </message>
 </context>
 <context>
@@ -968,7 +1081,7 @@ Example: download the ZIP files of a directory listing into ~/zips:
 <context>
     <name>brivv::THelpViewer</name>
     <message>
-        <source>The help index &quot;%1&quot; cannot be read.</source>
+        <source>The help index "%1" cannot be read.</source>
         <translation>无法读取帮助索引“%1”。</translation>
     </message>
     <message>
@@ -1338,11 +1451,11 @@ Example: download the ZIP files of a directory listing into ~/zips:
         <translation>属性(&amp;P)...</translation>
     </message>
     <message>
-        <source>The settings could not be saved:<byte value="xd"/>%1</source>
-        <translation>无法保存设置：<byte value="xd"/>%1</translation>
+        <source>The settings could not be saved:<byte value="xd" />%1</source>
+        <translation>无法保存设置：<byte value="xd" />%1</translation>
     </message>
     <message>
-        <source>No web browser could be started to open &quot;%1&quot;.</source>
+        <source>No web browser could be started to open "%1".</source>
         <translation>无法启动网页浏览器来打开“%1”。</translation>
     </message>
     <message>
@@ -1356,35 +1469,35 @@ Example: download the ZIP files of a directory listing into ~/zips:
     <message>
         <source>Run Re&amp;port...</source>
         <comment>File menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>运行报告(&amp;P)...</translation>
     </message>
     <message>
         <source>1 file downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>已下载 1 个文件</translation>
     </message>
     <message>
         <source>%1 files downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>已下载 %1 个文件</translation>
     </message>
     <message>
         <source>1 page followed</source>
-        <translation type="unfinished"></translation>
+        <translation>已跟随 1 个页面</translation>
     </message>
     <message>
         <source>%1 pages followed</source>
-        <translation type="unfinished"></translation>
+        <translation>已跟随 %1 个页面</translation>
     </message>
     <message>
         <source>, %1 failed</source>
-        <translation type="unfinished"></translation>
+        <translation>，%1 个失败</translation>
     </message>
     <message>
-        <source>The folder &quot;%1&quot; the files were saved to is not there any more.</source>
-        <translation type="unfinished"></translation>
+        <source>The folder "%1" the files were saved to is not there any more.</source>
+        <translation>保存文件的文件夹“%1”已不存在。</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished">警告</translation>
+        <translation>警告</translation>
     </message>
 </context>
 <context>
@@ -1493,7 +1606,7 @@ Example: download the ZIP files of a directory listing into ~/zips:
         <translation>同时下载数(&amp;D)：</translation>
     </message>
     <message>
-        <source>the system&apos;s certificates</source>
+        <source>the system's certificates</source>
         <translation>系统证书</translation>
     </message>
     <message>
@@ -1549,107 +1662,107 @@ Example: download the ZIP files of a directory listing into ~/zips:
         <translation>错误</translation>
     </message>
     <message>
-        <source>The settings could not be saved:<byte value="xd"/>%1</source>
-        <translation>无法保存设置：<byte value="xd"/>%1</translation>
+        <source>The settings could not be saved:<byte value="xd" />%1</source>
+        <translation>无法保存设置：<byte value="xd" />%1</translation>
     </message>
     <message>
         <source>&amp;Notify When Done While Minimized</source>
-        <translation type="unfinished"></translation>
+        <translation>最小化时完成后通知(&amp;N)</translation>
     </message>
     <message>
         <source>no cookies</source>
-        <translation type="unfinished"></translation>
+        <translation>无 Cookie</translation>
     </message>
     <message>
         <source>Cookies &amp;file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cookie 文件(&amp;F)：</translation>
     </message>
     <message>
         <source>no limit</source>
-        <translation type="unfinished"></translation>
+        <translation>不限速</translation>
     </message>
     <message>
         <source>&amp;Limit rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>限速(&amp;L)：</translation>
     </message>
     <message>
         <source>bytes per second (such as 200k or 1.5M)</source>
-        <translation type="unfinished"></translation>
+        <translation>字节/秒（例如 200k 或 1.5M）</translation>
     </message>
     <message>
         <source>Cookies file</source>
-        <translation type="unfinished"></translation>
+        <translation>Cookie 文件</translation>
     </message>
     <message>
         <source>Cookies (*.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cookie (*.txt);;所有文件 (*)</translation>
     </message>
 </context>
 <context>
     <name>brivv::TRunReportDlg</name>
     <message>
         <source>done</source>
-        <translation type="unfinished"></translation>
+        <translation>完成</translation>
     </message>
     <message>
         <source>present</source>
-        <translation type="unfinished"></translation>
+        <translation>已存在</translation>
     </message>
     <message>
         <source>failed</source>
-        <translation type="unfinished"></translation>
+        <translation>失败</translation>
     </message>
     <message>
         <source>skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>已跳过</translation>
     </message>
     <message>
         <source>cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>已取消</translation>
     </message>
     <message>
         <source>not tried</source>
-        <translation type="unfinished"></translation>
+        <translation>未尝试</translation>
     </message>
     <message>
         <source>Run Report</source>
-        <translation type="unfinished"></translation>
+        <translation>运行报告</translation>
     </message>
     <message>
         <source>Files: %1 done, %2 present, %3 not downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>文件：%1 个完成，%2 个已存在，%3 个未下载</translation>
     </message>
     <message>
         <source>Outcome</source>
-        <translation type="unfinished"></translation>
+        <translation>结果</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名称</translation>
     </message>
     <message>
         <source>Reason</source>
-        <translation type="unfinished"></translation>
+        <translation>原因</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>状态</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>地址</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished">复制(&amp;C)</translation>
+        <translation>复制(&amp;C)</translation>
     </message>
     <message>
         <source>Retry &amp;Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>重试失败项(&amp;F)</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">关闭</translation>
+        <translation>关闭</translation>
     </message>
 </context>
 <context>
@@ -1703,19 +1816,19 @@ Example: download the ZIP files of a directory listing into ~/zips:
         <translation>属性(&amp;P)...</translation>
     </message>
     <message>
-        <source>Unable to delete directory.<byte value="xd"/>No Directory Selected.</source>
-        <translation>无法删除目录。<byte value="xd"/>未选择目录。</translation>
+        <source>Unable to delete directory.<byte value="xd" />No Directory Selected.</source>
+        <translation>无法删除目录。<byte value="xd" />未选择目录。</translation>
     </message>
     <message>
-        <source>Unable to delete directory.<byte value="xd"/>&quot;%1&quot; holds your home directory.</source>
-        <translation>无法删除目录。<byte value="xd"/>“%1”包含您的主目录。</translation>
+        <source>Unable to delete directory.<byte value="xd" />"%1" holds your home directory.</source>
+        <translation>无法删除目录。<byte value="xd" />“%1”包含您的主目录。</translation>
     </message>
     <message>
-        <source>Move the Directory &quot;%1&quot; to the Trash?</source>
+        <source>Move the Directory "%1" to the Trash?</source>
         <translation>将目录“%1”移到回收站？</translation>
     </message>
     <message>
-        <source>Unable to delete directory &quot;%1&quot;</source>
+        <source>Unable to delete directory "%1"</source>
         <translation>无法删除目录“%1”</translation>
     </message>
     <message>
@@ -1729,8 +1842,8 @@ Example: download the ZIP files of a directory listing into ~/zips:
         </translation>
     </message>
     <message>
-        <source>Unable to move to the Trash:<byte value="xd"/>%1</source>
-        <translation>无法移到回收站：<byte value="xd"/>%1</translation>
+        <source>Unable to move to the Trash:<byte value="xd" />%1</source>
+        <translation>无法移到回收站：<byte value="xd" />%1</translation>
     </message>
     <message numerus="yes">
         <source>Move Selected Files (%n)?</source>
@@ -1745,32 +1858,32 @@ Example: download the ZIP files of a directory listing into ~/zips:
         </translation>
     </message>
     <message>
-        <source>Select &quot;Move To&quot; Location</source>
+        <source>Select "Move To" Location</source>
         <translation>选择“移动到”的位置</translation>
     </message>
     <message>
-        <source>Select &quot;Copy To&quot; Location</source>
+        <source>Select "Copy To" Location</source>
         <translation>选择“复制到”的位置</translation>
     </message>
     <message>
-        <source>Can&apos;t Move to the Source Directory</source>
+        <source>Can't Move to the Source Directory</source>
         <translation>无法移动到源目录</translation>
     </message>
     <message>
-        <source>Can&apos;t Copy to the Source Directory</source>
+        <source>Can't Copy to the Source Directory</source>
         <translation>无法复制到源目录</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; exists in &quot;%2&quot;.<byte value="xd"/>Replace it?</source>
-        <translation>“%2”中已存在文件“%1”。<byte value="xd"/>要替换吗？</translation>
+        <source>The file "%1" exists in "%2".<byte value="xd" />Replace it?</source>
+        <translation>“%2”中已存在文件“%1”。<byte value="xd" />要替换吗？</translation>
     </message>
     <message>
-        <source>Unable to move:<byte value="xd"/>%1</source>
-        <translation>无法移动：<byte value="xd"/>%1</translation>
+        <source>Unable to move:<byte value="xd" />%1</source>
+        <translation>无法移动：<byte value="xd" />%1</translation>
     </message>
     <message>
-        <source>Unable to copy:<byte value="xd"/>%1</source>
-        <translation>无法复制：<byte value="xd"/>%1</translation>
+        <source>Unable to copy:<byte value="xd" />%1</source>
+        <translation>无法复制：<byte value="xd" />%1</translation>
     </message>
 </context>
 <context>
@@ -1878,7 +1991,7 @@ Example: download the ZIP files of a directory listing into ~/zips:
         <translation>正在加载 Brivv...</translation>
     </message>
     <message>
-        <source>Done!  Let&apos;s Go Brivv!</source>
+        <source>Done!  Let's Go Brivv!</source>
         <translation>完成！开始 Brivv 吧！</translation>
     </message>
     <message>
@@ -1950,7 +2063,7 @@ then run the setup program again.</source>
         <translation>不知道 %1 对应哪个软件包。</translation>
     </message>
     <message>
-        <source>The group &quot;Libraries&quot; brings %1: include it on the components page.</source>
+        <source>The group "Libraries" brings %1: include it on the components page.</source>
         <translation>“库”组提供 %1：请在组件页面中包含该组。</translation>
     </message>
     <message>
@@ -2104,7 +2217,7 @@ then run the setup program again.</source>
         <translation>完成</translation>
     </message>
     <message>
-        <source>The shared libraries of the HTTP component (libcurl, libsodium and what they need) that this system lacks, installed in the destination&apos;s lib folder: %1 of %2.</source>
+        <source>The shared libraries of the HTTP component (libcurl, libsodium and what they need) that this system lacks, installed in the destination's lib folder: %1 of %2.</source>
         <translation>HTTP 组件中本系统缺少的共享库（libcurl、libsodium 及其依赖），安装到目标位置的 lib 文件夹中：共 %2 个，缺少 %1 个。</translation>
     </message>
     <message>
