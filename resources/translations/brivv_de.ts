@@ -5,11 +5,11 @@
     <name>CliOptions</name>
     <message>
         <source>--save-cookies takes a file name</source>
-        <translation type="unfinished"></translation>
+        <translation>--save-cookies nimmt einen Dateinamen</translation>
     </message>
     <message>
         <source>--limit-rate takes bytes per second, such as 500, 200k or 1.5M</source>
-        <translation type="unfinished"></translation>
+        <translation>--limit-rate nimmt Bytes pro Sekunde, etwa 500, 200k oder 1.5M</translation>
     </message>
 </context>
 <context>
@@ -43,95 +43,95 @@
     <name>Json</name>
     <message>
         <source>text after the end of the document</source>
-        <translation type="unfinished"></translation>
+        <translation>Text nach dem Ende des Dokuments</translation>
     </message>
     <message>
         <source>line %1, column %2: </source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1, Spalte %2: </translation>
     </message>
     <message>
         <source>not a JSON value</source>
-        <translation type="unfinished"></translation>
+        <translation>kein JSON-Wert</translation>
     </message>
     <message>
         <source>too many values</source>
-        <translation type="unfinished"></translation>
+        <translation>zu viele Werte</translation>
     </message>
     <message>
         <source>the document ends too early</source>
-        <translation type="unfinished"></translation>
+        <translation>das Dokument endet zu früh</translation>
     </message>
     <message>
         <source>a number without digits after its point</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Zahl ohne Ziffern nach dem Dezimalpunkt</translation>
     </message>
     <message>
         <source>a number without digits in its exponent</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Zahl ohne Ziffern im Exponenten</translation>
     </message>
     <message>
         <source>a number too long</source>
-        <translation type="unfinished"></translation>
+        <translation>eine zu lange Zahl</translation>
     </message>
     <message>
         <source>a \u escape without four hexadecimal digits</source>
-        <translation type="unfinished"></translation>
+        <translation>eine \u-Escape-Sequenz ohne vier Hexadezimalziffern</translation>
     </message>
     <message>
         <source>a string without its closing quote</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Zeichenkette ohne schließendes Anführungszeichen</translation>
     </message>
     <message>
         <source>a string too long</source>
-        <translation type="unfinished"></translation>
+        <translation>eine zu lange Zeichenkette</translation>
     </message>
     <message>
         <source>a control character inside a string</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Steuerzeichen in einer Zeichenkette</translation>
     </message>
     <message>
         <source>a string that is not valid UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Zeichenkette, die kein gültiges UTF-8 ist</translation>
     </message>
     <message>
         <source>a lone low surrogate</source>
-        <translation type="unfinished"></translation>
+        <translation>ein alleinstehendes Low-Surrogat</translation>
     </message>
     <message>
         <source>a lone high surrogate</source>
-        <translation type="unfinished"></translation>
+        <translation>ein alleinstehendes High-Surrogat</translation>
     </message>
     <message>
         <source>an unknown escape inside a string</source>
-        <translation type="unfinished"></translation>
+        <translation>eine unbekannte Escape-Sequenz in einer Zeichenkette</translation>
     </message>
     <message>
         <source>arrays and objects nested too deep</source>
-        <translation type="unfinished"></translation>
+        <translation>zu tief verschachtelte Arrays und Objekte</translation>
     </message>
     <message>
         <source>an array without its closing bracket</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Array ohne schließende eckige Klammer</translation>
     </message>
     <message>
         <source>an array item not followed by a comma or a closing bracket</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Array-Element ohne folgendes Komma oder schließende eckige Klammer</translation>
     </message>
     <message>
         <source>a member without a name</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Eintrag ohne Namen</translation>
     </message>
     <message>
         <source>a member name not followed by a colon</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Eintragsname ohne folgenden Doppelpunkt</translation>
     </message>
     <message>
         <source>an object without its closing brace</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Objekt ohne schließende geschweifte Klammer</translation>
     </message>
     <message>
         <source>a member not followed by a comma or a closing brace</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Eintrag ohne folgendes Komma oder schließende geschweifte Klammer</translation>
     </message>
 </context>
 <context>
@@ -316,10 +316,7 @@
     </message>
     <message numerus="yes">
         <source>Waiting %n s (server busy)...</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>Warten: %n s (Server ausgelastet)...</numerusform><numerusform>Warten: %n s (Server ausgelastet)...</numerusform></translation>
     </message>
 </context>
 <context>
@@ -780,42 +777,192 @@ Nothing is retrieved after an exit status from 6 to 9, nor after a report that c
 Example: download the ZIP files of a directory listing into ~/zips:
   brivv-cli get --types ZIP -d ~/zips http://example.org/files/
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: brivv-cli BEFEHL [Optionen] ADRESSE
+        brivv-cli retry [Optionen] DATEI
+        brivv-cli bookmarks [--format json]
+Listet die Links und Dateien einer Webseite auf, lädt ihre Dateien herunter oder folgt ihren
+Links.
+
+Befehle:
+  list     die Seite abrufen; ihre Dateiliste ausgeben, dann ihre Linkliste
+  text     die Seite abrufen; ihren Seitentext ausgeben
+  get      die Seite abrufen; ihre neuen Dateien herunterladen (Dateien markierter Typen,
+           die noch nicht im Zielordner sind)
+  follow   die Seite abrufen; den Links zum eigenen Host Seite für Seite folgen; dann die
+           gesammelten Listen ausgeben oder mit --get die gesammelten Dateien herunterladen
+  retry    die Dateien eines Berichts (--report), die nicht mit done oder present endeten,
+           mit den Optionen seines Aufrufs erneut in seinen Zielordner herunterladen; dann
+           ihre neuen Ergebnisse in DATEI schreiben (nimmt nur --user, --password-file,
+           --config-dir und -q)
+  bookmarks  die Lesezeichen des Brivv-Fensters ausgeben ($XDG_DATA_HOME/brivv/Bookmark.txt)
+  --help, --version
+
+Optionen (nur für diesen Aufruf; nichts hier Angegebene wird gespeichert):
+  -d, --save-to VERZ       der Zielordner (Standard: der zuletzt von Brivv verwendete, sonst
+                           Ihr Download-Ordner)
+      --all                get: alle Dateien markierter Typen herunterladen, auch
+                           vorhandene; eine vorhandene Datei bleibt erhalten und die neue
+                           erhält einen nummerierten Namen („a-0001.zip“), außer mit
+                           --overwrite
+      --select TEXT        get: nur die Dateien herunterladen, deren Name, Adresse oder
+                           Beschreibung TEXT enthält (ohne Beachtung der
+                           Groß-/Kleinschreibung); follow: nur den passenden Links folgen
+      --get new|all        follow: danach die gesammelten Dateien herunterladen (neue oder
+                           alle)
+      --types LISTE        die Dateitypen, durch Kommas getrennt; ein vorangestelltes „-“
+                           führt einen Typ als nicht markiert: ZIP,JPG,-GIF (Standard: die
+                           Dateitypen von Brivv)
+      --overwrite          ein Download darf eine gleichnamige lokale Datei ersetzen
+      --accumulate         die Listen behalten, wenn eine neue Seite derselben Website
+                           angezeigt wird
+      --show-tags          der Seitentext zeigt auch die Tags
+      --no-linked-images   Bilder innerhalb eines Links gelten nicht als Ziele
+      --selected-types-only  Dateien nicht markierter Typen fehlen in der Dateiliste
+      --user NAME          eine Anmeldeanfrage mit diesem Benutzernamen beantworten; das
+                           Passwort kommt aus --password-file DATEI, sonst aus
+                           $BRIVV_PASSWORD, sonst aus einer Eingabeaufforderung; diese
+                           Angaben beantworten nur Anmeldungen, die Schema, Host und Port
+                           der ADRESSE verlangen
+      --password-file DATEI  die Datei, deren erste Zeile das Passwort ist
+      --on-timeout retry|skip|abort  die Antwort, wenn ein Server nicht mehr antwortet
+                           (Standard: skip)
+      --timeout SEKUNDEN   Sekunden ohne Antwort, bevor --on-timeout greift (Standard: 20)
+      --parallel N         bis zu N Dateien gleichzeitig herunterladen bzw. bei follow bis
+                           zu N Seiten gleichzeitig abrufen, 1 bis 64 (Standard: die
+                           Einstellung „Parallele Downloads“, 1, sofern nicht geändert); zu
+                           einem Server, der HTTP/2 spricht, gehen sie als Streams einer
+                           Verbindung, zu jedem anderen über höchstens 8
+      --ca-certificate DATEI  den Zertifikaten aus DATEI (PEM) statt denen des Systems
+                           vertrauen (Standard: die Einstellung „CACertificateFile“, sonst
+                           $SSL_CERT_FILE)
+      --ca-directory VERZ  den gehashten Zertifikaten in VERZ statt denen des Systems
+                           vertrauen (Standard: die Einstellung, sonst $SSL_CERT_DIR)
+      --insecure           für diesen Aufruf jedes Zertifikat annehmen (eine Warnung weist
+                           darauf hin)
+      --wait SEKUNDEN      Pause zwischen zwei Anfragen an einen Host, 0 bis 600
+                           (Standard: 0)
+      --cookies DATEI      die Cookies aus DATEI, einer Netscape-cookies.txt, wie sie die
+                           Export-Add-ons der Browser schreiben, dorthin senden, wohin sie
+                           gehören (Standard: die Einstellung „Cookie-Datei“, keine, sofern
+                           nicht gesetzt); eine Zeile, die kein Cookie ist, wird mit einer
+                           Warnung übersprungen, die ihre Nummer nennt. Von den Servern
+                           gesetzte Cookies werden für den Aufruf behalten
+      --save-cookies DATEI  am Ende jedes Cookie des Aufrufs in DATEI schreiben (dasselbe
+                           Format, Modus 0600, DATEI wird ganz ersetzt); auch ohne --cookies
+      --limit-rate RATE    höchstens RATE Bytes pro Sekunde empfangen, alle Downloads
+                           zusammen: 500, 200k (k = 1024), 1.5M (M = 1024 k); 0 für keine
+                           Begrenzung (Standard: die Einstellung „Bandbreitenlimit“, keine,
+                           sofern nicht gesetzt)
+      --config-dir VERZ    der Einstellungsordner (Standard: $XDG_CONFIG_HOME/brivv)
+      --format tsv|json    das Listenformat (Standard: tsv); bookmarks: json oder die
+                           eingerückte Liste (tsv)
+      --keep-partial       ein Download, der fehlschlägt, abgebrochen (Ctrl+C) oder nach
+                           einer Zeitüberschreitung übersprungen wird, behält das
+                           Angekommene als NAME.part, das ein späteres get fortsetzt
+                           (Standard: bei einem fehlgeschlagenen wird es entfernt; bei
+                           Ctrl+C und übersprungenen wird auf einem Terminal nachgefragt,
+                           ohne Terminal wird es entfernt)
+      --no-resume          get: eine Datei, deren NAME.part ein früherer Aufruf behalten
+                           hat, wird erneut ab dem ersten Byte heruntergeladen und ersetzt
+                           NAME.part (Standard: nur der Rest wird angefordert und angehängt,
+                           wenn der Server genau den Rest derselben Datei sendet; sonst
+                           beginnt der Download von selbst neu)
+      --report DATEI       get, follow: am Ende einen Bericht des Aufrufs in DATEI schreiben
+                           (auch bei Abbruch, Ctrl+C, oder Beendigung durch ein Signal): den
+                           Befehl, seine Optionen, die Seiten und jede Datei mit ihrem
+                           Ergebnis (done, present, failed, skipped, cancelled, not tried),
+                           Grund und HTTP-Status, als JSON (siehe Bericht unten)
+  -q, --quiet              keine Fortschrittsanzeige
+
+Ausgabe: list und follow geben eine Zeile je Eintrag aus:
+  file TAB new|present|unchecked TAB Name TAB Beschreibung TAB Adresse
+  link TAB - TAB Name TAB Beschreibung TAB Adresse
+(ein Backslash wird als \\ geschrieben, ein TAB als \t, ein Zeilenvorschub als \n, ein
+Wagenrücklauf als \r, jedes andere Byte von 0x00 bis 0x1F als \xHH, ESC also als \x1b).
+get und follow --get geben den vollständigen lokalen Pfad jeder heruntergeladenen Datei aus.
+Ein Download wird als NAME.part geschrieben und erhält seinen Namen erst, wenn er
+vollständig mit Code 200 angekommen ist; eine Datei unter ihrem eigenen Namen ist also immer
+vollständig (mit --overwrite wird die alte Datei erst dann ersetzt).
+Für eine Anmeldung eingegebene Zugangsdaten werden verschlüsselt für den nächsten Aufruf
+aufbewahrt.
+
+Lesezeichen: bookmarks gibt eine Zeile je Knoten aus, je Ebene um zwei Leerzeichen
+eingerückt: einen Ordner als seinen Namen und „/“, ein Lesezeichen als #N (seine Stelle in
+seinem Ordner), ein TAB und seine Adresse, maskiert wie oben. --format json liefert
+{&quot;bookmarks&quot;: [...]} mit Ordnern als {&quot;type&quot;: &quot;folder&quot;, &quot;name&quot;: ..., &quot;children&quot;: [...]} und
+Lesezeichen als {&quot;type&quot;: &quot;bookmark&quot;, &quot;address&quot;: ...}; ein Byte, das nicht zu gültigem UTF-8
+gehört, steht für das Zeichen seines Wertes (Latin-1: das Byte 0xE9 wird zu U+00E9), die
+Ausgabe ist also immer gültiges UTF-8.
+@PFAD steht für die Adresse eines Lesezeichens überall dort, wo eine ADRESSE verlangt wird:
+  brivv-cli list @Bookmarks/News/#2
+  brivv-cli get @Bookmarks/News/http://example.org/today.html
+PFAD führt von einem Ordner der obersten Ebene abwärts, „/“ zwischen den Teilen; ein Teil
+ist der Name eines Ordners, die Adresse eines Lesezeichens oder #N, der N-te Knoten dieser
+Ebene (#N ist immer eine Stelle, nie ein Name). Namen werden Byte für Byte verglichen und
+dürfen „/“ enthalten: Ein Pfad, der auf mehr als einen Knoten passt, wird abgelehnt, mit dem
+#N-Pfad jedes Knotens. Eine fehlerhafte Zeile in der Datei wird auf der
+Standardfehlerausgabe gemeldet, und die Knoten davor werden verwendet. brivv-cli schreibt
+die Lesezeichendatei nie.
+
+Bericht: ein JSON-Objekt {&quot;version&quot;: 1, &quot;command&quot;: &quot;get&quot; oder &quot;follow&quot;, &quot;options&quot;: [die
+Optionen des Aufrufs wie angegeben], &quot;save_to&quot;: der absolute Zielordner, &quot;cancelled&quot;: true
+oder false, &quot;pages&quot;: [{&quot;address&quot;, &quot;outcome&quot;, &quot;reason&quot;, &quot;status&quot;}], &quot;entries&quot;: [{&quot;name&quot;,
+&quot;address&quot;, &quot;local_path&quot;, &quot;bytes&quot;, &quot;outcome&quot;, &quot;reason&quot;, &quot;status&quot;}], &quot;totals&quot;: {&quot;entries&quot;,
+&quot;done&quot;, &quot;present&quot;, &quot;failed&quot;, &quot;skipped&quot;, &quot;cancelled&quot;, &quot;not tried&quot;, &quot;bytes&quot;}}. &quot;status&quot; ist
+der HTTP-Status der letzten Antwort (0: keine kam); &quot;bytes&quot; ist die Größe einer fertig
+heruntergeladenen Datei bzw. das bis dahin Angekommene. Eine spätere Version von Brivv, die
+das Format ändert, ändert &quot;version&quot;.
+
+Exit-Status: 0 erledigt; 1 erledigt, aber die Cookies konnten nicht gespeichert werden
+(--save-cookies); 2 falscher Aufruf; 3 die Seite oder eine gefolgte Seite konnte nicht
+abgerufen werden, überschritt die Wartezeit, wurde bei ihrer zweiten Anfrage umgeleitet oder
+endete mit einem anderen Code als 200 (auf der Standardfehlerausgabe genannt); 4 ein
+Download schlug fehl, überschritt die Wartezeit oder wurde übersprungen (die Dateien werden
+auf der Standardfehlerausgabe mit dem Grund genannt); 5 abgebrochen (Ctrl+C); 6 die
+Lesezeichendatei fehlt oder kann nicht gelesen werden; 7 kein Lesezeichen bei @PFAD;
+8 @PFAD passt auf mehr als einen Knoten; 9 @PFAD ist ein Ordner oder ein Lesezeichen ohne
+Adresse; 10 bookmarks hat die Knoten vor einer fehlerhaften Zeile ausgegeben; 11 die
+Bericht-DATEI von retry fehlt, kann nicht gelesen werden oder ist kein Bericht (der Grund
+steht auf der Standardfehlerausgabe), oder der Bericht von --report oder retry konnte nicht
+geschrieben werden.
+Nach einem Exit-Status von 6 bis 9 wird nichts abgerufen, ebenso wenig nach einem Bericht,
+der nicht gelesen werden kann.
+
+Beispiel: die ZIP-Dateien eines Verzeichnislistings nach ~/zips herunterladen:
+  brivv-cli get --types ZIP -d ~/zips http://example.org/files/
+</translation>
     </message>
     <message>
         <source>retry takes the options of its report; %1 cannot be given to it</source>
-        <translation type="unfinished"></translation>
+        <translation>retry übernimmt die Optionen seines Berichts; %1 kann dabei nicht angegeben werden</translation>
     </message>
     <message>
         <source>retry saves into the folder its report names, and rewrites that report</source>
-        <translation type="unfinished"></translation>
+        <translation>retry speichert in den Ordner, den sein Bericht nennt, und schreibt diesen Bericht neu</translation>
     </message>
     <message>
         <source>the report FILE is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>die Bericht-DATEI fehlt</translation>
     </message>
     <message>
         <source>only one report FILE is taken</source>
-        <translation type="unfinished"></translation>
+        <translation>nur eine Bericht-DATEI ist möglich</translation>
     </message>
     <message>
         <source>--report belongs to get and follow</source>
-        <translation type="unfinished"></translation>
+        <translation>--report gehört zu get und follow</translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) not downloaded:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>%n Datei nicht heruntergeladen:</numerusform><numerusform>%n Dateien nicht heruntergeladen:</numerusform></translation>
     </message>
     <message>
         <source>the cookies cannot be saved as &quot;%1&quot;: it is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>die Cookies können nicht als „%1“ gespeichert werden: es ist ein Ordner</translation>
     </message>
     <message>
         <source>the cookies cannot be saved as &quot;%1&quot;: its folder does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>die Cookies können nicht als „%1“ gespeichert werden: der Ordner existiert nicht</translation>
     </message>
 </context>
 <context>
@@ -923,7 +1070,7 @@ Example: download the ZIP files of a directory listing into ~/zips:
     <name>brivv::TDesktopNotifier</name>
     <message>
         <source>Show Brivv!</source>
-        <translation type="unfinished"></translation>
+        <translation>Brivv! anzeigen</translation>
     </message>
 </context>
 <context>
@@ -1360,35 +1507,35 @@ Example: download the ZIP files of a directory listing into ~/zips:
     <message>
         <source>Run Re&amp;port...</source>
         <comment>File menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Laufbericht...</translation>
     </message>
     <message>
         <source>1 file downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Datei heruntergeladen</translation>
     </message>
     <message>
         <source>%1 files downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Dateien heruntergeladen</translation>
     </message>
     <message>
         <source>1 page followed</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Seite verfolgt</translation>
     </message>
     <message>
         <source>%1 pages followed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Seiten verfolgt</translation>
     </message>
     <message>
         <source>, %1 failed</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 fehlgeschlagen</translation>
     </message>
     <message>
         <source>The folder &quot;%1&quot; the files were saved to is not there any more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner „%1“, in den die Dateien gespeichert wurden, existiert nicht mehr.</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished">Warnung</translation>
+        <translation>Warnung</translation>
     </message>
 </context>
 <context>
@@ -1558,102 +1705,102 @@ Example: download the ZIP files of a directory listing into ~/zips:
     </message>
     <message>
         <source>&amp;Notify When Done While Minimized</source>
-        <translation type="unfinished"></translation>
+        <translation>Be&amp;nachrichtigen, wenn fertig und minimiert</translation>
     </message>
     <message>
         <source>no cookies</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Cookies</translation>
     </message>
     <message>
         <source>Cookies &amp;file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cookie-&amp;Datei:</translation>
     </message>
     <message>
         <source>no limit</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Limit</translation>
     </message>
     <message>
         <source>&amp;Limit rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bandbreiten&amp;limit:</translation>
     </message>
     <message>
         <source>bytes per second (such as 200k or 1.5M)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bytes pro Sekunde (etwa 200k oder 1.5M)</translation>
     </message>
     <message>
         <source>Cookies file</source>
-        <translation type="unfinished"></translation>
+        <translation>Cookie-Datei</translation>
     </message>
     <message>
         <source>Cookies (*.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cookies (*.txt);;Alle Dateien (*)</translation>
     </message>
 </context>
 <context>
     <name>brivv::TRunReportDlg</name>
     <message>
         <source>done</source>
-        <translation type="unfinished"></translation>
+        <translation>fertig</translation>
     </message>
     <message>
         <source>present</source>
-        <translation type="unfinished"></translation>
+        <translation>vorhanden</translation>
     </message>
     <message>
         <source>failed</source>
-        <translation type="unfinished"></translation>
+        <translation>fehlgeschlagen</translation>
     </message>
     <message>
         <source>skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>übersprungen</translation>
     </message>
     <message>
         <source>cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>abgebrochen</translation>
     </message>
     <message>
         <source>not tried</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht versucht</translation>
     </message>
     <message>
         <source>Run Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Laufbericht</translation>
     </message>
     <message>
         <source>Files: %1 done, %2 present, %3 not downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien: %1 fertig, %2 vorhanden, %3 nicht heruntergeladen</translation>
     </message>
     <message>
         <source>Outcome</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Reason</source>
-        <translation type="unfinished"></translation>
+        <translation>Grund</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished">&amp;Kopieren</translation>
+        <translation>&amp;Kopieren</translation>
     </message>
     <message>
         <source>Retry &amp;Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fehlgeschlagene wiederholen</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Schließen</translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>

@@ -5,11 +5,11 @@
     <name>CliOptions</name>
     <message>
         <source>--save-cookies takes a file name</source>
-        <translation type="unfinished"></translation>
+        <translation>--save-cookies accepte un nom de fichier</translation>
     </message>
     <message>
         <source>--limit-rate takes bytes per second, such as 500, 200k or 1.5M</source>
-        <translation type="unfinished"></translation>
+        <translation>--limit-rate accepte des octets par seconde, comme 500, 200k ou 1.5M</translation>
     </message>
 </context>
 <context>
@@ -43,95 +43,95 @@
     <name>Json</name>
     <message>
         <source>text after the end of the document</source>
-        <translation type="unfinished"></translation>
+        <translation>du texte après la fin du document</translation>
     </message>
     <message>
         <source>line %1, column %2: </source>
-        <translation type="unfinished"></translation>
+        <translation>ligne %1, colonne %2&#xa0;: </translation>
     </message>
     <message>
         <source>not a JSON value</source>
-        <translation type="unfinished"></translation>
+        <translation>pas une valeur JSON</translation>
     </message>
     <message>
         <source>too many values</source>
-        <translation type="unfinished"></translation>
+        <translation>trop de valeurs</translation>
     </message>
     <message>
         <source>the document ends too early</source>
-        <translation type="unfinished"></translation>
+        <translation>le document se termine trop tôt</translation>
     </message>
     <message>
         <source>a number without digits after its point</source>
-        <translation type="unfinished"></translation>
+        <translation>un nombre sans chiffres après sa virgule</translation>
     </message>
     <message>
         <source>a number without digits in its exponent</source>
-        <translation type="unfinished"></translation>
+        <translation>un nombre sans chiffres dans son exposant</translation>
     </message>
     <message>
         <source>a number too long</source>
-        <translation type="unfinished"></translation>
+        <translation>un nombre trop long</translation>
     </message>
     <message>
         <source>a \u escape without four hexadecimal digits</source>
-        <translation type="unfinished"></translation>
+        <translation>un échappement \u sans quatre chiffres hexadécimaux</translation>
     </message>
     <message>
         <source>a string without its closing quote</source>
-        <translation type="unfinished"></translation>
+        <translation>une chaîne sans son guillemet fermant</translation>
     </message>
     <message>
         <source>a string too long</source>
-        <translation type="unfinished"></translation>
+        <translation>une chaîne trop longue</translation>
     </message>
     <message>
         <source>a control character inside a string</source>
-        <translation type="unfinished"></translation>
+        <translation>un caractère de contrôle dans une chaîne</translation>
     </message>
     <message>
         <source>a string that is not valid UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>une chaîne qui n&apos;est pas de l&apos;UTF-8 valide</translation>
     </message>
     <message>
         <source>a lone low surrogate</source>
-        <translation type="unfinished"></translation>
+        <translation>un demi-codet bas isolé</translation>
     </message>
     <message>
         <source>a lone high surrogate</source>
-        <translation type="unfinished"></translation>
+        <translation>un demi-codet haut isolé</translation>
     </message>
     <message>
         <source>an unknown escape inside a string</source>
-        <translation type="unfinished"></translation>
+        <translation>un échappement inconnu dans une chaîne</translation>
     </message>
     <message>
         <source>arrays and objects nested too deep</source>
-        <translation type="unfinished"></translation>
+        <translation>des tableaux et objets imbriqués trop profondément</translation>
     </message>
     <message>
         <source>an array without its closing bracket</source>
-        <translation type="unfinished"></translation>
+        <translation>un tableau sans son crochet fermant</translation>
     </message>
     <message>
         <source>an array item not followed by a comma or a closing bracket</source>
-        <translation type="unfinished"></translation>
+        <translation>un élément de tableau non suivi d&apos;une virgule ou d&apos;un crochet fermant</translation>
     </message>
     <message>
         <source>a member without a name</source>
-        <translation type="unfinished"></translation>
+        <translation>un membre sans nom</translation>
     </message>
     <message>
         <source>a member name not followed by a colon</source>
-        <translation type="unfinished"></translation>
+        <translation>un nom de membre non suivi de deux-points</translation>
     </message>
     <message>
         <source>an object without its closing brace</source>
-        <translation type="unfinished"></translation>
+        <translation>un objet sans son accolade fermante</translation>
     </message>
     <message>
         <source>a member not followed by a comma or a closing brace</source>
-        <translation type="unfinished"></translation>
+        <translation>un membre non suivi d&apos;une virgule ou d&apos;une accolade fermante</translation>
     </message>
 </context>
 <context>
@@ -316,10 +316,7 @@
     </message>
     <message numerus="yes">
         <source>Waiting %n s (server busy)...</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>Attente de %n s (serveur occupé)...</numerusform><numerusform>Attente de %n s (serveur occupé)...</numerusform></translation>
     </message>
 </context>
 <context>
@@ -780,42 +777,194 @@ Nothing is retrieved after an exit status from 6 to 9, nor after a report that c
 Example: download the ZIP files of a directory listing into ~/zips:
   brivv-cli get --types ZIP -d ~/zips http://example.org/files/
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Usage&#xa0;: brivv-cli COMMANDE [options] ADRESSE
+        brivv-cli retry [options] FICHIER
+        brivv-cli bookmarks [--format json]
+Liste les liens et les fichiers d&apos;une page web, télécharge ses fichiers ou suit ses liens.
+
+Commandes&#xa0;:
+  list     récupérer la page&#xa0;; afficher sa liste de fichiers, puis sa liste de liens
+  text     récupérer la page&#xa0;; afficher son texte
+  get      récupérer la page&#xa0;; télécharger ses nouveaux fichiers (fichiers des types cochés
+           pas encore présents dans le dossier de destination)
+  follow   récupérer la page&#xa0;; suivre page par page les liens vers son propre hôte&#xa0;; puis
+           afficher les listes réunies, ou télécharger les fichiers réunis avec --get
+  retry    télécharger de nouveau les fichiers d&apos;un rapport (--report) qui ne se sont pas
+           terminés par done ou present, avec les options de son exécution, dans son dossier
+           de destination&#xa0;; puis écrire leurs nouveaux résultats dans FICHIER (n&apos;accepte que
+           --user, --password-file, --config-dir et -q)
+  bookmarks  afficher les signets de la fenêtre de Brivv ($XDG_DATA_HOME/brivv/Bookmark.txt)
+  --help, --version
+
+Options (pour cette exécution seulement&#xa0;; rien de ce qui est donné ici n&apos;est enregistré)&#xa0;:
+  -d, --save-to RÉP        le dossier de destination (par défaut&#xa0;: le dernier utilisé par
+                           Brivv, sinon votre dossier de téléchargements)
+      --all                get&#xa0;: télécharger tous les fichiers des types cochés, même ceux
+                           déjà présents&#xa0;; un fichier existant est conservé et le nouveau
+                           reçoit un nom numéroté («&#xa0;a-0001.zip&#xa0;») sauf si --overwrite est
+                           donné
+      --select TEXTE       get&#xa0;: ne télécharger que les fichiers dont le nom, l&apos;adresse ou
+                           la description contient TEXTE (sans tenir compte de la casse)&#xa0;;
+                           follow&#xa0;: ne suivre que les liens correspondants
+      --get new|all        follow&#xa0;: ensuite, télécharger les fichiers réunis (nouveaux ou
+                           tous)
+      --types LISTE        les types de fichiers, séparés par des virgules&#xa0;; un «&#xa0;-&#xa0;»
+                           initial indique un type non coché&#xa0;: ZIP,JPG,-GIF (par défaut&#xa0;:
+                           les types de fichiers de Brivv)
+      --overwrite          un téléchargement peut remplacer un fichier local de même nom
+      --accumulate         conserver les listes quand une nouvelle page du même site est
+                           affichée
+      --show-tags          le texte de la page montre aussi les balises
+      --no-linked-images   les images à l&apos;intérieur d&apos;un lien ne sont pas prises comme
+                           cibles
+      --selected-types-only  les fichiers des types non cochés sont exclus de la liste des
+                           fichiers
+      --user NOM           répondre à une demande d&apos;authentification avec ce nom
+                           d&apos;utilisateur&#xa0;; le mot de passe vient de --password-file FICHIER,
+                           sinon de $BRIVV_PASSWORD, sinon d&apos;une invite&#xa0;; ces réponses ne
+                           valent que pour les authentifications demandées par le schéma,
+                           l&apos;hôte et le port de l&apos;ADRESSE
+      --password-file FICHIER  le fichier dont la première ligne est le mot de passe
+      --on-timeout retry|skip|abort  la réponse quand un serveur cesse de répondre (par
+                           défaut&#xa0;: skip)
+      --timeout SECONDES   secondes sans réponse avant que --on-timeout s&apos;applique (par
+                           défaut&#xa0;: 20)
+      --parallel N         télécharger jusqu&apos;à N fichiers, ou récupérer jusqu&apos;à N pages de
+                           follow, à la fois, de 1 à 64 (par défaut&#xa0;: le réglage
+                           «&#xa0;Téléchargements simultanés&#xa0;», 1 sauf modification)&#xa0;; vers un
+                           serveur qui parle HTTP/2, ils passent comme flux d&apos;une seule
+                           connexion, vers tout autre par 8 connexions au plus
+      --ca-certificate FICHIER  faire confiance aux certificats de FICHIER (PEM) au lieu de
+                           ceux du système (par défaut&#xa0;: le réglage «&#xa0;CACertificateFile&#xa0;»,
+                           sinon $SSL_CERT_FILE)
+      --ca-directory RÉP   faire confiance aux certificats hachés de RÉP au lieu de ceux du
+                           système (par défaut&#xa0;: le réglage, sinon $SSL_CERT_DIR)
+      --insecure           accepter n&apos;importe quel certificat pour cette exécution (un
+                           avertissement le signale)
+      --wait SECONDES      pause entre deux requêtes vers un même hôte, de 0 à 600 (par
+                           défaut&#xa0;: 0)
+      --cookies FICHIER    envoyer les cookies de FICHIER, un cookies.txt Netscape tel que
+                           l&apos;écrivent les modules d&apos;export des navigateurs, là où ils
+                           doivent aller (par défaut&#xa0;: le réglage «&#xa0;Fichier de cookies&#xa0;»,
+                           aucun s&apos;il n&apos;est pas défini)&#xa0;; une ligne qui n&apos;est pas un cookie
+                           est ignorée avec un avertissement indiquant son numéro. Les
+                           cookies que posent les serveurs sont conservés pour l&apos;exécution
+      --save-cookies FICHIER  à la fin, écrire tous les cookies de l&apos;exécution dans
+                           FICHIER (même format, mode 0600, en remplaçant FICHIER
+                           entièrement)&#xa0;; aussi sans --cookies
+      --limit-rate DÉBIT   recevoir au plus DÉBIT octets par seconde, pour tous les
+                           téléchargements ensemble&#xa0;: 500, 200k (k = 1024), 1.5M
+                           (M = 1024 k)&#xa0;; 0 pour aucune limite (par défaut&#xa0;: le réglage
+                           «&#xa0;Limiter le débit&#xa0;», aucune limite s&apos;il n&apos;est pas défini)
+      --config-dir RÉP     le dossier des réglages (par défaut&#xa0;: $XDG_CONFIG_HOME/brivv)
+      --format tsv|json    le format des listes (par défaut&#xa0;: tsv)&#xa0;; bookmarks&#xa0;: json ou la
+                           liste indentée (tsv)
+      --keep-partial       un téléchargement qui échoue, est annulé (Ctrl+C) ou est ignoré
+                           après un dépassement du délai garde ce qui est arrivé sous
+                           NOM.part, qu&apos;un get ultérieur poursuivra (par défaut&#xa0;: celui d&apos;un
+                           échec est supprimé&#xa0;; pour Ctrl+C et les fichiers ignorés, la
+                           question est posée sur un terminal, et sans terminal il est
+                           supprimé)
+      --no-resume          get&#xa0;: un fichier dont une exécution précédente a gardé NOM.part
+                           est de nouveau téléchargé depuis son premier octet, en remplaçant
+                           NOM.part (par défaut&#xa0;: seul le reste est demandé, et ajouté quand
+                           le serveur envoie exactement le reste du même fichier&#xa0;; sinon le
+                           téléchargement recommence de lui-même)
+      --report FICHIER     get, follow&#xa0;: écrire un rapport de l&apos;exécution dans FICHIER à sa
+                           fin (aussi en cas d&apos;annulation, Ctrl+C, ou d&apos;arrêt par un
+                           signal)&#xa0;: la commande, ses options, les pages, et chaque fichier
+                           avec son résultat (done, present, failed, skipped, cancelled,
+                           not tried), la raison et le statut HTTP, en JSON (voir Rapport
+                           ci-dessous)
+  -q, --quiet              pas d&apos;affichage de la progression
+
+Sortie&#xa0;: list et follow affichent une ligne par entrée&#xa0;:
+  file TAB new|present|unchecked TAB nom TAB description TAB adresse
+  link TAB - TAB nom TAB description TAB adresse
+(une barre oblique inverse s&apos;écrit \\, une TAB \t, un saut de ligne \n, un retour chariot
+\r, tout autre octet de 0x00 à 0x1F \xHH, ainsi \x1b pour ESC).
+get et follow --get affichent le chemin local complet de chaque fichier téléchargé. Un
+téléchargement est écrit sous NOM.part et ne prend son nom que lorsqu&apos;il est arrivé entier
+avec le code 200&#xa0;; un fichier qui porte son propre nom est donc toujours complet (avec
+--overwrite, l&apos;ancien fichier n&apos;est remplacé qu&apos;à ce moment-là).
+Les identifiants saisis pour une authentification sont conservés, chiffrés, pour l&apos;exécution
+suivante.
+
+Signets&#xa0;: bookmarks affiche une ligne par nœud, indentée de deux espaces par niveau&#xa0;: un
+dossier sous la forme de son nom suivi de «&#xa0;/&#xa0;», un signet sous la forme #N (sa place dans
+son dossier), une TAB et son adresse, échappée comme ci-dessus. --format json donne
+{&quot;bookmarks&quot;: [...]} avec les dossiers sous la forme {&quot;type&quot;: &quot;folder&quot;, &quot;name&quot;: ...,
+&quot;children&quot;: [...]} et les signets sous la forme {&quot;type&quot;: &quot;bookmark&quot;, &quot;address&quot;: ...}&#xa0;; un
+octet qui ne fait pas partie d&apos;un UTF-8 valide représente le caractère de sa valeur
+(Latin-1&#xa0;: l&apos;octet 0xE9 devient U+00E9), la sortie est donc toujours de l&apos;UTF-8 valide.
+@CHEMIN remplace l&apos;adresse d&apos;un signet partout où une ADRESSE est demandée&#xa0;:
+  brivv-cli list @Bookmarks/News/#2
+  brivv-cli get @Bookmarks/News/http://example.org/today.html
+CHEMIN descend depuis un dossier de premier niveau, avec «&#xa0;/&#xa0;» entre les parties&#xa0;; une
+partie est le nom d&apos;un dossier, l&apos;adresse d&apos;un signet, ou #N, le N-ième nœud de ce niveau
+(#N est toujours une place, jamais un nom). Les noms sont comparés octet par octet et
+peuvent contenir «&#xa0;/&#xa0;»&#xa0;: un chemin qui correspond à plus d&apos;un nœud est refusé, avec le
+chemin #N de chacun. Une ligne erronée du fichier est signalée sur la sortie d&apos;erreur
+standard et les nœuds qui la précèdent sont utilisés. brivv-cli n&apos;écrit jamais le fichier
+des signets.
+
+Rapport&#xa0;: un objet JSON {&quot;version&quot;: 1, &quot;command&quot;: &quot;get&quot; ou &quot;follow&quot;, &quot;options&quot;: [les
+options de l&apos;exécution telles que données], &quot;save_to&quot;: le dossier de destination absolu,
+&quot;cancelled&quot;: true ou false, &quot;pages&quot;: [{&quot;address&quot;, &quot;outcome&quot;, &quot;reason&quot;, &quot;status&quot;}],
+&quot;entries&quot;: [{&quot;name&quot;, &quot;address&quot;, &quot;local_path&quot;, &quot;bytes&quot;, &quot;outcome&quot;, &quot;reason&quot;, &quot;status&quot;}],
+&quot;totals&quot;: {&quot;entries&quot;, &quot;done&quot;, &quot;present&quot;, &quot;failed&quot;, &quot;skipped&quot;, &quot;cancelled&quot;, &quot;not tried&quot;,
+&quot;bytes&quot;}}. &quot;status&quot; est le statut HTTP de la dernière réponse (0&#xa0;: aucune n&apos;est venue)&#xa0;;
+&quot;bytes&quot; est la taille d&apos;un fichier terminé, ou de ce qui en était arrivé. Une version
+ultérieure de Brivv qui change le format change &quot;version&quot;.
+
+Code de sortie&#xa0;: 0 terminé&#xa0;; 1 terminé, mais les cookies n&apos;ont pas pu être enregistrés
+(--save-cookies)&#xa0;; 2 mauvaise utilisation&#xa0;; 3 la page, ou une page suivie, n&apos;a pas pu être
+récupérée, a dépassé le délai, a été redirigée à sa deuxième requête ou s&apos;est terminée avec
+un code autre que 200 (indiquée sur la sortie d&apos;erreur standard)&#xa0;; 4 un téléchargement a
+échoué, a dépassé le délai ou a été ignoré (les fichiers sont indiqués sur la sortie
+d&apos;erreur standard avec la raison)&#xa0;; 5 annulé (Ctrl+C)&#xa0;; 6 le fichier des signets est absent
+ou illisible&#xa0;; 7 aucun signet à @CHEMIN&#xa0;; 8 @CHEMIN correspond à plus d&apos;un nœud&#xa0;; 9 @CHEMIN
+est un dossier ou un signet sans adresse&#xa0;; 10 bookmarks a affiché les nœuds précédant une
+ligne erronée&#xa0;; 11 le FICHIER de rapport de retry est absent, illisible ou n&apos;est pas un
+rapport (la raison est indiquée sur la sortie d&apos;erreur standard), ou le rapport de --report
+ou de retry n&apos;a pas pu être écrit.
+Rien n&apos;est récupéré après un code de sortie de 6 à 9, ni après un rapport illisible.
+
+Exemple&#xa0;: télécharger les fichiers ZIP d&apos;une liste de répertoire dans ~/zips&#xa0;:
+  brivv-cli get --types ZIP -d ~/zips http://example.org/files/
+</translation>
     </message>
     <message>
         <source>retry takes the options of its report; %1 cannot be given to it</source>
-        <translation type="unfinished"></translation>
+        <translation>retry reprend les options de son rapport&#xa0;; %1 ne peut pas lui être donné</translation>
     </message>
     <message>
         <source>retry saves into the folder its report names, and rewrites that report</source>
-        <translation type="unfinished"></translation>
+        <translation>retry enregistre dans le dossier que nomme son rapport, et réécrit ce rapport</translation>
     </message>
     <message>
         <source>the report FILE is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>le FICHIER de rapport est absent</translation>
     </message>
     <message>
         <source>only one report FILE is taken</source>
-        <translation type="unfinished"></translation>
+        <translation>un seul FICHIER de rapport est accepté</translation>
     </message>
     <message>
         <source>--report belongs to get and follow</source>
-        <translation type="unfinished"></translation>
+        <translation>--report va avec get et follow</translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) not downloaded:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>%n fichier non téléchargé&#xa0;:</numerusform><numerusform>%n fichiers non téléchargés&#xa0;:</numerusform></translation>
     </message>
     <message>
         <source>the cookies cannot be saved as &quot;%1&quot;: it is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>les cookies ne peuvent pas être enregistrés sous «&#xa0;%1&#xa0;»&#xa0;: c&apos;est un dossier</translation>
     </message>
     <message>
         <source>the cookies cannot be saved as &quot;%1&quot;: its folder does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>les cookies ne peuvent pas être enregistrés sous «&#xa0;%1&#xa0;»&#xa0;: son dossier n&apos;existe pas</translation>
     </message>
 </context>
 <context>
@@ -923,7 +1072,7 @@ Example: download the ZIP files of a directory listing into ~/zips:
     <name>brivv::TDesktopNotifier</name>
     <message>
         <source>Show Brivv!</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher Brivv!</translation>
     </message>
 </context>
 <context>
@@ -1360,35 +1509,35 @@ Example: download the ZIP files of a directory listing into ~/zips:
     <message>
         <source>Run Re&amp;port...</source>
         <comment>File menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rapport d&apos;exécution...</translation>
     </message>
     <message>
         <source>1 file downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>1 fichier téléchargé</translation>
     </message>
     <message>
         <source>%1 files downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fichiers téléchargés</translation>
     </message>
     <message>
         <source>1 page followed</source>
-        <translation type="unfinished"></translation>
+        <translation>1 page suivie</translation>
     </message>
     <message>
         <source>%1 pages followed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pages suivies</translation>
     </message>
     <message>
         <source>, %1 failed</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 en échec</translation>
     </message>
     <message>
         <source>The folder &quot;%1&quot; the files were saved to is not there any more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier «&#xa0;%1&#xa0;» où les fichiers ont été enregistrés n&apos;existe plus.</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished">Avertissement</translation>
+        <translation>Avertissement</translation>
     </message>
 </context>
 <context>
@@ -1558,102 +1707,102 @@ Example: download the ZIP files of a directory listing into ~/zips:
     </message>
     <message>
         <source>&amp;Notify When Done While Minimized</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Notifier à la fin si la fenêtre est réduite</translation>
     </message>
     <message>
         <source>no cookies</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun cookie</translation>
     </message>
     <message>
         <source>Cookies &amp;file:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier de cookies&#xa0;:</translation>
     </message>
     <message>
         <source>no limit</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune limite</translation>
     </message>
     <message>
         <source>&amp;Limit rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Limiter le débit&#xa0;:</translation>
     </message>
     <message>
         <source>bytes per second (such as 200k or 1.5M)</source>
-        <translation type="unfinished"></translation>
+        <translation>octets par seconde (comme 200k ou 1.5M)</translation>
     </message>
     <message>
         <source>Cookies file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de cookies</translation>
     </message>
     <message>
         <source>Cookies (*.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cookies (*.txt);;Tous les fichiers (*)</translation>
     </message>
 </context>
 <context>
     <name>brivv::TRunReportDlg</name>
     <message>
         <source>done</source>
-        <translation type="unfinished"></translation>
+        <translation>terminé</translation>
     </message>
     <message>
         <source>present</source>
-        <translation type="unfinished"></translation>
+        <translation>présent</translation>
     </message>
     <message>
         <source>failed</source>
-        <translation type="unfinished"></translation>
+        <translation>échoué</translation>
     </message>
     <message>
         <source>skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>ignoré</translation>
     </message>
     <message>
         <source>cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>annulé</translation>
     </message>
     <message>
         <source>not tried</source>
-        <translation type="unfinished"></translation>
+        <translation>non tenté</translation>
     </message>
     <message>
         <source>Run Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport d&apos;exécution</translation>
     </message>
     <message>
         <source>Files: %1 done, %2 present, %3 not downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers&#xa0;: %1 terminés, %2 présents, %3 non téléchargés</translation>
     </message>
     <message>
         <source>Outcome</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultat</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Reason</source>
-        <translation type="unfinished"></translation>
+        <translation>Raison</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Statut</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished">&amp;Copier</translation>
+        <translation>&amp;Copier</translation>
     </message>
     <message>
         <source>Retry &amp;Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Réessayer les échecs</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Fermer</translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>

@@ -5,11 +5,11 @@
     <name>CliOptions</name>
     <message>
         <source>--save-cookies takes a file name</source>
-        <translation type="unfinished"></translation>
+        <translation>--save-cookies accetta un nome di file</translation>
     </message>
     <message>
         <source>--limit-rate takes bytes per second, such as 500, 200k or 1.5M</source>
-        <translation type="unfinished"></translation>
+        <translation>--limit-rate accetta byte al secondo, come 500, 200k o 1.5M</translation>
     </message>
 </context>
 <context>
@@ -43,95 +43,95 @@
     <name>Json</name>
     <message>
         <source>text after the end of the document</source>
-        <translation type="unfinished"></translation>
+        <translation>testo dopo la fine del documento</translation>
     </message>
     <message>
         <source>line %1, column %2: </source>
-        <translation type="unfinished"></translation>
+        <translation>riga %1, colonna %2: </translation>
     </message>
     <message>
         <source>not a JSON value</source>
-        <translation type="unfinished"></translation>
+        <translation>non è un valore JSON</translation>
     </message>
     <message>
         <source>too many values</source>
-        <translation type="unfinished"></translation>
+        <translation>troppi valori</translation>
     </message>
     <message>
         <source>the document ends too early</source>
-        <translation type="unfinished"></translation>
+        <translation>il documento termina troppo presto</translation>
     </message>
     <message>
         <source>a number without digits after its point</source>
-        <translation type="unfinished"></translation>
+        <translation>un numero senza cifre dopo il punto decimale</translation>
     </message>
     <message>
         <source>a number without digits in its exponent</source>
-        <translation type="unfinished"></translation>
+        <translation>un numero senza cifre nell&apos;esponente</translation>
     </message>
     <message>
         <source>a number too long</source>
-        <translation type="unfinished"></translation>
+        <translation>un numero troppo lungo</translation>
     </message>
     <message>
         <source>a \u escape without four hexadecimal digits</source>
-        <translation type="unfinished"></translation>
+        <translation>un escape \u senza quattro cifre esadecimali</translation>
     </message>
     <message>
         <source>a string without its closing quote</source>
-        <translation type="unfinished"></translation>
+        <translation>una stringa senza le virgolette di chiusura</translation>
     </message>
     <message>
         <source>a string too long</source>
-        <translation type="unfinished"></translation>
+        <translation>una stringa troppo lunga</translation>
     </message>
     <message>
         <source>a control character inside a string</source>
-        <translation type="unfinished"></translation>
+        <translation>un carattere di controllo in una stringa</translation>
     </message>
     <message>
         <source>a string that is not valid UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>una stringa che non è UTF-8 valido</translation>
     </message>
     <message>
         <source>a lone low surrogate</source>
-        <translation type="unfinished"></translation>
+        <translation>un surrogato basso isolato</translation>
     </message>
     <message>
         <source>a lone high surrogate</source>
-        <translation type="unfinished"></translation>
+        <translation>un surrogato alto isolato</translation>
     </message>
     <message>
         <source>an unknown escape inside a string</source>
-        <translation type="unfinished"></translation>
+        <translation>un escape sconosciuto in una stringa</translation>
     </message>
     <message>
         <source>arrays and objects nested too deep</source>
-        <translation type="unfinished"></translation>
+        <translation>array e oggetti annidati troppo in profondità</translation>
     </message>
     <message>
         <source>an array without its closing bracket</source>
-        <translation type="unfinished"></translation>
+        <translation>un array senza la parentesi quadra di chiusura</translation>
     </message>
     <message>
         <source>an array item not followed by a comma or a closing bracket</source>
-        <translation type="unfinished"></translation>
+        <translation>un elemento di array non seguito da una virgola o da una parentesi quadra di chiusura</translation>
     </message>
     <message>
         <source>a member without a name</source>
-        <translation type="unfinished"></translation>
+        <translation>un membro senza nome</translation>
     </message>
     <message>
         <source>a member name not followed by a colon</source>
-        <translation type="unfinished"></translation>
+        <translation>un nome di membro non seguito dai due punti</translation>
     </message>
     <message>
         <source>an object without its closing brace</source>
-        <translation type="unfinished"></translation>
+        <translation>un oggetto senza la parentesi graffa di chiusura</translation>
     </message>
     <message>
         <source>a member not followed by a comma or a closing brace</source>
-        <translation type="unfinished"></translation>
+        <translation>un membro non seguito da una virgola o da una parentesi graffa di chiusura</translation>
     </message>
 </context>
 <context>
@@ -316,10 +316,7 @@
     </message>
     <message numerus="yes">
         <source>Waiting %n s (server busy)...</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>Attesa di %n s (server occupato)...</numerusform><numerusform>Attesa di %n s (server occupato)...</numerusform></translation>
     </message>
 </context>
 <context>
@@ -780,42 +777,192 @@ Nothing is retrieved after an exit status from 6 to 9, nor after a report that c
 Example: download the ZIP files of a directory listing into ~/zips:
   brivv-cli get --types ZIP -d ~/zips http://example.org/files/
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: brivv-cli COMANDO [opzioni] INDIRIZZO
+     brivv-cli retry [opzioni] FILE
+     brivv-cli bookmarks [--format json]
+Elenca i link e i file di una pagina web, ne scarica i file o ne segue i link.
+
+Comandi:
+  list     recupera la pagina; stampa il suo elenco dei file, poi il suo elenco dei link
+  text     recupera la pagina; stampa il suo testo
+  get      recupera la pagina; scarica i suoi file nuovi (file dei tipi spuntati non ancora
+           presenti nella cartella di destinazione)
+  follow   recupera la pagina; segue pagina per pagina i link verso il suo stesso host; poi
+           stampa gli elenchi raccolti, o con --get scarica i file raccolti
+  retry    scarica di nuovo i file di un rapporto (--report) che non sono terminati con
+           done o present, con le opzioni della sua esecuzione, nella sua cartella di
+           destinazione; poi scrive i loro nuovi esiti in FILE (accetta solo --user,
+           --password-file, --config-dir e -q)
+  bookmarks  stampa i segnalibri della finestra di Brivv ($XDG_DATA_HOME/brivv/Bookmark.txt)
+  --help, --version
+
+Opzioni (solo per questa esecuzione; nulla di quanto indicato qui viene salvato):
+  -d, --save-to DIR        la cartella di destinazione (predefinita: l&apos;ultima usata da
+                           Brivv, altrimenti la cartella dei download)
+      --all                get: scarica tutti i file dei tipi spuntati, anche quelli
+                           presenti; un file esistente viene mantenuto e quello nuovo riceve
+                           un nome numerato («a-0001.zip») a meno che non sia indicato
+                           --overwrite
+      --select TESTO       get: scarica solo i file il cui nome, indirizzo o descrizione
+                           contiene TESTO (senza distinguere maiuscole e minuscole); follow:
+                           segue solo i link corrispondenti
+      --get new|all        follow: poi scarica i file raccolti (nuovi o tutti)
+      --types ELENCO       i tipi di file, separati da virgole; un «-» iniziale indica un
+                           tipo non spuntato: ZIP,JPG,-GIF (predefiniti: i tipi di file di
+                           Brivv)
+      --overwrite          un download può sostituire un file locale con lo stesso nome
+      --accumulate         mantiene gli elenchi quando viene mostrata una nuova pagina dello
+                           stesso sito
+      --show-tags          il testo della pagina mostra anche i tag
+      --no-linked-images   le immagini all&apos;interno di un link non sono considerate
+                           destinazioni
+      --selected-types-only  i file dei tipi non spuntati sono esclusi dall&apos;elenco dei file
+      --user NOME          risponde a una richiesta di accesso con questo nome utente; la
+                           password viene da --password-file FILE, altrimenti da
+                           $BRIVV_PASSWORD, altrimenti da una richiesta sul terminale;
+                           queste risposte valgono solo per gli accessi richiesti da schema,
+                           host e porta dell&apos;INDIRIZZO
+      --password-file FILE  il file la cui prima riga è la password
+      --on-timeout retry|skip|abort  la risposta quando un server smette di rispondere
+                           (predefinita: skip)
+      --timeout SECONDI    secondi senza risposta prima che si applichi --on-timeout
+                           (predefinito: 20)
+      --parallel N         scarica fino a N file, o recupera fino a N pagine di follow,
+                           contemporaneamente, da 1 a 64 (predefinito: l&apos;impostazione
+                           «Download simultanei», 1 se non modificata); verso un server che
+                           parla HTTP/2 vanno come flussi di un&apos;unica connessione, verso
+                           qualsiasi altro su al massimo 8
+      --ca-certificate FILE  si fida dei certificati di FILE (PEM) invece di quelli di
+                           sistema (predefinito: l&apos;impostazione «CACertificateFile»,
+                           altrimenti $SSL_CERT_FILE)
+      --ca-directory DIR   si fida dei certificati con hash di DIR invece di quelli di
+                           sistema (predefinito: l&apos;impostazione, altrimenti $SSL_CERT_DIR)
+      --insecure           accetta qualsiasi certificato per questa esecuzione (un avviso lo
+                           segnala)
+      --wait SECONDI       pausa tra due richieste allo stesso host, da 0 a 600
+                           (predefinito: 0)
+      --cookies FILE       invia i cookie di FILE, un cookies.txt di Netscape come lo
+                           scrivono i componenti aggiuntivi di esportazione dei browser, ai
+                           siti a cui appartengono (predefinito: l&apos;impostazione «File dei
+                           cookie», nessuno se non impostata); una riga che non è un cookie
+                           viene saltata con un avviso che ne indica il numero. I cookie
+                           impostati dai server vengono conservati per l&apos;esecuzione
+      --save-cookies FILE  alla fine, scrive ogni cookie dell&apos;esecuzione in FILE (stesso
+                           formato, modalità 0600, sostituendo FILE per intero); anche senza
+                           --cookies
+      --limit-rate VELOCITÀ  riceve al massimo VELOCITÀ byte al secondo, tutti i download
+                           insieme: 500, 200k (k = 1024), 1.5M (M = 1024 k); 0 per nessun
+                           limite (predefinito: l&apos;impostazione «Limite di velocità», nessuno
+                           se non impostata)
+      --config-dir DIR     la cartella delle impostazioni (predefinita:
+                           $XDG_CONFIG_HOME/brivv)
+      --format tsv|json    il formato degli elenchi (predefinito: tsv); bookmarks: json o
+                           l&apos;elenco rientrato (tsv)
+      --keep-partial       un download che non riesce, viene annullato (Ctrl+C) o viene
+                           saltato dopo un timeout conserva ciò che è arrivato come
+                           NOME.part, da proseguire con un get successivo (predefinito:
+                           quello di un download non riuscito viene rimosso; per Ctrl+C e i
+                           file saltati viene chiesto sul terminale, senza terminale viene
+                           rimosso)
+      --no-resume          get: un file di cui un&apos;esecuzione precedente ha conservato
+                           NOME.part viene scaricato di nuovo dal primo byte, sostituendo
+                           NOME.part (predefinito: viene richiesto solo il resto, che viene
+                           aggiunto quando il server invia esattamente il resto dello stesso
+                           file; altrimenti il download ricomincia da sé)
+      --report FILE        get, follow: scrive un rapporto dell&apos;esecuzione in FILE alla sua
+                           fine (anche se annullata, Ctrl+C, o fermata da un segnale): il
+                           comando, le sue opzioni, le pagine e ogni file con il suo esito
+                           (done, present, failed, skipped, cancelled, not tried), motivo e
+                           stato HTTP, in JSON (vedere Rapporto più avanti)
+  -q, --quiet              nessuna indicazione di avanzamento
+
+Output: list e follow stampano una riga per voce:
+  file TAB new|present|unchecked TAB nome TAB descrizione TAB indirizzo
+  link TAB - TAB nome TAB descrizione TAB indirizzo
+(una barra rovesciata si scrive \\, una TAB \t, un a capo \n, un ritorno a capo \r, ogni
+altro byte da 0x00 a 0x1F \xHH, quindi \x1b per ESC).
+get e follow --get stampano il percorso locale completo di ogni file scaricato. Un download
+viene scritto come NOME.part e prende il suo nome solo quando è arrivato intero con il
+codice 200, quindi un file con il proprio nome è sempre completo (con --overwrite il vecchio
+file viene sostituito solo allora).
+Le credenziali inserite per un accesso vengono conservate, cifrate, per l&apos;esecuzione
+successiva.
+
+Segnalibri: bookmarks stampa una riga per nodo, rientrata di due spazi per livello: una
+cartella come il suo nome seguito da «/», un segnalibro come #N (la sua posizione nella
+cartella), una TAB e il suo indirizzo, con escape come sopra. --format json produce
+{&quot;bookmarks&quot;: [...]} con le cartelle come {&quot;type&quot;: &quot;folder&quot;, &quot;name&quot;: ..., &quot;children&quot;: [...]}
+e i segnalibri come {&quot;type&quot;: &quot;bookmark&quot;, &quot;address&quot;: ...}; un byte che non fa parte di UTF-8
+valido rappresenta il carattere del suo valore (Latin-1: il byte 0xE9 diventa U+00E9),
+quindi l&apos;output è sempre UTF-8 valido.
+@PERCORSO sta per l&apos;indirizzo di un segnalibro ovunque sia richiesto un INDIRIZZO:
+  brivv-cli list @Bookmarks/News/#2
+  brivv-cli get @Bookmarks/News/http://example.org/today.html
+PERCORSO va da una cartella di primo livello verso il basso, con «/» tra le parti; una parte
+è il nome di una cartella, l&apos;indirizzo di un segnalibro o #N, l&apos;N-esimo nodo di quel livello
+(#N è sempre una posizione, mai un nome). I nomi vengono confrontati byte per byte e possono
+contenere «/»: un percorso che corrisponde a più di un nodo viene rifiutato, con il percorso
+#N di ciascuno. Una riga errata nel file viene segnalata sullo standard error e vengono
+usati i nodi che la precedono. brivv-cli non scrive mai il file dei segnalibri.
+
+Rapporto: un oggetto JSON {&quot;version&quot;: 1, &quot;command&quot;: &quot;get&quot; o &quot;follow&quot;, &quot;options&quot;: [le
+opzioni dell&apos;esecuzione come indicate], &quot;save_to&quot;: la cartella di destinazione assoluta,
+&quot;cancelled&quot;: true o false, &quot;pages&quot;: [{&quot;address&quot;, &quot;outcome&quot;, &quot;reason&quot;, &quot;status&quot;}],
+&quot;entries&quot;: [{&quot;name&quot;, &quot;address&quot;, &quot;local_path&quot;, &quot;bytes&quot;, &quot;outcome&quot;, &quot;reason&quot;, &quot;status&quot;}],
+&quot;totals&quot;: {&quot;entries&quot;, &quot;done&quot;, &quot;present&quot;, &quot;failed&quot;, &quot;skipped&quot;, &quot;cancelled&quot;, &quot;not tried&quot;,
+&quot;bytes&quot;}}. &quot;status&quot; è lo stato HTTP dell&apos;ultima risposta (0: non ne è arrivata nessuna);
+&quot;bytes&quot; è la dimensione di un file completato, o di quanto era arrivato. Una versione
+successiva di Brivv che cambia il formato cambia &quot;version&quot;.
+
+Stato di uscita: 0 completato; 1 completato, ma non è stato possibile salvare i cookie
+(--save-cookies); 2 uso errato; 3 non è stato possibile recuperare la pagina, o una pagina
+seguita, oppure il tempo è scaduto, è stata reindirizzata alla seconda richiesta o è
+terminata con un codice diverso da 200 (indicata sullo standard error); 4 un download non è
+riuscito, è scaduto o è stato saltato (i file sono indicati sullo standard error con il
+motivo); 5 annullato (Ctrl+C); 6 il file dei segnalibri manca o non può essere letto;
+7 nessun segnalibro in @PERCORSO; 8 @PERCORSO corrisponde a più di un nodo; 9 @PERCORSO è
+una cartella o un segnalibro senza indirizzo; 10 bookmarks ha stampato i nodi prima di una
+riga errata; 11 il FILE di rapporto di retry manca, non può essere letto o non è un rapporto
+(il motivo è sullo standard error), oppure non è stato possibile scrivere il rapporto di
+--report o di retry.
+Non viene recuperato nulla dopo uno stato di uscita da 6 a 9, né dopo un rapporto che non
+può essere letto.
+
+Esempio: scaricare i file ZIP di un elenco di directory in ~/zips:
+  brivv-cli get --types ZIP -d ~/zips http://example.org/files/
+</translation>
     </message>
     <message>
         <source>retry takes the options of its report; %1 cannot be given to it</source>
-        <translation type="unfinished"></translation>
+        <translation>retry usa le opzioni del suo rapporto; %1 non gli può essere indicato</translation>
     </message>
     <message>
         <source>retry saves into the folder its report names, and rewrites that report</source>
-        <translation type="unfinished"></translation>
+        <translation>retry salva nella cartella indicata dal suo rapporto, e riscrive quel rapporto</translation>
     </message>
     <message>
         <source>the report FILE is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>manca il FILE del rapporto</translation>
     </message>
     <message>
         <source>only one report FILE is taken</source>
-        <translation type="unfinished"></translation>
+        <translation>è accettato un solo FILE di rapporto</translation>
     </message>
     <message>
         <source>--report belongs to get and follow</source>
-        <translation type="unfinished"></translation>
+        <translation>--report è valido solo per get e follow</translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) not downloaded:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>%n file non scaricato:</numerusform><numerusform>%n file non scaricati:</numerusform></translation>
     </message>
     <message>
         <source>the cookies cannot be saved as &quot;%1&quot;: it is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile salvare i cookie come «%1»: è una cartella</translation>
     </message>
     <message>
         <source>the cookies cannot be saved as &quot;%1&quot;: its folder does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile salvare i cookie come «%1»: la sua cartella non esiste</translation>
     </message>
 </context>
 <context>
@@ -923,7 +1070,7 @@ Example: download the ZIP files of a directory listing into ~/zips:
     <name>brivv::TDesktopNotifier</name>
     <message>
         <source>Show Brivv!</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra Brivv!</translation>
     </message>
 </context>
 <context>
@@ -1360,35 +1507,35 @@ Example: download the ZIP files of a directory listing into ~/zips:
     <message>
         <source>Run Re&amp;port...</source>
         <comment>File menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rapporto dell&apos;esecuzione...</translation>
     </message>
     <message>
         <source>1 file downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>1 file scaricato</translation>
     </message>
     <message>
         <source>%1 files downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 file scaricati</translation>
     </message>
     <message>
         <source>1 page followed</source>
-        <translation type="unfinished"></translation>
+        <translation>1 pagina seguita</translation>
     </message>
     <message>
         <source>%1 pages followed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pagine seguite</translation>
     </message>
     <message>
         <source>, %1 failed</source>
-        <translation type="unfinished"></translation>
+        <translation>, non riusciti: %1</translation>
     </message>
     <message>
         <source>The folder &quot;%1&quot; the files were saved to is not there any more.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cartella «%1» in cui sono stati salvati i file non esiste più.</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished">Avviso</translation>
+        <translation>Avviso</translation>
     </message>
 </context>
 <context>
@@ -1558,102 +1705,102 @@ Example: download the ZIP files of a directory listing into ~/zips:
     </message>
     <message>
         <source>&amp;Notify When Done While Minimized</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Notifica al termine se ridotta a icona</translation>
     </message>
     <message>
         <source>no cookies</source>
-        <translation type="unfinished"></translation>
+        <translation>nessun cookie</translation>
     </message>
     <message>
         <source>Cookies &amp;file:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;File dei cookie:</translation>
     </message>
     <message>
         <source>no limit</source>
-        <translation type="unfinished"></translation>
+        <translation>nessun limite</translation>
     </message>
     <message>
         <source>&amp;Limit rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Limite di velocità:</translation>
     </message>
     <message>
         <source>bytes per second (such as 200k or 1.5M)</source>
-        <translation type="unfinished"></translation>
+        <translation>byte al secondo (come 200k o 1.5M)</translation>
     </message>
     <message>
         <source>Cookies file</source>
-        <translation type="unfinished"></translation>
+        <translation>File dei cookie</translation>
     </message>
     <message>
         <source>Cookies (*.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cookie (*.txt);;Tutti i file (*)</translation>
     </message>
 </context>
 <context>
     <name>brivv::TRunReportDlg</name>
     <message>
         <source>done</source>
-        <translation type="unfinished"></translation>
+        <translation>completato</translation>
     </message>
     <message>
         <source>present</source>
-        <translation type="unfinished"></translation>
+        <translation>presente</translation>
     </message>
     <message>
         <source>failed</source>
-        <translation type="unfinished"></translation>
+        <translation>non riuscito</translation>
     </message>
     <message>
         <source>skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>saltato</translation>
     </message>
     <message>
         <source>cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>annullato</translation>
     </message>
     <message>
         <source>not tried</source>
-        <translation type="unfinished"></translation>
+        <translation>non tentato</translation>
     </message>
     <message>
         <source>Run Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapporto dell&apos;esecuzione</translation>
     </message>
     <message>
         <source>Files: %1 done, %2 present, %3 not downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>File: %1 completati, %2 presenti, %3 non scaricati</translation>
     </message>
     <message>
         <source>Outcome</source>
-        <translation type="unfinished"></translation>
+        <translation>Esito</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Reason</source>
-        <translation type="unfinished"></translation>
+        <translation>Motivo</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Indirizzo</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished">&amp;Copia</translation>
+        <translation>&amp;Copia</translation>
     </message>
     <message>
         <source>Retry &amp;Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Riprova i non riusciti</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Chiudi</translation>
+        <translation>Chiudi</translation>
     </message>
 </context>
 <context>
