@@ -5,11 +5,11 @@
     <name>CliOptions</name>
     <message>
         <source>--save-cookies takes a file name</source>
-        <translation type="unfinished"></translation>
+        <translation>--save-cookies přijímá název souboru</translation>
     </message>
     <message>
         <source>--limit-rate takes bytes per second, such as 500, 200k or 1.5M</source>
-        <translation type="unfinished"></translation>
+        <translation>--limit-rate přijímá počet bajtů za sekundu, např. 500, 200k nebo 1.5M</translation>
     </message>
 </context>
 <context>
@@ -43,95 +43,95 @@
     <name>Json</name>
     <message>
         <source>text after the end of the document</source>
-        <translation type="unfinished"></translation>
+        <translation>text za koncem dokumentu</translation>
     </message>
     <message>
         <source>line %1, column %2: </source>
-        <translation type="unfinished"></translation>
+        <translation>řádek %1, sloupec %2: </translation>
     </message>
     <message>
         <source>not a JSON value</source>
-        <translation type="unfinished"></translation>
+        <translation>nejde o hodnotu JSON</translation>
     </message>
     <message>
         <source>too many values</source>
-        <translation type="unfinished"></translation>
+        <translation>příliš mnoho hodnot</translation>
     </message>
     <message>
         <source>the document ends too early</source>
-        <translation type="unfinished"></translation>
+        <translation>dokument končí předčasně</translation>
     </message>
     <message>
         <source>a number without digits after its point</source>
-        <translation type="unfinished"></translation>
+        <translation>číslo bez číslic za desetinnou tečkou</translation>
     </message>
     <message>
         <source>a number without digits in its exponent</source>
-        <translation type="unfinished"></translation>
+        <translation>číslo bez číslic v exponentu</translation>
     </message>
     <message>
         <source>a number too long</source>
-        <translation type="unfinished"></translation>
+        <translation>příliš dlouhé číslo</translation>
     </message>
     <message>
         <source>a \u escape without four hexadecimal digits</source>
-        <translation type="unfinished"></translation>
+        <translation>escape sekvence \u bez čtyř šestnáctkových číslic</translation>
     </message>
     <message>
         <source>a string without its closing quote</source>
-        <translation type="unfinished"></translation>
+        <translation>řetězec bez uzavírací uvozovky</translation>
     </message>
     <message>
         <source>a string too long</source>
-        <translation type="unfinished"></translation>
+        <translation>příliš dlouhý řetězec</translation>
     </message>
     <message>
         <source>a control character inside a string</source>
-        <translation type="unfinished"></translation>
+        <translation>řídicí znak uvnitř řetězce</translation>
     </message>
     <message>
         <source>a string that is not valid UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>řetězec, který není platné UTF-8</translation>
     </message>
     <message>
         <source>a lone low surrogate</source>
-        <translation type="unfinished"></translation>
+        <translation>osamocená dolní náhrada (low surrogate)</translation>
     </message>
     <message>
         <source>a lone high surrogate</source>
-        <translation type="unfinished"></translation>
+        <translation>osamocená horní náhrada (high surrogate)</translation>
     </message>
     <message>
         <source>an unknown escape inside a string</source>
-        <translation type="unfinished"></translation>
+        <translation>neznámá escape sekvence uvnitř řetězce</translation>
     </message>
     <message>
         <source>arrays and objects nested too deep</source>
-        <translation type="unfinished"></translation>
+        <translation>pole a objekty vnořené příliš hluboko</translation>
     </message>
     <message>
         <source>an array without its closing bracket</source>
-        <translation type="unfinished"></translation>
+        <translation>pole bez uzavírací hranaté závorky</translation>
     </message>
     <message>
         <source>an array item not followed by a comma or a closing bracket</source>
-        <translation type="unfinished"></translation>
+        <translation>za položkou pole nenásleduje čárka ani uzavírací hranatá závorka</translation>
     </message>
     <message>
         <source>a member without a name</source>
-        <translation type="unfinished"></translation>
+        <translation>člen objektu bez názvu</translation>
     </message>
     <message>
         <source>a member name not followed by a colon</source>
-        <translation type="unfinished"></translation>
+        <translation>za názvem členu nenásleduje dvojtečka</translation>
     </message>
     <message>
         <source>an object without its closing brace</source>
-        <translation type="unfinished"></translation>
+        <translation>objekt bez uzavírací složené závorky</translation>
     </message>
     <message>
         <source>a member not followed by a comma or a closing brace</source>
-        <translation type="unfinished"></translation>
+        <translation>za členem objektu nenásleduje čárka ani uzavírací složená závorka</translation>
     </message>
 </context>
 <context>
@@ -316,10 +316,10 @@
     </message>
     <message numerus="yes">
         <source>Waiting %n s (server busy)...</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Čekání %n s (server je zaneprázdněn)...</numerusform>
+            <numerusform>Čekání %n s (server je zaneprázdněn)...</numerusform>
+            <numerusform>Čekání %n s (server je zaneprázdněn)...</numerusform>
         </translation>
     </message>
 </context>
@@ -783,43 +783,180 @@ Nothing is retrieved after an exit status from 6 to 9, nor after a report that c
 Example: download the ZIP files of a directory listing into ~/zips:
   brivv-cli get --types ZIP -d ~/zips http://example.org/files/
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Použití: brivv-cli COMMAND [volby] ADDRESS
+         brivv-cli retry [volby] FILE
+         brivv-cli bookmarks [--format json]
+Vypíše odkazy a soubory webové stránky, stáhne její soubory nebo projde její odkazy.
+
+Příkazy:
+  list     načíst stránku; vypsat její seznam souborů, potom seznam odkazů
+  text     načíst stránku; vypsat její text
+  get      načíst stránku; stáhnout její nové soubory (soubory zaškrtnutých typů, které
+           ještě nejsou v cílovém adresáři)
+  follow   načíst stránku; procházet odkazy jejího vlastního hostitele stránku po stránce;
+           potom vypsat shromážděné seznamy, nebo s --get stáhnout shromážděné soubory
+  retry    znovu stáhnout soubory zprávy (--report), které neskončily jako done nebo
+           present, s volbami jejího běhu do jejího cílového adresáře; potom zapsat
+           jejich nové výsledky do FILE (přijímá jen --user, --password-file,
+           --config-dir a -q)
+  bookmarks  vypsat záložky okna Brivv ($XDG_DATA_HOME/brivv/Bookmark.txt)
+  --help, --version
+
+Volby (jen pro tento běh; nic zde zadaného se neukládá):
+  -d, --save-to DIR        cílový adresář (výchozí: ten, který Brivv použil naposledy,
+                           jinak váš adresář pro stahování)
+      --all                get: stáhnout všechny soubory zaškrtnutých typů, i ty již
+                           existující; existující soubor zůstane a nový dostane číslovaný
+                           název („a-0001.zip“), není-li zadáno --overwrite
+      --select TEXT        get: stáhnout jen soubory, jejichž název, adresa nebo popis
+                           obsahuje TEXT (bez ohledu na velikost písmen); follow: procházet
+                           jen odpovídající odkazy
+      --get new|all        follow: potom stáhnout shromážděné soubory (nové nebo všechny)
+      --types LIST         typy souborů oddělené čárkami; úvodní „-“ uvádí typ
+                           nezaškrtnutý: ZIP,JPG,-GIF (výchozí: typy souborů Brivv)
+      --overwrite          stahování smí nahradit místní soubor stejného názvu
+      --accumulate         ponechat seznamy, když se zobrazí nová stránka téhož webu
+      --show-tags          text stránky zobrazuje i značky
+      --no-linked-images   obrázky uvnitř odkazu se neberou jako cíle
+      --selected-types-only  soubory nezaškrtnutých typů se do seznamu souborů nezahrnou
+      --user NAME          odpovídat na výzvu k přihlášení tímto uživatelským jménem; heslo
+                           se vezme z --password-file FILE, jinak z $BRIVV_PASSWORD, jinak
+                           se na něj program zeptá; tyto údaje odpovídají jen na přihlášení
+                           vyžádaná schématem, hostitelem a portem z ADDRESS
+      --password-file FILE soubor, jehož první řádek je heslo
+      --on-timeout retry|skip|abort   odpověď, když server přestane odpovídat
+                           (výchozí skip)
+      --timeout SECONDS    počet sekund bez odpovědi, po nichž platí --on-timeout
+                           (výchozí 20)
+      --parallel N         stahovat až N souborů nebo načítat až N stránek příkazu follow
+                           současně, 1 až 64 (výchozí: nastavení „Souběžná stahování“,
+                           1, pokud nebylo změněno); na server, který umí HTTP/2, jdou
+                           jako proudy jednoho spojení, na jiný nejvýše přes 8 spojení
+      --ca-certificate FILE  důvěřovat certifikátům ze souboru FILE (PEM) místo
+                           systémových (výchozí: nastavení „CACertificateFile“, jinak
+                           $SSL_CERT_FILE)
+      --ca-directory DIR   důvěřovat hašovaným certifikátům z DIR místo systémových
+                           (výchozí: toto nastavení, jinak $SSL_CERT_DIR)
+      --insecure           přijmout v tomto běhu jakýkoli certifikát (upozorní na to
+                           varování)
+      --wait SECONDS       pauza mezi dvěma požadavky na jednoho hostitele, 0 až 600
+                           (výchozí 0)
+      --cookies FILE       posílat cookies ze souboru FILE (Netscape cookies.txt, jak jej
+                           zapisují exportní doplňky prohlížečů) tam, kam patří (výchozí:
+                           nastavení „Soubor cookies“, jinak žádné); řádek, který není
+                           cookie, se přeskočí s varováním, jež uvádí jeho číslo. Cookies
+                           nastavené servery se uchovají po dobu běhu
+      --save-cookies FILE  na konci zapsat všechny cookies běhu do FILE (stejný formát,
+                           režim 0600, FILE se nahradí celý); i bez --cookies
+      --limit-rate RATE    přijímat nejvýše RATE bajtů za sekundu, všechna stahování
+                           dohromady: 500, 200k (k = 1024), 1.5M (M = 1024 k); 0 bez
+                           omezení (výchozí: nastavení „Limit rychlosti“, jinak bez
+                           omezení)
+      --config-dir DIR     adresář nastavení (výchozí $XDG_CONFIG_HOME/brivv)
+      --format tsv|json    formát seznamu (výchozí tsv); bookmarks: json nebo odsazený
+                           seznam (tsv)
+      --keep-partial       stahování, které selže, je zrušeno (Ctrl+C) nebo přeskočeno po
+                           vypršení času, ponechá to, co dorazilo, jako NAME.part, aby
+                           v něm mohl pozdější get pokračovat (výchozí: u selhaného se to
+                           odstraní; u Ctrl+C a přeskočení se program zeptá na terminálu,
+                           bez terminálu se to odstraní)
+      --no-resume          get: soubor, jehož NAME.part ponechal dřívější běh, se stáhne
+                           znovu od prvního bajtu a nahradí NAME.part (výchozí: vyžádá se
+                           jen zbytek a připojí se, když server pošle přesně zbytek téhož
+                           souboru; jinak stahování samo začne znovu od začátku)
+      --report FILE        get, follow: na konci zapsat zprávu o běhu do FILE (i při
+                           zrušení, Ctrl+C, nebo ukončení signálem): příkaz, jeho volby,
+                           stránky a každý soubor s jeho výsledkem (done, present, failed,
+                           skipped, cancelled, not tried), důvodem a stavovým kódem HTTP,
+                           jako JSON (viz Zpráva níže)
+  -q, --quiet              nezobrazovat průběh
+
+Výstup: list a follow vypisují jeden řádek na položku:
+  file TAB new|present|unchecked TAB name TAB description TAB address
+  link TAB - TAB name TAB description TAB address
+(zpětné lomítko se zapisuje jako \\, TAB jako \t, konec řádku jako \n, návrat vozíku
+jako \r, jakýkoli jiný bajt od 0x00 do 0x1F jako \xHH, ESC jako \x1b).
+get a follow --get vypisují úplnou místní cestu každého staženého souboru. Stahovaný
+soubor se zapisuje jako NAME.part a svůj název dostane, teprve když dorazí celý s kódem
+200, takže soubor pod svým názvem je vždy úplný (s --overwrite se starý soubor nahradí
+až tehdy).
+Přihlašovací údaje zadané při přihlášení se uchovají zašifrované pro další běh.
+
+Záložky: bookmarks vypíše jeden řádek na uzel, odsazený o dvě mezery na úroveň: složku
+jako její název a „/“, záložku jako #N (její pořadí ve složce), TAB a její adresu,
+upravenou jako výše. --format json dává {&quot;bookmarks&quot;: [...]} se složkami jako
+{&quot;type&quot;: &quot;folder&quot;, &quot;name&quot;: ..., &quot;children&quot;: [...]} a záložkami jako {&quot;type&quot;: &quot;bookmark&quot;,
+&quot;address&quot;: ...}; bajt, který není součástí platného UTF-8, představuje znak své hodnoty
+(Latin-1: z bajtu 0xE9 se stane U+00E9), takže výstup je vždy platné UTF-8.
+@PATH zastupuje adresu záložky všude, kde se žádá ADDRESS:
+  brivv-cli list @Bookmarks/News/#2
+  brivv-cli get @Bookmarks/News/http://example.org/today.html
+PATH vede od složky nejvyšší úrovně dolů, části odděluje „/“; část je název složky,
+adresa záložky nebo #N, N-tý uzel dané úrovně (#N je vždy pořadí, nikdy název).
+Názvy se porovnávají bajt po bajtu a mohou obsahovat „/“: cesta, která odpovídá více
+uzlům, je odmítnuta a vypíše se cesta #N každého z nich. Chybný řádek v souboru se
+ohlásí na standardní chybový výstup a použijí se uzly před ním. brivv-cli soubor záložek
+nikdy nezapisuje.
+
+Zpráva: objekt JSON {&quot;version&quot;: 1, &quot;command&quot;: &quot;get&quot; nebo &quot;follow&quot;, &quot;options&quot;: [volby
+běhu tak, jak byly zadány], &quot;save_to&quot;: absolutní cesta cílového adresáře, &quot;cancelled&quot;:
+true nebo false, &quot;pages&quot;: [{&quot;address&quot;, &quot;outcome&quot;, &quot;reason&quot;, &quot;status&quot;}], &quot;entries&quot;:
+[{&quot;name&quot;, &quot;address&quot;, &quot;local_path&quot;, &quot;bytes&quot;, &quot;outcome&quot;, &quot;reason&quot;, &quot;status&quot;}], &quot;totals&quot;:
+{&quot;entries&quot;, &quot;done&quot;, &quot;present&quot;, &quot;failed&quot;, &quot;skipped&quot;, &quot;cancelled&quot;, &quot;not tried&quot;, &quot;bytes&quot;}}.
+&quot;status&quot; je stavový kód HTTP poslední odpovědi (0: žádná nepřišla); &quot;bytes&quot; je velikost
+staženého souboru, nebo toho, co dorazilo. Pozdější verze Brivv, která změní formát,
+změní &quot;version&quot;.
+
+Návratový kód: 0 hotovo; 1 hotovo, ale cookies nešlo uložit (--save-cookies); 2 chybné
+použití; 3 stránku nebo procházenou stránku nešlo načíst, vypršel čas, byla přesměrována
+při druhém požadavku nebo skončila jiným kódem než 200 (uvedena na standardním chybovém
+výstupu); 4 stahování selhalo, vypršel čas nebo bylo přeskočeno (soubory jsou s důvodem
+uvedeny na standardním chybovém výstupu); 5 zrušeno (Ctrl+C); 6 soubor záložek chybí
+nebo jej nelze přečíst; 7 na @PATH není žádná záložka; 8 @PATH odpovídá více uzlům;
+9 @PATH je složka nebo záložka bez adresy; 10 bookmarks vypsal uzly před chybným řádkem;
+11 soubor zprávy FILE pro retry chybí, nelze jej přečíst nebo to není zpráva (důvod je
+na standardním chybovém výstupu), nebo zprávu z --report či retry nešlo zapsat.
+Při návratovém kódu 6 až 9 se nic nenačítá, ani po zprávě, kterou nelze přečíst.
+
+Příklad: stáhnout soubory ZIP z výpisu adresáře do ~/zips:
+  brivv-cli get --types ZIP -d ~/zips http://example.org/files/
+</translation>
     </message>
     <message>
         <source>retry takes the options of its report; %1 cannot be given to it</source>
-        <translation type="unfinished"></translation>
+        <translation>retry přijímá volby své zprávy; %1 mu nelze zadat</translation>
     </message>
     <message>
         <source>retry saves into the folder its report names, and rewrites that report</source>
-        <translation type="unfinished"></translation>
+        <translation>retry ukládá do složky, kterou uvádí jeho zpráva, a tuto zprávu přepisuje</translation>
     </message>
     <message>
         <source>the report FILE is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>chybí FILE se zprávou</translation>
     </message>
     <message>
         <source>only one report FILE is taken</source>
-        <translation type="unfinished"></translation>
+        <translation>je přípustný jen jeden FILE se zprávou</translation>
     </message>
     <message>
         <source>--report belongs to get and follow</source>
-        <translation type="unfinished"></translation>
+        <translation>--report patří k příkazům get a follow</translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) not downloaded:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n soubor nebyl stažen:</numerusform>
+            <numerusform>%n soubory nebyly staženy:</numerusform>
+            <numerusform>%n souborů nebylo staženo:</numerusform>
         </translation>
     </message>
     <message>
         <source>the cookies cannot be saved as &quot;%1&quot;: it is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>cookies nelze uložit jako „%1“: je to složka</translation>
     </message>
     <message>
         <source>the cookies cannot be saved as &quot;%1&quot;: its folder does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>cookies nelze uložit jako „%1“: jeho složka neexistuje</translation>
     </message>
 </context>
 <context>
@@ -927,7 +1064,7 @@ Example: download the ZIP files of a directory listing into ~/zips:
     <name>brivv::TDesktopNotifier</name>
     <message>
         <source>Show Brivv!</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit Brivv!</translation>
     </message>
 </context>
 <context>
@@ -1364,35 +1501,35 @@ Example: download the ZIP files of a directory listing into ~/zips:
     <message>
         <source>Run Re&amp;port...</source>
         <comment>File menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zpráva o stahování...</translation>
     </message>
     <message>
         <source>1 file downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Stažen 1 soubor</translation>
     </message>
     <message>
         <source>%1 files downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Staženo souborů: %1</translation>
     </message>
     <message>
         <source>1 page followed</source>
-        <translation type="unfinished"></translation>
+        <translation>Procházena 1 stránka</translation>
     </message>
     <message>
         <source>%1 pages followed</source>
-        <translation type="unfinished"></translation>
+        <translation>Procházeno stránek: %1</translation>
     </message>
     <message>
         <source>, %1 failed</source>
-        <translation type="unfinished"></translation>
+        <translation>, neúspěšných: %1</translation>
     </message>
     <message>
         <source>The folder &quot;%1&quot; the files were saved to is not there any more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Složka „%1“, do které se soubory ukládaly, již neexistuje.</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished">Varování</translation>
+        <translation>Varování</translation>
     </message>
 </context>
 <context>
@@ -1562,102 +1699,102 @@ Example: download the ZIP files of a directory listing into ~/zips:
     </message>
     <message>
         <source>&amp;Notify When Done While Minimized</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Upozornit po dokončení, je-li okno minimalizováno</translation>
     </message>
     <message>
         <source>no cookies</source>
-        <translation type="unfinished"></translation>
+        <translation>žádné cookies</translation>
     </message>
     <message>
         <source>Cookies &amp;file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor coo&amp;kies:</translation>
     </message>
     <message>
         <source>no limit</source>
-        <translation type="unfinished"></translation>
+        <translation>bez omezení</translation>
     </message>
     <message>
         <source>&amp;Limit rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Limit rychlosti:</translation>
     </message>
     <message>
         <source>bytes per second (such as 200k or 1.5M)</source>
-        <translation type="unfinished"></translation>
+        <translation>bajtů za sekundu (např. 200k nebo 1.5M)</translation>
     </message>
     <message>
         <source>Cookies file</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor cookies</translation>
     </message>
     <message>
         <source>Cookies (*.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cookies (*.txt);;Všechny soubory (*)</translation>
     </message>
 </context>
 <context>
     <name>brivv::TRunReportDlg</name>
     <message>
         <source>done</source>
-        <translation type="unfinished"></translation>
+        <translation>hotovo</translation>
     </message>
     <message>
         <source>present</source>
-        <translation type="unfinished"></translation>
+        <translation>již existuje</translation>
     </message>
     <message>
         <source>failed</source>
-        <translation type="unfinished"></translation>
+        <translation>selhalo</translation>
     </message>
     <message>
         <source>skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>přeskočeno</translation>
     </message>
     <message>
         <source>cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>zrušeno</translation>
     </message>
     <message>
         <source>not tried</source>
-        <translation type="unfinished"></translation>
+        <translation>nezkoušeno</translation>
     </message>
     <message>
         <source>Run Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Zpráva o stahování</translation>
     </message>
     <message>
         <source>Files: %1 done, %2 present, %3 not downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubory: hotovo %1, již existuje %2, nestaženo %3</translation>
     </message>
     <message>
         <source>Outcome</source>
-        <translation type="unfinished"></translation>
+        <translation>Výsledek</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Název</translation>
     </message>
     <message>
         <source>Reason</source>
-        <translation type="unfinished"></translation>
+        <translation>Důvod</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stav</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresa</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished">&amp;Kopírovat</translation>
+        <translation>&amp;Kopírovat</translation>
     </message>
     <message>
         <source>Retry &amp;Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Zopakovat &amp;neúspěšné</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Zavřít</translation>
+        <translation>Zavřít</translation>
     </message>
 </context>
 <context>

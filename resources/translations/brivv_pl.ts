@@ -5,11 +5,11 @@
     <name>CliOptions</name>
     <message>
         <source>--save-cookies takes a file name</source>
-        <translation type="unfinished"></translation>
+        <translation>--save-cookies przyjmuje nazwę pliku</translation>
     </message>
     <message>
         <source>--limit-rate takes bytes per second, such as 500, 200k or 1.5M</source>
-        <translation type="unfinished"></translation>
+        <translation>--limit-rate przyjmuje liczbę bajtów na sekundę, np. 500, 200k lub 1.5M</translation>
     </message>
 </context>
 <context>
@@ -43,95 +43,95 @@
     <name>Json</name>
     <message>
         <source>text after the end of the document</source>
-        <translation type="unfinished"></translation>
+        <translation>tekst po końcu dokumentu</translation>
     </message>
     <message>
         <source>line %1, column %2: </source>
-        <translation type="unfinished"></translation>
+        <translation>wiersz %1, kolumna %2: </translation>
     </message>
     <message>
         <source>not a JSON value</source>
-        <translation type="unfinished"></translation>
+        <translation>to nie jest wartość JSON</translation>
     </message>
     <message>
         <source>too many values</source>
-        <translation type="unfinished"></translation>
+        <translation>za dużo wartości</translation>
     </message>
     <message>
         <source>the document ends too early</source>
-        <translation type="unfinished"></translation>
+        <translation>dokument kończy się za wcześnie</translation>
     </message>
     <message>
         <source>a number without digits after its point</source>
-        <translation type="unfinished"></translation>
+        <translation>liczba bez cyfr po kropce</translation>
     </message>
     <message>
         <source>a number without digits in its exponent</source>
-        <translation type="unfinished"></translation>
+        <translation>liczba bez cyfr w wykładniku</translation>
     </message>
     <message>
         <source>a number too long</source>
-        <translation type="unfinished"></translation>
+        <translation>za długa liczba</translation>
     </message>
     <message>
         <source>a \u escape without four hexadecimal digits</source>
-        <translation type="unfinished"></translation>
+        <translation>sekwencja \u bez czterech cyfr szesnastkowych</translation>
     </message>
     <message>
         <source>a string without its closing quote</source>
-        <translation type="unfinished"></translation>
+        <translation>ciąg znaków bez zamykającego cudzysłowu</translation>
     </message>
     <message>
         <source>a string too long</source>
-        <translation type="unfinished"></translation>
+        <translation>za długi ciąg znaków</translation>
     </message>
     <message>
         <source>a control character inside a string</source>
-        <translation type="unfinished"></translation>
+        <translation>znak sterujący w ciągu znaków</translation>
     </message>
     <message>
         <source>a string that is not valid UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>ciąg znaków, który nie jest poprawnym UTF-8</translation>
     </message>
     <message>
         <source>a lone low surrogate</source>
-        <translation type="unfinished"></translation>
+        <translation>samotny dolny surogat</translation>
     </message>
     <message>
         <source>a lone high surrogate</source>
-        <translation type="unfinished"></translation>
+        <translation>samotny górny surogat</translation>
     </message>
     <message>
         <source>an unknown escape inside a string</source>
-        <translation type="unfinished"></translation>
+        <translation>nieznana sekwencja ucieczki w ciągu znaków</translation>
     </message>
     <message>
         <source>arrays and objects nested too deep</source>
-        <translation type="unfinished"></translation>
+        <translation>tablice i obiekty zagnieżdżone zbyt głęboko</translation>
     </message>
     <message>
         <source>an array without its closing bracket</source>
-        <translation type="unfinished"></translation>
+        <translation>tablica bez nawiasu zamykającego</translation>
     </message>
     <message>
         <source>an array item not followed by a comma or a closing bracket</source>
-        <translation type="unfinished"></translation>
+        <translation>po elemencie tablicy nie ma przecinka ani nawiasu zamykającego</translation>
     </message>
     <message>
         <source>a member without a name</source>
-        <translation type="unfinished"></translation>
+        <translation>składowa bez nazwy</translation>
     </message>
     <message>
         <source>a member name not followed by a colon</source>
-        <translation type="unfinished"></translation>
+        <translation>po nazwie składowej nie ma dwukropka</translation>
     </message>
     <message>
         <source>an object without its closing brace</source>
-        <translation type="unfinished"></translation>
+        <translation>obiekt bez zamykającego nawiasu klamrowego</translation>
     </message>
     <message>
         <source>a member not followed by a comma or a closing brace</source>
-        <translation type="unfinished"></translation>
+        <translation>po składowej nie ma przecinka ani zamykającego nawiasu klamrowego</translation>
     </message>
 </context>
 <context>
@@ -316,10 +316,10 @@
     </message>
     <message numerus="yes">
         <source>Waiting %n s (server busy)...</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Oczekiwanie %n s (serwer zajęty)...</numerusform>
+            <numerusform>Oczekiwanie %n s (serwer zajęty)...</numerusform>
+            <numerusform>Oczekiwanie %n s (serwer zajęty)...</numerusform>
         </translation>
     </message>
 </context>
@@ -783,43 +783,193 @@ Nothing is retrieved after an exit status from 6 to 9, nor after a report that c
 Example: download the ZIP files of a directory listing into ~/zips:
   brivv-cli get --types ZIP -d ~/zips http://example.org/files/
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Użycie: brivv-cli COMMAND [opcje] ADDRESS
+        brivv-cli retry [opcje] FILE
+        brivv-cli bookmarks [--format json]
+Wypisuje odnośniki i pliki strony WWW, pobiera jej pliki lub odwiedza jej odnośniki.
+
+Polecenia:
+  list     wczytaj stronę; wypisz jej listę plików, a potem listę odnośników
+  text     wczytaj stronę; wypisz jej tekst
+  get      wczytaj stronę; pobierz jej nowe pliki (pliki zaznaczonych typów, których
+           jeszcze nie ma w katalogu docelowym)
+  follow   wczytaj stronę; odwiedzaj strona po stronie odnośniki do jej własnego hosta;
+           potem wypisz zebrane listy lub, z --get, pobierz zebrane pliki
+  retry    pobierz ponownie pliki raportu (--report), które nie zakończyły się jako
+           done ani present, z opcjami jego uruchomienia, do jego katalogu docelowego;
+           potem zapisz ich nowe wyniki w FILE (przyjmuje tylko --user,
+           --password-file, --config-dir i -q)
+  bookmarks  wypisz zakładki okna Brivv ($XDG_DATA_HOME/brivv/Bookmark.txt)
+  --help, --version
+
+Opcje (tylko dla tego uruchomienia; nic podanego tutaj nie jest zapisywane):
+  -d, --save-to DIR        katalog docelowy (domyślnie: ostatnio używany przez Brivv,
+                           a w przeciwnym razie katalog pobranych plików)
+      --all                get: pobierz wszystkie pliki zaznaczonych typów, także już
+                           obecne; istniejący plik zostaje, a nowy dostaje numerowaną
+                           nazwę („a-0001.zip”), chyba że podano --overwrite
+      --select TEXT        get: pobierz tylko pliki, których nazwa, adres lub opis
+                           zawiera TEXT (bez rozróżniania wielkości liter); follow:
+                           odwiedzaj tylko pasujące odnośniki
+      --get new|all        follow: następnie pobierz zebrane pliki (nowe lub wszystkie)
+      --types LIST         typy plików rozdzielone przecinkami; początkowy „-” oznacza
+                           typ niezaznaczony: ZIP,JPG,-GIF (domyślnie: typy plików Brivv)
+      --overwrite          pobierany plik może zastąpić lokalny plik o tej samej nazwie
+      --accumulate         zachowuj listy, gdy wyświetlana jest nowa strona tej samej
+                           witryny
+      --show-tags          tekst strony pokazuje także znaczniki
+      --no-linked-images   obrazy wewnątrz odnośnika nie są traktowane jako cele
+      --selected-types-only  pliki niezaznaczonych typów są pomijane na liście plików
+      --user NAME          odpowiadaj na prośbę o logowanie tą nazwą użytkownika; hasło
+                           pochodzi z --password-file FILE, w przeciwnym razie
+                           z $BRIVV_PASSWORD, a w przeciwnym razie z monitu; te dane
+                           odpowiadają tylko na logowania żądane przez schemat, host
+                           i port z ADDRESS
+      --password-file FILE plik, którego pierwszy wiersz jest hasłem
+      --on-timeout retry|skip|abort   odpowiedź, gdy serwer przestaje odpowiadać
+                           (domyślnie skip)
+      --timeout SECONDS    liczba sekund bez odpowiedzi, po której działa --on-timeout
+                           (domyślnie 20)
+      --parallel N         pobieraj naraz do N plików lub wczytuj naraz do N stron
+                           w follow, od 1 do 64 (domyślnie: ustawienie „Pobierań
+                           jednocześnie”, 1, jeśli nie zmieniono); do serwera
+                           obsługującego HTTP/2 idą jako strumienie jednego połączenia,
+                           do każdego innego przez co najwyżej 8 połączeń
+      --ca-certificate FILE  ufaj certyfikatom z FILE (PEM) zamiast systemowych
+                           (domyślnie: ustawienie „CACertificateFile”, a w przeciwnym
+                           razie $SSL_CERT_FILE)
+      --ca-directory DIR   ufaj zahaszowanym certyfikatom z DIR zamiast systemowych
+                           (domyślnie: to ustawienie, a w przeciwnym razie $SSL_CERT_DIR)
+      --insecure           akceptuj dowolny certyfikat w tym uruchomieniu (informuje
+                           o tym ostrzeżenie)
+      --wait SECONDS       przerwa między dwoma żądaniami do jednego hosta, od 0 do 600
+                           (domyślnie 0)
+      --cookies FILE       wysyłaj ciasteczka z FILE (plik cookies.txt w formacie
+                           Netscape, jaki zapisują dodatki przeglądarek do eksportu)
+                           tam, gdzie należą (domyślnie: ustawienie „Plik ciasteczek”,
+                           a jeśli nie ustawiono, żadne); wiersz, który nie jest
+                           ciasteczkiem, jest pomijany z ostrzeżeniem podającym jego
+                           numer. Ciasteczka ustawione przez serwery są zachowywane
+                           do końca uruchomienia
+      --save-cookies FILE  na końcu zapisz wszystkie ciasteczka uruchomienia do FILE
+                           (ten sam format, tryb 0600, FILE jest zastępowany w całości);
+                           także bez --cookies
+      --limit-rate RATE    odbieraj najwyżej RATE bajtów na sekundę, wszystkie pobierania
+                           łącznie: 500, 200k (k = 1024), 1.5M (M = 1024 k); 0 bez limitu
+                           (domyślnie: ustawienie „Limit prędkości”, a jeśli nie
+                           ustawiono, bez limitu)
+      --config-dir DIR     katalog ustawień (domyślnie $XDG_CONFIG_HOME/brivv)
+      --format tsv|json    format listy (domyślnie tsv); bookmarks: json lub lista
+                           z wcięciami (tsv)
+      --keep-partial       pobieranie, które się nie powiedzie, zostanie anulowane
+                           (Ctrl+C) lub pominięte po przekroczeniu czasu, zachowuje to,
+                           co dotarło, jako NAME.part do dokończenia przez późniejsze get
+                           (domyślnie: dla nieudanego jest to usuwane; przy Ctrl+C
+                           i pominięciach pada pytanie w terminalu, a bez terminala jest
+                           to usuwane)
+      --no-resume          get: plik, którego NAME.part zachowało wcześniejsze
+                           uruchomienie, jest pobierany ponownie od pierwszego bajtu
+                           i zastępuje NAME.part (domyślnie: żądana jest tylko reszta
+                           i jest dopisywana, gdy serwer przyśle dokładnie resztę tego
+                           samego pliku; w przeciwnym razie pobieranie samo zaczyna się
+                           od nowa)
+      --report FILE        get, follow: na końcu zapisz raport z uruchomienia w FILE
+                           (także po anulowaniu, Ctrl+C, lub zatrzymaniu sygnałem):
+                           polecenie, jego opcje, strony oraz każdy plik z jego wynikiem
+                           (done, present, failed, skipped, cancelled, not tried),
+                           przyczyną i statusem HTTP, jako JSON (zob. Raport poniżej)
+  -q, --quiet              bez wyświetlania postępu
+
+Wyjście: list i follow wypisują jeden wiersz na pozycję:
+  file TAB new|present|unchecked TAB name TAB description TAB address
+  link TAB - TAB name TAB description TAB address
+(ukośnik wsteczny jest zapisywany jako \\, TAB jako \t, nowy wiersz jako \n, powrót
+karetki jako \r, każdy inny bajt od 0x00 do 0x1F jako \xHH, ESC jako \x1b).
+get i follow --get wypisują pełną lokalną ścieżkę każdego pobranego pliku. Pobierany plik
+jest zapisywany jako NAME.part i otrzymuje swoją nazwę dopiero, gdy dotrze w całości
+z kodem 200, więc plik pod własną nazwą jest zawsze kompletny (z --overwrite stary plik
+jest zastępowany dopiero wtedy).
+Dane wprowadzone przy logowaniu są przechowywane w postaci zaszyfrowanej do następnego
+uruchomienia.
+
+Zakładki: bookmarks wypisuje jeden wiersz na węzeł, z wcięciem o dwie spacje na poziom:
+folder jako jego nazwę i „/”, zakładkę jako #N (jej miejsce w folderze), TAB i jej adres,
+zakodowany jak wyżej. --format json daje {&quot;bookmarks&quot;: [...]} z folderami jako
+{&quot;type&quot;: &quot;folder&quot;, &quot;name&quot;: ..., &quot;children&quot;: [...]} i zakładkami jako {&quot;type&quot;: &quot;bookmark&quot;,
+&quot;address&quot;: ...}; bajt, który nie jest częścią poprawnego UTF-8, oznacza znak o swojej
+wartości (Latin-1: bajt 0xE9 staje się U+00E9), więc wyjście jest zawsze poprawnym UTF-8.
+@PATH zastępuje adres zakładki wszędzie tam, gdzie wymagany jest ADDRESS:
+  brivv-cli list @Bookmarks/News/#2
+  brivv-cli get @Bookmarks/News/http://example.org/today.html
+PATH prowadzi od folderu najwyższego poziomu w dół, z „/” między częściami; część to nazwa
+folderu, adres zakładki lub #N, N-ty węzeł danego poziomu (#N to zawsze miejsce, nigdy
+nazwa). Nazwy są porównywane bajt po bajcie i mogą zawierać „/”: ścieżka pasująca do
+więcej niż jednego węzła jest odrzucana wraz ze ścieżką #N każdego z nich. Błędny wiersz
+w pliku jest zgłaszany na standardowe wyjście błędów, a węzły przed nim są używane.
+brivv-cli nigdy nie zapisuje pliku zakładek.
+
+Raport: obiekt JSON {&quot;version&quot;: 1, &quot;command&quot;: &quot;get&quot; lub &quot;follow&quot;, &quot;options&quot;: [opcje
+uruchomienia w podanej postaci], &quot;save_to&quot;: bezwzględna ścieżka katalogu docelowego,
+&quot;cancelled&quot;: true lub false, &quot;pages&quot;: [{&quot;address&quot;, &quot;outcome&quot;, &quot;reason&quot;, &quot;status&quot;}],
+&quot;entries&quot;: [{&quot;name&quot;, &quot;address&quot;, &quot;local_path&quot;, &quot;bytes&quot;, &quot;outcome&quot;, &quot;reason&quot;, &quot;status&quot;}],
+&quot;totals&quot;: {&quot;entries&quot;, &quot;done&quot;, &quot;present&quot;, &quot;failed&quot;, &quot;skipped&quot;, &quot;cancelled&quot;, &quot;not tried&quot;,
+&quot;bytes&quot;}}. &quot;status&quot; to status HTTP ostatniej odpowiedzi (0: żadna nie nadeszła); &quot;bytes&quot;
+to rozmiar pobranego pliku lub tego, co dotarło. Późniejsza wersja Brivv, która zmieni
+format, zmieni &quot;version&quot;.
+
+Kod wyjścia: 0 gotowe; 1 gotowe, ale nie udało się zapisać ciasteczek (--save-cookies);
+2 błędne użycie; 3 nie udało się wczytać strony lub odwiedzanej strony, przekroczono
+czas, strona została przekierowana przy drugim żądaniu lub zakończyła się kodem innym
+niż 200 (podana na standardowym wyjściu błędów); 4 pobieranie nie powiodło się,
+przekroczyło czas lub zostało pominięte (pliki są podane wraz z przyczyną na standardowym
+wyjściu błędów); 5 anulowano (Ctrl+C); 6 brak pliku zakładek lub nie można go odczytać;
+7 brak zakładki pod @PATH; 8 @PATH pasuje do więcej niż jednego węzła; 9 @PATH jest
+folderem lub zakładką bez adresu; 10 bookmarks wypisało węzły przed błędnym wierszem;
+11 brak pliku raportu FILE dla retry, nie można go odczytać lub nie jest on raportem
+(przyczyna jest na standardowym wyjściu błędów) albo nie udało się zapisać raportu
+z --report lub retry.
+Przy kodzie wyjścia od 6 do 9 nic nie jest pobierane, podobnie po raporcie, którego nie
+można odczytać.
+
+Przykład: pobierz pliki ZIP z listingu katalogu do ~/zips:
+  brivv-cli get --types ZIP -d ~/zips http://example.org/files/
+</translation>
     </message>
     <message>
         <source>retry takes the options of its report; %1 cannot be given to it</source>
-        <translation type="unfinished"></translation>
+        <translation>retry przyjmuje opcje swojego raportu; nie można mu podać %1</translation>
     </message>
     <message>
         <source>retry saves into the folder its report names, and rewrites that report</source>
-        <translation type="unfinished"></translation>
+        <translation>retry zapisuje do folderu podanego w raporcie i nadpisuje ten raport</translation>
     </message>
     <message>
         <source>the report FILE is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>brak pliku raportu FILE</translation>
     </message>
     <message>
         <source>only one report FILE is taken</source>
-        <translation type="unfinished"></translation>
+        <translation>dozwolony jest tylko jeden plik raportu FILE</translation>
     </message>
     <message>
         <source>--report belongs to get and follow</source>
-        <translation type="unfinished"></translation>
+        <translation>--report dotyczy tylko get i follow</translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) not downloaded:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n plik nie został pobrany:</numerusform>
+            <numerusform>%n pliki nie zostały pobrane:</numerusform>
+            <numerusform>%n plików nie zostało pobranych:</numerusform>
         </translation>
     </message>
     <message>
         <source>the cookies cannot be saved as &quot;%1&quot;: it is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można zapisać ciasteczek jako „%1”: to jest folder</translation>
     </message>
     <message>
         <source>the cookies cannot be saved as &quot;%1&quot;: its folder does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można zapisać ciasteczek jako „%1”: jego folder nie istnieje</translation>
     </message>
 </context>
 <context>
@@ -927,7 +1077,7 @@ Example: download the ZIP files of a directory listing into ~/zips:
     <name>brivv::TDesktopNotifier</name>
     <message>
         <source>Show Brivv!</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż Brivv!</translation>
     </message>
 </context>
 <context>
@@ -1364,35 +1514,35 @@ Example: download the ZIP files of a directory listing into ~/zips:
     <message>
         <source>Run Re&amp;port...</source>
         <comment>File menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>R&amp;aport z pobierania...</translation>
     </message>
     <message>
         <source>1 file downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobrano 1 plik</translation>
     </message>
     <message>
         <source>%1 files downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobrane pliki: %1</translation>
     </message>
     <message>
         <source>1 page followed</source>
-        <translation type="unfinished"></translation>
+        <translation>Odwiedzono 1 stronę</translation>
     </message>
     <message>
         <source>%1 pages followed</source>
-        <translation type="unfinished"></translation>
+        <translation>Odwiedzone strony: %1</translation>
     </message>
     <message>
         <source>, %1 failed</source>
-        <translation type="unfinished"></translation>
+        <translation>, nieudane: %1</translation>
     </message>
     <message>
         <source>The folder &quot;%1&quot; the files were saved to is not there any more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder „%1”, do którego zapisywano pliki, już nie istnieje.</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished">Ostrzeżenie</translation>
+        <translation>Ostrzeżenie</translation>
     </message>
 </context>
 <context>
@@ -1562,102 +1712,102 @@ Example: download the ZIP files of a directory listing into ~/zips:
     </message>
     <message>
         <source>&amp;Notify When Done While Minimized</source>
-        <translation type="unfinished"></translation>
+        <translation>Powiadamiaj po za&amp;kończeniu, gdy okno jest zminimalizowane</translation>
     </message>
     <message>
         <source>no cookies</source>
-        <translation type="unfinished"></translation>
+        <translation>brak ciasteczek</translation>
     </message>
     <message>
         <source>Cookies &amp;file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik ciast&amp;eczek:</translation>
     </message>
     <message>
         <source>no limit</source>
-        <translation type="unfinished"></translation>
+        <translation>bez limitu</translation>
     </message>
     <message>
         <source>&amp;Limit rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Limit prędkości:</translation>
     </message>
     <message>
         <source>bytes per second (such as 200k or 1.5M)</source>
-        <translation type="unfinished"></translation>
+        <translation>bajtów na sekundę (np. 200k lub 1.5M)</translation>
     </message>
     <message>
         <source>Cookies file</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik ciasteczek</translation>
     </message>
     <message>
         <source>Cookies (*.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciasteczka (*.txt);;Wszystkie pliki (*)</translation>
     </message>
 </context>
 <context>
     <name>brivv::TRunReportDlg</name>
     <message>
         <source>done</source>
-        <translation type="unfinished"></translation>
+        <translation>gotowe</translation>
     </message>
     <message>
         <source>present</source>
-        <translation type="unfinished"></translation>
+        <translation>już jest</translation>
     </message>
     <message>
         <source>failed</source>
-        <translation type="unfinished"></translation>
+        <translation>błąd</translation>
     </message>
     <message>
         <source>skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>pominięto</translation>
     </message>
     <message>
         <source>cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>anulowano</translation>
     </message>
     <message>
         <source>not tried</source>
-        <translation type="unfinished"></translation>
+        <translation>nie próbowano</translation>
     </message>
     <message>
         <source>Run Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Raport z pobierania</translation>
     </message>
     <message>
         <source>Files: %1 done, %2 present, %3 not downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki: gotowe %1, już obecne %2, niepobrane %3</translation>
     </message>
     <message>
         <source>Outcome</source>
-        <translation type="unfinished"></translation>
+        <translation>Wynik</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa</translation>
     </message>
     <message>
         <source>Reason</source>
-        <translation type="unfinished"></translation>
+        <translation>Przyczyna</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adres</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished">&amp;Kopiuj</translation>
+        <translation>&amp;Kopiuj</translation>
     </message>
     <message>
         <source>Retry &amp;Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponów &amp;nieudane</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Zamknij</translation>
+        <translation>Zamknij</translation>
     </message>
 </context>
 <context>

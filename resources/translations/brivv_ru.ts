@@ -5,11 +5,11 @@
     <name>CliOptions</name>
     <message>
         <source>--save-cookies takes a file name</source>
-        <translation type="unfinished"></translation>
+        <translation>--save-cookies принимает имя файла</translation>
     </message>
     <message>
         <source>--limit-rate takes bytes per second, such as 500, 200k or 1.5M</source>
-        <translation type="unfinished"></translation>
+        <translation>--limit-rate принимает число байт в секунду, например 500, 200k или 1.5M</translation>
     </message>
 </context>
 <context>
@@ -43,95 +43,95 @@
     <name>Json</name>
     <message>
         <source>text after the end of the document</source>
-        <translation type="unfinished"></translation>
+        <translation>текст после конца документа</translation>
     </message>
     <message>
         <source>line %1, column %2: </source>
-        <translation type="unfinished"></translation>
+        <translation>строка %1, столбец %2: </translation>
     </message>
     <message>
         <source>not a JSON value</source>
-        <translation type="unfinished"></translation>
+        <translation>это не значение JSON</translation>
     </message>
     <message>
         <source>too many values</source>
-        <translation type="unfinished"></translation>
+        <translation>слишком много значений</translation>
     </message>
     <message>
         <source>the document ends too early</source>
-        <translation type="unfinished"></translation>
+        <translation>документ заканчивается слишком рано</translation>
     </message>
     <message>
         <source>a number without digits after its point</source>
-        <translation type="unfinished"></translation>
+        <translation>число без цифр после точки</translation>
     </message>
     <message>
         <source>a number without digits in its exponent</source>
-        <translation type="unfinished"></translation>
+        <translation>число без цифр в экспоненте</translation>
     </message>
     <message>
         <source>a number too long</source>
-        <translation type="unfinished"></translation>
+        <translation>слишком длинное число</translation>
     </message>
     <message>
         <source>a \u escape without four hexadecimal digits</source>
-        <translation type="unfinished"></translation>
+        <translation>escape-последовательность \u без четырёх шестнадцатеричных цифр</translation>
     </message>
     <message>
         <source>a string without its closing quote</source>
-        <translation type="unfinished"></translation>
+        <translation>строка без закрывающей кавычки</translation>
     </message>
     <message>
         <source>a string too long</source>
-        <translation type="unfinished"></translation>
+        <translation>слишком длинная строка</translation>
     </message>
     <message>
         <source>a control character inside a string</source>
-        <translation type="unfinished"></translation>
+        <translation>управляющий символ внутри строки</translation>
     </message>
     <message>
         <source>a string that is not valid UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>строка, не являющаяся допустимым UTF-8</translation>
     </message>
     <message>
         <source>a lone low surrogate</source>
-        <translation type="unfinished"></translation>
+        <translation>одиночный младший суррогат</translation>
     </message>
     <message>
         <source>a lone high surrogate</source>
-        <translation type="unfinished"></translation>
+        <translation>одиночный старший суррогат</translation>
     </message>
     <message>
         <source>an unknown escape inside a string</source>
-        <translation type="unfinished"></translation>
+        <translation>неизвестная escape-последовательность внутри строки</translation>
     </message>
     <message>
         <source>arrays and objects nested too deep</source>
-        <translation type="unfinished"></translation>
+        <translation>слишком глубокая вложенность массивов и объектов</translation>
     </message>
     <message>
         <source>an array without its closing bracket</source>
-        <translation type="unfinished"></translation>
+        <translation>массив без закрывающей скобки</translation>
     </message>
     <message>
         <source>an array item not followed by a comma or a closing bracket</source>
-        <translation type="unfinished"></translation>
+        <translation>за элементом массива не следует запятая или закрывающая скобка</translation>
     </message>
     <message>
         <source>a member without a name</source>
-        <translation type="unfinished"></translation>
+        <translation>член объекта без имени</translation>
     </message>
     <message>
         <source>a member name not followed by a colon</source>
-        <translation type="unfinished"></translation>
+        <translation>за именем члена объекта не следует двоеточие</translation>
     </message>
     <message>
         <source>an object without its closing brace</source>
-        <translation type="unfinished"></translation>
+        <translation>объект без закрывающей фигурной скобки</translation>
     </message>
     <message>
         <source>a member not followed by a comma or a closing brace</source>
-        <translation type="unfinished"></translation>
+        <translation>за членом объекта не следует запятая или закрывающая фигурная скобка</translation>
     </message>
 </context>
 <context>
@@ -316,10 +316,10 @@
     </message>
     <message numerus="yes">
         <source>Waiting %n s (server busy)...</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ожидание %n с (сервер занят)...</numerusform>
+            <numerusform>Ожидание %n с (сервер занят)...</numerusform>
+            <numerusform>Ожидание %n с (сервер занят)...</numerusform>
         </translation>
     </message>
 </context>
@@ -783,43 +783,184 @@ Nothing is retrieved after an exit status from 6 to 9, nor after a report that c
 Example: download the ZIP files of a directory listing into ~/zips:
   brivv-cli get --types ZIP -d ~/zips http://example.org/files/
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Использование: brivv-cli COMMAND [параметры] ADDRESS
+               brivv-cli retry [параметры] FILE
+               brivv-cli bookmarks [--format json]
+Выводит ссылки и файлы веб-страницы, скачивает её файлы или переходит по её ссылкам.
+
+Команды:
+  list     получить страницу; вывести её список файлов, затем список ссылок
+  text     получить страницу; вывести её текст
+  get      получить страницу; скачать её новые файлы (файлы отмеченных типов, которых
+           ещё нет в каталоге сохранения)
+  follow   получить страницу; переходить по ссылкам её же узла страница за страницей;
+           затем вывести собранные списки или, с --get, скачать собранные файлы
+  retry    снова скачать файлы отчёта (--report), которые не завершились как done
+           или present, с параметрами его запуска в его каталог сохранения; затем
+           записать их новые результаты в FILE (принимает только --user,
+           --password-file, --config-dir и -q)
+  bookmarks  вывести закладки окна Brivv ($XDG_DATA_HOME/brivv/Bookmark.txt)
+  --help, --version
+
+Параметры (только для этого запуска; ничто заданное здесь не сохраняется):
+  -d, --save-to DIR        каталог сохранения (по умолчанию: последний использованный
+                           в Brivv, иначе ваш каталог загрузок)
+      --all                get: скачать все файлы отмеченных типов, в том числе уже
+                           имеющиеся; существующий файл сохраняется, а новый получает
+                           имя с номером («a-0001.zip»), если не указан --overwrite
+      --select TEXT        get: скачать только файлы, имя, адрес или описание которых
+                           содержит TEXT (без учёта регистра); follow: переходить только
+                           по подходящим ссылкам
+      --get new|all        follow: затем скачать собранные файлы (новые или все)
+      --types LIST         типы файлов через запятую; «-» в начале означает, что тип
+                           не отмечен: ZIP,JPG,-GIF (по умолчанию: типы файлов Brivv)
+      --overwrite          загрузка может заменить локальный файл с тем же именем
+      --accumulate         сохранять списки при показе новой страницы того же сайта
+      --show-tags          текст страницы показывается вместе с тегами
+      --no-linked-images   изображения внутри ссылки не считаются целями
+      --selected-types-only  файлы неотмеченных типов не попадают в список файлов
+      --user NAME          отвечать на запрос входа этим именем пользователя; пароль
+                           берётся из --password-file FILE, иначе из $BRIVV_PASSWORD,
+                           иначе запрашивается; эти данные отвечают только на запросы
+                           входа от схемы, узла и порта из ADDRESS
+      --password-file FILE файл, первая строка которого — пароль
+      --on-timeout retry|skip|abort   ответ, когда сервер перестаёт отвечать
+                           (по умолчанию skip)
+      --timeout SECONDS    число секунд без ответа, после которых действует
+                           --on-timeout (по умолчанию 20)
+      --parallel N         скачивать до N файлов или получать до N страниц follow
+                           одновременно, от 1 до 64 (по умолчанию: параметр
+                           «Одновременных загрузок», 1, если его не меняли); к серверу
+                           с HTTP/2 они идут потоками одного соединения, к любому
+                           другому — не более чем по 8 соединениям
+      --ca-certificate FILE  доверять сертификатам из FILE (PEM) вместо системных
+                           (по умолчанию: параметр «CACertificateFile», иначе
+                           $SSL_CERT_FILE)
+      --ca-directory DIR   доверять хешированным сертификатам из DIR вместо системных
+                           (по умолчанию: этот параметр, иначе $SSL_CERT_DIR)
+      --insecure           принимать в этом запуске любой сертификат (с предупреждением)
+      --wait SECONDS       пауза между двумя запросами к одному узлу, от 0 до 600
+                           (по умолчанию 0)
+      --cookies FILE       отправлять cookie из FILE (файл cookies.txt формата Netscape,
+                           какой пишут дополнения браузеров для экспорта) туда, куда они
+                           относятся (по умолчанию: параметр «Файл cookie», если он
+                           задан, иначе ничего); строка, не являющаяся cookie,
+                           пропускается с предупреждением, где указан её номер. Cookie,
+                           установленные серверами, хранятся до конца запуска
+      --save-cookies FILE  в конце записать все cookie запуска в FILE (в том же формате,
+                           режим 0600, FILE заменяется целиком); также без --cookies
+      --limit-rate RATE    принимать не более RATE байт в секунду на все загрузки вместе:
+                           500, 200k (k = 1024), 1.5M (M = 1024 k); 0 — без ограничения
+                           (по умолчанию: параметр «Ограничение скорости», если он
+                           задан, иначе без ограничения)
+      --config-dir DIR     каталог настроек (по умолчанию $XDG_CONFIG_HOME/brivv)
+      --format tsv|json    формат списков (по умолчанию tsv); bookmarks: json или
+                           список с отступами (tsv)
+      --keep-partial       загрузка, которая не удалась, отменена (Ctrl+C) или пропущена
+                           после тайм-аута, сохраняет полученное как NAME.part, чтобы
+                           позже её продолжила команда get (по умолчанию: у неудачной
+                           оно удаляется; при Ctrl+C и пропуске вопрос задаётся
+                           в терминале, а без терминала оно удаляется)
+      --no-resume          get: файл, чей NAME.part сохранил прежний запуск, скачивается
+                           заново с первого байта, заменяя NAME.part (по умолчанию:
+                           запрашивается только остаток и дописывается, если сервер
+                           присылает ровно остаток того же файла; иначе загрузка сама
+                           начинается заново)
+      --report FILE        get, follow: в конце записать отчёт о запуске в FILE (также
+                           при отмене, Ctrl+C, или остановке сигналом): команду, её
+                           параметры, страницы и каждый файл с его результатом (done,
+                           present, failed, skipped, cancelled, not tried), причиной
+                           и HTTP-статусом, в формате JSON (см. «Отчёт» ниже)
+  -q, --quiet              не показывать ход выполнения
+
+Вывод: list и follow выводят по одной строке на запись:
+  file TAB new|present|unchecked TAB name TAB description TAB address
+  link TAB - TAB name TAB description TAB address
+(обратная косая черта записывается как \\, TAB как \t, перевод строки как \n, возврат
+каретки как \r, любой другой байт от 0x00 до 0x1F как \xHH, ESC как \x1b).
+get и follow --get выводят полный локальный путь каждого скачанного файла. Загрузка
+записывается как NAME.part и получает своё имя, только когда пришла целиком с кодом 200,
+поэтому файл под своим именем всегда полон (с --overwrite старый файл заменяется только
+в этот момент).
+Учётные данные, введённые для входа, хранятся в зашифрованном виде до следующего запуска.
+
+Закладки: bookmarks выводит по строке на узел с отступом в два пробела на уровень: папку —
+как её имя и «/», закладку — как #N (её место в папке), TAB и её адрес, экранированный
+как выше. --format json выдаёт {&quot;bookmarks&quot;: [...]}, где папки — {&quot;type&quot;: &quot;folder&quot;,
+&quot;name&quot;: ..., &quot;children&quot;: [...]}, а закладки — {&quot;type&quot;: &quot;bookmark&quot;, &quot;address&quot;: ...}; байт,
+не входящий в допустимый UTF-8, означает символ со своим значением (Latin-1: байт 0xE9
+становится U+00E9), поэтому вывод всегда в допустимом UTF-8.
+@PATH заменяет адрес закладки везде, где требуется ADDRESS:
+  brivv-cli list @Bookmarks/News/#2
+  brivv-cli get @Bookmarks/News/http://example.org/today.html
+PATH идёт от папки верхнего уровня вниз, части разделяются «/»; часть — это имя папки,
+адрес закладки или #N, N-й узел этого уровня (#N — всегда место, а не имя). Имена
+сравниваются побайтно и могут содержать «/»: путь, подходящий к нескольким узлам,
+отклоняется с указанием пути #N каждого из них. О неверной строке в файле сообщается
+в стандартный поток ошибок, и используются узлы до неё. brivv-cli никогда не записывает
+файл закладок.
+
+Отчёт: объект JSON {&quot;version&quot;: 1, &quot;command&quot;: &quot;get&quot; или &quot;follow&quot;, &quot;options&quot;: [параметры
+запуска в том виде, как они заданы], &quot;save_to&quot;: абсолютный путь каталога сохранения,
+&quot;cancelled&quot;: true или false, &quot;pages&quot;: [{&quot;address&quot;, &quot;outcome&quot;, &quot;reason&quot;, &quot;status&quot;}],
+&quot;entries&quot;: [{&quot;name&quot;, &quot;address&quot;, &quot;local_path&quot;, &quot;bytes&quot;, &quot;outcome&quot;, &quot;reason&quot;, &quot;status&quot;}],
+&quot;totals&quot;: {&quot;entries&quot;, &quot;done&quot;, &quot;present&quot;, &quot;failed&quot;, &quot;skipped&quot;, &quot;cancelled&quot;, &quot;not tried&quot;,
+&quot;bytes&quot;}}. &quot;status&quot; — HTTP-статус последнего ответа (0: ответа не было); &quot;bytes&quot; — размер
+скачанного файла или того, что успело прийти. Более поздняя версия Brivv, меняющая
+формат, меняет &quot;version&quot;.
+
+Код возврата: 0 готово; 1 готово, но cookie не удалось сохранить (--save-cookies);
+2 неверное использование; 3 страницу или страницу follow не удалось получить, истекло
+время ожидания, она была перенаправлена при втором запросе или завершилась кодом,
+отличным от 200 (названа в стандартном потоке ошибок); 4 загрузка не удалась, истекло
+время ожидания или она пропущена (файлы с причиной названы в стандартном потоке ошибок);
+5 отменено (Ctrl+C); 6 файл закладок отсутствует или не читается; 7 нет закладки по
+@PATH; 8 @PATH подходит к нескольким узлам; 9 @PATH — папка или закладка без адреса;
+10 bookmarks вывела узлы до неверной строки; 11 файл отчёта FILE для retry отсутствует,
+не читается или не является отчётом (причина — в стандартном потоке ошибок), либо отчёт
+--report или retry не удалось записать.
+При кодах возврата от 6 до 9 ничего не загружается, как и после отчёта, который
+не удалось прочитать.
+
+Пример: скачать ZIP-файлы из списка каталога в ~/zips:
+  brivv-cli get --types ZIP -d ~/zips http://example.org/files/
+</translation>
     </message>
     <message>
         <source>retry takes the options of its report; %1 cannot be given to it</source>
-        <translation type="unfinished"></translation>
+        <translation>retry принимает параметры своего отчёта; %1 для него указать нельзя</translation>
     </message>
     <message>
         <source>retry saves into the folder its report names, and rewrites that report</source>
-        <translation type="unfinished"></translation>
+        <translation>retry сохраняет в каталог, указанный в его отчёте, и перезаписывает этот отчёт</translation>
     </message>
     <message>
         <source>the report FILE is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>не указан FILE отчёта</translation>
     </message>
     <message>
         <source>only one report FILE is taken</source>
-        <translation type="unfinished"></translation>
+        <translation>допускается только один FILE отчёта</translation>
     </message>
     <message>
         <source>--report belongs to get and follow</source>
-        <translation type="unfinished"></translation>
+        <translation>--report используется только с get и follow</translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) not downloaded:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n файл не скачан:</numerusform>
+            <numerusform>%n файла не скачаны:</numerusform>
+            <numerusform>%n файлов не скачано:</numerusform>
         </translation>
     </message>
     <message>
         <source>the cookies cannot be saved as &quot;%1&quot;: it is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>не удаётся сохранить cookie в «%1»: это каталог</translation>
     </message>
     <message>
         <source>the cookies cannot be saved as &quot;%1&quot;: its folder does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>не удаётся сохранить cookie в «%1»: его каталог не существует</translation>
     </message>
 </context>
 <context>
@@ -927,7 +1068,7 @@ Example: download the ZIP files of a directory listing into ~/zips:
     <name>brivv::TDesktopNotifier</name>
     <message>
         <source>Show Brivv!</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать Brivv!</translation>
     </message>
 </context>
 <context>
@@ -1364,35 +1505,35 @@ Example: download the ZIP files of a directory listing into ~/zips:
     <message>
         <source>Run Re&amp;port...</source>
         <comment>File menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Отчёт о &amp;загрузке...</translation>
     </message>
     <message>
         <source>1 file downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Скачан 1 файл</translation>
     </message>
     <message>
         <source>%1 files downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Скачано файлов: %1</translation>
     </message>
     <message>
         <source>1 page followed</source>
-        <translation type="unfinished"></translation>
+        <translation>Пройдена 1 страница</translation>
     </message>
     <message>
         <source>%1 pages followed</source>
-        <translation type="unfinished"></translation>
+        <translation>Пройдено страниц: %1</translation>
     </message>
     <message>
         <source>, %1 failed</source>
-        <translation type="unfinished"></translation>
+        <translation>, с ошибкой: %1</translation>
     </message>
     <message>
         <source>The folder &quot;%1&quot; the files were saved to is not there any more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка «%1», в которую сохранялись файлы, больше не существует.</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished">Предупреждение</translation>
+        <translation>Предупреждение</translation>
     </message>
 </context>
 <context>
@@ -1562,102 +1703,102 @@ Example: download the ZIP files of a directory listing into ~/zips:
     </message>
     <message>
         <source>&amp;Notify When Done While Minimized</source>
-        <translation type="unfinished"></translation>
+        <translation>Уведо&amp;млять о завершении, если окно свёрнуто</translation>
     </message>
     <message>
         <source>no cookies</source>
-        <translation type="unfinished"></translation>
+        <translation>без cookie</translation>
     </message>
     <message>
         <source>Cookies &amp;file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Фа&amp;йл cookie:</translation>
     </message>
     <message>
         <source>no limit</source>
-        <translation type="unfinished"></translation>
+        <translation>без ограничения</translation>
     </message>
     <message>
         <source>&amp;Limit rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ограни&amp;чение скорости:</translation>
     </message>
     <message>
         <source>bytes per second (such as 200k or 1.5M)</source>
-        <translation type="unfinished"></translation>
+        <translation>байт в секунду (например, 200k или 1.5M)</translation>
     </message>
     <message>
         <source>Cookies file</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл cookie</translation>
     </message>
     <message>
         <source>Cookies (*.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы cookie (*.txt);;Все файлы (*)</translation>
     </message>
 </context>
 <context>
     <name>brivv::TRunReportDlg</name>
     <message>
         <source>done</source>
-        <translation type="unfinished"></translation>
+        <translation>готово</translation>
     </message>
     <message>
         <source>present</source>
-        <translation type="unfinished"></translation>
+        <translation>уже есть</translation>
     </message>
     <message>
         <source>failed</source>
-        <translation type="unfinished"></translation>
+        <translation>ошибка</translation>
     </message>
     <message>
         <source>skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>пропущено</translation>
     </message>
     <message>
         <source>cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>отменено</translation>
     </message>
     <message>
         <source>not tried</source>
-        <translation type="unfinished"></translation>
+        <translation>не выполнялось</translation>
     </message>
     <message>
         <source>Run Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Отчёт о загрузке</translation>
     </message>
     <message>
         <source>Files: %1 done, %2 present, %3 not downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы: готово %1, уже есть %2, не скачано %3</translation>
     </message>
     <message>
         <source>Outcome</source>
-        <translation type="unfinished"></translation>
+        <translation>Результат</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя</translation>
     </message>
     <message>
         <source>Reason</source>
-        <translation type="unfinished"></translation>
+        <translation>Причина</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Статус</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Адрес</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished">&amp;Копировать</translation>
+        <translation>&amp;Копировать</translation>
     </message>
     <message>
         <source>Retry &amp;Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторить &amp;неудачные</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Закрыть</translation>
+        <translation>Закрыть</translation>
     </message>
 </context>
 <context>
