@@ -33,7 +33,7 @@ class TRunReportDlg : public QDialog {
   void CopyBtnClick();
   void RetryBtnClick();
 
-  const std::vector<TReportEntry>& m_entries;
+  const std::vector<TReportEntry> m_entries;  // as it was when the dialog opened
   bool m_retry = false;
 };
 
