@@ -670,7 +670,7 @@ class TstHelpTruth : public QObject {
       ++statuses;
       QVERIFY2(reference.contains(QStringLiteral("<tr><td>%1</td>").arg(n)), qPrintable(n));
     }
-    QCOMPARE(statuses, 11);
+    QCOMPARE(statuses, 12);
   }
 };
 
