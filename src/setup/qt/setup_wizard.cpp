@@ -182,7 +182,7 @@ QWidget* TSetupWizard::MakeComponentsPage() {
   }
   m_libraryGroup = new QTreeWidgetItem(m_groups, {tr("Libraries"), QString(), QString()});
   m_libraryGroup->setCheckState(1, Qt::Checked);
-  m_groups->setMinimumHeight(56);
+  m_groups->setMinimumHeight(48);
   v->addWidget(m_groups, 1);
 
   m_description = Paragraph(QString());
