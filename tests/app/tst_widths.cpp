@@ -106,9 +106,12 @@ TNeed Measure(QWidget* w) {
   }
   if (auto* t = qobject_cast<QToolButton*>(w)) {
     if (t->text().isEmpty() || t->toolButtonStyle() == Qt::ToolButtonIconOnly) return {};
-    // The text is centred in the button less its frame.
+    // The text and a space either side (as QToolButton counts it), in the button less its
+    // frame; with less room Qt elides the text.
     const int frame = 2 * t->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, t);
-    return {t->fontMetrics().horizontalAdvance(Plain(t->text())), shown.width() - frame, t->text()};
+    const QFontMetrics fm = t->fontMetrics();
+    return {fm.horizontalAdvance(Plain(t->text())) + 2 * fm.horizontalAdvance(QLatin1Char(' ')),
+            shown.width() - frame, t->text()};
   }
   if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) {
     auto* b = static_cast<QAbstractButton*>(w);
