@@ -1,13 +1,14 @@
 // Nothing is cut in any language: with each catalogue installed, the window, its dialogs and the
 // setup program's pages open at their design sizes, and every one-line label, button, check box,
-// group title and tab title has the width its translated text needs. A widget already short of
-// room in English (a path elided into a fixed panel) is the design's, not the translation's, and
-// is left out.
+// group title and tab title has the width its translated text needs (a paragraph that wraps, the
+// height). Where English is already short of room, that shortfall is the design's: a translation
+// fails only by falling shorter still.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -143,8 +144,9 @@ TNeed Measure(QWidget* w) {
 }
 
 struct TCut {
-  QString where;  // "window/object"
-  QString line;   // the report
+  QString where;   // "window/object"
+  QString line;    // the report
+  int short_ = 0;  // the pixels missing
 };
 
 // The shown widgets of window whose text does not fit; name tells the window (and page).
@@ -161,11 +163,13 @@ QList<TCut> CutIn(QWidget* window, const QString& name) {
     const QString object = w->objectName().isEmpty()
                                ? QStringLiteral("%1#%2").arg(w->metaObject()->className()).arg(i)
                                : w->objectName();
-    out << TCut{name + '/' + object, QStringLiteral("%1 %2: \"%3\" needs %4 px, has %5%6")
-                                         .arg(name, object, m.text)
-                                         .arg(m.need)
-                                         .arg(m.have)
-                                         .arg(m.height ? QStringLiteral(" (height)") : QString())};
+    out << TCut{name + '/' + object,
+                QStringLiteral("%1 %2: \"%3\" needs %4 px, has %5%6")
+                    .arg(name, object, m.text)
+                    .arg(m.need)
+                    .arg(m.have)
+                    .arg(m.height ? QStringLiteral(" (height)") : QString()),
+                m.need - m.have};
   }
   return out;
 }
@@ -178,7 +182,7 @@ class TstWidths : public QObject {
  private:
   QTemporaryDir m_tmp;
   int m_serial = 0;
-  QStringList m_englishCuts;
+  QHash<QString, int> m_englishCuts;  // where -> pixels missing in English
   setup::TPayload m_payload;
 
   // Every window and page at its design size, with the cut texts of each.
@@ -261,8 +265,8 @@ class TstWidths : public QObject {
     SetTranslator(&ThroughQt);
     QList<TCut> english = CutEverywhere();
     for (const TCut& c : english) {
-      m_englishCuts << c.where;
-      qInfo("short of room in English too, left out: %s", qPrintable(c.line));
+      m_englishCuts.insert(c.where, c.short_);
+      qInfo("short of room in English already: %s", qPrintable(c.line));
     }
   }
 
@@ -286,7 +290,7 @@ class TstWidths : public QObject {
     QCoreApplication::removeTranslator(&translator);
     QStringList report;
     for (const TCut& c : cuts) {
-      if (!m_englishCuts.contains(c.where)) report << c.line;
+      if (c.short_ > m_englishCuts.value(c.where, 0)) report << c.line;
     }
     QVERIFY2(report.isEmpty(), qPrintable(QLatin1Char('\n') + report.join(QLatin1Char('\n'))));
   }
