@@ -55,8 +55,6 @@ chmod 700 "$work/run"
   echo '</body></html>'
 } > "$site/index.html"
 touch "$work/home/Downloads/beach01.jpg"
-# On the site too: getting it asks whether to replace the one already saved.
-head -c 3000 /dev/zero > "$site/pictures/beach01.jpg"
 head -c 20000 /dev/zero > "$site/tools.zip"
 head -c 20000 /dev/zero > "$site/big.zip"
 for i in 1 2 3 4 5 6; do head -c $((i * 700000)) /dev/zero > "$site/slow$i.zip"; done

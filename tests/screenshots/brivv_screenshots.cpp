@@ -11,8 +11,8 @@
 //
 // With a prefix, a short tour in the user's language (LANGUAGE/LANG): whole-screen pictures of
 // the window with the site's lists (PREFIX-main.png), the three options pages
-// (PREFIX-options-*.png) and a question (PREFIX-question.png, whether to replace a file that is
-// already there; answered No). It wants a window manager.
+// (PREFIX-options-*.png) and a question (PREFIX-question.png, whether to move the save-to folder
+// to the trash; answered Cancel). It wants a window manager.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
@@ -422,21 +422,19 @@ void StartLanguageTour(TBrivvStartup& run, const QString& directory, const QStri
             saveScreen(directory, name + QString::fromLatin1(pages[page]));
           }
           options.hide();
-          // beach01.jpg is already in the save-to folder: the window asks whether to replace it.
+          // A question: whether to move the save-to folder to the trash (answered Cancel).
           form->MessageOverride = nullptr;
           whenReady(
               form, [] { return openModal<QMessageBox>() != nullptr; }, 500,
-              [form, directory, name, &c] {
+              [directory, name] {
                 saveScreen(directory, name + QStringLiteral("question"));
                 if (auto* box = openModal<QMessageBox>()) {
-                  QAbstractButton* no = box->button(QMessageBox::No);
-                  no ? no->click() : box->reject();
+                  QAbstractButton* cancel = box->button(QMessageBox::Cancel);
+                  cancel ? cancel->click() : box->reject();
                 }
-                whenReady(
-                    form, [&c] { return c.Idle() && !openModal<QMessageBox>(); }, 200,
-                    [] { QApplication::quit(); });
+                QTimer::singleShot(300, [] { QApplication::quit(); });
               });
-          getFiles(form, {"beach01.jpg"});
+          form->SaveToPanes().DeleteSelectedDirectory();
         });
   });
 }
