@@ -12,6 +12,12 @@
 # downloads go to a temporary home. Then the setup program's pages: setup-welcome.png,
 # setup-components.png and setup-complete.png, from its window test (which installs into a
 # temporary home; BRIVV_SCREENSHOT_DIR tells it where).
+#
+# `scripts/screenshots.sh --languages [DIR]` takes instead, under Xvfb with openbox, for German,
+# Japanese, Hebrew and Russian (LANGUAGE and LANG set to each), the setup program's welcome and
+# components pages and the window: with the site's lists, its options pages and a question;
+# named <lang>-setup-welcome.png, <lang>-setup-components.png, <lang>-main.png,
+# <lang>-options-*.png and <lang>-question.png, in DIR (screenshots/languages without one).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 shots=build/default/tests/screenshots/brivv_screenshots
@@ -88,6 +94,25 @@ for _ in $(seq 50); do
   python3 -c "import socket; socket.create_connection(('127.0.0.1', $port), 0.2)" 2>/dev/null && break
   sleep 0.1
 done
+
+if [ "${1:-}" = "--languages" ]; then
+  command -v xvfb-run >/dev/null || { echo "screenshots: --languages needs xvfb-run" >&2; exit 1; }
+  out=$(realpath -m "${2:-screenshots/languages}")
+  mkdir -p "$out"
+  export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share"
+  export XDG_RUNTIME_DIR="$work/run" XDG_DOWNLOAD_DIR="$work/home/Downloads"
+  for locale in de_DE ja_JP he_IL ru_RU; do
+    lang=${locale%_*}
+    LANGUAGE=$locale LANG=$locale.UTF-8 BRIVV_SCREENSHOT_DIR="$out" BRIVV_SCREENSHOT_PREFIX=$lang \
+      BRIVV_BINARY_DIR="$PWD/build/default" QT_QPA_PLATFORM=xcb \
+      timeout 150 xvfb-run -a -s "-screen 0 1280x900x24" bash -c '
+        if command -v openbox >/dev/null; then openbox & sleep 1; fi
+        "$0" "$1" "$2" "$3" && "$4" picturesInTheUserLanguage >/dev/null' \
+        "$shots" "$out" "http://127.0.0.1:$port/index.html" "$lang" "$setup_test"
+  done
+  ls -1 "$out"
+  exit 0
+fi
 
 mkdir -p screenshots
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share"

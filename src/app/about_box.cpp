@@ -152,7 +152,7 @@ TAboutBox::TAboutBox(QWidget* owner)
   layout->setSpacing(6);
   layout->addWidget(panel, 1);
   layout->addWidget(ok, 0, Qt::AlignHCenter);
-  setFixedSize(414, 316);
+  FitDesignSize(this, QSize(414, 316));
 }
 
 void TAboutBox::setVisible(bool visible) {

@@ -31,6 +31,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <algorithm>
 #include <cstdio>
 
 #include "app/about_box.h"
@@ -228,7 +229,8 @@ void TMainForm::buildWidgets() {
   addressRow->setFixedHeight(31);
   auto* label1 = new QLabel(tr("&Location (URL):"), addressRow);
   label1->setObjectName(QStringLiteral("Label1"));
-  label1->setFixedWidth(97);
+  // 97 pixels, or the width a longer translation needs.
+  label1->setFixedWidth(std::max(97, label1->sizeHint().width()));
   Panel9 = new QWidget(addressRow);
   Panel9->setObjectName(QStringLiteral("Panel9"));
   Panel9->setMinimumHeight(24);
@@ -304,7 +306,9 @@ void TMainForm::buildWidgets() {
 
   auto* saveToBox = new QGroupBox(tr("Save To Location:"), central);
   saveToBox->setObjectName(QStringLiteral("SaveToBox"));
-  saveToBox->setFixedWidth(144);
+  // 144 pixels, or what a longer translation of the title needs.
+  saveToBox->setFixedWidth(
+      std::max(144, saveToBox->fontMetrics().horizontalAdvance(saveToBox->title()) + 24));
   m_panes = new TSaveToPanes(m_hooks, saveToBox);
   m_panes->setObjectName(QStringLiteral("SaveToPanes"));
   auto* saveToLayout = new QVBoxLayout(saveToBox);

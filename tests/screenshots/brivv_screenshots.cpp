@@ -7,14 +7,20 @@
 // a batch with its questions. Then it quits. scripts/screenshots.sh runs it against a small
 // local site.
 //
-// Usage: brivv_screenshots DIRECTORY ADDRESS
+// Usage: brivv_screenshots DIRECTORY ADDRESS [PREFIX]
+//
+// With a prefix, a short tour in the user's language (LANGUAGE/LANG): whole-screen pictures of
+// the window with the site's lists (PREFIX-main.png), the three options pages
+// (PREFIX-options-*.png) and a question (PREFIX-question.png, whether to move the save-to folder
+// to the trash; answered Cancel). It wants a window manager.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCursor>
 #include <QDir>
-#include <QFile>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -42,6 +48,7 @@
 #include "base/qt/help/help_viewer.h"
 #include "base/qt/qt_text.h"
 #include "base/qt/qt_window.h"
+#include "base/qt/translations.h"
 #include "engine/controller.h"
 #include "lists/qt/search_dlg.h"
 #include "saveto/qt/save_to_panes.h"
@@ -241,8 +248,7 @@ void layoutTour(TMainForm* form, const QString& directory, std::function<void()>
     saveScreen(directory, QStringLiteral("window-1400x1000"));
     form->resize(1100, 760);
     form->Settings().DownloadsAtOnce = 4;
-    getFiles(form, {"slow1.zip", "slow2.zip", "slow3.zip", "slow4.zip", "slow5.zip",
-                    "slow6.zip"});
+    getFiles(form, {"slow1.zip", "slow2.zip", "slow3.zip", "slow4.zip", "slow5.zip", "slow6.zip"});
     TBrivvController& c = form->Controller();
     // The slow files' rows in view.
     auto* view = form->findChild<QTreeView*>(QStringLiteral("FileView"));
@@ -258,7 +264,8 @@ void layoutTour(TMainForm* form, const QString& directory, std::function<void()>
         [form, directory, next, &c] {
           saveScreen(directory, QStringLiteral("several-at-once"));
           whenReady(
-              form, [&c] { return c.Idle(); }, 300, [form, directory, next] {
+              form, [&c] { return c.Idle(); }, 300,
+              [form, directory, next] {
                 saveScreen(directory, QStringLiteral("several-at-once-done"));
                 form->Settings().DownloadsAtOnce = 1;
                 next();
@@ -384,6 +391,54 @@ void StartScreenshotTour(TBrivvStartup& run, const QString& directory) {
   });
 }
 
+// The short tour in the user's language: the window with the site's lists, the options pages
+// and a question, each with its frame, then quit.
+void StartLanguageTour(TBrivvStartup& run, const QString& directory, const QString& prefix) {
+  QDir().mkpath(directory);
+  TMainForm* form = run.MainForm.get();
+  TBrivvIni& settings = form->Settings();
+  settings.MinimizeWhenBrivving = false;
+  settings.BarkWhenDone = false;
+  const QString name = prefix + '-';
+  TBrivvController& c = form->Controller();
+  QTimer::singleShot(800, form, [form, directory, name, &c] {
+    c.GoButtonClick();
+    whenReady(
+        form, [&c] { return c.Idle(); }, 500,
+        [form, directory, name, &c] {
+          TEntryList& files = c.Lists.FileView;
+          for (std::size_t row = 0; row < files.Count() && row < 4; row += 2) {
+            files.SetSelected(row, true);
+          }
+          c.FileViewClick();
+          saveScreen(directory, name + QStringLiteral("main"));
+          TOptionsDlg options(form);
+          options.Fill(form->Settings());
+          const char* pages[] = {"options-filetypes", "options-display", "options-brivv"};
+          for (int page = 0; page < TOptionsDlg::kPageCount; ++page) {
+            options.PageControl1->setCurrentIndex(page);
+            options.show();
+            settle();
+            saveScreen(directory, name + QString::fromLatin1(pages[page]));
+          }
+          options.hide();
+          // A question: whether to move the save-to folder to the trash (answered Cancel).
+          form->MessageOverride = nullptr;
+          whenReady(
+              form, [] { return openModal<QMessageBox>() != nullptr; }, 500,
+              [directory, name] {
+                saveScreen(directory, name + QStringLiteral("question"));
+                if (auto* box = openModal<QMessageBox>()) {
+                  QAbstractButton* cancel = box->button(QMessageBox::Cancel);
+                  cancel ? cancel->click() : box->reject();
+                }
+                QTimer::singleShot(300, [] { QApplication::quit(); });
+              });
+          form->SaveToPanes().DeleteSelectedDirectory();
+        });
+  });
+}
+
 }  // namespace
 }  // namespace brivv
 
@@ -394,12 +449,18 @@ int main(int argc, char** argv) {
   // The core collates by the user's locale but reads numbers the C way.
   std::setlocale(LC_NUMERIC, "C");
   const QStringList args = QApplication::arguments();
-  if (args.size() != 3) {
-    std::fprintf(stderr, "usage: brivv_screenshots DIRECTORY ADDRESS\n");
+  if (args.size() != 3 && args.size() != 4) {
+    std::fprintf(stderr, "usage: brivv_screenshots DIRECTORY ADDRESS [PREFIX]\n");
     return 2;
   }
+  // As brivv does: the user's language, English without a catalogue for it.
+  brivv::LoadTranslations();
   // The address as brivv's only argument: the window starts on it, without the splash.
   auto run = brivv::StartBrivv(QStringList{args[2]}, brivv::TSettingsPaths::Defaults());
-  brivv::StartScreenshotTour(*run, args[1]);
+  if (args.size() == 4) {
+    brivv::StartLanguageTour(*run, args[1], args[3]);
+  } else {
+    brivv::StartScreenshotTour(*run, args[1]);
+  }
   return app.exec();
 }

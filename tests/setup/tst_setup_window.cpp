@@ -15,6 +15,7 @@
 #include <set>
 
 #include "base/qt/dog_animation.h"
+#include "base/qt/translations.h"
 #include "fake_system_libs.h"
 #include "fixtures/temp_dir.h"
 #include "setup/installer.h"
@@ -32,6 +33,7 @@ class TstSetupWindow : public QObject {
   void pagesInOrderInstallAndFinish();
   void cancelOnAPageEndsWithTheAbortMessage();
   void missingLibraryEndsOnTheFailedPageWithNothingWritten();
+  void picturesInTheUserLanguage();
 
  private:
   // A home's usual targets on a system that lacks the payload's libraries and lacking.
@@ -196,6 +198,27 @@ void TstSetupWindow::missingLibraryEndsOnTheFailedPageWithNothingWritten() {
   QTest::mouseClick(w->NextButton(), Qt::LeftButton);
   QCOMPARE(finished.count(), 1);
   QVERIFY(std::filesystem::is_empty(home));
+}
+
+// With BRIVV_SCREENSHOT_DIR and BRIVV_SCREENSHOT_PREFIX set (run alone, with LANGUAGE naming
+// the language): the welcome and components pages in the user's language, as
+// PREFIX-setup-welcome.png and PREFIX-setup-components.png; then Cancel.
+void TstSetupWindow::picturesInTheUserLanguage() {
+  const QString prefix = qEnvironmentVariable("BRIVV_SCREENSHOT_PREFIX");
+  if (prefix.isEmpty()) QSKIP("pictures in the user's language: BRIVV_SCREENSHOT_PREFIX unset");
+  QVERIFY(!brivv::LoadTranslations().isEmpty());
+  const std::string home = m_tmp.path() + "/home4";
+  TForm1 form(m_payload, Targets(home));
+  form.show();
+  form.StartInstallation();
+  TSetupWizard* w = form.Wizard();
+  QVERIFY(w);
+  Picture(form, prefix + QStringLiteral("-setup-welcome.png"));
+  QTest::mouseClick(w->NextButton(), Qt::LeftButton);
+  QCOMPARE(w->CurrentPage(), TSetupWizard::kComponents);
+  Picture(form, prefix + QStringLiteral("-setup-components.png"));
+  QTest::mouseClick(w->CancelButton(), Qt::LeftButton);
+  if (auto* box = form.findChild<QMessageBox*>()) box->accept();
 }
 
 QTEST_MAIN(TstSetupWindow)

@@ -8,6 +8,12 @@
 
 namespace brivv {
 
+void FitDesignSize(QWidget* window, const QSize& design) {
+  window->ensurePolished();
+  if (QLayout* layout = window->layout()) layout->activate();
+  window->setFixedSize(design.expandedTo(window->minimumSizeHint()));
+}
+
 void CentreOnScreen(QWidget* window) {
   window->ensurePolished();
   if (QLayout* layout = window->layout()) layout->activate();

@@ -100,8 +100,9 @@ TSearchDlg::TSearchDlg(QWidget* owner)
   layout->setSpacing(6);
   layout->addWidget(Bevel1);
   layout->addLayout(buttons);
-  // A dialog border: the designed client area of 313 x 195, which the user cannot change.
-  setFixedSize(313, 195);
+  // A dialog border: the designed client area of 313 x 195 (wider where a translation needs it),
+  // which the user cannot change.
+  FitDesignSize(this, QSize(313, 195));
 
   connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
   connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
@@ -116,6 +117,7 @@ TSearchDlg::TSearchDlg(QWidget* owner)
 void TSearchDlg::SetListCaption(bool links) {
   // The same letter in both forms, so Alt+I always means this box.
   SearchCaptionListCB->setText(links ? tr("L&ink List") : tr("F&ile List"));
+  FitDesignSize(this, QSize(313, 195));
 }
 
 void TSearchDlg::setVisible(bool visible) {

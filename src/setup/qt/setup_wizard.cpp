@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include "base/qt/dog_animation.h"
+#include "base/qt/qt_window.h"
 
 namespace brivv::setup {
 namespace {
@@ -75,6 +76,8 @@ QLabel* Title(const QString& text) {
   f.setBold(true);
   f.setPointSizeF(f.pointSizeF() * 1.3);
   label->setFont(f);
+  // A long translation takes a second line rather than widen the page.
+  label->setWordWrap(true);
   return label;
 }
 
@@ -129,6 +132,8 @@ TSetupWizard::TSetupWizard(const TPayload& payload, TSetupTargets targets, QWidg
   connect(m_next, &QPushButton::clicked, this, &TSetupWizard::Next);
   connect(m_cancel, &QPushButton::clicked, this, &TSetupWizard::CancelSetup);
   ShowPage(kWelcome);
+  // Wider where a translation needs it.
+  FitDesignSize(this, QSize(470, 368));
 }
 
 QWidget* TSetupWizard::MakeWelcomePage() {
@@ -177,7 +182,7 @@ QWidget* TSetupWizard::MakeComponentsPage() {
   }
   m_libraryGroup = new QTreeWidgetItem(m_groups, {tr("Libraries"), QString(), QString()});
   m_libraryGroup->setCheckState(1, Qt::Checked);
-  m_groups->setMinimumHeight(70);
+  m_groups->setMinimumHeight(48);
   v->addWidget(m_groups, 1);
 
   m_description = Paragraph(QString());
@@ -196,6 +201,7 @@ QWidget* TSetupWizard::MakeComponentsPage() {
   v->addWidget(box);
   m_space = new QLabel(page);
   m_space->setObjectName(QStringLiteral("Space"));
+  m_space->setWordWrap(true);
   v->addWidget(m_space);
 
   connect(browse, &QPushButton::clicked, this, &TSetupWizard::Browse);
