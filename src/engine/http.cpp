@@ -133,6 +133,7 @@ struct THTTP::CurlState {
   CURL* easy = nullptr;
   curl_slist* headers = nullptr;
   char errorBuffer[CURL_ERROR_SIZE] = {};
+  bool cookieEngine = false;  // the request set CURLOPT_COOKIEFILE
 };
 
 // The multi handle of the components that share connections, its sockets and timer on the event
@@ -730,6 +731,10 @@ Status THTTP::startRequest(const std::string& url, const std::string& headers, i
   }
 
   CURL* easy = m_curl->easy;
+  // libcurl's reset forgets the cookie engine's list of files without freeing it; cleared
+  // first, the list goes (the shared jar stays).
+  if (m_curl->cookieEngine) curl_easy_setopt(easy, CURLOPT_COOKIEFILE, nullptr);
+  m_curl->cookieEngine = false;
   curl_easy_reset(easy);
   curl_slist_free_all(m_curl->headers);
   m_curl->headers = nullptr;
@@ -792,7 +797,10 @@ Status THTTP::startRequest(const std::string& url, const std::string& headers, i
   // reading a file); without, it stays on the share that has none.
   CURLSH* share = Cookies ? m_pool->cookieShare() : m_pool->share();
   if (share) curl_easy_setopt(easy, CURLOPT_SHARE, share);
-  if (Cookies) curl_easy_setopt(easy, CURLOPT_COOKIEFILE, "");
+  if (Cookies) {
+    curl_easy_setopt(easy, CURLOPT_COOKIEFILE, "");
+    m_curl->cookieEngine = true;
+  }
   curl_easy_setopt(easy, CURLOPT_PRIVATE, reinterpret_cast<char*>(this));
 
   m_origin = OriginOf(requestUrl);
