@@ -530,8 +530,7 @@ int Main(int argc, char** argv) {
                        "the cookies cannot be saved as \"%1\": its folder does not exist");
     }
     if (!text.empty()) {
-      if (const std::size_t at = text.find("%1"); at != std::string::npos) text.replace(at, 2, jar);
-      std::fprintf(stderr, "brivv-cli: %s\n", EscapeForTerminal(text).c_str());
+      std::fprintf(stderr, "brivv-cli: %s\n", EscapeForTerminal(FillArgs(text, {jar})).c_str());
       return kExitUsage;
     }
   }
