@@ -16,27 +16,27 @@
     <name>HumanSize</name>
     <message>
         <source>%1 bytes</source>
-        <translation>%1 בתים</translation>
+        <translation>⁨%1⁩ בתים</translation>
     </message>
     <message>
         <source>%1 KB</source>
-        <translation>%1 ק״ב</translation>
+        <translation>⁨%1⁩ ק״ב</translation>
     </message>
     <message>
         <source>%1 MB</source>
-        <translation>%1 מ״ב</translation>
+        <translation>⁨%1⁩ מ״ב</translation>
     </message>
     <message>
         <source>%1 GB</source>
-        <translation>%1 ג״ב</translation>
+        <translation>⁨%1⁩ ג״ב</translation>
     </message>
     <message>
         <source>%1 TB</source>
-        <translation>%1 ט״ב</translation>
+        <translation>⁨%1⁩ ט״ב</translation>
     </message>
     <message>
         <source>%1 PB</source>
-        <translation>%1 פ״ב</translation>
+        <translation>⁨%1⁩ פ״ב</translation>
     </message>
 </context>
 <context>
@@ -146,7 +146,7 @@
     <name>TAtomicFile</name>
     <message>
         <source>%1 "%2": %3</source>
-        <translation>%1 "%2": %3</translation>
+        <translation>⁨%1⁩ "⁨%2⁩": ⁨%3⁩</translation>
     </message>
     <message>
         <source>cannot create a directory with an empty name</source>
@@ -154,7 +154,7 @@
     </message>
     <message>
         <source>"%1" exists and is not a directory</source>
-        <translation>"%1" קיים ואינו תיקייה</translation>
+        <translation>"⁨%1⁩" קיים ואינו תיקייה</translation>
     </message>
     <message>
         <source>cannot create the directory</source>
@@ -170,11 +170,11 @@
     </message>
     <message>
         <source>"%1" is not a regular file</source>
-        <translation>"%1" אינו קובץ רגיל</translation>
+        <translation>"⁨%1⁩" אינו קובץ רגיל</translation>
     </message>
     <message>
         <source>"%1" is larger than %2 MiB</source>
-        <translation>"%1" גדול מ-%2 MiB</translation>
+        <translation>"⁨%1⁩" גדול מ-⁨%2⁩ MiB</translation>
     </message>
     <message>
         <source>cannot read</source>
@@ -206,22 +206,22 @@
     </message>
     <message>
         <source>another program has kept "%1" locked for %2 seconds</source>
-        <translation>תוכנה אחרת מחזיקה את "%1" נעול כבר %2 שניות</translation>
+        <translation>תוכנה אחרת מחזיקה את "⁨%1⁩" נעול כבר ⁨%2⁩ שניות</translation>
     </message>
 </context>
 <context>
     <name>TBookmarkFile</name>
     <message>
         <source>Invalid level (%1) for item "%2"</source>
-        <translation>רמה לא תקינה (%1) עבור הפריט "%2"</translation>
+        <translation>רמה לא תקינה (⁨%1⁩) עבור הפריט "⁨%2⁩"</translation>
     </message>
     <message>
         <source>The bookmark file could not be read; it is left as it is:<byte value="xd" />%1</source>
-        <translation>לא ניתן היה לקרוא את קובץ הסימניות; הוא נשאר כפי שהוא:<byte value="xd" />%1</translation>
+        <translation>לא ניתן היה לקרוא את קובץ הסימניות; הוא נשאר כפי שהוא:<byte value="xd" />⁨%1⁩</translation>
     </message>
     <message>
         <source>The bookmark file "%1" could not be read at start and was left as it is; this run's bookmark changes are not saved.</source>
-        <translation>לא ניתן היה לקרוא את קובץ הסימניות "%1" בהפעלה והוא נשאר כפי שהוא; שינויי הסימניות בהרצה זו אינם נשמרים.</translation>
+        <translation>לא ניתן היה לקרוא את קובץ הסימניות "⁨%1⁩" בהפעלה והוא נשאר כפי שהוא; שינויי הסימניות בהרצה זו אינם נשמרים.</translation>
     </message>
 </context>
 <context>
@@ -260,7 +260,7 @@
     </message>
     <message>
         <source>The following Error has occured:<byte value="xd" /><byte value="xd" />"%1"<byte value="xd" /><byte value="xd" />File(s) may be missing or damaged.<byte value="xd" />Correct problem and press "Selected" to Resume.</source>
-        <translation>אירעה השגיאה הבאה:<byte value="xd" /><byte value="xd" />"%1"<byte value="xd" /><byte value="xd" />ייתכן שקבצים חסרים או פגומים.<byte value="xd" />תקנו את הבעיה ולחצו על "נבחרים" כדי להמשיך.</translation>
+        <translation>אירעה השגיאה הבאה:<byte value="xd" /><byte value="xd" />"⁨%1⁩"<byte value="xd" /><byte value="xd" />ייתכן שקבצים חסרים או פגומים.<byte value="xd" />תקנו את הבעיה ולחצו על "נבחרים" כדי להמשיך.</translation>
     </message>
     <message>
         <source>Clear History?</source>
@@ -276,11 +276,11 @@
     </message>
     <message>
         <source>%1 (resumed at %2)</source>
-        <translation>%1 (הומשך מ-%2)</translation>
+        <translation>⁨%1⁩ (הומשך מ-⁨%2⁩)</translation>
     </message>
     <message>
         <source>Remove Partial File: "%1"?</source>
-        <translation>להסיר את הקובץ החלקי: "%1"?</translation>
+        <translation>להסיר את הקובץ החלקי: "⁨%1⁩"?</translation>
     </message>
     <message>
         <source>Bytes: %1</source>
@@ -304,11 +304,11 @@
     </message>
     <message>
         <source>The page %1 is larger than %2 MiB and was not read</source>
-        <translation>הדף %1 גדול מ-%2 MiB ולא נקרא</translation>
+        <translation>הדף ⁨%1⁩ גדול מ-⁨%2⁩ MiB ולא נקרא</translation>
     </message>
     <message>
         <source>The redirects of this file did not end after %1 tries</source>
-        <translation>ההפניות של קובץ זה לא הסתיימו אחרי %1 ניסיונות</translation>
+        <translation>ההפניות של קובץ זה לא הסתיימו אחרי ⁨%1⁩ ניסיונות</translation>
     </message>
     <message>
         <source>Reading File...</source>
@@ -323,38 +323,38 @@
     <name>TBrivvIni</name>
     <message>
         <source>settings not read, defaults used: %1</source>
-        <translation>ההגדרות לא נקראו, נעשה שימוש בברירות המחדל: %1</translation>
+        <translation>ההגדרות לא נקראו, נעשה שימוש בברירות המחדל: ⁨%1⁩</translation>
     </message>
     <message>
         <source>stored passwords not read: %1</source>
-        <translation>הססמאות השמורות לא נקראו: %1</translation>
+        <translation>הססמאות השמורות לא נקראו: ⁨%1⁩</translation>
     </message>
     <message>
         <source>settings not saved: %1</source>
-        <translation>ההגדרות לא נשמרו: %1</translation>
+        <translation>ההגדרות לא נשמרו: ⁨%1⁩</translation>
     </message>
     <message>
         <source>settings not saved, the existing file is kept: %1</source>
-        <translation>ההגדרות לא נשמרו, הקובץ הקיים נשמר כפי שהוא: %1</translation>
+        <translation>ההגדרות לא נשמרו, הקובץ הקיים נשמר כפי שהוא: ⁨%1⁩</translation>
     </message>
     <message>
         <source>settings not saved, the existing file is kept: "%1" was changed by another program and is no settings file (line %2)</source>
-        <translation>ההגדרות לא נשמרו, הקובץ הקיים נשמר כפי שהוא: "%1" שונה על ידי תוכנה אחרת ואינו קובץ הגדרות (שורה %2)</translation>
+        <translation>ההגדרות לא נשמרו, הקובץ הקיים נשמר כפי שהוא: "⁨%1⁩" שונה על ידי תוכנה אחרת ואינו קובץ הגדרות (שורה ⁨%2⁩)</translation>
     </message>
     <message>
         <source>settings saved, but without the realm passwords: %1</source>
-        <translation>ההגדרות נשמרו, אך ללא הססמאות של תחומי האימות: %1</translation>
+        <translation>ההגדרות נשמרו, אך ללא הססמאות של תחומי האימות: ⁨%1⁩</translation>
     </message>
 </context>
 <context>
     <name>TFileOps</name>
     <message>
         <source>%1: not a plain file</source>
-        <translation>%1: אינו קובץ רגיל</translation>
+        <translation>⁨%1⁩: אינו קובץ רגיל</translation>
     </message>
     <message>
         <source>%1: file exists</source>
-        <translation>%1: הקובץ קיים</translation>
+        <translation>⁨%1⁩: הקובץ קיים</translation>
     </message>
 </context>
 <context>
@@ -373,11 +373,11 @@
     </message>
     <message>
         <source>Cannot create "%1": %2</source>
-        <translation>לא ניתן ליצור את "%1": %2</translation>
+        <translation>לא ניתן ליצור את "⁨%1⁩": ⁨%2⁩</translation>
     </message>
     <message>
         <source>Cannot continue "%1": %2</source>
-        <translation>לא ניתן להמשיך את "%1": %2</translation>
+        <translation>לא ניתן להמשיך את "⁨%1⁩": ⁨%2⁩</translation>
     </message>
     <message>
         <source>The transfer could not be started.</source>
@@ -385,33 +385,33 @@
     </message>
     <message>
         <source>The server sent more than %1 KB of reply headers.</source>
-        <translation>השרת שלח יותר מ-%1 KB של כותרות תשובה.</translation>
+        <translation>השרת שלח יותר מ-⁨%1⁩ KB של כותרות תשובה.</translation>
     </message>
     <message>
         <source>Cannot write the output file: %1</source>
-        <translation>לא ניתן לכתוב את קובץ הפלט: %1</translation>
+        <translation>לא ניתן לכתוב את קובץ הפלט: ⁨%1⁩</translation>
     </message>
     <message>
         <source>Cannot write "%1": %2</source>
-        <translation>לא ניתן לכתוב את "%1": %2</translation>
+        <translation>לא ניתן לכתוב את "⁨%1⁩": ⁨%2⁩</translation>
     </message>
 </context>
 <context>
     <name>TListsModel</name>
     <message>
         <source>Files (Total: %1, Selected: %2, New: %3):</source>
-        <translation>קבצים (סה״כ: %1, נבחרו: %2, חדשים: %3):</translation>
+        <translation>קבצים (סה״כ: ⁨%1⁩, נבחרו: ⁨%2⁩, חדשים: ⁨%3⁩):</translation>
     </message>
     <message>
         <source>Links (Total: %1, Selected: %2):</source>
-        <translation>קישורים (סה״כ: %1, נבחרו: %2):</translation>
+        <translation>קישורים (סה״כ: ⁨%1⁩, נבחרו: ⁨%2⁩):</translation>
     </message>
 </context>
 <context>
     <name>TPasswordProtect</name>
     <message>
         <source>%1 "%2": %3</source>
-        <translation>%1 "%2": %3</translation>
+        <translation>⁨%1⁩ "⁨%2⁩": ⁨%3⁩</translation>
     </message>
     <message>
         <source>cannot open the password key</source>
@@ -423,23 +423,23 @@
     </message>
     <message>
         <source>the password key "%1" is not a regular file</source>
-        <translation>מפתח הססמאות "%1" אינו קובץ רגיל</translation>
+        <translation>מפתח הססמאות "⁨%1⁩" אינו קובץ רגיל</translation>
     </message>
     <message>
         <source>the password key "%1" belongs to another user</source>
-        <translation>מפתח הססמאות "%1" שייך למשתמש אחר</translation>
+        <translation>מפתח הססמאות "⁨%1⁩" שייך למשתמש אחר</translation>
     </message>
     <message>
         <source>the password key "%1" is open to other users (mode %2, must be 0600)</source>
-        <translation>מפתח הססמאות "%1" פתוח למשתמשים אחרים (הרשאות %2, חייבות להיות 0600)</translation>
+        <translation>מפתח הססמאות "⁨%1⁩" פתוח למשתמשים אחרים (הרשאות ⁨%2⁩, חייבות להיות 0600)</translation>
     </message>
     <message>
         <source>the password key "%1" has the wrong size</source>
-        <translation>למפתח הססמאות "%1" גודל שגוי</translation>
+        <translation>למפתח הססמאות "⁨%1⁩" גודל שגוי</translation>
     </message>
     <message>
         <source>cannot read the password key "%1"</source>
-        <translation>לא ניתן לקרוא את מפתח הססמאות "%1"</translation>
+        <translation>לא ניתן לקרוא את מפתח הססמאות "⁨%1⁩"</translation>
     </message>
     <message>
         <source>cannot create the password key</source>
@@ -455,11 +455,11 @@
     </message>
     <message>
         <source>there is no password key "%1"</source>
-        <translation>אין מפתח ססמאות "%1"</translation>
+        <translation>אין מפתח ססמאות "⁨%1⁩"</translation>
     </message>
     <message>
         <source>the password key "%1" vanished</source>
-        <translation>מפתח הססמאות "%1" נעלם</translation>
+        <translation>מפתח הססמאות "⁨%1⁩" נעלם</translation>
     </message>
     <message>
         <source>no password key is available</source>
@@ -470,13 +470,13 @@
     <name>Uninstall</name>
     <message>
         <source>Brivv! was removed from %1.</source>
-        <translation>Brivv! הוסר מ-%1.</translation>
+        <translation>Brivv! הוסר מ-⁨%1⁩.</translation>
     </message>
     <message numerus="yes">
         <source>The newest installation of Brivv! in %1 was undone. %n more installation(s) there remain and keep Brivv! installed; uninstall again to remove them.</source>
         <translation>
-            <numerusform>ההתקנה החדשה ביותר של Brivv! ב-%1 בוטלה. נותרה שם עוד %n התקנה, והיא משאירה את Brivv! מותקן; יש להסיר שוב כדי להסיר אותה.</numerusform>
-            <numerusform>ההתקנה החדשה ביותר של Brivv! ב-%1 בוטלה. נותרו שם עוד %n התקנות, והן משאירות את Brivv! מותקן; יש להסיר שוב כדי להסיר אותן.</numerusform>
+            <numerusform>ההתקנה החדשה ביותר של Brivv! ב-⁨%1⁩ בוטלה. נותרה שם עוד %n התקנה, והיא משאירה את Brivv! מותקן; יש להסיר שוב כדי להסיר אותה.</numerusform>
+            <numerusform>ההתקנה החדשה ביותר של Brivv! ב-⁨%1⁩ בוטלה. נותרו שם עוד %n התקנות, והן משאירות את Brivv! מותקן; יש להסיר שוב כדי להסיר אותן.</numerusform>
         </translation>
     </message>
     <message>
@@ -486,13 +486,13 @@
     <message numerus="yes">
         <source>Brivv! was installed %n times in %1. Undo the newest installation?</source>
         <translation>
-            <numerusform>Brivv! הותקן %n פעם ב-%1. לבטל את ההתקנה החדשה ביותר?</numerusform>
-            <numerusform>Brivv! הותקן %n פעמים ב-%1. לבטל את ההתקנה החדשה ביותר?</numerusform>
+            <numerusform>Brivv! הותקן %n פעם ב-⁨%1⁩. לבטל את ההתקנה החדשה ביותר?</numerusform>
+            <numerusform>Brivv! הותקן %n פעמים ב-⁨%1⁩. לבטל את ההתקנה החדשה ביותר?</numerusform>
         </translation>
     </message>
     <message>
         <source>Remove Brivv! and all of its components from %1?</source>
-        <translation>להסיר את Brivv! ואת כל רכיביו מ-%1?</translation>
+        <translation>להסיר את Brivv! ואת כל רכיביו מ-⁨%1⁩?</translation>
     </message>
 </context>
 <context>
@@ -944,7 +944,7 @@ PATH יורד מתיקייה ברמה העליונה, עם "/" בין החלקי
     </message>
     <message>
         <source>Version %1</source>
-        <translation>גרסה %1</translation>
+        <translation>גרסה ⁨%1⁩</translation>
     </message>
     <message>
         <source>Free software from the Brivv! makers.</source>
@@ -1003,11 +1003,11 @@ PATH יורד מתיקייה ברמה העליונה, עם "/" בין החלקי
     </message>
     <message>
         <source>Realm: %1</source>
-        <translation>תחום: %1</translation>
+        <translation>תחום: ⁨%1⁩</translation>
     </message>
     <message>
         <source>Host: %1</source>
-        <translation>מארח: %1</translation>
+        <translation>מארח: ⁨%1⁩</translation>
     </message>
 </context>
 <context>
@@ -1034,7 +1034,7 @@ PATH יורד מתיקייה ברמה העליונה, עם "/" בין החלקי
     </message>
     <message>
         <source>Delete: "%1"?</source>
-        <translation>למחוק: "%1"?</translation>
+        <translation>למחוק: "⁨%1⁩"?</translation>
     </message>
 </context>
 <context>
@@ -1068,7 +1068,7 @@ PATH יורד מתיקייה ברמה העליונה, עם "/" בין החלקי
     </message>
     <message>
         <source>Partly downloaded: %1.part is kept, a download continues it</source>
-        <translation>הורד חלקית: %1.part נשמר, הורדה תמשיך אותו</translation>
+        <translation>הורד חלקית: ⁨%1.part⁩ נשמר, הורדה תמשיך אותו</translation>
     </message>
     <message>
         <source>Link</source>
@@ -1091,7 +1091,7 @@ PATH יורד מתיקייה ברמה העליונה, עם "/" בין החלקי
     <name>brivv::THelpViewer</name>
     <message>
         <source>The help index "%1" cannot be read.</source>
-        <translation>לא ניתן לקרוא את מפתח העזרה "%1".</translation>
+        <translation>לא ניתן לקרוא את מפתח העזרה "⁨%1⁩".</translation>
     </message>
     <message>
         <source>Brivv! Help</source>
@@ -1099,7 +1099,7 @@ PATH יורד מתיקייה ברמה העליונה, עם "/" בין החלקי
     </message>
     <message>
         <source>%1 Brivv looks for its help pages in share/brivv/help beside the folder of the program.</source>
-        <translation>%1 Brivv מחפש את דפי העזרה שלו ב-share/brivv/help ליד התיקייה של התוכנה.</translation>
+        <translation>⁨%1⁩ Brivv מחפש את דפי העזרה שלו ב-share/brivv/help ליד התיקייה של התוכנה.</translation>
     </message>
     <message>
         <source>&amp;Back</source>
@@ -1461,11 +1461,11 @@ PATH יורד מתיקייה ברמה העליונה, עם "/" בין החלקי
     </message>
     <message>
         <source>The settings could not be saved:<byte value="xd" />%1</source>
-        <translation>לא ניתן היה לשמור את ההגדרות:<byte value="xd" />%1</translation>
+        <translation>לא ניתן היה לשמור את ההגדרות:<byte value="xd" />⁨%1⁩</translation>
     </message>
     <message>
         <source>No web browser could be started to open "%1".</source>
-        <translation>לא ניתן היה להפעיל דפדפן כדי לפתוח את "%1".</translation>
+        <translation>לא ניתן היה להפעיל דפדפן כדי לפתוח את "⁨%1⁩".</translation>
     </message>
     <message>
         <source>Select Links</source>
@@ -1486,7 +1486,7 @@ PATH יורד מתיקייה ברמה העליונה, עם "/" בין החלקי
     </message>
     <message>
         <source>%1 files downloaded</source>
-        <translation>%1 קבצים הורדו</translation>
+        <translation>⁨%1⁩ קבצים הורדו</translation>
     </message>
     <message>
         <source>1 page followed</source>
@@ -1494,15 +1494,15 @@ PATH יורד מתיקייה ברמה העליונה, עם "/" בין החלקי
     </message>
     <message>
         <source>%1 pages followed</source>
-        <translation>נעקב אחר %1 דפים</translation>
+        <translation>נעקב אחר ⁨%1⁩ דפים</translation>
     </message>
     <message>
         <source>, %1 failed</source>
-        <translation>, %1 נכשלו</translation>
+        <translation>, ⁨%1⁩ נכשלו</translation>
     </message>
     <message>
         <source>The folder "%1" the files were saved to is not there any more.</source>
-        <translation>התיקייה "%1" שאליה נשמרו הקבצים כבר אינה קיימת.</translation>
+        <translation>התיקייה "⁨%1⁩" שאליה נשמרו הקבצים כבר אינה קיימת.</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -1672,7 +1672,7 @@ PATH יורד מתיקייה ברמה העליונה, עם "/" בין החלקי
     </message>
     <message>
         <source>The settings could not be saved:<byte value="xd" />%1</source>
-        <translation>לא ניתן היה לשמור את ההגדרות:<byte value="xd" />%1</translation>
+        <translation>לא ניתן היה לשמור את ההגדרות:<byte value="xd" />⁨%1⁩</translation>
     </message>
     <message>
         <source>&amp;Notify When Done While Minimized</source>
@@ -1739,7 +1739,7 @@ PATH יורד מתיקייה ברמה העליונה, עם "/" בין החלקי
     </message>
     <message>
         <source>Files: %1 done, %2 present, %3 not downloaded</source>
-        <translation>קבצים: %1 הושלמו, %2 קיימים, %3 לא הורדו</translation>
+        <translation>קבצים: ⁨%1⁩ הושלמו, ⁨%2⁩ קיימים, ⁨%3⁩ לא הורדו</translation>
     </message>
     <message>
         <source>Outcome</source>
@@ -1830,15 +1830,15 @@ PATH יורד מתיקייה ברמה העליונה, עם "/" בין החלקי
     </message>
     <message>
         <source>Unable to delete directory.<byte value="xd" />"%1" holds your home directory.</source>
-        <translation>לא ניתן למחוק את התיקייה.<byte value="xd" />"%1" מכילה את תיקיית הבית שלך.</translation>
+        <translation>לא ניתן למחוק את התיקייה.<byte value="xd" />"⁨%1⁩" מכילה את תיקיית הבית שלך.</translation>
     </message>
     <message>
         <source>Move the Directory "%1" to the Trash?</source>
-        <translation>להעביר את התיקייה "%1" לאשפה?</translation>
+        <translation>להעביר את התיקייה "⁨%1⁩" לאשפה?</translation>
     </message>
     <message>
         <source>Unable to delete directory "%1"</source>
-        <translation>לא ניתן למחוק את התיקייה "%1"</translation>
+        <translation>לא ניתן למחוק את התיקייה "⁨%1⁩"</translation>
     </message>
     <message>
         <source>No Files Selected.</source>
@@ -1853,7 +1853,7 @@ PATH יורד מתיקייה ברמה העליונה, עם "/" בין החלקי
     </message>
     <message>
         <source>Unable to move to the Trash:<byte value="xd" />%1</source>
-        <translation>לא ניתן להעביר לאשפה:<byte value="xd" />%1</translation>
+        <translation>לא ניתן להעביר לאשפה:<byte value="xd" />⁨%1⁩</translation>
     </message>
     <message numerus="yes">
         <source>Move Selected Files (%n)?</source>
@@ -1887,15 +1887,15 @@ PATH יורד מתיקייה ברמה העליונה, עם "/" בין החלקי
     </message>
     <message>
         <source>The file "%1" exists in "%2".<byte value="xd" />Replace it?</source>
-        <translation>הקובץ "%1" קיים ב-"%2".<byte value="xd" />להחליף אותו?</translation>
+        <translation>הקובץ "⁨%1⁩" קיים ב-"⁨%2⁩".<byte value="xd" />להחליף אותו?</translation>
     </message>
     <message>
         <source>Unable to move:<byte value="xd" />%1</source>
-        <translation>לא ניתן להעביר:<byte value="xd" />%1</translation>
+        <translation>לא ניתן להעביר:<byte value="xd" />⁨%1⁩</translation>
     </message>
     <message>
         <source>Unable to copy:<byte value="xd" />%1</source>
-        <translation>לא ניתן להעתיק:<byte value="xd" />%1</translation>
+        <translation>לא ניתן להעתיק:<byte value="xd" />⁨%1⁩</translation>
     </message>
 </context>
 <context>
@@ -1957,7 +1957,7 @@ PATH יורד מתיקייה ברמה העליונה, עם "/" בין החלקי
     </message>
     <message>
         <source>Unable to create Directory: %1</source>
-        <translation>לא ניתן ליצור תיקייה: %1</translation>
+        <translation>לא ניתן ליצור תיקייה: ⁨%1⁩</translation>
     </message>
     <message>
         <source>Select Directory</source>
@@ -2045,39 +2045,39 @@ PATH יורד מתיקייה ברמה העליונה, עם "/" בין החלקי
     <name>brivv::setup::Installer</name>
     <message>
         <source>not a usable absolute path: %1</source>
-        <translation>אינו נתיב מוחלט שמיש: %1</translation>
+        <translation>אינו נתיב מוחלט שמיש: ⁨%1⁩</translation>
     </message>
     <message>
         <source>%1 exists and is not a link; left as it is</source>
-        <translation>%1 קיים ואינו קישור; נשאר כפי שהוא</translation>
+        <translation>⁨%1⁩ קיים ואינו קישור; נשאר כפי שהוא</translation>
     </message>
     <message>
         <source>the installation archive holds an unsafe link: %1</source>
-        <translation>ארכיון ההתקנה מכיל קישור לא בטוח: %1</translation>
+        <translation>ארכיון ההתקנה מכיל קישור לא בטוח: ⁨%1⁩</translation>
     </message>
     <message>
         <source>%1 exists and was not installed by this setup program; choose another destination or remove it</source>
-        <translation>%1 קיים ולא הותקן על ידי תוכנית התקנה זו; יש לבחור יעד אחר או להסיר אותו</translation>
+        <translation>⁨%1⁩ קיים ולא הותקן על ידי תוכנית התקנה זו; יש לבחור יעד אחר או להסיר אותו</translation>
     </message>
     <message>
         <source>Brivv! needs shared libraries that this system lacks: %1.</source>
-        <translation>Brivv! זקוק לספריות משותפות שחסרות במערכת זו: %1.</translation>
+        <translation>Brivv! זקוק לספריות משותפות שחסרות במערכת זו: ⁨%1⁩.</translation>
     </message>
     <message>
         <source>Install them with:
     sudo apt install %1
 then run the setup program again.</source>
         <translation>ניתן להתקין אותן עם:
-    sudo apt install %1
+    sudo apt install ⁨%1⁩
 ולאחר מכן להפעיל שוב את תוכנית ההתקנה.</translation>
     </message>
     <message>
         <source>No package is known for %1.</source>
-        <translation>לא ידועה חבילה עבור %1.</translation>
+        <translation>לא ידועה חבילה עבור ⁨%1⁩.</translation>
     </message>
     <message>
         <source>The group "Libraries" brings %1: include it on the components page.</source>
-        <translation>הקבוצה "ספריות" מביאה את %1: יש לכלול אותה בדף הרכיבים.</translation>
+        <translation>הקבוצה "ספריות" מביאה את ⁨%1⁩: יש לכלול אותה בדף הרכיבים.</translation>
     </message>
     <message>
         <source>Nothing was installed.</source>
@@ -2085,7 +2085,7 @@ then run the setup program again.</source>
     </message>
     <message>
         <source>no installation of Brivv! was found in %1</source>
-        <translation>לא נמצאה התקנה של Brivv! ב-%1</translation>
+        <translation>לא נמצאה התקנה של Brivv! ב-⁨%1⁩</translation>
     </message>
 </context>
 <context>
@@ -2107,15 +2107,15 @@ then run the setup program again.</source>
     <name>brivv::setup::TSetupWizard</name>
     <message>
         <source>%1 KB</source>
-        <translation>%1 ק״ב</translation>
+        <translation>⁨%1⁩ ק״ב</translation>
     </message>
     <message>
         <source>%1 MB</source>
-        <translation>%1 מ״ב</translation>
+        <translation>⁨%1⁩ מ״ב</translation>
     </message>
     <message>
         <source>%1 GB</source>
-        <translation>%1 ג״ב</translation>
+        <translation>⁨%1⁩ ג״ב</translation>
     </message>
     <message>
         <source>unknown</source>
@@ -2231,15 +2231,15 @@ then run the setup program again.</source>
     </message>
     <message>
         <source>The shared libraries of the HTTP component (libcurl, libsodium and what they need) that this system lacks, installed in the destination's lib folder: %1 of %2.</source>
-        <translation>הספריות המשותפות של רכיב ה-HTTP ‏(libcurl, libsodium ומה שהן צריכות) שחסרות במערכת זו, מותקנות בתיקיית lib של היעד: %1 מתוך %2.</translation>
+        <translation>הספריות המשותפות של רכיב ה-HTTP ‏(libcurl, libsodium ומה שהן צריכות) שחסרות במערכת זו, מותקנות בתיקיית lib של היעד: ⁨%1⁩ מתוך ⁨%2⁩.</translation>
     </message>
     <message>
         <source>Space required: %1    Space available: %2</source>
-        <translation>נדרש מקום: %1    מקום פנוי: %2</translation>
+        <translation>נדרש מקום: ⁨%1⁩    מקום פנוי: ⁨%2⁩</translation>
     </message>
     <message>
         <source>Installed in %1.</source>
-        <translation>הותקן ב-%1.</translation>
+        <translation>הותקן ב-⁨%1⁩.</translation>
     </message>
 </context>
 </TS>

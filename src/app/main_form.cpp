@@ -148,7 +148,13 @@ QToolButton* TMainForm::speedButton(const char* name, const QString& caption, co
   b->setToolTip(hint);
   b->setAutoRaise(true);
   b->setToolButtonStyle(caption.isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextUnderIcon);
-  b->setMinimumWidth(caption.isEmpty() ? 0 : 52);
+  // 52 pixels, or as wide as the caption needs: the style elides a caption wider than the button
+  // less its frame. One pixel more, since glyphs placed at sub-pixel positions can need it.
+  if (!caption.isEmpty()) {
+    const int frame = b->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b);
+    const int text = b->fontMetrics().size(Qt::TextShowMnemonic, caption).width();
+    b->setMinimumWidth(std::max(52, text + 2 * frame + 1));
+  }
   return b;
 }
 
@@ -896,8 +902,10 @@ QSize TMainForm::designSize() const { return {631, 348 + menuBar()->sizeHint().h
 // The minimum counts the window's frame, which is known only once the window is on screen.
 void TMainForm::applyMinimumFrameSize() {
   const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-  const QSize minimum(std::max(0, 640 - frame.left() - frame.right()),
-                      std::max(0, 400 - frame.top() - frame.bottom()));
+  // 640 by 400 with the frame, or what the panes need where a translation's captions are longer.
+  const QSize minimum = QSize(std::max(0, 640 - frame.left() - frame.right()),
+                              std::max(0, 400 - frame.top() - frame.bottom()))
+                            .expandedTo(layout()->minimumSize());
   if (minimumSize() != minimum) setMinimumSize(minimum);
 }
 

@@ -8,7 +8,6 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QGroupBox>
-#include <QHash>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -107,11 +106,10 @@ TNeed Measure(QWidget* w) {
   }
   if (auto* t = qobject_cast<QToolButton*>(w)) {
     if (t->text().isEmpty() || t->toolButtonStyle() == Qt::ToolButtonIconOnly) return {};
-    // The text and a space either side (as QToolButton counts it), in the button less its
-    // frame; with less room Qt elides the text.
+    // The style elides a caption wider than the button less its frame; one pixel more, since
+    // glyphs placed at sub-pixel positions can need it.
     const int frame = 2 * t->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, t);
-    const QFontMetrics fm = t->fontMetrics();
-    return {fm.horizontalAdvance(Plain(t->text())) + 2 * fm.horizontalAdvance(QLatin1Char(' ')),
+    return {t->fontMetrics().size(Qt::TextShowMnemonic, t->text()).width() + 1,
             shown.width() - frame, t->text()};
   }
   if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) {
@@ -146,17 +144,10 @@ TNeed Measure(QWidget* w) {
   return {};
 }
 
-struct TCut {
-  QString where;   // "window/object"
-  QString line;    // the report
-  int short_ = 0;  // the pixels missing
-  bool toolbar = false;  // a button of the main window's toolbar row
-};
-
 // The shown widgets of window whose text does not fit; name tells the window (and page).
-QList<TCut> CutIn(QWidget* window, const QString& name) {
+QStringList CutIn(QWidget* window, const QString& name) {
   QCoreApplication::processEvents();
-  QList<TCut> out;
+  QStringList out;
   const QList<QWidget*> widgets = window->findChildren<QWidget*>();
   for (qsizetype i = 0; i < widgets.size(); ++i) {
     QWidget* w = widgets[i];
@@ -167,15 +158,11 @@ QList<TCut> CutIn(QWidget* window, const QString& name) {
     const QString object = w->objectName().isEmpty()
                                ? QStringLiteral("%1#%2").arg(w->metaObject()->className()).arg(i)
                                : w->objectName();
-    out << TCut{name + '/' + object,
-                QStringLiteral("%1 %2: \"%3\" needs %4 px, has %5%6")
-                    .arg(name, object, m.text)
-                    .arg(m.need)
-                    .arg(m.have)
-                    .arg(m.height ? QStringLiteral(" (height)") : QString()),
-                m.need - m.have,
-                w->parentWidget() &&
-                    w->parentWidget()->objectName() == QLatin1String("ToolbarRow")};
+    out << QStringLiteral("%1 %2: \"%3\" needs %4 px, has %5%6")
+               .arg(name, object, m.text)
+               .arg(m.need)
+               .arg(m.have)
+               .arg(m.height ? QStringLiteral(" (height)") : QString());
   }
   return out;
 }
@@ -188,12 +175,11 @@ class TstWidths : public QObject {
  private:
   QTemporaryDir m_tmp;
   int m_serial = 0;
-  QHash<QString, int> m_englishCuts;  // where -> pixels missing in English
   setup::TPayload m_payload;
 
   // Every window and page at its design size, with the cut texts of each.
-  QList<TCut> CutEverywhere() {
-    QList<TCut> cuts;
+  QStringList CutEverywhere() {
+    QStringList cuts;
     const auto look = [&cuts](QWidget* w, const QString& name) {
       w->show();
       if (!QTest::qWaitForWindowExposed(w)) qWarning("%s was not shown", qPrintable(name));
@@ -269,11 +255,8 @@ class TstWidths : public QObject {
  private slots:
   void initTestCase() {
     SetTranslator(&ThroughQt);
-    QList<TCut> english = CutEverywhere();
-    for (const TCut& c : english) {
-      m_englishCuts.insert(c.where, c.short_);
-      qInfo("short of room in English already: %s", qPrintable(c.line));
-    }
+    const QStringList english = CutEverywhere();
+    QVERIFY2(english.isEmpty(), qPrintable(QLatin1Char('\n') + english.join(QLatin1Char('\n'))));
   }
 
   void languages_data() {
@@ -292,18 +275,9 @@ class TstWidths : public QObject {
     QTranslator translator;
     QVERIFY(translator.load(qm));
     QVERIFY(QCoreApplication::installTranslator(&translator));
-    const QList<TCut> cuts = CutEverywhere();
+    const QStringList cuts = CutEverywhere();
     QCoreApplication::removeTranslator(&translator);
-    QStringList report;
-    QStringList toolbar;
-    for (const TCut& c : cuts) {
-      if (c.short_ > m_englishCuts.value(c.where, 0)) (c.toolbar ? toolbar : report) << c.line;
-    }
-    QVERIFY2(report.isEmpty(), qPrintable(QLatin1Char('\n') + report.join(QLatin1Char('\n'))));
-    // The toolbar row's buttons keep the design's fixed widths, short already in English: a
-    // longer word is elided there (its hint names the command in full). Known, not yet mended.
-    if (!toolbar.isEmpty()) QEXPECT_FAIL("", "toolbar buttons keep the design's widths", Continue);
-    QVERIFY2(toolbar.isEmpty(), qPrintable(QLatin1Char('\n') + toolbar.join(QLatin1Char('\n'))));
+    QVERIFY2(cuts.isEmpty(), qPrintable(QLatin1Char('\n') + cuts.join(QLatin1Char('\n'))));
   }
 };
 

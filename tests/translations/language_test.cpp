@@ -5,8 +5,11 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QGlyphRun>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTextLayout>
 
 #include "base/qt/translations.h"
 #include "base/translate.h"
@@ -17,15 +20,18 @@ namespace {
 
 QString BinaryDir() { return QString::fromLocal8Bit(qgetenv("BRIVV_BINARY_DIR")); }
 
-TCatalogue German() {
+TCatalogue Catalogue(const char* language) {
   TCatalogue catalogue;
   QString error;
   EXPECT_TRUE(ReadCatalogue(QString::fromLocal8Bit(qgetenv("BRIVV_SOURCE_DIR")) +
-                                QStringLiteral("/resources/translations/brivv_de.ts"),
+                                QStringLiteral("/resources/translations/brivv_%1.ts")
+                                    .arg(QLatin1String(language)),
                             &catalogue, &error))
       << error.toStdString();
   return catalogue;
 }
+
+TCatalogue German() { return Catalogue("de"); }
 
 struct TRun {
   int Status;
@@ -111,6 +117,57 @@ TEST(WindowLoader, HebrewIsRightToLeft) {
   EXPECT_FALSE(done.empty());
   EXPECT_EQ(Translate("TBrivvController", "Waiting %n s (server busy)...", nullptr, 1).find("%n"),
             std::string::npos);
+}
+
+// A path, address or name filled into a right-to-left sentence keeps its own order: each of its
+// characters is laid out right of the one before. Without isolation the bidirectional
+// algorithm moves a leading "/" to the far end of the path.
+TEST(WindowLoader, HebrewKeepsTheOrderOfAFilledInPath) {
+  const QString path = QStringLiteral("/tmp/Brivv 2/big.zip");
+  QStringList reordered;
+  int checked = 0;
+  for (const TCatalogueMessage& m : Catalogue("he").Messages) {
+    // brivv-cli's texts go to a terminal; "Bytes:" is read back by its figures.
+    if (m.Context == QLatin1String("brivv-cli") || m.Context == QLatin1String("CliOptions") ||
+        m.Context == QLatin1String("Json") || m.Source.startsWith(QLatin1String("Bytes:"))) {
+      continue;
+    }
+    for (QString text : m.Translations) {
+      if (!text.contains(QRegularExpression(QStringLiteral("%[1-9]")))) continue;
+      text.replace(QStringLiteral("%n"), QStringLiteral("3"));
+      const qsizetype at = text.indexOf(QRegularExpression(QStringLiteral("%[1-9]")));
+      text.replace(QRegularExpression(QStringLiteral("%[1-9]")), path);
+      // The message boxes show \r as a line break: the sentence with the path is one line.
+      const qsizetype from = text.lastIndexOf(QLatin1Char('\r'), at) + 1;
+      qsizetype to = text.indexOf(QLatin1Char('\r'), at);
+      if (to < 0) to = text.size();
+      const QString line = text.mid(from, to - from);
+      const qsizetype start = at - from;
+      QTextLayout layout(line, QApplication::font());
+      QTextOption option;
+      option.setTextDirection(Qt::RightToLeft);
+      option.setWrapMode(QTextOption::NoWrap);
+      layout.setTextOption(option);
+      layout.beginLayout();
+      layout.createLine();
+      layout.endLayout();
+      // Each character's glyph lies right of the one before it.
+      bool inOrder = true;
+      qreal last = -1;
+      for (qsizetype i = start; i < start + path.size() && inOrder; ++i) {
+        const QList<QGlyphRun> runs = layout.glyphRuns(static_cast<int>(i), 1);
+        const qreal x = runs.isEmpty() || runs[0].positions().isEmpty()
+                            ? -1
+                            : runs[0].positions()[0].x();
+        inOrder = x > last;
+        last = x;
+      }
+      ++checked;
+      if (!inOrder) reordered << m.Context + QStringLiteral(": ") + line;
+    }
+  }
+  EXPECT_GT(checked, 40);
+  EXPECT_TRUE(reordered.isEmpty()) << reordered.join(QLatin1Char('\n')).toStdString();
 }
 
 }  // namespace
