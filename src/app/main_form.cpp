@@ -148,11 +148,18 @@ QToolButton* TMainForm::speedButton(const char* name, const QString& caption, co
   b->setToolTip(hint);
   b->setAutoRaise(true);
   b->setToolButtonStyle(caption.isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextUnderIcon);
-  // 52 pixels, or as wide as the caption needs: the style elides a caption wider than the button
-  // less its frame. One pixel more, since glyphs placed at sub-pixel positions can need it.
+  // 52 pixels, or as wide as the caption needs: the style shows it whole when the font metrics
+  // fit it, as it stands or with its mnemonic taken out (which for some scripts they do not
+  // count), in the button less its frame, and elides it otherwise. One pixel more, since glyphs
+  // placed at sub-pixel positions can need it.
   if (!caption.isEmpty()) {
+    const QFontMetrics fm = b->fontMetrics();
+    int text = fm.horizontalAdvance(caption);
+    while (text > 0 &&
+           fm.elidedText(caption, Qt::ElideMiddle, text - 1, Qt::TextShowMnemonic) == caption) {
+      --text;
+    }
     const int frame = b->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b);
-    const int text = b->fontMetrics().size(Qt::TextShowMnemonic, caption).width();
     b->setMinimumWidth(std::max(52, text + 2 * frame + 1));
   }
   return b;

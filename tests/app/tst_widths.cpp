@@ -1,14 +1,15 @@
-// Nothing is cut in any language: with each catalogue installed, the window, its dialogs and the
-// setup program's pages open at their design sizes, and every one-line label, button, check box,
-// group title and tab title has the width its translated text needs (a paragraph that wraps, the
-// height). Where English is already short of room, that shortfall is the design's: a translation
-// fails only by falling shorter still.
+// Nothing is cut in any language: started as the user starts it, with LANGUAGE and LANG set to
+// each language that has a catalogue (its own process, so Qt picks the fonts it picks for that
+// language), the window, its dialogs and the setup program's pages open at their design sizes,
+// and every one-line label, button, check box, group title and tab title has the width its
+// translated text needs (a paragraph that wraps, the height). English is held to the same.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -20,9 +21,9 @@
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QToolButton>
-#include <QTranslator>
 #include <QtTest>
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <memory>
 
@@ -31,6 +32,7 @@
 #include "app/main_form.h"
 #include "app/timeout_dlg.h"
 #include "base/qt/qt_text.h"
+#include "base/qt/translations.h"
 #include "base/translate.h"
 #include "gui_test_support.h"
 #include "lists/qt/search_dlg.h"
@@ -106,11 +108,16 @@ TNeed Measure(QWidget* w) {
   }
   if (auto* t = qobject_cast<QToolButton*>(w)) {
     if (t->text().isEmpty() || t->toolButtonStyle() == Qt::ToolButtonIconOnly) return {};
-    // The style elides a caption wider than the button less its frame; one pixel more, since
-    // glyphs placed at sub-pixel positions can need it.
+    // The style shows a caption whole when the font metrics fit it, as it stands or with its
+    // mnemonic taken out, in the button less its frame; else it elides it. One pixel is kept
+    // spare, since glyphs placed at sub-pixel positions can need it.
     const int frame = 2 * t->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, t);
-    return {t->fontMetrics().size(Qt::TextShowMnemonic, t->text()).width() + 1,
-            shown.width() - frame, t->text()};
+    const int room = shown.width() - frame - 1;
+    const QFontMetrics fm = t->fontMetrics();
+    const bool whole = fm.horizontalAdvance(t->text()) <= room ||
+                       fm.elidedText(t->text(), Qt::ElideMiddle, room, Qt::TextShowMnemonic) ==
+                           t->text();
+    return {whole ? 0 : std::max(room + 1, fm.horizontalAdvance(t->text())), room, t->text()};
   }
   if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) {
     auto* b = static_cast<QAbstractButton*>(w);
@@ -177,6 +184,7 @@ class TstWidths : public QObject {
   int m_serial = 0;
   setup::TPayload m_payload;
 
+ public:
   // Every window and page at its design size, with the cut texts of each.
   QStringList CutEverywhere() {
     QStringList cuts;
@@ -259,31 +267,53 @@ class TstWidths : public QObject {
     QVERIFY2(english.isEmpty(), qPrintable(QLatin1Char('\n') + english.join(QLatin1Char('\n'))));
   }
 
+  // One row per catalogue, with the locale a user of that language would have.
   void languages_data() {
-    QTest::addColumn<QString>("qm");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("locale");
     const QDir dir(qEnvironmentVariable("BRIVV_BINARY_DIR") +
                    QStringLiteral("/share/brivv/translations"));
     const QStringList files = dir.entryList({QStringLiteral("brivv_*.qm")}, QDir::Files);
     QCOMPARE(files.size(), 15);
     for (const QString& f : files) {
-      QTest::newRow(qPrintable(f.mid(6).chopped(3))) << dir.filePath(f);
+      const QString language = f.mid(6).chopped(3);
+      QTest::newRow(qPrintable(language)) << language << QLocale(language).name();
     }
   }
 
   void languages() {
-    QFETCH(QString, qm);
-    QTranslator translator;
-    QVERIFY(translator.load(qm));
-    QVERIFY(QCoreApplication::installTranslator(&translator));
-    const QStringList cuts = CutEverywhere();
-    QCoreApplication::removeTranslator(&translator);
-    QVERIFY2(cuts.isEmpty(), qPrintable(QLatin1Char('\n') + cuts.join(QLatin1Char('\n'))));
+    QFETCH(QString, language);
+    QFETCH(QString, locale);
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("LC_ALL"));
+    env.remove(QStringLiteral("LC_MESSAGES"));
+    env.insert(QStringLiteral("LANGUAGE"), language);
+    env.insert(QStringLiteral("LANG"), locale + QStringLiteral(".UTF-8"));
+    env.insert(QStringLiteral("BRIVV_WIDTHS_CHILD"), language);
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(), {});
+    QVERIFY(child.waitForFinished(120000));
+    const QString out = QString::fromUtf8(child.readAllStandardOutput()).trimmed();
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(child.exitCode() != 2, "the program found no catalogue for the language");
+    QVERIFY2(child.exitCode() == 0, qPrintable(QLatin1Char('\n') + out));
   }
 };
 
 int main(int argc, char** argv) {
   brivv::test::PrepareTestHome();
   QApplication app(argc, argv);
+  // A child run: one language, loaded by the program's own loader; the cut texts on stdout.
+  if (qEnvironmentVariableIsSet("BRIVV_WIDTHS_CHILD")) {
+    if (LoadTranslations() != qEnvironmentVariable("BRIVV_WIDTHS_CHILD")) return 2;
+    QCoreApplication::processEvents();  // the layout direction follows the catalogue
+    TstWidths t;
+    const QStringList cuts = t.CutEverywhere();
+    std::fputs(qPrintable(cuts.join(QLatin1Char('\n')) + QLatin1Char('\n')), stdout);
+    return cuts.isEmpty() ? 0 : 1;
+  }
   TstWidths t;
   return QTest::qExec(&t, argc, argv);
 }
