@@ -1,8 +1,9 @@
 // Nothing is cut in any language: started as the user starts it, with LANGUAGE and LANG set to
 // each language that has a catalogue (its own process, so Qt picks the fonts it picks for that
-// language), the window, its dialogs and the setup program's pages open at their design sizes,
-// and every one-line label, button, check box, group title and tab title has the width its
-// translated text needs (a paragraph that wraps, the height). English is held to the same.
+// language), the window, its dialogs and the setup program's pages open at their design sizes
+// (or the larger minimum that longer captions ask for), and every one-line label, button, check
+// box, group title and tab title has the width its translated text needs (a paragraph that
+// wraps, the height). English is held to the same.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
