@@ -8,8 +8,6 @@
 namespace brivv {
 namespace {
 
-const char kHex[] = "0123456789abcdef";
-
 void AppendUtf8(std::string& out, std::uint32_t cp) {
   if (cp < 0x80) {
     out += static_cast<char>(cp);
@@ -312,9 +310,7 @@ void AppendJsonString(std::string& out, std::string_view text) {
         out += "\\\"";
       } else if (!AppendBackslashEscape(out, static_cast<char>(c))) {
         if (c < 0x20 || c == 0x7F) {
-          out += "\\u00";
-          out += kHex[c >> 4];
-          out += kHex[c & 15];
+          AppendHexEscape(out, "\\u00", c);
         } else {
           out += static_cast<char>(c);
         }
@@ -327,8 +323,7 @@ void AppendJsonString(std::string& out, std::string_view text) {
       i += n;
     } else {
       // The byte stands for the code point of its own value, written as UTF-8.
-      out += static_cast<char>(0xC0 | (c >> 6));
-      out += static_cast<char>(0x80 | (c & 0x3F));
+      AppendUtf8(out, c);
       ++i;
     }
   }

@@ -53,19 +53,21 @@ bool AppendBackslashEscape(std::string& out, char c) {
   }
 }
 
+void AppendHexEscape(std::string& out, const char* prefix, unsigned char byte) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  out += prefix;
+  out += kHex[byte >> 4];
+  out += kHex[byte & 15];
+}
+
 void AppendTsvEscaped(std::string& out, std::string_view field) {
-  static const char kHex[] = "0123456789abcdef";
   // Runs of bytes that need no escape are copied whole.
   std::size_t start = 0;
   for (std::size_t i = 0; i < field.size(); ++i) {
     const char c = field[i];
     if (c != '\\' && static_cast<unsigned char>(c) >= 0x20) continue;
     out.append(field.substr(start, i - start));
-    if (!AppendBackslashEscape(out, c)) {
-      out += "\\x";
-      out += kHex[(static_cast<unsigned char>(c) >> 4) & 15];
-      out += kHex[static_cast<unsigned char>(c) & 15];
-    }
+    if (!AppendBackslashEscape(out, c)) AppendHexEscape(out, "\\x", static_cast<unsigned char>(c));
     start = i + 1;
   }
   out.append(field.substr(start));

@@ -21,6 +21,8 @@ std::size_t AsciiFindNoCase(std::string_view hay, std::string_view needle, std::
 // true; returns false and appends nothing for any other byte. Shared by the program's text
 // formats (TSV lines, JSON strings, INI values), which differ only in what else they escape.
 bool AppendBackslashEscape(std::string& out, char c);
+// The prefix ("\\x", "\\u00") and the byte's two lowercase hexadecimal digits.
+void AppendHexEscape(std::string& out, const char* prefix, unsigned char byte);
 
 // A field of a TSV line: backslash, TAB, LF and CR escaped as \\, \t, \n, \r, the other
 // bytes 0x00..0x1F as \xHH (two small hexadecimal digits); DEL and bytes from 0x80 as they are.

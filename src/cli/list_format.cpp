@@ -19,18 +19,6 @@ const char* StateName(int state) {
   }
 }
 
-}  // namespace
-
-namespace {
-
-const char kHex[] = "0123456789abcdef";
-
-void AppendHexEscape(std::string& out, const char* prefix, unsigned value) {
-  out += prefix;
-  out += kHex[(value >> 4) & 15];
-  out += kHex[value & 15];
-}
-
 // Collects output and hands it to the sink whenever an entry takes it past the piece size, so
 // the output of a long list never has to be held whole.
 class TPieceWriter {
