@@ -143,6 +143,77 @@
     </message>
 </context>
 <context>
+    <name>RunReport</name>
+    <message>
+        <source>"%1" is missing</source>
+        <translation>"%1" mangler</translation>
+    </message>
+    <message>
+        <source>"%1" is not a string</source>
+        <translation>"%1" er ikke en streng</translation>
+    </message>
+    <message>
+        <source>"%1" is not a whole number from %2 to %3</source>
+        <translation>"%1" er ikke et heltal fra %2 til %3</translation>
+    </message>
+    <message>
+        <source>"outcome" "%1" is not one of the outcomes</source>
+        <translation>"outcome" "%1" er ikke et af udfaldene</translation>
+    </message>
+    <message>
+        <source>not a JSON document (%1)</source>
+        <translation>ikke et JSON-dokument (%1)</translation>
+    </message>
+    <message>
+        <source>not a report: the document is not an object</source>
+        <translation>ikke en rapport: dokumentet er ikke et objekt</translation>
+    </message>
+    <message>
+        <source>a report of version %1; this program reads %2</source>
+        <translation>en rapport af version %1; dette program læser %2</translation>
+    </message>
+    <message>
+        <source>"command" "%1" is neither get nor follow</source>
+        <translation>"command" "%1" er hverken get eller follow</translation>
+    </message>
+    <message>
+        <source>"%1" is not a list</source>
+        <translation>"%1" er ikke en liste</translation>
+    </message>
+    <message>
+        <source>"options" holds something that is not a string</source>
+        <translation>"options" indeholder noget, der ikke er en streng</translation>
+    </message>
+    <message>
+        <source>"save_to" is not an absolute path</source>
+        <translation>"save_to" er ikke en absolut sti</translation>
+    </message>
+    <message>
+        <source>"cancelled" is not true or false</source>
+        <translation>"cancelled" er hverken true eller false</translation>
+    </message>
+    <message>
+        <source>page %1: </source>
+        <translation>side %1: </translation>
+    </message>
+    <message>
+        <source>not an object</source>
+        <translation>ikke et objekt</translation>
+    </message>
+    <message>
+        <source>entry %1: </source>
+        <translation>post %1: </translation>
+    </message>
+    <message>
+        <source>"%1" is not an http, https or ftp address</source>
+        <translation>"%1" er ikke en http-, https- eller ftp-adresse</translation>
+    </message>
+    <message>
+        <source>the local path "%1" is not a file in the save-to folder "%2"</source>
+        <translation>den lokale sti "%1" er ikke en fil i gemmemappen "%2"</translation>
+    </message>
+</context>
+<context>
     <name>TAtomicFile</name>
     <message>
         <source>%1 "%2": %3</source>
@@ -316,7 +387,10 @@
     </message>
     <message numerus="yes">
         <source>Waiting %n s (server busy)...</source>
-        <translation><numerusform>Venter %n s (server optaget)...</numerusform><numerusform>Venter %n s (server optaget)...</numerusform></translation>
+        <translation>
+            <numerusform>Venter %n s (server optaget)...</numerusform>
+            <numerusform>Venter %n s (server optaget)...</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -931,7 +1005,10 @@ Eksempel: download ZIP-filerne fra en mappeoversigt til ~/zips:
     </message>
     <message numerus="yes">
         <source>%n file(s) not downloaded:</source>
-        <translation><numerusform>%n fil ikke downloadet:</numerusform><numerusform>%n filer ikke downloadet:</numerusform></translation>
+        <translation>
+            <numerusform>%n fil ikke downloadet:</numerusform>
+            <numerusform>%n filer ikke downloadet:</numerusform>
+        </translation>
     </message>
     <message>
         <source>the cookies cannot be saved as "%1": it is a folder</source>
@@ -940,6 +1017,26 @@ Eksempel: download ZIP-filerne fra en mappeoversigt til ~/zips:
     <message>
         <source>the cookies cannot be saved as "%1": its folder does not exist</source>
         <translation>cookies kan ikke gemmes som "%1": dens mappe findes ikke</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>filen findes ikke</translation>
+    </message>
+    <message>
+        <source>not a report brivv-cli can retry</source>
+        <translation>ikke en rapport, som brivv-cli kan prøve igen</translation>
+    </message>
+    <message>
+        <source>its options hold more than the options of a run</source>
+        <translation>dens tilvalg indeholder mere end en kørsels tilvalg</translation>
+    </message>
+    <message>
+        <source>the report could not be written</source>
+        <translation>rapporten kunne ikke skrives</translation>
+    </message>
+    <message>
+        <source>nothing to retry: every file of the report is done or present</source>
+        <translation>intet at prøve igen: alle rapportens filer er færdige eller findes allerede</translation>
     </message>
 </context>
 <context>

@@ -1,4 +1,4 @@
-<?xml version="1.0" encoding="utf-8"?>
+<?xml version='1.0' encoding='utf-8'?>
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en">
 <context>
@@ -138,14 +138,85 @@
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <extracomment>&quot;LTR&quot; for a language written left to right, &quot;RTL&quot; for one written right to left (Hebrew).</extracomment>
+        <extracomment>"LTR" for a language written left to right, "RTL" for one written right to left (Hebrew).</extracomment>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>RunReport</name>
+    <message>
+        <source>"%1" is missing</source>
+        <translation>„%1“ fehlt</translation>
+    </message>
+    <message>
+        <source>"%1" is not a string</source>
+        <translation>„%1“ ist keine Zeichenkette</translation>
+    </message>
+    <message>
+        <source>"%1" is not a whole number from %2 to %3</source>
+        <translation>„%1“ ist keine ganze Zahl von %2 bis %3</translation>
+    </message>
+    <message>
+        <source>"outcome" "%1" is not one of the outcomes</source>
+        <translation>„outcome“ „%1“ ist keines der Ergebnisse</translation>
+    </message>
+    <message>
+        <source>not a JSON document (%1)</source>
+        <translation>kein JSON-Dokument (%1)</translation>
+    </message>
+    <message>
+        <source>not a report: the document is not an object</source>
+        <translation>kein Bericht: das Dokument ist kein Objekt</translation>
+    </message>
+    <message>
+        <source>a report of version %1; this program reads %2</source>
+        <translation>ein Bericht der Version %1; dieses Programm liest %2</translation>
+    </message>
+    <message>
+        <source>"command" "%1" is neither get nor follow</source>
+        <translation>„command“ „%1“ ist weder get noch follow</translation>
+    </message>
+    <message>
+        <source>"%1" is not a list</source>
+        <translation>„%1“ ist keine Liste</translation>
+    </message>
+    <message>
+        <source>"options" holds something that is not a string</source>
+        <translation>„options“ enthält etwas, das keine Zeichenkette ist</translation>
+    </message>
+    <message>
+        <source>"save_to" is not an absolute path</source>
+        <translation>„save_to“ ist kein absoluter Pfad</translation>
+    </message>
+    <message>
+        <source>"cancelled" is not true or false</source>
+        <translation>„cancelled“ ist weder true noch false</translation>
+    </message>
+    <message>
+        <source>page %1: </source>
+        <translation>Seite %1: </translation>
+    </message>
+    <message>
+        <source>not an object</source>
+        <translation>kein Objekt</translation>
+    </message>
+    <message>
+        <source>entry %1: </source>
+        <translation>Eintrag %1: </translation>
+    </message>
+    <message>
+        <source>"%1" is not an http, https or ftp address</source>
+        <translation>„%1“ ist keine http-, https- oder ftp-Adresse</translation>
+    </message>
+    <message>
+        <source>the local path "%1" is not a file in the save-to folder "%2"</source>
+        <translation>der lokale Pfad „%1“ ist keine Datei im Speicherort „%2“</translation>
     </message>
 </context>
 <context>
     <name>TAtomicFile</name>
     <message>
-        <source>%1 &quot;%2&quot;: %3</source>
+        <source>%1 "%2": %3</source>
         <translation>%1: „%2“: %3</translation>
     </message>
     <message>
@@ -153,7 +224,7 @@
         <translation>ein Ordner mit leerem Namen kann nicht angelegt werden</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; exists and is not a directory</source>
+        <source>"%1" exists and is not a directory</source>
         <translation>„%1“ existiert und ist kein Ordner</translation>
     </message>
     <message>
@@ -169,11 +240,11 @@
         <translation>Prüfen fehlgeschlagen</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a regular file</source>
+        <source>"%1" is not a regular file</source>
         <translation>„%1“ ist keine reguläre Datei</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is larger than %2 MiB</source>
+        <source>"%1" is larger than %2 MiB</source>
         <translation>„%1“ ist größer als %2 MiB</translation>
     </message>
     <message>
@@ -205,22 +276,22 @@
         <translation>Öffnen des Ordners fehlgeschlagen</translation>
     </message>
     <message>
-        <source>another program has kept &quot;%1&quot; locked for %2 seconds</source>
+        <source>another program has kept "%1" locked for %2 seconds</source>
         <translation>ein anderes Programm hält „%1“ seit %2 Sekunden gesperrt</translation>
     </message>
 </context>
 <context>
     <name>TBookmarkFile</name>
     <message>
-        <source>Invalid level (%1) for item &quot;%2&quot;</source>
+        <source>Invalid level (%1) for item "%2"</source>
         <translation>Ungültige Ebene (%1) für Eintrag „%2“</translation>
     </message>
     <message>
-        <source>The bookmark file could not be read; it is left as it is:<byte value="xd"/>%1</source>
-        <translation>Die Lesezeichendatei konnte nicht gelesen werden; sie bleibt unverändert:<byte value="xd"/>%1</translation>
+        <source>The bookmark file could not be read; it is left as it is:<byte value="xd" />%1</source>
+        <translation>Die Lesezeichendatei konnte nicht gelesen werden; sie bleibt unverändert:<byte value="xd" />%1</translation>
     </message>
     <message>
-        <source>The bookmark file &quot;%1&quot; could not be read at start and was left as it is; this run&apos;s bookmark changes are not saved.</source>
+        <source>The bookmark file "%1" could not be read at start and was left as it is; this run's bookmark changes are not saved.</source>
         <translation>Die Lesezeichendatei „%1“ konnte beim Start nicht gelesen werden und blieb unverändert; die Lesezeichenänderungen dieser Sitzung werden nicht gespeichert.</translation>
     </message>
 </context>
@@ -259,8 +330,8 @@
         <translation>Abgebrochen.</translation>
     </message>
     <message>
-        <source>The following Error has occured:<byte value="xd"/><byte value="xd"/>&quot;%1&quot;<byte value="xd"/><byte value="xd"/>File(s) may be missing or damaged.<byte value="xd"/>Correct problem and press &quot;Selected&quot; to Resume.</source>
-        <translation>Folgender Fehler ist aufgetreten:<byte value="xd"/><byte value="xd"/>„%1“<byte value="xd"/><byte value="xd"/>Dateien fehlen möglicherweise oder sind beschädigt.<byte value="xd"/>Beheben Sie das Problem und klicken Sie auf „Auswahl“, um fortzufahren.</translation>
+        <source>The following Error has occured:<byte value="xd" /><byte value="xd" />"%1"<byte value="xd" /><byte value="xd" />File(s) may be missing or damaged.<byte value="xd" />Correct problem and press "Selected" to Resume.</source>
+        <translation>Folgender Fehler ist aufgetreten:<byte value="xd" /><byte value="xd" />„%1“<byte value="xd" /><byte value="xd" />Dateien fehlen möglicherweise oder sind beschädigt.<byte value="xd" />Beheben Sie das Problem und klicken Sie auf „Auswahl“, um fortzufahren.</translation>
     </message>
     <message>
         <source>Clear History?</source>
@@ -279,7 +350,7 @@
         <translation>%1 (fortgesetzt bei %2)</translation>
     </message>
     <message>
-        <source>Remove Partial File: &quot;%1&quot;?</source>
+        <source>Remove Partial File: "%1"?</source>
         <translation>Teildatei „%1“ entfernen?</translation>
     </message>
     <message>
@@ -316,7 +387,10 @@
     </message>
     <message numerus="yes">
         <source>Waiting %n s (server busy)...</source>
-        <translation><numerusform>Warten: %n s (Server ausgelastet)...</numerusform><numerusform>Warten: %n s (Server ausgelastet)...</numerusform></translation>
+        <translation>
+            <numerusform>Warten: %n s (Server ausgelastet)...</numerusform>
+            <numerusform>Warten: %n s (Server ausgelastet)...</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -338,7 +412,7 @@
         <translation>Einstellungen nicht gespeichert, die vorhandene Datei bleibt erhalten: %1</translation>
     </message>
     <message>
-        <source>settings not saved, the existing file is kept: &quot;%1&quot; was changed by another program and is no settings file (line %2)</source>
+        <source>settings not saved, the existing file is kept: "%1" was changed by another program and is no settings file (line %2)</source>
         <translation>Einstellungen nicht gespeichert, die vorhandene Datei bleibt erhalten: „%1“ wurde von einem anderen Programm geändert und ist keine Einstellungsdatei (Zeile %2)</translation>
     </message>
     <message>
@@ -372,11 +446,11 @@
         <translation>Es wurde keine Ausgabedatei angegeben.</translation>
     </message>
     <message>
-        <source>Cannot create &quot;%1&quot;: %2</source>
+        <source>Cannot create "%1": %2</source>
         <translation>„%1“ kann nicht angelegt werden: %2</translation>
     </message>
     <message>
-        <source>Cannot continue &quot;%1&quot;: %2</source>
+        <source>Cannot continue "%1": %2</source>
         <translation>„%1“ kann nicht fortgesetzt werden: %2</translation>
     </message>
     <message>
@@ -392,7 +466,7 @@
         <translation>Die Ausgabedatei kann nicht geschrieben werden: %1</translation>
     </message>
     <message>
-        <source>Cannot write &quot;%1&quot;: %2</source>
+        <source>Cannot write "%1": %2</source>
         <translation>„%1“ kann nicht geschrieben werden: %2</translation>
     </message>
 </context>
@@ -410,7 +484,7 @@
 <context>
     <name>TPasswordProtect</name>
     <message>
-        <source>%1 &quot;%2&quot;: %3</source>
+        <source>%1 "%2": %3</source>
         <translation>%1: „%2“: %3</translation>
     </message>
     <message>
@@ -422,23 +496,23 @@
         <translation>Prüfen des Passwortschlüssels fehlgeschlagen</translation>
     </message>
     <message>
-        <source>the password key &quot;%1&quot; is not a regular file</source>
+        <source>the password key "%1" is not a regular file</source>
         <translation>der Passwortschlüssel „%1“ ist keine reguläre Datei</translation>
     </message>
     <message>
-        <source>the password key &quot;%1&quot; belongs to another user</source>
+        <source>the password key "%1" belongs to another user</source>
         <translation>der Passwortschlüssel „%1“ gehört einem anderen Benutzer</translation>
     </message>
     <message>
-        <source>the password key &quot;%1&quot; is open to other users (mode %2, must be 0600)</source>
+        <source>the password key "%1" is open to other users (mode %2, must be 0600)</source>
         <translation>der Passwortschlüssel „%1“ ist für andere Benutzer zugänglich (Modus %2, nötig ist 0600)</translation>
     </message>
     <message>
-        <source>the password key &quot;%1&quot; has the wrong size</source>
+        <source>the password key "%1" has the wrong size</source>
         <translation>der Passwortschlüssel „%1“ hat die falsche Größe</translation>
     </message>
     <message>
-        <source>cannot read the password key &quot;%1&quot;</source>
+        <source>cannot read the password key "%1"</source>
         <translation>der Passwortschlüssel „%1“ kann nicht gelesen werden</translation>
     </message>
     <message>
@@ -454,11 +528,11 @@
         <translation>die Verschlüsselungsbibliothek kann nicht initialisiert werden</translation>
     </message>
     <message>
-        <source>there is no password key &quot;%1&quot;</source>
+        <source>there is no password key "%1"</source>
         <translation>es gibt keinen Passwortschlüssel „%1“</translation>
     </message>
     <message>
-        <source>the password key &quot;%1&quot; vanished</source>
+        <source>the password key "%1" vanished</source>
         <translation>der Passwortschlüssel „%1“ ist verschwunden</translation>
     </message>
     <message>
@@ -502,7 +576,7 @@
         <translation>die Lesezeichendatei konnte nicht gelesen werden: %1</translation>
     </message>
     <message>
-        <source>there is no bookmark file &quot;%1&quot;</source>
+        <source>there is no bookmark file "%1"</source>
         <translation>es gibt keine Lesezeichendatei „%1“</translation>
     </message>
     <message>
@@ -510,7 +584,7 @@
         <translation>%1: %2; nur die Zeilen davor wurden gelesen</translation>
     </message>
     <message>
-        <source>no bookmark or folder at &quot;%1&quot;</source>
+        <source>no bookmark or folder at "%1"</source>
         <translation>kein Lesezeichen und kein Ordner bei „%1“</translation>
     </message>
     <message>
@@ -518,15 +592,15 @@
         <translation> und %1 weitere</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; names %2 bookmarks or folders: %3; give one of these paths</source>
+        <source>"%1" names %2 bookmarks or folders: %3; give one of these paths</source>
         <translation>„%1“ bezeichnet %2 Lesezeichen oder Ordner: %3; geben Sie einen dieser Pfade an</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is a folder, not a bookmark</source>
+        <source>"%1" is a folder, not a bookmark</source>
         <translation>„%1“ ist ein Ordner, kein Lesezeichen</translation>
     </message>
     <message>
-        <source>the bookmark &quot;%1&quot; has no address</source>
+        <source>the bookmark "%1" has no address</source>
         <translation>das Lesezeichen „%1“ hat keine Adresse</translation>
     </message>
     <message>
@@ -614,7 +688,7 @@
         <translation>nicht versucht: die Downloads wurden vorher beendet</translation>
     </message>
     <message>
-        <source>Try &apos;brivv-cli --help&apos; for more information.</source>
+        <source>Try 'brivv-cli --help' for more information.</source>
         <translation>„brivv-cli --help“ liefert weitere Informationen.</translation>
     </message>
     <message>
@@ -622,7 +696,7 @@
         <translation>%1 (Standardwerte werden verwendet)</translation>
     </message>
     <message>
-        <source>the save-to directory &quot;%1&quot; does not exist</source>
+        <source>the save-to directory "%1" does not exist</source>
         <translation>der Zielordner „%1“ existiert nicht</translation>
     </message>
     <message>
@@ -651,7 +725,7 @@ Benutzername: </translation>
         <source>Usage: brivv-cli COMMAND [options] ADDRESS
        brivv-cli retry [options] FILE
        brivv-cli bookmarks [--format json]
-Lists a web page&apos;s links and files, downloads its files, or follows its links.
+Lists a web page's links and files, downloads its files, or follows its links.
 
 Commands:
   list     retrieve the page; print its file list, then its link list
@@ -664,7 +738,7 @@ Commands:
            present, with the options of its run, into its save-to directory; then write
            their new outcomes into FILE (takes only --user, --password-file,
            --config-dir and -q)
-  bookmarks  print the bookmarks of Brivv&apos;s window ($XDG_DATA_HOME/brivv/Bookmark.txt)
+  bookmarks  print the bookmarks of Brivv's window ($XDG_DATA_HOME/brivv/Bookmark.txt)
   --help, --version
 
 Options (for this run only; nothing given here is saved):
@@ -672,13 +746,13 @@ Options (for this run only; nothing given here is saved):
                            else your download directory)
       --all                get: download all files of checked types, also present ones;
                            an existing file is kept and the new one gets a numbered name
-                           (&quot;a-0001.zip&quot;) unless --overwrite is given
+                           ("a-0001.zip") unless --overwrite is given
       --select TEXT        get: download only the files whose name, address or description
                            contains TEXT (letter case ignored); follow: follow only the
                            links that match
       --get new|all        follow: afterwards download the gathered files (new or all)
-      --types LIST         the file types, comma-separated; a leading &quot;-&quot; lists a type
-                           unchecked: ZIP,JPG,-GIF (default: Brivv&apos;s file types)
+      --types LIST         the file types, comma-separated; a leading "-" lists a type
+                           unchecked: ZIP,JPG,-GIF (default: Brivv's file types)
       --overwrite          a download may replace a local file of the same name
       --accumulate         keep the lists when a new page of the same site is shown
       --show-tags          the page text shows the tags too
@@ -686,37 +760,37 @@ Options (for this run only; nothing given here is saved):
       --selected-types-only  files of unchecked types are left out of the file list
       --user NAME          answer a login question with this user name; the password comes
                            from --password-file FILE, else $BRIVV_PASSWORD, else a prompt;
-                           these answer only logins asked by ADDRESS&apos;s scheme, host and port
+                           these answer only logins asked by ADDRESS's scheme, host and port
       --password-file FILE the file whose first line is the password
       --on-timeout retry|skip|abort   the answer when a server stops answering (default skip)
       --timeout SECONDS    seconds without an answer before --on-timeout applies
                            (default 20)
       --parallel N         download up to N files, or fetch up to N pages of follow, at
-                           once, 1 to 64 (default: the &quot;Downloads at once&quot; setting, 1
+                           once, 1 to 64 (default: the "Downloads at once" setting, 1
                            unless changed); to a server that speaks HTTP/2 they go as
                            streams of one connection, to any other over at most 8
-      --ca-certificate FILE  trust the certificates of FILE (PEM) instead of the system&apos;s
-                           (default: the &quot;CACertificateFile&quot; setting, else $SSL_CERT_FILE)
-      --ca-directory DIR   trust the hashed certificates of DIR instead of the system&apos;s
+      --ca-certificate FILE  trust the certificates of FILE (PEM) instead of the system's
+                           (default: the "CACertificateFile" setting, else $SSL_CERT_FILE)
+      --ca-directory DIR   trust the hashed certificates of DIR instead of the system's
                            (default: the setting, else $SSL_CERT_DIR)
       --insecure           accept any certificate for this run (a warning says so)
       --wait SECONDS       pause between two requests to one host, 0 to 600 (default 0)
-      --cookies FILE       send the cookies of FILE, a Netscape cookies.txt as browsers&apos;
+      --cookies FILE       send the cookies of FILE, a Netscape cookies.txt as browsers'
                            export add-ons write it, where they belong (default: the
-                           &quot;Cookies file&quot; setting, none unless set); a line that is not a
+                           "Cookies file" setting, none unless set); a line that is not a
                            cookie is skipped with a warning naming its number. Cookies the
                            servers set are kept for the run
       --save-cookies FILE  at the end, write every cookie of the run to FILE (the same
                            format, mode 0600, replacing FILE whole); also without --cookies
       --limit-rate RATE    receive at most RATE bytes per second, all downloads together:
                            500, 200k (k = 1024), 1.5M (M = 1024 k); 0 for no limit
-                           (default: the &quot;Limit rate&quot; setting, none unless set)
+                           (default: the "Limit rate" setting, none unless set)
       --config-dir DIR     the settings directory (default $XDG_CONFIG_HOME/brivv)
       --format tsv|json    the list format (default tsv); bookmarks: json or the
                            indented list (tsv)
       --keep-partial       a download that fails, is cancelled (Ctrl+C) or is skipped after
                            a time-out keeps what arrived as NAME.part, to be continued by a
-                           later get (default: a failed one&apos;s is removed; for Ctrl+C and
+                           later get (default: a failed one's is removed; for Ctrl+C and
                            skips you are asked on a terminal, without one it is removed)
       --no-resume          get: a file whose NAME.part an earlier run kept is downloaded
                            from its first byte again, replacing NAME.part (default: only
@@ -741,27 +815,27 @@ then).
 Credentials entered for a login are kept, encrypted, for the next run.
 
 Bookmarks: bookmarks prints one line per node, indented by two blanks per level: a folder
-as its name and &quot;/&quot;, a bookmark as #N (its place in its folder), a TAB and its address,
-escaped as above. --format json gives {&quot;bookmarks&quot;: [...]} with folders as {&quot;type&quot;: &quot;folder&quot;,
-&quot;name&quot;: ..., &quot;children&quot;: [...]} and bookmarks as {&quot;type&quot;: &quot;bookmark&quot;, &quot;address&quot;: ...}; a byte
+as its name and "/", a bookmark as #N (its place in its folder), a TAB and its address,
+escaped as above. --format json gives {"bookmarks": [...]} with folders as {"type": "folder",
+"name": ..., "children": [...]} and bookmarks as {"type": "bookmark", "address": ...}; a byte
 that is not part of valid UTF-8 stands for the character of its value (Latin-1: the byte
 0xE9 becomes U+00E9), so the output is always valid UTF-8.
-@PATH stands for a bookmark&apos;s address wherever ADDRESS is asked for:
+@PATH stands for a bookmark's address wherever ADDRESS is asked for:
   brivv-cli list @Bookmarks/News/#2
   brivv-cli get @Bookmarks/News/http://example.org/today.html
-PATH runs from a top-level folder down, &quot;/&quot; between the parts; a part is a folder&apos;s name, a
-bookmark&apos;s address, or #N, the Nth node of that level (#N is always a place, never a name).
-Names are compared byte for byte and may hold &quot;/&quot;: a path that fits more than one node is
+PATH runs from a top-level folder down, "/" between the parts; a part is a folder's name, a
+bookmark's address, or #N, the Nth node of that level (#N is always a place, never a name).
+Names are compared byte for byte and may hold "/": a path that fits more than one node is
 refused, with the #N path of each. A bad line in the file is reported on standard error and
 the nodes before it are used. brivv-cli never writes the bookmark file.
 
-Report: a JSON object {&quot;version&quot;: 1, &quot;command&quot;: &quot;get&quot; or &quot;follow&quot;, &quot;options&quot;: [the
-options of the run as given], &quot;save_to&quot;: the absolute save-to directory, &quot;cancelled&quot;: true
-or false, &quot;pages&quot;: [{&quot;address&quot;, &quot;outcome&quot;, &quot;reason&quot;, &quot;status&quot;}], &quot;entries&quot;: [{&quot;name&quot;,
-&quot;address&quot;, &quot;local_path&quot;, &quot;bytes&quot;, &quot;outcome&quot;, &quot;reason&quot;, &quot;status&quot;}], &quot;totals&quot;: {&quot;entries&quot;,
-&quot;done&quot;, &quot;present&quot;, &quot;failed&quot;, &quot;skipped&quot;, &quot;cancelled&quot;, &quot;not tried&quot;, &quot;bytes&quot;}}. &quot;status&quot; is
-the HTTP status of the last reply (0: none came); &quot;bytes&quot; is the size of a file done, or
-what had arrived. A later version of Brivv that changes the format changes &quot;version&quot;.
+Report: a JSON object {"version": 1, "command": "get" or "follow", "options": [the
+options of the run as given], "save_to": the absolute save-to directory, "cancelled": true
+or false, "pages": [{"address", "outcome", "reason", "status"}], "entries": [{"name",
+"address", "local_path", "bytes", "outcome", "reason", "status"}], "totals": {"entries",
+"done", "present", "failed", "skipped", "cancelled", "not tried", "bytes"}}. "status" is
+the HTTP status of the last reply (0: none came); "bytes" is the size of a file done, or
+what had arrived. A later version of Brivv that changes the format changes "version".
 
 Exit status: 0 done; 1 done, but the cookies could not be saved (--save-cookies); 2 wrong
 usage; 3 the page, or a followed page, could not be retrieved, timed out, was redirected at
@@ -889,8 +963,8 @@ aufbewahrt.
 Lesezeichen: bookmarks gibt eine Zeile je Knoten aus, je Ebene um zwei Leerzeichen
 eingerückt: einen Ordner als seinen Namen und „/“, ein Lesezeichen als #N (seine Stelle in
 seinem Ordner), ein TAB und seine Adresse, maskiert wie oben. --format json liefert
-{&quot;bookmarks&quot;: [...]} mit Ordnern als {&quot;type&quot;: &quot;folder&quot;, &quot;name&quot;: ..., &quot;children&quot;: [...]} und
-Lesezeichen als {&quot;type&quot;: &quot;bookmark&quot;, &quot;address&quot;: ...}; ein Byte, das nicht zu gültigem UTF-8
+{"bookmarks": [...]} mit Ordnern als {"type": "folder", "name": ..., "children": [...]} und
+Lesezeichen als {"type": "bookmark", "address": ...}; ein Byte, das nicht zu gültigem UTF-8
 gehört, steht für das Zeichen seines Wertes (Latin-1: das Byte 0xE9 wird zu U+00E9), die
 Ausgabe ist also immer gültiges UTF-8.
 @PFAD steht für die Adresse eines Lesezeichens überall dort, wo eine ADRESSE verlangt wird:
@@ -904,14 +978,14 @@ dürfen „/“ enthalten: Ein Pfad, der auf mehr als einen Knoten passt, wird a
 Standardfehlerausgabe gemeldet, und die Knoten davor werden verwendet. brivv-cli schreibt
 die Lesezeichendatei nie.
 
-Bericht: ein JSON-Objekt {&quot;version&quot;: 1, &quot;command&quot;: &quot;get&quot; oder &quot;follow&quot;, &quot;options&quot;: [die
-Optionen des Aufrufs wie angegeben], &quot;save_to&quot;: der absolute Zielordner, &quot;cancelled&quot;: true
-oder false, &quot;pages&quot;: [{&quot;address&quot;, &quot;outcome&quot;, &quot;reason&quot;, &quot;status&quot;}], &quot;entries&quot;: [{&quot;name&quot;,
-&quot;address&quot;, &quot;local_path&quot;, &quot;bytes&quot;, &quot;outcome&quot;, &quot;reason&quot;, &quot;status&quot;}], &quot;totals&quot;: {&quot;entries&quot;,
-&quot;done&quot;, &quot;present&quot;, &quot;failed&quot;, &quot;skipped&quot;, &quot;cancelled&quot;, &quot;not tried&quot;, &quot;bytes&quot;}}. &quot;status&quot; ist
-der HTTP-Status der letzten Antwort (0: keine kam); &quot;bytes&quot; ist die Größe einer fertig
+Bericht: ein JSON-Objekt {"version": 1, "command": "get" oder "follow", "options": [die
+Optionen des Aufrufs wie angegeben], "save_to": der absolute Zielordner, "cancelled": true
+oder false, "pages": [{"address", "outcome", "reason", "status"}], "entries": [{"name",
+"address", "local_path", "bytes", "outcome", "reason", "status"}], "totals": {"entries",
+"done", "present", "failed", "skipped", "cancelled", "not tried", "bytes"}}. "status" ist
+der HTTP-Status der letzten Antwort (0: keine kam); "bytes" ist die Größe einer fertig
 heruntergeladenen Datei bzw. das bis dahin Angekommene. Eine spätere Version von Brivv, die
-das Format ändert, ändert &quot;version&quot;.
+das Format ändert, ändert "version".
 
 Exit-Status: 0 erledigt; 1 erledigt, aber die Cookies konnten nicht gespeichert werden
 (--save-cookies); 2 falscher Aufruf; 3 die Seite oder eine gefolgte Seite konnte nicht
@@ -954,15 +1028,38 @@ Beispiel: die ZIP-Dateien eines Verzeichnislistings nach ~/zips herunterladen:
     </message>
     <message numerus="yes">
         <source>%n file(s) not downloaded:</source>
-        <translation><numerusform>%n Datei nicht heruntergeladen:</numerusform><numerusform>%n Dateien nicht heruntergeladen:</numerusform></translation>
+        <translation>
+            <numerusform>%n Datei nicht heruntergeladen:</numerusform>
+            <numerusform>%n Dateien nicht heruntergeladen:</numerusform>
+        </translation>
     </message>
     <message>
-        <source>the cookies cannot be saved as &quot;%1&quot;: it is a folder</source>
+        <source>the cookies cannot be saved as "%1": it is a folder</source>
         <translation>die Cookies können nicht als „%1“ gespeichert werden: es ist ein Ordner</translation>
     </message>
     <message>
-        <source>the cookies cannot be saved as &quot;%1&quot;: its folder does not exist</source>
+        <source>the cookies cannot be saved as "%1": its folder does not exist</source>
         <translation>die Cookies können nicht als „%1“ gespeichert werden: der Ordner existiert nicht</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>keine solche Datei</translation>
+    </message>
+    <message>
+        <source>not a report brivv-cli can retry</source>
+        <translation>kein Bericht, den brivv-cli wiederholen kann</translation>
+    </message>
+    <message>
+        <source>its options hold more than the options of a run</source>
+        <translation>seine Optionen enthalten mehr als die Optionen eines Laufs</translation>
+    </message>
+    <message>
+        <source>the report could not be written</source>
+        <translation>der Bericht konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>nothing to retry: every file of the report is done or present</source>
+        <translation>nichts zu wiederholen: jede Datei des Berichts ist fertig oder schon vorhanden</translation>
     </message>
 </context>
 <context>
@@ -1062,7 +1159,7 @@ Beispiel: die ZIP-Dateien eines Verzeichnislistings nach ~/zips herunterladen:
         <translation>Schließen</translation>
     </message>
     <message>
-        <source>Delete: &quot;%1&quot;?</source>
+        <source>Delete: "%1"?</source>
         <translation>„%1“ löschen?</translation>
     </message>
 </context>
@@ -1119,7 +1216,7 @@ Beispiel: die ZIP-Dateien eines Verzeichnislistings nach ~/zips herunterladen:
 <context>
     <name>brivv::THelpViewer</name>
     <message>
-        <source>The help index &quot;%1&quot; cannot be read.</source>
+        <source>The help index "%1" cannot be read.</source>
         <translation>Der Hilfeindex „%1“ kann nicht gelesen werden.</translation>
     </message>
     <message>
@@ -1489,11 +1586,11 @@ Beispiel: die ZIP-Dateien eines Verzeichnislistings nach ~/zips herunterladen:
         <translation>&amp;Eigenschaften...</translation>
     </message>
     <message>
-        <source>The settings could not be saved:<byte value="xd"/>%1</source>
-        <translation>Die Einstellungen konnten nicht gespeichert werden:<byte value="xd"/>%1</translation>
+        <source>The settings could not be saved:<byte value="xd" />%1</source>
+        <translation>Die Einstellungen konnten nicht gespeichert werden:<byte value="xd" />%1</translation>
     </message>
     <message>
-        <source>No web browser could be started to open &quot;%1&quot;.</source>
+        <source>No web browser could be started to open "%1".</source>
         <translation>Es konnte kein Webbrowser gestartet werden, um „%1“ zu öffnen.</translation>
     </message>
     <message>
@@ -1530,7 +1627,7 @@ Beispiel: die ZIP-Dateien eines Verzeichnislistings nach ~/zips herunterladen:
         <translation>, %1 fehlgeschlagen</translation>
     </message>
     <message>
-        <source>The folder &quot;%1&quot; the files were saved to is not there any more.</source>
+        <source>The folder "%1" the files were saved to is not there any more.</source>
         <translation>Der Ordner „%1“, in den die Dateien gespeichert wurden, existiert nicht mehr.</translation>
     </message>
     <message>
@@ -1644,7 +1741,7 @@ Beispiel: die ZIP-Dateien eines Verzeichnislistings nach ~/zips herunterladen:
         <translation>&amp;Parallele Downloads:</translation>
     </message>
     <message>
-        <source>the system&apos;s certificates</source>
+        <source>the system's certificates</source>
         <translation>die Zertifikate des Systems</translation>
     </message>
     <message>
@@ -1700,8 +1797,8 @@ Beispiel: die ZIP-Dateien eines Verzeichnislistings nach ~/zips herunterladen:
         <translation>Fehler</translation>
     </message>
     <message>
-        <source>The settings could not be saved:<byte value="xd"/>%1</source>
-        <translation>Die Einstellungen konnten nicht gespeichert werden:<byte value="xd"/>%1</translation>
+        <source>The settings could not be saved:<byte value="xd" />%1</source>
+        <translation>Die Einstellungen konnten nicht gespeichert werden:<byte value="xd" />%1</translation>
     </message>
     <message>
         <source>&amp;Notify When Done While Minimized</source>
@@ -1854,19 +1951,19 @@ Beispiel: die ZIP-Dateien eines Verzeichnislistings nach ~/zips herunterladen:
         <translation>&amp;Eigenschaften...</translation>
     </message>
     <message>
-        <source>Unable to delete directory.<byte value="xd"/>No Directory Selected.</source>
-        <translation>Ordner kann nicht gelöscht werden.<byte value="xd"/>Kein Ordner ausgewählt.</translation>
+        <source>Unable to delete directory.<byte value="xd" />No Directory Selected.</source>
+        <translation>Ordner kann nicht gelöscht werden.<byte value="xd" />Kein Ordner ausgewählt.</translation>
     </message>
     <message>
-        <source>Unable to delete directory.<byte value="xd"/>&quot;%1&quot; holds your home directory.</source>
-        <translation>Ordner kann nicht gelöscht werden.<byte value="xd"/>„%1“ enthält Ihren Persönlichen Ordner.</translation>
+        <source>Unable to delete directory.<byte value="xd" />"%1" holds your home directory.</source>
+        <translation>Ordner kann nicht gelöscht werden.<byte value="xd" />„%1“ enthält Ihren Persönlichen Ordner.</translation>
     </message>
     <message>
-        <source>Move the Directory &quot;%1&quot; to the Trash?</source>
+        <source>Move the Directory "%1" to the Trash?</source>
         <translation>Den Ordner „%1“ in den Papierkorb verschieben?</translation>
     </message>
     <message>
-        <source>Unable to delete directory &quot;%1&quot;</source>
+        <source>Unable to delete directory "%1"</source>
         <translation>Ordner „%1“ kann nicht gelöscht werden</translation>
     </message>
     <message>
@@ -1881,8 +1978,8 @@ Beispiel: die ZIP-Dateien eines Verzeichnislistings nach ~/zips herunterladen:
         </translation>
     </message>
     <message>
-        <source>Unable to move to the Trash:<byte value="xd"/>%1</source>
-        <translation>Verschieben in den Papierkorb nicht möglich:<byte value="xd"/>%1</translation>
+        <source>Unable to move to the Trash:<byte value="xd" />%1</source>
+        <translation>Verschieben in den Papierkorb nicht möglich:<byte value="xd" />%1</translation>
     </message>
     <message numerus="yes">
         <source>Move Selected Files (%n)?</source>
@@ -1899,32 +1996,32 @@ Beispiel: die ZIP-Dateien eines Verzeichnislistings nach ~/zips herunterladen:
         </translation>
     </message>
     <message>
-        <source>Select &quot;Move To&quot; Location</source>
+        <source>Select "Move To" Location</source>
         <translation>Ziel für „Verschieben nach“ wählen</translation>
     </message>
     <message>
-        <source>Select &quot;Copy To&quot; Location</source>
+        <source>Select "Copy To" Location</source>
         <translation>Ziel für „Kopieren nach“ wählen</translation>
     </message>
     <message>
-        <source>Can&apos;t Move to the Source Directory</source>
+        <source>Can't Move to the Source Directory</source>
         <translation>Verschieben in den Quellordner nicht möglich</translation>
     </message>
     <message>
-        <source>Can&apos;t Copy to the Source Directory</source>
+        <source>Can't Copy to the Source Directory</source>
         <translation>Kopieren in den Quellordner nicht möglich</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; exists in &quot;%2&quot;.<byte value="xd"/>Replace it?</source>
-        <translation>Die Datei „%1“ existiert bereits in „%2“.<byte value="xd"/>Ersetzen?</translation>
+        <source>The file "%1" exists in "%2".<byte value="xd" />Replace it?</source>
+        <translation>Die Datei „%1“ existiert bereits in „%2“.<byte value="xd" />Ersetzen?</translation>
     </message>
     <message>
-        <source>Unable to move:<byte value="xd"/>%1</source>
-        <translation>Verschieben nicht möglich:<byte value="xd"/>%1</translation>
+        <source>Unable to move:<byte value="xd" />%1</source>
+        <translation>Verschieben nicht möglich:<byte value="xd" />%1</translation>
     </message>
     <message>
-        <source>Unable to copy:<byte value="xd"/>%1</source>
-        <translation>Kopieren nicht möglich:<byte value="xd"/>%1</translation>
+        <source>Unable to copy:<byte value="xd" />%1</source>
+        <translation>Kopieren nicht möglich:<byte value="xd" />%1</translation>
     </message>
 </context>
 <context>
@@ -2032,8 +2129,8 @@ Beispiel: die ZIP-Dateien eines Verzeichnislistings nach ~/zips herunterladen:
         <translation>Brivv wird geladen...</translation>
     </message>
     <message>
-        <source>Done!  Let&apos;s Go Brivv!</source>
-        <translation>Fertig!  Los geht&apos;s mit Brivv!</translation>
+        <source>Done!  Let's Go Brivv!</source>
+        <translation>Fertig!  Los geht's mit Brivv!</translation>
     </message>
     <message>
         <source>Creating About Form...</source>
@@ -2105,7 +2202,7 @@ und starten Sie das Installationsprogramm dann erneut.</translation>
         <translation>Für %1 ist kein Paket bekannt.</translation>
     </message>
     <message>
-        <source>The group &quot;Libraries&quot; brings %1: include it on the components page.</source>
+        <source>The group "Libraries" brings %1: include it on the components page.</source>
         <translation>Die Gruppe „Bibliotheken“ bringt %1 mit: Wählen Sie sie auf der Komponentenseite aus.</translation>
     </message>
     <message>
@@ -2259,7 +2356,7 @@ und starten Sie das Installationsprogramm dann erneut.</translation>
         <translation>Fertigstellen</translation>
     </message>
     <message>
-        <source>The shared libraries of the HTTP component (libcurl, libsodium and what they need) that this system lacks, installed in the destination&apos;s lib folder: %1 of %2.</source>
+        <source>The shared libraries of the HTTP component (libcurl, libsodium and what they need) that this system lacks, installed in the destination's lib folder: %1 of %2.</source>
         <translation>Die gemeinsamen Bibliotheken der HTTP-Komponente (libcurl, libsodium und was sie brauchen), die diesem System fehlen, installiert im lib-Ordner des Ziels: %1 von %2.</translation>
     </message>
     <message>

@@ -143,6 +143,77 @@
     </message>
 </context>
 <context>
+    <name>RunReport</name>
+    <message>
+        <source>"%1" is missing</source>
+        <translation>λείπει το "%1"</translation>
+    </message>
+    <message>
+        <source>"%1" is not a string</source>
+        <translation>το "%1" δεν είναι συμβολοσειρά</translation>
+    </message>
+    <message>
+        <source>"%1" is not a whole number from %2 to %3</source>
+        <translation>το "%1" δεν είναι ακέραιος από %2 έως %3</translation>
+    </message>
+    <message>
+        <source>"outcome" "%1" is not one of the outcomes</source>
+        <translation>το "outcome" "%1" δεν είναι κανένα από τα αποτελέσματα</translation>
+    </message>
+    <message>
+        <source>not a JSON document (%1)</source>
+        <translation>δεν είναι έγγραφο JSON (%1)</translation>
+    </message>
+    <message>
+        <source>not a report: the document is not an object</source>
+        <translation>δεν είναι αναφορά: το έγγραφο δεν είναι αντικείμενο</translation>
+    </message>
+    <message>
+        <source>a report of version %1; this program reads %2</source>
+        <translation>αναφορά έκδοσης %1· αυτό το πρόγραμμα διαβάζει την έκδοση %2</translation>
+    </message>
+    <message>
+        <source>"command" "%1" is neither get nor follow</source>
+        <translation>το "command" "%1" δεν είναι ούτε get ούτε follow</translation>
+    </message>
+    <message>
+        <source>"%1" is not a list</source>
+        <translation>το "%1" δεν είναι λίστα</translation>
+    </message>
+    <message>
+        <source>"options" holds something that is not a string</source>
+        <translation>το "options" περιέχει κάτι που δεν είναι συμβολοσειρά</translation>
+    </message>
+    <message>
+        <source>"save_to" is not an absolute path</source>
+        <translation>το "save_to" δεν είναι απόλυτη διαδρομή</translation>
+    </message>
+    <message>
+        <source>"cancelled" is not true or false</source>
+        <translation>το "cancelled" δεν είναι ούτε true ούτε false</translation>
+    </message>
+    <message>
+        <source>page %1: </source>
+        <translation>σελίδα %1: </translation>
+    </message>
+    <message>
+        <source>not an object</source>
+        <translation>δεν είναι αντικείμενο</translation>
+    </message>
+    <message>
+        <source>entry %1: </source>
+        <translation>καταχώριση %1: </translation>
+    </message>
+    <message>
+        <source>"%1" is not an http, https or ftp address</source>
+        <translation>το "%1" δεν είναι διεύθυνση http, https ή ftp</translation>
+    </message>
+    <message>
+        <source>the local path "%1" is not a file in the save-to folder "%2"</source>
+        <translation>η τοπική διαδρομή "%1" δεν είναι αρχείο στον φάκελο αποθήκευσης "%2"</translation>
+    </message>
+</context>
+<context>
     <name>TAtomicFile</name>
     <message>
         <source>%1 "%2": %3</source>
@@ -316,7 +387,10 @@
     </message>
     <message numerus="yes">
         <source>Waiting %n s (server busy)...</source>
-        <translation><numerusform>Αναμονή %n δευτ. (απασχολημένος διακομιστής)...</numerusform><numerusform>Αναμονή %n δευτ. (απασχολημένος διακομιστής)...</numerusform></translation>
+        <translation>
+            <numerusform>Αναμονή %n δευτ. (απασχολημένος διακομιστής)...</numerusform>
+            <numerusform>Αναμονή %n δευτ. (απασχολημένος διακομιστής)...</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -949,7 +1023,10 @@ U+00E9), ώστε η έξοδος να είναι πάντα έγκυρο UTF-8.
     </message>
     <message numerus="yes">
         <source>%n file(s) not downloaded:</source>
-        <translation><numerusform>%n αρχείο δεν λήφθηκε:</numerusform><numerusform>%n αρχεία δεν λήφθηκαν:</numerusform></translation>
+        <translation>
+            <numerusform>%n αρχείο δεν λήφθηκε:</numerusform>
+            <numerusform>%n αρχεία δεν λήφθηκαν:</numerusform>
+        </translation>
     </message>
     <message>
         <source>the cookies cannot be saved as "%1": it is a folder</source>
@@ -958,6 +1035,26 @@ U+00E9), ώστε η έξοδος να είναι πάντα έγκυρο UTF-8.
     <message>
         <source>the cookies cannot be saved as "%1": its folder does not exist</source>
         <translation>τα cookies δεν μπορούν να αποθηκευτούν ως "%1": ο φάκελός του δεν υπάρχει</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>δεν υπάρχει τέτοιο αρχείο</translation>
+    </message>
+    <message>
+        <source>not a report brivv-cli can retry</source>
+        <translation>δεν είναι αναφορά που μπορεί να επαναλάβει το brivv-cli</translation>
+    </message>
+    <message>
+        <source>its options hold more than the options of a run</source>
+        <translation>οι επιλογές της περιέχουν περισσότερα από τις επιλογές μιας εκτέλεσης</translation>
+    </message>
+    <message>
+        <source>the report could not be written</source>
+        <translation>δεν ήταν δυνατή η εγγραφή της αναφοράς</translation>
+    </message>
+    <message>
+        <source>nothing to retry: every file of the report is done or present</source>
+        <translation>τίποτα για επανάληψη: κάθε αρχείο της αναφοράς έχει ολοκληρωθεί ή υπάρχει ήδη</translation>
     </message>
 </context>
 <context>

@@ -143,6 +143,77 @@
     </message>
 </context>
 <context>
+    <name>RunReport</name>
+    <message>
+        <source>"%1" is missing</source>
+        <translation>falta "%1"</translation>
+    </message>
+    <message>
+        <source>"%1" is not a string</source>
+        <translation>"%1" no es una cadena</translation>
+    </message>
+    <message>
+        <source>"%1" is not a whole number from %2 to %3</source>
+        <translation>"%1" no es un número entero de %2 a %3</translation>
+    </message>
+    <message>
+        <source>"outcome" "%1" is not one of the outcomes</source>
+        <translation>"outcome" "%1" no es ninguno de los resultados</translation>
+    </message>
+    <message>
+        <source>not a JSON document (%1)</source>
+        <translation>no es un documento JSON (%1)</translation>
+    </message>
+    <message>
+        <source>not a report: the document is not an object</source>
+        <translation>no es un informe: el documento no es un objeto</translation>
+    </message>
+    <message>
+        <source>a report of version %1; this program reads %2</source>
+        <translation>un informe de la versión %1; este programa lee la %2</translation>
+    </message>
+    <message>
+        <source>"command" "%1" is neither get nor follow</source>
+        <translation>"command" "%1" no es get ni follow</translation>
+    </message>
+    <message>
+        <source>"%1" is not a list</source>
+        <translation>"%1" no es una lista</translation>
+    </message>
+    <message>
+        <source>"options" holds something that is not a string</source>
+        <translation>"options" contiene algo que no es una cadena</translation>
+    </message>
+    <message>
+        <source>"save_to" is not an absolute path</source>
+        <translation>"save_to" no es una ruta absoluta</translation>
+    </message>
+    <message>
+        <source>"cancelled" is not true or false</source>
+        <translation>"cancelled" no es true ni false</translation>
+    </message>
+    <message>
+        <source>page %1: </source>
+        <translation>página %1: </translation>
+    </message>
+    <message>
+        <source>not an object</source>
+        <translation>no es un objeto</translation>
+    </message>
+    <message>
+        <source>entry %1: </source>
+        <translation>entrada %1: </translation>
+    </message>
+    <message>
+        <source>"%1" is not an http, https or ftp address</source>
+        <translation>"%1" no es una dirección http, https o ftp</translation>
+    </message>
+    <message>
+        <source>the local path "%1" is not a file in the save-to folder "%2"</source>
+        <translation>la ruta local "%1" no es un archivo de la carpeta de destino "%2"</translation>
+    </message>
+</context>
+<context>
     <name>TAtomicFile</name>
     <message>
         <source>%1 "%2": %3</source>
@@ -316,7 +387,10 @@
     </message>
     <message numerus="yes">
         <source>Waiting %n s (server busy)...</source>
-        <translation><numerusform>Esperando %n s (servidor ocupado)...</numerusform><numerusform>Esperando %n s (servidor ocupado)...</numerusform></translation>
+        <translation>
+            <numerusform>Esperando %n s (servidor ocupado)...</numerusform>
+            <numerusform>Esperando %n s (servidor ocupado)...</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -946,7 +1020,10 @@ Ejemplo: descargar los archivos ZIP de un listado de directorio en ~/zips:
     </message>
     <message numerus="yes">
         <source>%n file(s) not downloaded:</source>
-        <translation><numerusform>%n archivo no descargado:</numerusform><numerusform>%n archivos no descargados:</numerusform></translation>
+        <translation>
+            <numerusform>%n archivo no descargado:</numerusform>
+            <numerusform>%n archivos no descargados:</numerusform>
+        </translation>
     </message>
     <message>
         <source>the cookies cannot be saved as "%1": it is a folder</source>
@@ -955,6 +1032,26 @@ Ejemplo: descargar los archivos ZIP de un listado de directorio en ~/zips:
     <message>
         <source>the cookies cannot be saved as "%1": its folder does not exist</source>
         <translation>las cookies no se pueden guardar como "%1": su carpeta no existe</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>no existe el archivo</translation>
+    </message>
+    <message>
+        <source>not a report brivv-cli can retry</source>
+        <translation>no es un informe que brivv-cli pueda reintentar</translation>
+    </message>
+    <message>
+        <source>its options hold more than the options of a run</source>
+        <translation>sus opciones contienen más que las opciones de una ejecución</translation>
+    </message>
+    <message>
+        <source>the report could not be written</source>
+        <translation>no se pudo escribir el informe</translation>
+    </message>
+    <message>
+        <source>nothing to retry: every file of the report is done or present</source>
+        <translation>nada que reintentar: todos los archivos del informe están completos o ya existen</translation>
     </message>
 </context>
 <context>

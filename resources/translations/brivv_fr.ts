@@ -1,4 +1,4 @@
-<?xml version="1.0" encoding="utf-8"?>
+<?xml version='1.0' encoding='utf-8'?>
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="en">
 <context>
@@ -47,7 +47,7 @@
     </message>
     <message>
         <source>line %1, column %2: </source>
-        <translation>ligne %1, colonne %2&#xa0;: </translation>
+        <translation>ligne %1, colonne %2 : </translation>
     </message>
     <message>
         <source>not a JSON value</source>
@@ -91,7 +91,7 @@
     </message>
     <message>
         <source>a string that is not valid UTF-8</source>
-        <translation>une chaîne qui n&apos;est pas de l&apos;UTF-8 valide</translation>
+        <translation>une chaîne qui n'est pas de l'UTF-8 valide</translation>
     </message>
     <message>
         <source>a lone low surrogate</source>
@@ -115,7 +115,7 @@
     </message>
     <message>
         <source>an array item not followed by a comma or a closing bracket</source>
-        <translation>un élément de tableau non suivi d&apos;une virgule ou d&apos;un crochet fermant</translation>
+        <translation>un élément de tableau non suivi d'une virgule ou d'un crochet fermant</translation>
     </message>
     <message>
         <source>a member without a name</source>
@@ -131,30 +131,101 @@
     </message>
     <message>
         <source>a member not followed by a comma or a closing brace</source>
-        <translation>un membre non suivi d&apos;une virgule ou d&apos;une accolade fermante</translation>
+        <translation>un membre non suivi d'une virgule ou d'une accolade fermante</translation>
     </message>
 </context>
 <context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <extracomment>&quot;LTR&quot; for a language written left to right, &quot;RTL&quot; for one written right to left (Hebrew).</extracomment>
+        <extracomment>"LTR" for a language written left to right, "RTL" for one written right to left (Hebrew).</extracomment>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>RunReport</name>
+    <message>
+        <source>"%1" is missing</source>
+        <translation>« %1 » est absent</translation>
+    </message>
+    <message>
+        <source>"%1" is not a string</source>
+        <translation>« %1 » n'est pas une chaîne</translation>
+    </message>
+    <message>
+        <source>"%1" is not a whole number from %2 to %3</source>
+        <translation>« %1 » n'est pas un nombre entier de %2 à %3</translation>
+    </message>
+    <message>
+        <source>"outcome" "%1" is not one of the outcomes</source>
+        <translation>« outcome » « %1 » n'est aucun des résultats</translation>
+    </message>
+    <message>
+        <source>not a JSON document (%1)</source>
+        <translation>pas un document JSON (%1)</translation>
+    </message>
+    <message>
+        <source>not a report: the document is not an object</source>
+        <translation>pas un rapport : le document n'est pas un objet</translation>
+    </message>
+    <message>
+        <source>a report of version %1; this program reads %2</source>
+        <translation>un rapport de version %1 ; ce programme lit la version %2</translation>
+    </message>
+    <message>
+        <source>"command" "%1" is neither get nor follow</source>
+        <translation>« command » « %1 » n'est ni get ni follow</translation>
+    </message>
+    <message>
+        <source>"%1" is not a list</source>
+        <translation>« %1 » n'est pas une liste</translation>
+    </message>
+    <message>
+        <source>"options" holds something that is not a string</source>
+        <translation>« options » contient un élément qui n'est pas une chaîne</translation>
+    </message>
+    <message>
+        <source>"save_to" is not an absolute path</source>
+        <translation>« save_to » n'est pas un chemin absolu</translation>
+    </message>
+    <message>
+        <source>"cancelled" is not true or false</source>
+        <translation>« cancelled » n'est ni true ni false</translation>
+    </message>
+    <message>
+        <source>page %1: </source>
+        <translation>page %1 : </translation>
+    </message>
+    <message>
+        <source>not an object</source>
+        <translation>pas un objet</translation>
+    </message>
+    <message>
+        <source>entry %1: </source>
+        <translation>entrée %1 : </translation>
+    </message>
+    <message>
+        <source>"%1" is not an http, https or ftp address</source>
+        <translation>« %1 » n'est pas une adresse http, https ou ftp</translation>
+    </message>
+    <message>
+        <source>the local path "%1" is not a file in the save-to folder "%2"</source>
+        <translation>le chemin local « %1 » n'est pas un fichier du dossier d'enregistrement « %2 »</translation>
     </message>
 </context>
 <context>
     <name>TAtomicFile</name>
     <message>
-        <source>%1 &quot;%2&quot;: %3</source>
-        <translation>%1 «&#xa0;%2&#xa0;»&#xa0;: %3</translation>
+        <source>%1 "%2": %3</source>
+        <translation>%1 « %2 » : %3</translation>
     </message>
     <message>
         <source>cannot create a directory with an empty name</source>
         <translation>impossible de créer un dossier au nom vide</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; exists and is not a directory</source>
-        <translation>«&#xa0;%1&#xa0;» existe et n&apos;est pas un dossier</translation>
+        <source>"%1" exists and is not a directory</source>
+        <translation>« %1 » existe et n'est pas un dossier</translation>
     </message>
     <message>
         <source>cannot create the directory</source>
@@ -162,19 +233,19 @@
     </message>
     <message>
         <source>cannot open</source>
-        <translation>impossible d&apos;ouvrir</translation>
+        <translation>impossible d'ouvrir</translation>
     </message>
     <message>
         <source>cannot examine</source>
-        <translation>impossible d&apos;examiner</translation>
+        <translation>impossible d'examiner</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a regular file</source>
-        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un fichier ordinaire</translation>
+        <source>"%1" is not a regular file</source>
+        <translation>« %1 » n'est pas un fichier ordinaire</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is larger than %2 MiB</source>
-        <translation>«&#xa0;%1&#xa0;» dépasse %2 Mio</translation>
+        <source>"%1" is larger than %2 MiB</source>
+        <translation>« %1 » dépasse %2 Mio</translation>
     </message>
     <message>
         <source>cannot read</source>
@@ -186,7 +257,7 @@
     </message>
     <message>
         <source>cannot write</source>
-        <translation>impossible d&apos;écrire</translation>
+        <translation>impossible d'écrire</translation>
     </message>
     <message>
         <source>cannot flush</source>
@@ -202,26 +273,26 @@
     </message>
     <message>
         <source>cannot open the directory</source>
-        <translation>impossible d&apos;ouvrir le dossier</translation>
+        <translation>impossible d'ouvrir le dossier</translation>
     </message>
     <message>
-        <source>another program has kept &quot;%1&quot; locked for %2 seconds</source>
-        <translation>un autre programme garde «&#xa0;%1&#xa0;» verrouillé depuis %2 secondes</translation>
+        <source>another program has kept "%1" locked for %2 seconds</source>
+        <translation>un autre programme garde « %1 » verrouillé depuis %2 secondes</translation>
     </message>
 </context>
 <context>
     <name>TBookmarkFile</name>
     <message>
-        <source>Invalid level (%1) for item &quot;%2&quot;</source>
-        <translation>Niveau non valide (%1) pour l&apos;élément «&#xa0;%2&#xa0;»</translation>
+        <source>Invalid level (%1) for item "%2"</source>
+        <translation>Niveau non valide (%1) pour l'élément « %2 »</translation>
     </message>
     <message>
-        <source>The bookmark file could not be read; it is left as it is:<byte value="xd"/>%1</source>
-        <translation>Le fichier des signets n&apos;a pas pu être lu&#xa0;; il reste tel quel&#xa0;:<byte value="xd"/>%1</translation>
+        <source>The bookmark file could not be read; it is left as it is:<byte value="xd" />%1</source>
+        <translation>Le fichier des signets n'a pas pu être lu ; il reste tel quel :<byte value="xd" />%1</translation>
     </message>
     <message>
-        <source>The bookmark file &quot;%1&quot; could not be read at start and was left as it is; this run&apos;s bookmark changes are not saved.</source>
-        <translation>Le fichier des signets «&#xa0;%1&#xa0;» n&apos;a pas pu être lu au démarrage et a été laissé tel quel&#xa0;; les modifications de signets de cette session ne sont pas enregistrées.</translation>
+        <source>The bookmark file "%1" could not be read at start and was left as it is; this run's bookmark changes are not saved.</source>
+        <translation>Le fichier des signets « %1 » n'a pas pu être lu au démarrage et a été laissé tel quel ; les modifications de signets de cette session ne sont pas enregistrées.</translation>
     </message>
 </context>
 <context>
@@ -259,36 +330,36 @@
         <translation>Annulé.</translation>
     </message>
     <message>
-        <source>The following Error has occured:<byte value="xd"/><byte value="xd"/>&quot;%1&quot;<byte value="xd"/><byte value="xd"/>File(s) may be missing or damaged.<byte value="xd"/>Correct problem and press &quot;Selected&quot; to Resume.</source>
-        <translation>L&apos;erreur suivante s&apos;est produite&#xa0;:<byte value="xd"/><byte value="xd"/>«&#xa0;%1&#xa0;»<byte value="xd"/><byte value="xd"/>Des fichiers peuvent manquer ou être endommagés.<byte value="xd"/>Corrigez le problème et cliquez sur «&#xa0;Sélection&#xa0;» pour reprendre.</translation>
+        <source>The following Error has occured:<byte value="xd" /><byte value="xd" />"%1"<byte value="xd" /><byte value="xd" />File(s) may be missing or damaged.<byte value="xd" />Correct problem and press "Selected" to Resume.</source>
+        <translation>L'erreur suivante s'est produite :<byte value="xd" /><byte value="xd" />« %1 »<byte value="xd" /><byte value="xd" />Des fichiers peuvent manquer ou être endommagés.<byte value="xd" />Corrigez le problème et cliquez sur « Sélection » pour reprendre.</translation>
     </message>
     <message>
         <source>Clear History?</source>
-        <translation>Effacer l&apos;historique&#xa0;?</translation>
+        <translation>Effacer l'historique ?</translation>
     </message>
     <message>
         <source>Clear All URLs?</source>
-        <translation>Effacer toutes les adresses&#xa0;?</translation>
+        <translation>Effacer toutes les adresses ?</translation>
     </message>
     <message>
         <source>Deselected Files?</source>
-        <translation>Désélectionner tous les fichiers&#xa0;?</translation>
+        <translation>Désélectionner tous les fichiers ?</translation>
     </message>
     <message>
         <source>%1 (resumed at %2)</source>
         <translation>%1 (repris à %2)</translation>
     </message>
     <message>
-        <source>Remove Partial File: &quot;%1&quot;?</source>
-        <translation>Supprimer le fichier partiel «&#xa0;%1&#xa0;»&#xa0;?</translation>
+        <source>Remove Partial File: "%1"?</source>
+        <translation>Supprimer le fichier partiel « %1 » ?</translation>
     </message>
     <message>
         <source>Bytes: %1</source>
-        <translation>Octets&#xa0;: %1</translation>
+        <translation>Octets : %1</translation>
     </message>
     <message>
         <source>Bytes: %1/%2</source>
-        <translation>Octets&#xa0;: %1/%2</translation>
+        <translation>Octets : %1/%2</translation>
     </message>
     <message>
         <source>Beginning Transfer...</source>
@@ -296,7 +367,7 @@
     </message>
     <message>
         <source>Receiving Header...</source>
-        <translation>Réception de l&apos;en-tête...</translation>
+        <translation>Réception de l'en-tête...</translation>
     </message>
     <message>
         <source>Receiving Data...</source>
@@ -304,11 +375,11 @@
     </message>
     <message>
         <source>The page %1 is larger than %2 MiB and was not read</source>
-        <translation>La page %1 dépasse %2 Mio et n&apos;a pas été lue</translation>
+        <translation>La page %1 dépasse %2 Mio et n'a pas été lue</translation>
     </message>
     <message>
         <source>The redirects of this file did not end after %1 tries</source>
-        <translation>Les redirections de ce fichier n&apos;ont pas cessé après %1 essais</translation>
+        <translation>Les redirections de ce fichier n'ont pas cessé après %1 essais</translation>
     </message>
     <message>
         <source>Reading File...</source>
@@ -316,45 +387,48 @@
     </message>
     <message numerus="yes">
         <source>Waiting %n s (server busy)...</source>
-        <translation><numerusform>Attente de %n s (serveur occupé)...</numerusform><numerusform>Attente de %n s (serveur occupé)...</numerusform></translation>
+        <translation>
+            <numerusform>Attente de %n s (serveur occupé)...</numerusform>
+            <numerusform>Attente de %n s (serveur occupé)...</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>TBrivvIni</name>
     <message>
         <source>settings not read, defaults used: %1</source>
-        <translation>réglages non lus, valeurs par défaut utilisées&#xa0;: %1</translation>
+        <translation>réglages non lus, valeurs par défaut utilisées : %1</translation>
     </message>
     <message>
         <source>stored passwords not read: %1</source>
-        <translation>mots de passe enregistrés non lus&#xa0;: %1</translation>
+        <translation>mots de passe enregistrés non lus : %1</translation>
     </message>
     <message>
         <source>settings not saved: %1</source>
-        <translation>réglages non enregistrés&#xa0;: %1</translation>
+        <translation>réglages non enregistrés : %1</translation>
     </message>
     <message>
         <source>settings not saved, the existing file is kept: %1</source>
-        <translation>réglages non enregistrés, le fichier existant est conservé&#xa0;: %1</translation>
+        <translation>réglages non enregistrés, le fichier existant est conservé : %1</translation>
     </message>
     <message>
-        <source>settings not saved, the existing file is kept: &quot;%1&quot; was changed by another program and is no settings file (line %2)</source>
-        <translation>réglages non enregistrés, le fichier existant est conservé&#xa0;: «&#xa0;%1&#xa0;» a été modifié par un autre programme et n&apos;est pas un fichier de réglages (ligne %2)</translation>
+        <source>settings not saved, the existing file is kept: "%1" was changed by another program and is no settings file (line %2)</source>
+        <translation>réglages non enregistrés, le fichier existant est conservé : « %1 » a été modifié par un autre programme et n'est pas un fichier de réglages (ligne %2)</translation>
     </message>
     <message>
         <source>settings saved, but without the realm passwords: %1</source>
-        <translation>réglages enregistrés, mais sans les mots de passe des domaines&#xa0;: %1</translation>
+        <translation>réglages enregistrés, mais sans les mots de passe des domaines : %1</translation>
     </message>
 </context>
 <context>
     <name>TFileOps</name>
     <message>
         <source>%1: not a plain file</source>
-        <translation>%1&#xa0;: pas un fichier ordinaire</translation>
+        <translation>%1 : pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>%1: file exists</source>
-        <translation>%1&#xa0;: le fichier existe</translation>
+        <translation>%1 : le fichier existe</translation>
     </message>
 </context>
 <context>
@@ -365,81 +439,81 @@
     </message>
     <message>
         <source>libcurl is not usable.</source>
-        <translation>libcurl n&apos;est pas utilisable.</translation>
+        <translation>libcurl n'est pas utilisable.</translation>
     </message>
     <message>
         <source>No output file was given.</source>
-        <translation>Aucun fichier de sortie n&apos;a été indiqué.</translation>
+        <translation>Aucun fichier de sortie n'a été indiqué.</translation>
     </message>
     <message>
-        <source>Cannot create &quot;%1&quot;: %2</source>
-        <translation>Impossible de créer «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+        <source>Cannot create "%1": %2</source>
+        <translation>Impossible de créer « %1 » : %2</translation>
     </message>
     <message>
-        <source>Cannot continue &quot;%1&quot;: %2</source>
-        <translation>Impossible de poursuivre «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+        <source>Cannot continue "%1": %2</source>
+        <translation>Impossible de poursuivre « %1 » : %2</translation>
     </message>
     <message>
         <source>The transfer could not be started.</source>
-        <translation>Le transfert n&apos;a pas pu démarrer.</translation>
+        <translation>Le transfert n'a pas pu démarrer.</translation>
     </message>
     <message>
         <source>The server sent more than %1 KB of reply headers.</source>
-        <translation>Le serveur a envoyé plus de %1 Ko d&apos;en-têtes de réponse.</translation>
+        <translation>Le serveur a envoyé plus de %1 Ko d'en-têtes de réponse.</translation>
     </message>
     <message>
         <source>Cannot write the output file: %1</source>
-        <translation>Impossible d&apos;écrire le fichier de sortie&#xa0;: %1</translation>
+        <translation>Impossible d'écrire le fichier de sortie : %1</translation>
     </message>
     <message>
-        <source>Cannot write &quot;%1&quot;: %2</source>
-        <translation>Impossible d&apos;écrire «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+        <source>Cannot write "%1": %2</source>
+        <translation>Impossible d'écrire « %1 » : %2</translation>
     </message>
 </context>
 <context>
     <name>TListsModel</name>
     <message>
         <source>Files (Total: %1, Selected: %2, New: %3):</source>
-        <translation>Fichiers (total&#xa0;: %1, sélectionnés&#xa0;: %2, nouveaux&#xa0;: %3)&#xa0;:</translation>
+        <translation>Fichiers (total : %1, sélectionnés : %2, nouveaux : %3) :</translation>
     </message>
     <message>
         <source>Links (Total: %1, Selected: %2):</source>
-        <translation>Liens (total&#xa0;: %1, sélectionnés&#xa0;: %2)&#xa0;:</translation>
+        <translation>Liens (total : %1, sélectionnés : %2) :</translation>
     </message>
 </context>
 <context>
     <name>TPasswordProtect</name>
     <message>
-        <source>%1 &quot;%2&quot;: %3</source>
-        <translation>%1 «&#xa0;%2&#xa0;»&#xa0;: %3</translation>
+        <source>%1 "%2": %3</source>
+        <translation>%1 « %2 » : %3</translation>
     </message>
     <message>
         <source>cannot open the password key</source>
-        <translation>impossible d&apos;ouvrir la clé des mots de passe</translation>
+        <translation>impossible d'ouvrir la clé des mots de passe</translation>
     </message>
     <message>
         <source>cannot examine the password key</source>
-        <translation>impossible d&apos;examiner la clé des mots de passe</translation>
+        <translation>impossible d'examiner la clé des mots de passe</translation>
     </message>
     <message>
-        <source>the password key &quot;%1&quot; is not a regular file</source>
-        <translation>la clé des mots de passe «&#xa0;%1&#xa0;» n&apos;est pas un fichier ordinaire</translation>
+        <source>the password key "%1" is not a regular file</source>
+        <translation>la clé des mots de passe « %1 » n'est pas un fichier ordinaire</translation>
     </message>
     <message>
-        <source>the password key &quot;%1&quot; belongs to another user</source>
-        <translation>la clé des mots de passe «&#xa0;%1&#xa0;» appartient à un autre utilisateur</translation>
+        <source>the password key "%1" belongs to another user</source>
+        <translation>la clé des mots de passe « %1 » appartient à un autre utilisateur</translation>
     </message>
     <message>
-        <source>the password key &quot;%1&quot; is open to other users (mode %2, must be 0600)</source>
-        <translation>la clé des mots de passe «&#xa0;%1&#xa0;» est accessible à d&apos;autres utilisateurs (mode %2, 0600 requis)</translation>
+        <source>the password key "%1" is open to other users (mode %2, must be 0600)</source>
+        <translation>la clé des mots de passe « %1 » est accessible à d'autres utilisateurs (mode %2, 0600 requis)</translation>
     </message>
     <message>
-        <source>the password key &quot;%1&quot; has the wrong size</source>
-        <translation>la clé des mots de passe «&#xa0;%1&#xa0;» n&apos;a pas la bonne taille</translation>
+        <source>the password key "%1" has the wrong size</source>
+        <translation>la clé des mots de passe « %1 » n'a pas la bonne taille</translation>
     </message>
     <message>
-        <source>cannot read the password key &quot;%1&quot;</source>
-        <translation>impossible de lire la clé des mots de passe «&#xa0;%1&#xa0;»</translation>
+        <source>cannot read the password key "%1"</source>
+        <translation>impossible de lire la clé des mots de passe « %1 »</translation>
     </message>
     <message>
         <source>cannot create the password key</source>
@@ -447,23 +521,23 @@
     </message>
     <message>
         <source>cannot write the password key</source>
-        <translation>impossible d&apos;écrire la clé des mots de passe</translation>
+        <translation>impossible d'écrire la clé des mots de passe</translation>
     </message>
     <message>
         <source>the encryption library cannot be initialised</source>
         <translation>la bibliothèque de chiffrement ne peut pas être initialisée</translation>
     </message>
     <message>
-        <source>there is no password key &quot;%1&quot;</source>
-        <translation>il n&apos;y a pas de clé des mots de passe «&#xa0;%1&#xa0;»</translation>
+        <source>there is no password key "%1"</source>
+        <translation>il n'y a pas de clé des mots de passe « %1 »</translation>
     </message>
     <message>
-        <source>the password key &quot;%1&quot; vanished</source>
-        <translation>la clé des mots de passe «&#xa0;%1&#xa0;» a disparu</translation>
+        <source>the password key "%1" vanished</source>
+        <translation>la clé des mots de passe « %1 » a disparu</translation>
     </message>
     <message>
         <source>no password key is available</source>
-        <translation>aucune clé des mots de passe n&apos;est disponible</translation>
+        <translation>aucune clé des mots de passe n'est disponible</translation>
     </message>
 </context>
 <context>
@@ -475,8 +549,8 @@
     <message numerus="yes">
         <source>The newest installation of Brivv! in %1 was undone. %n more installation(s) there remain and keep Brivv! installed; uninstall again to remove them.</source>
         <translation>
-            <numerusform>L&apos;installation la plus récente de Brivv! dans %1 a été annulée. %n autre installation y reste et maintient Brivv! installé&#xa0;; désinstallez à nouveau pour la supprimer.</numerusform>
-            <numerusform>L&apos;installation la plus récente de Brivv! dans %1 a été annulée. %n autres installations y restent et maintiennent Brivv! installé&#xa0;; désinstallez à nouveau pour les supprimer.</numerusform>
+            <numerusform>L'installation la plus récente de Brivv! dans %1 a été annulée. %n autre installation y reste et maintient Brivv! installé ; désinstallez à nouveau pour la supprimer.</numerusform>
+            <numerusform>L'installation la plus récente de Brivv! dans %1 a été annulée. %n autres installations y restent et maintiennent Brivv! installé ; désinstallez à nouveau pour les supprimer.</numerusform>
         </translation>
     </message>
     <message>
@@ -486,52 +560,52 @@
     <message numerus="yes">
         <source>Brivv! was installed %n times in %1. Undo the newest installation?</source>
         <translation>
-            <numerusform>Brivv! a été installé %n fois dans %1. Annuler l&apos;installation la plus récente&#xa0;?</numerusform>
-            <numerusform>Brivv! a été installé %n fois dans %1. Annuler l&apos;installation la plus récente&#xa0;?</numerusform>
+            <numerusform>Brivv! a été installé %n fois dans %1. Annuler l'installation la plus récente ?</numerusform>
+            <numerusform>Brivv! a été installé %n fois dans %1. Annuler l'installation la plus récente ?</numerusform>
         </translation>
     </message>
     <message>
         <source>Remove Brivv! and all of its components from %1?</source>
-        <translation>Supprimer Brivv! et tous ses composants de %1&#xa0;?</translation>
+        <translation>Supprimer Brivv! et tous ses composants de %1 ?</translation>
     </message>
 </context>
 <context>
     <name>brivv-cli</name>
     <message>
         <source>the bookmark file could not be read: %1</source>
-        <translation>le fichier des signets n&apos;a pas pu être lu&#xa0;: %1</translation>
+        <translation>le fichier des signets n'a pas pu être lu : %1</translation>
     </message>
     <message>
-        <source>there is no bookmark file &quot;%1&quot;</source>
-        <translation>il n&apos;y a pas de fichier des signets «&#xa0;%1&#xa0;»</translation>
+        <source>there is no bookmark file "%1"</source>
+        <translation>il n'y a pas de fichier des signets « %1 »</translation>
     </message>
     <message>
         <source>%1: %2; only the lines before it were read</source>
-        <translation>%1&#xa0;: %2&#xa0;; seules les lignes qui précèdent ont été lues</translation>
+        <translation>%1 : %2 ; seules les lignes qui précèdent ont été lues</translation>
     </message>
     <message>
-        <source>no bookmark or folder at &quot;%1&quot;</source>
-        <translation>aucun signet ni dossier à «&#xa0;%1&#xa0;»</translation>
+        <source>no bookmark or folder at "%1"</source>
+        <translation>aucun signet ni dossier à « %1 »</translation>
     </message>
     <message>
         <source> and %1 more</source>
         <translation> et %1 de plus</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; names %2 bookmarks or folders: %3; give one of these paths</source>
-        <translation>«&#xa0;%1&#xa0;» désigne %2 signets ou dossiers&#xa0;: %3&#xa0;; indiquez l&apos;un de ces chemins</translation>
+        <source>"%1" names %2 bookmarks or folders: %3; give one of these paths</source>
+        <translation>« %1 » désigne %2 signets ou dossiers : %3 ; indiquez l'un de ces chemins</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is a folder, not a bookmark</source>
-        <translation>«&#xa0;%1&#xa0;» est un dossier, pas un signet</translation>
+        <source>"%1" is a folder, not a bookmark</source>
+        <translation>« %1 » est un dossier, pas un signet</translation>
     </message>
     <message>
-        <source>the bookmark &quot;%1&quot; has no address</source>
-        <translation>le signet «&#xa0;%1&#xa0;» n&apos;a pas d&apos;adresse</translation>
+        <source>the bookmark "%1" has no address</source>
+        <translation>le signet « %1 » n'a pas d'adresse</translation>
     </message>
     <message>
         <source>option %1 needs a value</source>
-        <translation>l&apos;option %1 demande une valeur</translation>
+        <translation>l'option %1 demande une valeur</translation>
     </message>
     <message>
         <source>--get takes new or all</source>
@@ -571,7 +645,7 @@
     </message>
     <message>
         <source>bookmarks takes no ADDRESS</source>
-        <translation>bookmarks n&apos;accepte pas d&apos;ADRESSE</translation>
+        <translation>bookmarks n'accepte pas d'ADRESSE</translation>
     </message>
     <message>
         <source>unknown command %1</source>
@@ -579,7 +653,7 @@
     </message>
     <message>
         <source>the ADDRESS is missing</source>
-        <translation>l&apos;ADRESSE manque</translation>
+        <translation>l'ADRESSE manque</translation>
     </message>
     <message>
         <source>only one ADDRESS is taken</source>
@@ -599,49 +673,49 @@
     </message>
     <message>
         <source>warning: --insecure: certificates are not checked in this run; anyone between you and the server can read and change what you fetch</source>
-        <translation>avertissement&#xa0;: --insecure&#xa0;: les certificats ne sont pas vérifiés pour cette exécution&#xa0;; quiconque se trouve entre vous et le serveur peut lire et modifier ce que vous récupérez</translation>
+        <translation>avertissement : --insecure : les certificats ne sont pas vérifiés pour cette exécution ; quiconque se trouve entre vous et le serveur peut lire et modifier ce que vous récupérez</translation>
     </message>
     <message>
         <source>the stored login was refused; trying the one of --user</source>
-        <translation>l&apos;authentification enregistrée a été refusée&#xa0;; essai de celle de --user</translation>
+        <translation>l'authentification enregistrée a été refusée ; essai de celle de --user</translation>
     </message>
     <message>
         <source>page %1: %2</source>
-        <translation>page %1&#xa0;: %2</translation>
+        <translation>page %1 : %2</translation>
     </message>
     <message>
         <source>not tried: the downloads stopped before it</source>
-        <translation>non essayé&#xa0;: les téléchargements se sont arrêtés avant</translation>
+        <translation>non essayé : les téléchargements se sont arrêtés avant</translation>
     </message>
     <message>
-        <source>Try &apos;brivv-cli --help&apos; for more information.</source>
-        <translation>Saisissez «&#xa0;brivv-cli --help&#xa0;» pour plus d&apos;informations.</translation>
+        <source>Try 'brivv-cli --help' for more information.</source>
+        <translation>Saisissez « brivv-cli --help » pour plus d'informations.</translation>
     </message>
     <message>
         <source>%1 (using defaults)</source>
         <translation>%1 (valeurs par défaut utilisées)</translation>
     </message>
     <message>
-        <source>the save-to directory &quot;%1&quot; does not exist</source>
-        <translation>le dossier de destination «&#xa0;%1&#xa0;» n&apos;existe pas</translation>
+        <source>the save-to directory "%1" does not exist</source>
+        <translation>le dossier de destination « %1 » n'existe pas</translation>
     </message>
     <message>
         <source>the credentials were not saved: %1</source>
-        <translation>les identifiants n&apos;ont pas été enregistrés&#xa0;: %1</translation>
+        <translation>les identifiants n'ont pas été enregistrés : %1</translation>
     </message>
     <message>
         <source>login asked by %1, realm %2: not answered; the credentials of the command line are for %3 only</source>
-        <translation>authentification demandée par %1, domaine %2&#xa0;: sans réponse&#xa0;; les identifiants de la ligne de commande ne valent que pour %3</translation>
+        <translation>authentification demandée par %1, domaine %2 : sans réponse ; les identifiants de la ligne de commande ne valent que pour %3</translation>
     </message>
     <message>
         <source>Login for host %1, realm %2
 Username: </source>
-        <translation>Authentification pour l&apos;hôte %1, domaine %2
-Nom d&apos;utilisateur&#xa0;: </translation>
+        <translation>Authentification pour l'hôte %1, domaine %2
+Nom d'utilisateur : </translation>
     </message>
     <message>
         <source>Password for %1@%2: </source>
-        <translation>Mot de passe pour %1@%2&#xa0;: </translation>
+        <translation>Mot de passe pour %1@%2 : </translation>
     </message>
     <message>
         <source>Brivv! has timeout waiting for the server to respond.</source>
@@ -651,7 +725,7 @@ Nom d&apos;utilisateur&#xa0;: </translation>
         <source>Usage: brivv-cli COMMAND [options] ADDRESS
        brivv-cli retry [options] FILE
        brivv-cli bookmarks [--format json]
-Lists a web page&apos;s links and files, downloads its files, or follows its links.
+Lists a web page's links and files, downloads its files, or follows its links.
 
 Commands:
   list     retrieve the page; print its file list, then its link list
@@ -664,7 +738,7 @@ Commands:
            present, with the options of its run, into its save-to directory; then write
            their new outcomes into FILE (takes only --user, --password-file,
            --config-dir and -q)
-  bookmarks  print the bookmarks of Brivv&apos;s window ($XDG_DATA_HOME/brivv/Bookmark.txt)
+  bookmarks  print the bookmarks of Brivv's window ($XDG_DATA_HOME/brivv/Bookmark.txt)
   --help, --version
 
 Options (for this run only; nothing given here is saved):
@@ -672,13 +746,13 @@ Options (for this run only; nothing given here is saved):
                            else your download directory)
       --all                get: download all files of checked types, also present ones;
                            an existing file is kept and the new one gets a numbered name
-                           (&quot;a-0001.zip&quot;) unless --overwrite is given
+                           ("a-0001.zip") unless --overwrite is given
       --select TEXT        get: download only the files whose name, address or description
                            contains TEXT (letter case ignored); follow: follow only the
                            links that match
       --get new|all        follow: afterwards download the gathered files (new or all)
-      --types LIST         the file types, comma-separated; a leading &quot;-&quot; lists a type
-                           unchecked: ZIP,JPG,-GIF (default: Brivv&apos;s file types)
+      --types LIST         the file types, comma-separated; a leading "-" lists a type
+                           unchecked: ZIP,JPG,-GIF (default: Brivv's file types)
       --overwrite          a download may replace a local file of the same name
       --accumulate         keep the lists when a new page of the same site is shown
       --show-tags          the page text shows the tags too
@@ -686,37 +760,37 @@ Options (for this run only; nothing given here is saved):
       --selected-types-only  files of unchecked types are left out of the file list
       --user NAME          answer a login question with this user name; the password comes
                            from --password-file FILE, else $BRIVV_PASSWORD, else a prompt;
-                           these answer only logins asked by ADDRESS&apos;s scheme, host and port
+                           these answer only logins asked by ADDRESS's scheme, host and port
       --password-file FILE the file whose first line is the password
       --on-timeout retry|skip|abort   the answer when a server stops answering (default skip)
       --timeout SECONDS    seconds without an answer before --on-timeout applies
                            (default 20)
       --parallel N         download up to N files, or fetch up to N pages of follow, at
-                           once, 1 to 64 (default: the &quot;Downloads at once&quot; setting, 1
+                           once, 1 to 64 (default: the "Downloads at once" setting, 1
                            unless changed); to a server that speaks HTTP/2 they go as
                            streams of one connection, to any other over at most 8
-      --ca-certificate FILE  trust the certificates of FILE (PEM) instead of the system&apos;s
-                           (default: the &quot;CACertificateFile&quot; setting, else $SSL_CERT_FILE)
-      --ca-directory DIR   trust the hashed certificates of DIR instead of the system&apos;s
+      --ca-certificate FILE  trust the certificates of FILE (PEM) instead of the system's
+                           (default: the "CACertificateFile" setting, else $SSL_CERT_FILE)
+      --ca-directory DIR   trust the hashed certificates of DIR instead of the system's
                            (default: the setting, else $SSL_CERT_DIR)
       --insecure           accept any certificate for this run (a warning says so)
       --wait SECONDS       pause between two requests to one host, 0 to 600 (default 0)
-      --cookies FILE       send the cookies of FILE, a Netscape cookies.txt as browsers&apos;
+      --cookies FILE       send the cookies of FILE, a Netscape cookies.txt as browsers'
                            export add-ons write it, where they belong (default: the
-                           &quot;Cookies file&quot; setting, none unless set); a line that is not a
+                           "Cookies file" setting, none unless set); a line that is not a
                            cookie is skipped with a warning naming its number. Cookies the
                            servers set are kept for the run
       --save-cookies FILE  at the end, write every cookie of the run to FILE (the same
                            format, mode 0600, replacing FILE whole); also without --cookies
       --limit-rate RATE    receive at most RATE bytes per second, all downloads together:
                            500, 200k (k = 1024), 1.5M (M = 1024 k); 0 for no limit
-                           (default: the &quot;Limit rate&quot; setting, none unless set)
+                           (default: the "Limit rate" setting, none unless set)
       --config-dir DIR     the settings directory (default $XDG_CONFIG_HOME/brivv)
       --format tsv|json    the list format (default tsv); bookmarks: json or the
                            indented list (tsv)
       --keep-partial       a download that fails, is cancelled (Ctrl+C) or is skipped after
                            a time-out keeps what arrived as NAME.part, to be continued by a
-                           later get (default: a failed one&apos;s is removed; for Ctrl+C and
+                           later get (default: a failed one's is removed; for Ctrl+C and
                            skips you are asked on a terminal, without one it is removed)
       --no-resume          get: a file whose NAME.part an earlier run kept is downloaded
                            from its first byte again, replacing NAME.part (default: only
@@ -741,27 +815,27 @@ then).
 Credentials entered for a login are kept, encrypted, for the next run.
 
 Bookmarks: bookmarks prints one line per node, indented by two blanks per level: a folder
-as its name and &quot;/&quot;, a bookmark as #N (its place in its folder), a TAB and its address,
-escaped as above. --format json gives {&quot;bookmarks&quot;: [...]} with folders as {&quot;type&quot;: &quot;folder&quot;,
-&quot;name&quot;: ..., &quot;children&quot;: [...]} and bookmarks as {&quot;type&quot;: &quot;bookmark&quot;, &quot;address&quot;: ...}; a byte
+as its name and "/", a bookmark as #N (its place in its folder), a TAB and its address,
+escaped as above. --format json gives {"bookmarks": [...]} with folders as {"type": "folder",
+"name": ..., "children": [...]} and bookmarks as {"type": "bookmark", "address": ...}; a byte
 that is not part of valid UTF-8 stands for the character of its value (Latin-1: the byte
 0xE9 becomes U+00E9), so the output is always valid UTF-8.
-@PATH stands for a bookmark&apos;s address wherever ADDRESS is asked for:
+@PATH stands for a bookmark's address wherever ADDRESS is asked for:
   brivv-cli list @Bookmarks/News/#2
   brivv-cli get @Bookmarks/News/http://example.org/today.html
-PATH runs from a top-level folder down, &quot;/&quot; between the parts; a part is a folder&apos;s name, a
-bookmark&apos;s address, or #N, the Nth node of that level (#N is always a place, never a name).
-Names are compared byte for byte and may hold &quot;/&quot;: a path that fits more than one node is
+PATH runs from a top-level folder down, "/" between the parts; a part is a folder's name, a
+bookmark's address, or #N, the Nth node of that level (#N is always a place, never a name).
+Names are compared byte for byte and may hold "/": a path that fits more than one node is
 refused, with the #N path of each. A bad line in the file is reported on standard error and
 the nodes before it are used. brivv-cli never writes the bookmark file.
 
-Report: a JSON object {&quot;version&quot;: 1, &quot;command&quot;: &quot;get&quot; or &quot;follow&quot;, &quot;options&quot;: [the
-options of the run as given], &quot;save_to&quot;: the absolute save-to directory, &quot;cancelled&quot;: true
-or false, &quot;pages&quot;: [{&quot;address&quot;, &quot;outcome&quot;, &quot;reason&quot;, &quot;status&quot;}], &quot;entries&quot;: [{&quot;name&quot;,
-&quot;address&quot;, &quot;local_path&quot;, &quot;bytes&quot;, &quot;outcome&quot;, &quot;reason&quot;, &quot;status&quot;}], &quot;totals&quot;: {&quot;entries&quot;,
-&quot;done&quot;, &quot;present&quot;, &quot;failed&quot;, &quot;skipped&quot;, &quot;cancelled&quot;, &quot;not tried&quot;, &quot;bytes&quot;}}. &quot;status&quot; is
-the HTTP status of the last reply (0: none came); &quot;bytes&quot; is the size of a file done, or
-what had arrived. A later version of Brivv that changes the format changes &quot;version&quot;.
+Report: a JSON object {"version": 1, "command": "get" or "follow", "options": [the
+options of the run as given], "save_to": the absolute save-to directory, "cancelled": true
+or false, "pages": [{"address", "outcome", "reason", "status"}], "entries": [{"name",
+"address", "local_path", "bytes", "outcome", "reason", "status"}], "totals": {"entries",
+"done", "present", "failed", "skipped", "cancelled", "not tried", "bytes"}}. "status" is
+the HTTP status of the last reply (0: none came); "bytes" is the size of a file done, or
+what had arrived. A later version of Brivv that changes the format changes "version".
 
 Exit status: 0 done; 1 done, but the cookies could not be saved (--save-cookies); 2 wrong
 usage; 3 the page, or a followed page, could not be retrieved, timed out, was redirected at
@@ -777,166 +851,166 @@ Nothing is retrieved after an exit status from 6 to 9, nor after a report that c
 Example: download the ZIP files of a directory listing into ~/zips:
   brivv-cli get --types ZIP -d ~/zips http://example.org/files/
 </source>
-        <translation>Usage&#xa0;: brivv-cli COMMANDE [options] ADRESSE
+        <translation>Usage : brivv-cli COMMANDE [options] ADRESSE
         brivv-cli retry [options] FICHIER
         brivv-cli bookmarks [--format json]
-Liste les liens et les fichiers d&apos;une page web, télécharge ses fichiers ou suit ses liens.
+Liste les liens et les fichiers d'une page web, télécharge ses fichiers ou suit ses liens.
 
-Commandes&#xa0;:
-  list     récupérer la page&#xa0;; afficher sa liste de fichiers, puis sa liste de liens
-  text     récupérer la page&#xa0;; afficher son texte
-  get      récupérer la page&#xa0;; télécharger ses nouveaux fichiers (fichiers des types cochés
+Commandes :
+  list     récupérer la page ; afficher sa liste de fichiers, puis sa liste de liens
+  text     récupérer la page ; afficher son texte
+  get      récupérer la page ; télécharger ses nouveaux fichiers (fichiers des types cochés
            pas encore présents dans le dossier de destination)
-  follow   récupérer la page&#xa0;; suivre page par page les liens vers son propre hôte&#xa0;; puis
+  follow   récupérer la page ; suivre page par page les liens vers son propre hôte ; puis
            afficher les listes réunies, ou télécharger les fichiers réunis avec --get
-  retry    télécharger de nouveau les fichiers d&apos;un rapport (--report) qui ne se sont pas
+  retry    télécharger de nouveau les fichiers d'un rapport (--report) qui ne se sont pas
            terminés par done ou present, avec les options de son exécution, dans son dossier
-           de destination&#xa0;; puis écrire leurs nouveaux résultats dans FICHIER (n&apos;accepte que
+           de destination ; puis écrire leurs nouveaux résultats dans FICHIER (n'accepte que
            --user, --password-file, --config-dir et -q)
   bookmarks  afficher les signets de la fenêtre de Brivv ($XDG_DATA_HOME/brivv/Bookmark.txt)
   --help, --version
 
-Options (pour cette exécution seulement&#xa0;; rien de ce qui est donné ici n&apos;est enregistré)&#xa0;:
-  -d, --save-to RÉP        le dossier de destination (par défaut&#xa0;: le dernier utilisé par
+Options (pour cette exécution seulement ; rien de ce qui est donné ici n'est enregistré) :
+  -d, --save-to RÉP        le dossier de destination (par défaut : le dernier utilisé par
                            Brivv, sinon votre dossier de téléchargements)
-      --all                get&#xa0;: télécharger tous les fichiers des types cochés, même ceux
-                           déjà présents&#xa0;; un fichier existant est conservé et le nouveau
-                           reçoit un nom numéroté («&#xa0;a-0001.zip&#xa0;») sauf si --overwrite est
+      --all                get : télécharger tous les fichiers des types cochés, même ceux
+                           déjà présents ; un fichier existant est conservé et le nouveau
+                           reçoit un nom numéroté (« a-0001.zip ») sauf si --overwrite est
                            donné
-      --select TEXTE       get&#xa0;: ne télécharger que les fichiers dont le nom, l&apos;adresse ou
-                           la description contient TEXTE (sans tenir compte de la casse)&#xa0;;
-                           follow&#xa0;: ne suivre que les liens correspondants
-      --get new|all        follow&#xa0;: ensuite, télécharger les fichiers réunis (nouveaux ou
+      --select TEXTE       get : ne télécharger que les fichiers dont le nom, l'adresse ou
+                           la description contient TEXTE (sans tenir compte de la casse) ;
+                           follow : ne suivre que les liens correspondants
+      --get new|all        follow : ensuite, télécharger les fichiers réunis (nouveaux ou
                            tous)
-      --types LISTE        les types de fichiers, séparés par des virgules&#xa0;; un «&#xa0;-&#xa0;»
-                           initial indique un type non coché&#xa0;: ZIP,JPG,-GIF (par défaut&#xa0;:
+      --types LISTE        les types de fichiers, séparés par des virgules ; un « - »
+                           initial indique un type non coché : ZIP,JPG,-GIF (par défaut :
                            les types de fichiers de Brivv)
       --overwrite          un téléchargement peut remplacer un fichier local de même nom
       --accumulate         conserver les listes quand une nouvelle page du même site est
                            affichée
       --show-tags          le texte de la page montre aussi les balises
-      --no-linked-images   les images à l&apos;intérieur d&apos;un lien ne sont pas prises comme
+      --no-linked-images   les images à l'intérieur d'un lien ne sont pas prises comme
                            cibles
       --selected-types-only  les fichiers des types non cochés sont exclus de la liste des
                            fichiers
-      --user NOM           répondre à une demande d&apos;authentification avec ce nom
-                           d&apos;utilisateur&#xa0;; le mot de passe vient de --password-file FICHIER,
-                           sinon de $BRIVV_PASSWORD, sinon d&apos;une invite&#xa0;; ces réponses ne
+      --user NOM           répondre à une demande d'authentification avec ce nom
+                           d'utilisateur ; le mot de passe vient de --password-file FICHIER,
+                           sinon de $BRIVV_PASSWORD, sinon d'une invite ; ces réponses ne
                            valent que pour les authentifications demandées par le schéma,
-                           l&apos;hôte et le port de l&apos;ADRESSE
+                           l'hôte et le port de l'ADRESSE
       --password-file FICHIER  le fichier dont la première ligne est le mot de passe
       --on-timeout retry|skip|abort  la réponse quand un serveur cesse de répondre (par
-                           défaut&#xa0;: skip)
-      --timeout SECONDES   secondes sans réponse avant que --on-timeout s&apos;applique (par
-                           défaut&#xa0;: 20)
-      --parallel N         télécharger jusqu&apos;à N fichiers, ou récupérer jusqu&apos;à N pages de
-                           follow, à la fois, de 1 à 64 (par défaut&#xa0;: le réglage
-                           «&#xa0;Téléchargements simultanés&#xa0;», 1 sauf modification)&#xa0;; vers un
-                           serveur qui parle HTTP/2, ils passent comme flux d&apos;une seule
+                           défaut : skip)
+      --timeout SECONDES   secondes sans réponse avant que --on-timeout s'applique (par
+                           défaut : 20)
+      --parallel N         télécharger jusqu'à N fichiers, ou récupérer jusqu'à N pages de
+                           follow, à la fois, de 1 à 64 (par défaut : le réglage
+                           « Téléchargements simultanés », 1 sauf modification) ; vers un
+                           serveur qui parle HTTP/2, ils passent comme flux d'une seule
                            connexion, vers tout autre par 8 connexions au plus
       --ca-certificate FICHIER  faire confiance aux certificats de FICHIER (PEM) au lieu de
-                           ceux du système (par défaut&#xa0;: le réglage «&#xa0;CACertificateFile&#xa0;»,
+                           ceux du système (par défaut : le réglage « CACertificateFile »,
                            sinon $SSL_CERT_FILE)
       --ca-directory RÉP   faire confiance aux certificats hachés de RÉP au lieu de ceux du
-                           système (par défaut&#xa0;: le réglage, sinon $SSL_CERT_DIR)
-      --insecure           accepter n&apos;importe quel certificat pour cette exécution (un
+                           système (par défaut : le réglage, sinon $SSL_CERT_DIR)
+      --insecure           accepter n'importe quel certificat pour cette exécution (un
                            avertissement le signale)
       --wait SECONDES      pause entre deux requêtes vers un même hôte, de 0 à 600 (par
-                           défaut&#xa0;: 0)
+                           défaut : 0)
       --cookies FICHIER    envoyer les cookies de FICHIER, un cookies.txt Netscape tel que
-                           l&apos;écrivent les modules d&apos;export des navigateurs, là où ils
-                           doivent aller (par défaut&#xa0;: le réglage «&#xa0;Fichier de cookies&#xa0;»,
-                           aucun s&apos;il n&apos;est pas défini)&#xa0;; une ligne qui n&apos;est pas un cookie
+                           l'écrivent les modules d'export des navigateurs, là où ils
+                           doivent aller (par défaut : le réglage « Fichier de cookies »,
+                           aucun s'il n'est pas défini) ; une ligne qui n'est pas un cookie
                            est ignorée avec un avertissement indiquant son numéro. Les
-                           cookies que posent les serveurs sont conservés pour l&apos;exécution
-      --save-cookies FICHIER  à la fin, écrire tous les cookies de l&apos;exécution dans
+                           cookies que posent les serveurs sont conservés pour l'exécution
+      --save-cookies FICHIER  à la fin, écrire tous les cookies de l'exécution dans
                            FICHIER (même format, mode 0600, en remplaçant FICHIER
-                           entièrement)&#xa0;; aussi sans --cookies
+                           entièrement) ; aussi sans --cookies
       --limit-rate DÉBIT   recevoir au plus DÉBIT octets par seconde, pour tous les
-                           téléchargements ensemble&#xa0;: 500, 200k (k = 1024), 1.5M
-                           (M = 1024 k)&#xa0;; 0 pour aucune limite (par défaut&#xa0;: le réglage
-                           «&#xa0;Limiter le débit&#xa0;», aucune limite s&apos;il n&apos;est pas défini)
-      --config-dir RÉP     le dossier des réglages (par défaut&#xa0;: $XDG_CONFIG_HOME/brivv)
-      --format tsv|json    le format des listes (par défaut&#xa0;: tsv)&#xa0;; bookmarks&#xa0;: json ou la
+                           téléchargements ensemble : 500, 200k (k = 1024), 1.5M
+                           (M = 1024 k) ; 0 pour aucune limite (par défaut : le réglage
+                           « Limiter le débit », aucune limite s'il n'est pas défini)
+      --config-dir RÉP     le dossier des réglages (par défaut : $XDG_CONFIG_HOME/brivv)
+      --format tsv|json    le format des listes (par défaut : tsv) ; bookmarks : json ou la
                            liste indentée (tsv)
       --keep-partial       un téléchargement qui échoue, est annulé (Ctrl+C) ou est ignoré
                            après un dépassement du délai garde ce qui est arrivé sous
-                           NOM.part, qu&apos;un get ultérieur poursuivra (par défaut&#xa0;: celui d&apos;un
-                           échec est supprimé&#xa0;; pour Ctrl+C et les fichiers ignorés, la
+                           NOM.part, qu'un get ultérieur poursuivra (par défaut : celui d'un
+                           échec est supprimé ; pour Ctrl+C et les fichiers ignorés, la
                            question est posée sur un terminal, et sans terminal il est
                            supprimé)
-      --no-resume          get&#xa0;: un fichier dont une exécution précédente a gardé NOM.part
+      --no-resume          get : un fichier dont une exécution précédente a gardé NOM.part
                            est de nouveau téléchargé depuis son premier octet, en remplaçant
-                           NOM.part (par défaut&#xa0;: seul le reste est demandé, et ajouté quand
-                           le serveur envoie exactement le reste du même fichier&#xa0;; sinon le
+                           NOM.part (par défaut : seul le reste est demandé, et ajouté quand
+                           le serveur envoie exactement le reste du même fichier ; sinon le
                            téléchargement recommence de lui-même)
-      --report FICHIER     get, follow&#xa0;: écrire un rapport de l&apos;exécution dans FICHIER à sa
-                           fin (aussi en cas d&apos;annulation, Ctrl+C, ou d&apos;arrêt par un
-                           signal)&#xa0;: la commande, ses options, les pages, et chaque fichier
+      --report FICHIER     get, follow : écrire un rapport de l'exécution dans FICHIER à sa
+                           fin (aussi en cas d'annulation, Ctrl+C, ou d'arrêt par un
+                           signal) : la commande, ses options, les pages, et chaque fichier
                            avec son résultat (done, present, failed, skipped, cancelled,
                            not tried), la raison et le statut HTTP, en JSON (voir Rapport
                            ci-dessous)
-  -q, --quiet              pas d&apos;affichage de la progression
+  -q, --quiet              pas d'affichage de la progression
 
-Sortie&#xa0;: list et follow affichent une ligne par entrée&#xa0;:
+Sortie : list et follow affichent une ligne par entrée :
   file TAB new|present|unchecked TAB nom TAB description TAB adresse
   link TAB - TAB nom TAB description TAB adresse
-(une barre oblique inverse s&apos;écrit \\, une TAB \t, un saut de ligne \n, un retour chariot
+(une barre oblique inverse s'écrit \\, une TAB \t, un saut de ligne \n, un retour chariot
 \r, tout autre octet de 0x00 à 0x1F \xHH, ainsi \x1b pour ESC).
 get et follow --get affichent le chemin local complet de chaque fichier téléchargé. Un
-téléchargement est écrit sous NOM.part et ne prend son nom que lorsqu&apos;il est arrivé entier
-avec le code 200&#xa0;; un fichier qui porte son propre nom est donc toujours complet (avec
---overwrite, l&apos;ancien fichier n&apos;est remplacé qu&apos;à ce moment-là).
-Les identifiants saisis pour une authentification sont conservés, chiffrés, pour l&apos;exécution
+téléchargement est écrit sous NOM.part et ne prend son nom que lorsqu'il est arrivé entier
+avec le code 200 ; un fichier qui porte son propre nom est donc toujours complet (avec
+--overwrite, l'ancien fichier n'est remplacé qu'à ce moment-là).
+Les identifiants saisis pour une authentification sont conservés, chiffrés, pour l'exécution
 suivante.
 
-Signets&#xa0;: bookmarks affiche une ligne par nœud, indentée de deux espaces par niveau&#xa0;: un
-dossier sous la forme de son nom suivi de «&#xa0;/&#xa0;», un signet sous la forme #N (sa place dans
+Signets : bookmarks affiche une ligne par nœud, indentée de deux espaces par niveau : un
+dossier sous la forme de son nom suivi de « / », un signet sous la forme #N (sa place dans
 son dossier), une TAB et son adresse, échappée comme ci-dessus. --format json donne
-{&quot;bookmarks&quot;: [...]} avec les dossiers sous la forme {&quot;type&quot;: &quot;folder&quot;, &quot;name&quot;: ...,
-&quot;children&quot;: [...]} et les signets sous la forme {&quot;type&quot;: &quot;bookmark&quot;, &quot;address&quot;: ...}&#xa0;; un
-octet qui ne fait pas partie d&apos;un UTF-8 valide représente le caractère de sa valeur
-(Latin-1&#xa0;: l&apos;octet 0xE9 devient U+00E9), la sortie est donc toujours de l&apos;UTF-8 valide.
-@CHEMIN remplace l&apos;adresse d&apos;un signet partout où une ADRESSE est demandée&#xa0;:
+{"bookmarks": [...]} avec les dossiers sous la forme {"type": "folder", "name": ...,
+"children": [...]} et les signets sous la forme {"type": "bookmark", "address": ...} ; un
+octet qui ne fait pas partie d'un UTF-8 valide représente le caractère de sa valeur
+(Latin-1 : l'octet 0xE9 devient U+00E9), la sortie est donc toujours de l'UTF-8 valide.
+@CHEMIN remplace l'adresse d'un signet partout où une ADRESSE est demandée :
   brivv-cli list @Bookmarks/News/#2
   brivv-cli get @Bookmarks/News/http://example.org/today.html
-CHEMIN descend depuis un dossier de premier niveau, avec «&#xa0;/&#xa0;» entre les parties&#xa0;; une
-partie est le nom d&apos;un dossier, l&apos;adresse d&apos;un signet, ou #N, le N-ième nœud de ce niveau
+CHEMIN descend depuis un dossier de premier niveau, avec « / » entre les parties ; une
+partie est le nom d'un dossier, l'adresse d'un signet, ou #N, le N-ième nœud de ce niveau
 (#N est toujours une place, jamais un nom). Les noms sont comparés octet par octet et
-peuvent contenir «&#xa0;/&#xa0;»&#xa0;: un chemin qui correspond à plus d&apos;un nœud est refusé, avec le
-chemin #N de chacun. Une ligne erronée du fichier est signalée sur la sortie d&apos;erreur
-standard et les nœuds qui la précèdent sont utilisés. brivv-cli n&apos;écrit jamais le fichier
+peuvent contenir « / » : un chemin qui correspond à plus d'un nœud est refusé, avec le
+chemin #N de chacun. Une ligne erronée du fichier est signalée sur la sortie d'erreur
+standard et les nœuds qui la précèdent sont utilisés. brivv-cli n'écrit jamais le fichier
 des signets.
 
-Rapport&#xa0;: un objet JSON {&quot;version&quot;: 1, &quot;command&quot;: &quot;get&quot; ou &quot;follow&quot;, &quot;options&quot;: [les
-options de l&apos;exécution telles que données], &quot;save_to&quot;: le dossier de destination absolu,
-&quot;cancelled&quot;: true ou false, &quot;pages&quot;: [{&quot;address&quot;, &quot;outcome&quot;, &quot;reason&quot;, &quot;status&quot;}],
-&quot;entries&quot;: [{&quot;name&quot;, &quot;address&quot;, &quot;local_path&quot;, &quot;bytes&quot;, &quot;outcome&quot;, &quot;reason&quot;, &quot;status&quot;}],
-&quot;totals&quot;: {&quot;entries&quot;, &quot;done&quot;, &quot;present&quot;, &quot;failed&quot;, &quot;skipped&quot;, &quot;cancelled&quot;, &quot;not tried&quot;,
-&quot;bytes&quot;}}. &quot;status&quot; est le statut HTTP de la dernière réponse (0&#xa0;: aucune n&apos;est venue)&#xa0;;
-&quot;bytes&quot; est la taille d&apos;un fichier terminé, ou de ce qui en était arrivé. Une version
-ultérieure de Brivv qui change le format change &quot;version&quot;.
+Rapport : un objet JSON {"version": 1, "command": "get" ou "follow", "options": [les
+options de l'exécution telles que données], "save_to": le dossier de destination absolu,
+"cancelled": true ou false, "pages": [{"address", "outcome", "reason", "status"}],
+"entries": [{"name", "address", "local_path", "bytes", "outcome", "reason", "status"}],
+"totals": {"entries", "done", "present", "failed", "skipped", "cancelled", "not tried",
+"bytes"}}. "status" est le statut HTTP de la dernière réponse (0 : aucune n'est venue) ;
+"bytes" est la taille d'un fichier terminé, ou de ce qui en était arrivé. Une version
+ultérieure de Brivv qui change le format change "version".
 
-Code de sortie&#xa0;: 0 terminé&#xa0;; 1 terminé, mais les cookies n&apos;ont pas pu être enregistrés
-(--save-cookies)&#xa0;; 2 mauvaise utilisation&#xa0;; 3 la page, ou une page suivie, n&apos;a pas pu être
-récupérée, a dépassé le délai, a été redirigée à sa deuxième requête ou s&apos;est terminée avec
-un code autre que 200 (indiquée sur la sortie d&apos;erreur standard)&#xa0;; 4 un téléchargement a
+Code de sortie : 0 terminé ; 1 terminé, mais les cookies n'ont pas pu être enregistrés
+(--save-cookies) ; 2 mauvaise utilisation ; 3 la page, ou une page suivie, n'a pas pu être
+récupérée, a dépassé le délai, a été redirigée à sa deuxième requête ou s'est terminée avec
+un code autre que 200 (indiquée sur la sortie d'erreur standard) ; 4 un téléchargement a
 échoué, a dépassé le délai ou a été ignoré (les fichiers sont indiqués sur la sortie
-d&apos;erreur standard avec la raison)&#xa0;; 5 annulé (Ctrl+C)&#xa0;; 6 le fichier des signets est absent
-ou illisible&#xa0;; 7 aucun signet à @CHEMIN&#xa0;; 8 @CHEMIN correspond à plus d&apos;un nœud&#xa0;; 9 @CHEMIN
-est un dossier ou un signet sans adresse&#xa0;; 10 bookmarks a affiché les nœuds précédant une
-ligne erronée&#xa0;; 11 le FICHIER de rapport de retry est absent, illisible ou n&apos;est pas un
-rapport (la raison est indiquée sur la sortie d&apos;erreur standard), ou le rapport de --report
-ou de retry n&apos;a pas pu être écrit.
-Rien n&apos;est récupéré après un code de sortie de 6 à 9, ni après un rapport illisible.
+d'erreur standard avec la raison) ; 5 annulé (Ctrl+C) ; 6 le fichier des signets est absent
+ou illisible ; 7 aucun signet à @CHEMIN ; 8 @CHEMIN correspond à plus d'un nœud ; 9 @CHEMIN
+est un dossier ou un signet sans adresse ; 10 bookmarks a affiché les nœuds précédant une
+ligne erronée ; 11 le FICHIER de rapport de retry est absent, illisible ou n'est pas un
+rapport (la raison est indiquée sur la sortie d'erreur standard), ou le rapport de --report
+ou de retry n'a pas pu être écrit.
+Rien n'est récupéré après un code de sortie de 6 à 9, ni après un rapport illisible.
 
-Exemple&#xa0;: télécharger les fichiers ZIP d&apos;une liste de répertoire dans ~/zips&#xa0;:
+Exemple : télécharger les fichiers ZIP d'une liste de répertoire dans ~/zips :
   brivv-cli get --types ZIP -d ~/zips http://example.org/files/
 </translation>
     </message>
     <message>
         <source>retry takes the options of its report; %1 cannot be given to it</source>
-        <translation>retry reprend les options de son rapport&#xa0;; %1 ne peut pas lui être donné</translation>
+        <translation>retry reprend les options de son rapport ; %1 ne peut pas lui être donné</translation>
     </message>
     <message>
         <source>retry saves into the folder its report names, and rewrites that report</source>
@@ -956,15 +1030,38 @@ Exemple&#xa0;: télécharger les fichiers ZIP d&apos;une liste de répertoire da
     </message>
     <message numerus="yes">
         <source>%n file(s) not downloaded:</source>
-        <translation><numerusform>%n fichier non téléchargé&#xa0;:</numerusform><numerusform>%n fichiers non téléchargés&#xa0;:</numerusform></translation>
+        <translation>
+            <numerusform>%n fichier non téléchargé :</numerusform>
+            <numerusform>%n fichiers non téléchargés :</numerusform>
+        </translation>
     </message>
     <message>
-        <source>the cookies cannot be saved as &quot;%1&quot;: it is a folder</source>
-        <translation>les cookies ne peuvent pas être enregistrés sous «&#xa0;%1&#xa0;»&#xa0;: c&apos;est un dossier</translation>
+        <source>the cookies cannot be saved as "%1": it is a folder</source>
+        <translation>les cookies ne peuvent pas être enregistrés sous « %1 » : c'est un dossier</translation>
     </message>
     <message>
-        <source>the cookies cannot be saved as &quot;%1&quot;: its folder does not exist</source>
-        <translation>les cookies ne peuvent pas être enregistrés sous «&#xa0;%1&#xa0;»&#xa0;: son dossier n&apos;existe pas</translation>
+        <source>the cookies cannot be saved as "%1": its folder does not exist</source>
+        <translation>les cookies ne peuvent pas être enregistrés sous « %1 » : son dossier n'existe pas</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>fichier introuvable</translation>
+    </message>
+    <message>
+        <source>not a report brivv-cli can retry</source>
+        <translation>pas un rapport que brivv-cli peut réessayer</translation>
+    </message>
+    <message>
+        <source>its options hold more than the options of a run</source>
+        <translation>ses options contiennent plus que les options d'une exécution</translation>
+    </message>
+    <message>
+        <source>the report could not be written</source>
+        <translation>le rapport n'a pas pu être écrit</translation>
+    </message>
+    <message>
+        <source>nothing to retry: every file of the report is done or present</source>
+        <translation>rien à réessayer : chaque fichier du rapport est terminé ou déjà présent</translation>
     </message>
 </context>
 <context>
@@ -983,23 +1080,23 @@ Exemple&#xa0;: télécharger les fichiers ZIP d&apos;une liste de répertoire da
     </message>
     <message>
         <source>Written by:</source>
-        <translation>Écrit par&#xa0;:</translation>
+        <translation>Écrit par :</translation>
     </message>
     <message>
         <source>The Brivv! Team</source>
-        <translation>L&apos;équipe Brivv!</translation>
+        <translation>L'équipe Brivv!</translation>
     </message>
     <message>
         <source>Pictures by:</source>
-        <translation>Images de&#xa0;:</translation>
+        <translation>Images de :</translation>
     </message>
     <message>
         <source>Tested by:</source>
-        <translation>Testé par&#xa0;:</translation>
+        <translation>Testé par :</translation>
     </message>
     <message>
         <source>The help is in English.</source>
-        <translation>L&apos;aide est en anglais.</translation>
+        <translation>L'aide est en anglais.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1014,15 +1111,15 @@ Exemple&#xa0;: télécharger les fichiers ZIP d&apos;une liste de répertoire da
     </message>
     <message>
         <source>Enter Username and Password for:</source>
-        <translation>Saisissez le nom d&apos;utilisateur et le mot de passe pour&#xa0;:</translation>
+        <translation>Saisissez le nom d'utilisateur et le mot de passe pour :</translation>
     </message>
     <message>
         <source>&amp;Username:</source>
-        <translation>Nom d&apos;&amp;utilisateur&#xa0;:</translation>
+        <translation>Nom d'&amp;utilisateur :</translation>
     </message>
     <message>
         <source>&amp;Password:</source>
-        <translation>&amp;Mot de passe&#xa0;:</translation>
+        <translation>&amp;Mot de passe :</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1034,11 +1131,11 @@ Exemple&#xa0;: télécharger les fichiers ZIP d&apos;une liste de répertoire da
     </message>
     <message>
         <source>Realm: %1</source>
-        <translation>Domaine&#xa0;: %1</translation>
+        <translation>Domaine : %1</translation>
     </message>
     <message>
         <source>Host: %1</source>
-        <translation>Hôte&#xa0;: %1</translation>
+        <translation>Hôte : %1</translation>
     </message>
 </context>
 <context>
@@ -1064,8 +1161,8 @@ Exemple&#xa0;: télécharger les fichiers ZIP d&apos;une liste de répertoire da
         <translation>Fermer</translation>
     </message>
     <message>
-        <source>Delete: &quot;%1&quot;?</source>
-        <translation>Supprimer «&#xa0;%1&#xa0;»&#xa0;?</translation>
+        <source>Delete: "%1"?</source>
+        <translation>Supprimer « %1 » ?</translation>
     </message>
 </context>
 <context>
@@ -1099,7 +1196,7 @@ Exemple&#xa0;: télécharger les fichiers ZIP d&apos;une liste de répertoire da
     </message>
     <message>
         <source>Partly downloaded: %1.part is kept, a download continues it</source>
-        <translation>Téléchargé en partie&#xa0;: %1.part est conservé, un téléchargement le poursuit</translation>
+        <translation>Téléchargé en partie : %1.part est conservé, un téléchargement le poursuit</translation>
     </message>
     <message>
         <source>Link</source>
@@ -1121,8 +1218,8 @@ Exemple&#xa0;: télécharger les fichiers ZIP d&apos;une liste de répertoire da
 <context>
     <name>brivv::THelpViewer</name>
     <message>
-        <source>The help index &quot;%1&quot; cannot be read.</source>
-        <translation>L&apos;index de l&apos;aide «&#xa0;%1&#xa0;» ne peut pas être lu.</translation>
+        <source>The help index "%1" cannot be read.</source>
+        <translation>L'index de l'aide « %1 » ne peut pas être lu.</translation>
     </message>
     <message>
         <source>Brivv! Help</source>
@@ -1130,7 +1227,7 @@ Exemple&#xa0;: télécharger les fichiers ZIP d&apos;une liste de répertoire da
     </message>
     <message>
         <source>%1 Brivv looks for its help pages in share/brivv/help beside the folder of the program.</source>
-        <translation>%1 Brivv cherche ses pages d&apos;aide dans share/brivv/help à côté du dossier du programme.</translation>
+        <translation>%1 Brivv cherche ses pages d'aide dans share/brivv/help à côté du dossier du programme.</translation>
     </message>
     <message>
         <source>&amp;Back</source>
@@ -1150,7 +1247,7 @@ Exemple&#xa0;: télécharger les fichiers ZIP d&apos;une liste de répertoire da
     </message>
     <message>
         <source>&amp;Type a word or a part of one:</source>
-        <translation>&amp;Tapez un mot ou une partie de mot&#xa0;:</translation>
+        <translation>&amp;Tapez un mot ou une partie de mot :</translation>
     </message>
     <message>
         <source>&amp;Index</source>
@@ -1180,7 +1277,7 @@ Exemple&#xa0;: télécharger les fichiers ZIP d&apos;une liste de répertoire da
     </message>
     <message>
         <source>Go Back to the Previous URL</source>
-        <translation>Revenir à l&apos;adresse précédente</translation>
+        <translation>Revenir à l'adresse précédente</translation>
     </message>
     <message>
         <source>Fo&amp;ward</source>
@@ -1188,7 +1285,7 @@ Exemple&#xa0;: télécharger les fichiers ZIP d&apos;une liste de répertoire da
     </message>
     <message>
         <source>Go Foward to the Next URL</source>
-        <translation>Aller à l&apos;adresse suivante</translation>
+        <translation>Aller à l'adresse suivante</translation>
     </message>
     <message>
         <source>&amp;New</source>
@@ -1256,7 +1353,7 @@ Exemple&#xa0;: télécharger les fichiers ZIP d&apos;une liste de répertoire da
     </message>
     <message>
         <source>&amp;Location (URL):</source>
-        <translation>Ad&amp;resse (URL)&#xa0;:</translation>
+        <translation>Ad&amp;resse (URL) :</translation>
     </message>
     <message>
         <source>URL</source>
@@ -1264,7 +1361,7 @@ Exemple&#xa0;: télécharger les fichiers ZIP d&apos;une liste de répertoire da
     </message>
     <message>
         <source>Go! to URL</source>
-        <translation>Ouvrir l&apos;adresse</translation>
+        <translation>Ouvrir l'adresse</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1276,19 +1373,19 @@ Exemple&#xa0;: télécharger les fichiers ZIP d&apos;une liste de répertoire da
     </message>
     <message>
         <source>HTML Text Only:</source>
-        <translation>Texte HTML seul&#xa0;:</translation>
+        <translation>Texte HTML seul :</translation>
     </message>
     <message>
         <source>Save To Location:</source>
-        <translation>Dossier de destination&#xa0;:</translation>
+        <translation>Dossier de destination :</translation>
     </message>
     <message>
         <source>Links:</source>
-        <translation>Liens&#xa0;:</translation>
+        <translation>Liens :</translation>
     </message>
     <message>
         <source>Files:</source>
-        <translation>Fichiers&#xa0;:</translation>
+        <translation>Fichiers :</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -1491,12 +1588,12 @@ Exemple&#xa0;: télécharger les fichiers ZIP d&apos;une liste de répertoire da
         <translation>P&amp;ropriétés...</translation>
     </message>
     <message>
-        <source>The settings could not be saved:<byte value="xd"/>%1</source>
-        <translation>Les réglages n&apos;ont pas pu être enregistrés&#xa0;:<byte value="xd"/>%1</translation>
+        <source>The settings could not be saved:<byte value="xd" />%1</source>
+        <translation>Les réglages n'ont pas pu être enregistrés :<byte value="xd" />%1</translation>
     </message>
     <message>
-        <source>No web browser could be started to open &quot;%1&quot;.</source>
-        <translation>Aucun navigateur web n&apos;a pu être lancé pour ouvrir «&#xa0;%1&#xa0;».</translation>
+        <source>No web browser could be started to open "%1".</source>
+        <translation>Aucun navigateur web n'a pu être lancé pour ouvrir « %1 ».</translation>
     </message>
     <message>
         <source>Select Links</source>
@@ -1509,7 +1606,7 @@ Exemple&#xa0;: télécharger les fichiers ZIP d&apos;une liste de répertoire da
     <message>
         <source>Run Re&amp;port...</source>
         <comment>File menu</comment>
-        <translation>&amp;Rapport d&apos;exécution...</translation>
+        <translation>&amp;Rapport d'exécution...</translation>
     </message>
     <message>
         <source>1 file downloaded</source>
@@ -1532,8 +1629,8 @@ Exemple&#xa0;: télécharger les fichiers ZIP d&apos;une liste de répertoire da
         <translation>, %1 en échec</translation>
     </message>
     <message>
-        <source>The folder &quot;%1&quot; the files were saved to is not there any more.</source>
-        <translation>Le dossier «&#xa0;%1&#xa0;» où les fichiers ont été enregistrés n&apos;existe plus.</translation>
+        <source>The folder "%1" the files were saved to is not there any more.</source>
+        <translation>Le dossier « %1 » où les fichiers ont été enregistrés n'existe plus.</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -1567,11 +1664,11 @@ Exemple&#xa0;: télécharger les fichiers ZIP d&apos;une liste de répertoire da
     </message>
     <message>
         <source>&amp;File Type Extensions:</source>
-        <translation>Extensions de &amp;fichiers&#xa0;:</translation>
+        <translation>Extensions de &amp;fichiers :</translation>
     </message>
     <message>
         <source>&amp;Extension:</source>
-        <translation>&amp;Extension&#xa0;:</translation>
+        <translation>&amp;Extension :</translation>
     </message>
     <message>
         <source>&amp;New</source>
@@ -1599,7 +1696,7 @@ Exemple&#xa0;: télécharger les fichiers ZIP d&apos;une liste de répertoire da
     </message>
     <message>
         <source>Show Header &amp;Info</source>
-        <translation>Afficher les &amp;infos d&apos;en-tête</translation>
+        <translation>Afficher les &amp;infos d'en-tête</translation>
     </message>
     <message>
         <source>File/Link Boxes</source>
@@ -1607,7 +1704,7 @@ Exemple&#xa0;: télécharger les fichiers ZIP d&apos;une liste de répertoire da
     </message>
     <message>
         <source>Show Selected &amp;File Types Only</source>
-        <translation>N&apos;afficher que les types de &amp;fichiers cochés</translation>
+        <translation>N'afficher que les types de &amp;fichiers cochés</translation>
     </message>
     <message>
         <source>Show &amp;Linked Images</source>
@@ -1635,7 +1732,7 @@ Exemple&#xa0;: télécharger les fichiers ZIP d&apos;une liste de répertoire da
     </message>
     <message>
         <source>Play &amp;Sound When Done:</source>
-        <translation>Jouer un &amp;son à la fin&#xa0;:</translation>
+        <translation>Jouer un &amp;son à la fin :</translation>
     </message>
     <message>
         <source>Browse...</source>
@@ -1643,15 +1740,15 @@ Exemple&#xa0;: télécharger les fichiers ZIP d&apos;une liste de répertoire da
     </message>
     <message>
         <source>&amp;Downloads at once:</source>
-        <translation>&amp;Téléchargements simultanés&#xa0;:</translation>
+        <translation>&amp;Téléchargements simultanés :</translation>
     </message>
     <message>
-        <source>the system&apos;s certificates</source>
+        <source>the system's certificates</source>
         <translation>les certificats du système</translation>
     </message>
     <message>
         <source>&amp;Certificates (CA file):</source>
-        <translation>&amp;Certificats (fichier CA)&#xa0;:</translation>
+        <translation>&amp;Certificats (fichier CA) :</translation>
     </message>
     <message>
         <source>File Types</source>
@@ -1702,8 +1799,8 @@ Exemple&#xa0;: télécharger les fichiers ZIP d&apos;une liste de répertoire da
         <translation>Erreur</translation>
     </message>
     <message>
-        <source>The settings could not be saved:<byte value="xd"/>%1</source>
-        <translation>Les réglages n&apos;ont pas pu être enregistrés&#xa0;:<byte value="xd"/>%1</translation>
+        <source>The settings could not be saved:<byte value="xd" />%1</source>
+        <translation>Les réglages n'ont pas pu être enregistrés :<byte value="xd" />%1</translation>
     </message>
     <message>
         <source>&amp;Notify When Done While Minimized</source>
@@ -1715,7 +1812,7 @@ Exemple&#xa0;: télécharger les fichiers ZIP d&apos;une liste de répertoire da
     </message>
     <message>
         <source>Cookies &amp;file:</source>
-        <translation>&amp;Fichier de cookies&#xa0;:</translation>
+        <translation>&amp;Fichier de cookies :</translation>
     </message>
     <message>
         <source>no limit</source>
@@ -1723,7 +1820,7 @@ Exemple&#xa0;: télécharger les fichiers ZIP d&apos;une liste de répertoire da
     </message>
     <message>
         <source>&amp;Limit rate:</source>
-        <translation>&amp;Limiter le débit&#xa0;:</translation>
+        <translation>&amp;Limiter le débit :</translation>
     </message>
     <message>
         <source>bytes per second (such as 200k or 1.5M)</source>
@@ -1766,11 +1863,11 @@ Exemple&#xa0;: télécharger les fichiers ZIP d&apos;une liste de répertoire da
     </message>
     <message>
         <source>Run Report</source>
-        <translation>Rapport d&apos;exécution</translation>
+        <translation>Rapport d'exécution</translation>
     </message>
     <message>
         <source>Files: %1 done, %2 present, %3 not downloaded</source>
-        <translation>Fichiers&#xa0;: %1 terminés, %2 présents, %3 non téléchargés</translation>
+        <translation>Fichiers : %1 terminés, %2 présents, %3 non téléchargés</translation>
     </message>
     <message>
         <source>Outcome</source>
@@ -1809,7 +1906,7 @@ Exemple&#xa0;: télécharger les fichiers ZIP d&apos;une liste de répertoire da
     <name>brivv::TSaveToPanes</name>
     <message>
         <source>Progress:</source>
-        <translation>Progression&#xa0;:</translation>
+        <translation>Progression :</translation>
     </message>
     <message>
         <source>(Done)</source>
@@ -1856,20 +1953,20 @@ Exemple&#xa0;: télécharger les fichiers ZIP d&apos;une liste de répertoire da
         <translation>&amp;Propriétés...</translation>
     </message>
     <message>
-        <source>Unable to delete directory.<byte value="xd"/>No Directory Selected.</source>
-        <translation>Impossible de supprimer le dossier.<byte value="xd"/>Aucun dossier sélectionné.</translation>
+        <source>Unable to delete directory.<byte value="xd" />No Directory Selected.</source>
+        <translation>Impossible de supprimer le dossier.<byte value="xd" />Aucun dossier sélectionné.</translation>
     </message>
     <message>
-        <source>Unable to delete directory.<byte value="xd"/>&quot;%1&quot; holds your home directory.</source>
-        <translation>Impossible de supprimer le dossier.<byte value="xd"/>«&#xa0;%1&#xa0;» contient votre dossier personnel.</translation>
+        <source>Unable to delete directory.<byte value="xd" />"%1" holds your home directory.</source>
+        <translation>Impossible de supprimer le dossier.<byte value="xd" />« %1 » contient votre dossier personnel.</translation>
     </message>
     <message>
-        <source>Move the Directory &quot;%1&quot; to the Trash?</source>
-        <translation>Mettre le dossier «&#xa0;%1&#xa0;» à la corbeille&#xa0;?</translation>
+        <source>Move the Directory "%1" to the Trash?</source>
+        <translation>Mettre le dossier « %1 » à la corbeille ?</translation>
     </message>
     <message>
-        <source>Unable to delete directory &quot;%1&quot;</source>
-        <translation>Impossible de supprimer le dossier «&#xa0;%1&#xa0;»</translation>
+        <source>Unable to delete directory "%1"</source>
+        <translation>Impossible de supprimer le dossier « %1 »</translation>
     </message>
     <message>
         <source>No Files Selected.</source>
@@ -1878,55 +1975,55 @@ Exemple&#xa0;: télécharger les fichiers ZIP d&apos;une liste de répertoire da
     <message numerus="yes">
         <source>Move the Selected Files (%n) to the Trash?</source>
         <translation>
-            <numerusform>Mettre le fichier sélectionné (%n) à la corbeille&#xa0;?</numerusform>
-            <numerusform>Mettre les fichiers sélectionnés (%n) à la corbeille&#xa0;?</numerusform>
+            <numerusform>Mettre le fichier sélectionné (%n) à la corbeille ?</numerusform>
+            <numerusform>Mettre les fichiers sélectionnés (%n) à la corbeille ?</numerusform>
         </translation>
     </message>
     <message>
-        <source>Unable to move to the Trash:<byte value="xd"/>%1</source>
-        <translation>Impossible de mettre à la corbeille&#xa0;:<byte value="xd"/>%1</translation>
+        <source>Unable to move to the Trash:<byte value="xd" />%1</source>
+        <translation>Impossible de mettre à la corbeille :<byte value="xd" />%1</translation>
     </message>
     <message numerus="yes">
         <source>Move Selected Files (%n)?</source>
         <translation>
-            <numerusform>Déplacer le fichier sélectionné (%n)&#xa0;?</numerusform>
-            <numerusform>Déplacer les fichiers sélectionnés (%n)&#xa0;?</numerusform>
+            <numerusform>Déplacer le fichier sélectionné (%n) ?</numerusform>
+            <numerusform>Déplacer les fichiers sélectionnés (%n) ?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Copy Selected Files (%n)?</source>
         <translation>
-            <numerusform>Copier le fichier sélectionné (%n)&#xa0;?</numerusform>
-            <numerusform>Copier les fichiers sélectionnés (%n)&#xa0;?</numerusform>
+            <numerusform>Copier le fichier sélectionné (%n) ?</numerusform>
+            <numerusform>Copier les fichiers sélectionnés (%n) ?</numerusform>
         </translation>
     </message>
     <message>
-        <source>Select &quot;Move To&quot; Location</source>
-        <translation>Choisir la destination de «&#xa0;Déplacer vers&#xa0;»</translation>
+        <source>Select "Move To" Location</source>
+        <translation>Choisir la destination de « Déplacer vers »</translation>
     </message>
     <message>
-        <source>Select &quot;Copy To&quot; Location</source>
-        <translation>Choisir la destination de «&#xa0;Copier vers&#xa0;»</translation>
+        <source>Select "Copy To" Location</source>
+        <translation>Choisir la destination de « Copier vers »</translation>
     </message>
     <message>
-        <source>Can&apos;t Move to the Source Directory</source>
+        <source>Can't Move to the Source Directory</source>
         <translation>Impossible de déplacer vers le dossier source</translation>
     </message>
     <message>
-        <source>Can&apos;t Copy to the Source Directory</source>
+        <source>Can't Copy to the Source Directory</source>
         <translation>Impossible de copier vers le dossier source</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; exists in &quot;%2&quot;.<byte value="xd"/>Replace it?</source>
-        <translation>Le fichier «&#xa0;%1&#xa0;» existe dans «&#xa0;%2&#xa0;».<byte value="xd"/>Le remplacer&#xa0;?</translation>
+        <source>The file "%1" exists in "%2".<byte value="xd" />Replace it?</source>
+        <translation>Le fichier « %1 » existe dans « %2 ».<byte value="xd" />Le remplacer ?</translation>
     </message>
     <message>
-        <source>Unable to move:<byte value="xd"/>%1</source>
-        <translation>Impossible de déplacer&#xa0;:<byte value="xd"/>%1</translation>
+        <source>Unable to move:<byte value="xd" />%1</source>
+        <translation>Impossible de déplacer :<byte value="xd" />%1</translation>
     </message>
     <message>
-        <source>Unable to copy:<byte value="xd"/>%1</source>
-        <translation>Impossible de copier&#xa0;:<byte value="xd"/>%1</translation>
+        <source>Unable to copy:<byte value="xd" />%1</source>
+        <translation>Impossible de copier :<byte value="xd" />%1</translation>
     </message>
 </context>
 <context>
@@ -1937,11 +2034,11 @@ Exemple&#xa0;: télécharger les fichiers ZIP d&apos;une liste de répertoire da
     </message>
     <message>
         <source>Text to &amp;Find:</source>
-        <translation>&amp;Texte à rechercher&#xa0;:</translation>
+        <translation>&amp;Texte à rechercher :</translation>
     </message>
     <message>
         <source>Search:</source>
-        <translation>Rechercher dans&#xa0;:</translation>
+        <translation>Rechercher dans :</translation>
     </message>
     <message>
         <source>F&amp;ile List</source>
@@ -1957,7 +2054,7 @@ Exemple&#xa0;: télécharger les fichiers ZIP d&apos;une liste de répertoire da
     </message>
     <message>
         <source>Options:</source>
-        <translation>Options&#xa0;:</translation>
+        <translation>Options :</translation>
     </message>
     <message>
         <source>Unselect &amp;All Before Search</source>
@@ -1988,7 +2085,7 @@ Exemple&#xa0;: télécharger les fichiers ZIP d&apos;une liste de répertoire da
     </message>
     <message>
         <source>Unable to create Directory: %1</source>
-        <translation>Impossible de créer le dossier&#xa0;: %1</translation>
+        <translation>Impossible de créer le dossier : %1</translation>
     </message>
     <message>
         <source>Select Directory</source>
@@ -1996,15 +2093,15 @@ Exemple&#xa0;: télécharger les fichiers ZIP d&apos;une liste de répertoire da
     </message>
     <message>
         <source>&amp;Drive:</source>
-        <translation>&amp;Lecteur&#xa0;:</translation>
+        <translation>&amp;Lecteur :</translation>
     </message>
     <message>
         <source>D&amp;irectories:</source>
-        <translation>&amp;Dossiers&#xa0;:</translation>
+        <translation>&amp;Dossiers :</translation>
     </message>
     <message>
         <source>&amp;Files:</source>
-        <translation>&amp;Fichiers&#xa0;:</translation>
+        <translation>&amp;Fichiers :</translation>
     </message>
     <message>
         <source>&amp;New Directory</source>
@@ -2034,8 +2131,8 @@ Exemple&#xa0;: télécharger les fichiers ZIP d&apos;une liste de répertoire da
         <translation>Chargement de Brivv...</translation>
     </message>
     <message>
-        <source>Done!  Let&apos;s Go Brivv!</source>
-        <translation>Terminé&#xa0;!  C&apos;est parti avec Brivv!</translation>
+        <source>Done!  Let's Go Brivv!</source>
+        <translation>Terminé !  C'est parti avec Brivv!</translation>
     </message>
     <message>
         <source>Creating About Form...</source>
@@ -2076,54 +2173,54 @@ Exemple&#xa0;: télécharger les fichiers ZIP d&apos;une liste de répertoire da
     <name>brivv::setup::Installer</name>
     <message>
         <source>not a usable absolute path: %1</source>
-        <translation>pas un chemin absolu utilisable&#xa0;: %1</translation>
+        <translation>pas un chemin absolu utilisable : %1</translation>
     </message>
     <message>
         <source>%1 exists and is not a link; left as it is</source>
-        <translation>%1 existe et n&apos;est pas un lien&#xa0;; laissé tel quel</translation>
+        <translation>%1 existe et n'est pas un lien ; laissé tel quel</translation>
     </message>
     <message>
         <source>the installation archive holds an unsafe link: %1</source>
-        <translation>l&apos;archive d&apos;installation contient un lien dangereux&#xa0;: %1</translation>
+        <translation>l'archive d'installation contient un lien dangereux : %1</translation>
     </message>
     <message>
         <source>%1 exists and was not installed by this setup program; choose another destination or remove it</source>
-        <translation>%1 existe et n&apos;a pas été installé par ce programme d&apos;installation&#xa0;; choisissez une autre destination ou supprimez-le</translation>
+        <translation>%1 existe et n'a pas été installé par ce programme d'installation ; choisissez une autre destination ou supprimez-le</translation>
     </message>
     <message>
         <source>Brivv! needs shared libraries that this system lacks: %1.</source>
-        <translation>Brivv! a besoin de bibliothèques partagées qui manquent à ce système&#xa0;: %1.</translation>
+        <translation>Brivv! a besoin de bibliothèques partagées qui manquent à ce système : %1.</translation>
     </message>
     <message>
         <source>Install them with:
     sudo apt install %1
 then run the setup program again.</source>
-        <translation>Installez-les avec&#xa0;:
+        <translation>Installez-les avec :
     sudo apt install %1
-puis relancez le programme d&apos;installation.</translation>
+puis relancez le programme d'installation.</translation>
     </message>
     <message>
         <source>No package is known for %1.</source>
-        <translation>Aucun paquet n&apos;est connu pour %1.</translation>
+        <translation>Aucun paquet n'est connu pour %1.</translation>
     </message>
     <message>
-        <source>The group &quot;Libraries&quot; brings %1: include it on the components page.</source>
-        <translation>Le groupe «&#xa0;Bibliothèques&#xa0;» apporte %1&#xa0;: incluez-le sur la page des composants.</translation>
+        <source>The group "Libraries" brings %1: include it on the components page.</source>
+        <translation>Le groupe « Bibliothèques » apporte %1 : incluez-le sur la page des composants.</translation>
     </message>
     <message>
         <source>Nothing was installed.</source>
-        <translation>Rien n&apos;a été installé.</translation>
+        <translation>Rien n'a été installé.</translation>
     </message>
     <message>
         <source>no installation of Brivv! was found in %1</source>
-        <translation>aucune installation de Brivv! n&apos;a été trouvée dans %1</translation>
+        <translation>aucune installation de Brivv! n'a été trouvée dans %1</translation>
     </message>
 </context>
 <context>
     <name>brivv::setup::TForm1</name>
     <message>
         <source>Installation aborted by the user</source>
-        <translation>Installation interrompue par l&apos;utilisateur</translation>
+        <translation>Installation interrompue par l'utilisateur</translation>
     </message>
     <message>
         <source>Brivv! Install</source>
@@ -2170,7 +2267,7 @@ puis relancez le programme d&apos;installation.</translation>
     </message>
     <message>
         <source>This software has not been properly installed and will not work correctly if you try to use it.</source>
-        <translation>Ce logiciel n&apos;a pas été correctement installé et ne fonctionnera pas comme il faut si vous essayez de l&apos;utiliser.</translation>
+        <translation>Ce logiciel n'a pas été correctement installé et ne fonctionnera pas comme il faut si vous essayez de l'utiliser.</translation>
     </message>
     <message>
         <source>&lt; Previous</source>
@@ -2194,11 +2291,11 @@ puis relancez le programme d&apos;installation.</translation>
     </message>
     <message>
         <source>It is strongly recommended that you exit all Windows programs before running this setup. If you need to close any programs, click Cancel to quit the setup and then close the programs.</source>
-        <translation>Il est vivement recommandé de quitter tous les programmes en cours avant de lancer cette installation. Si vous devez fermer des programmes, cliquez sur Annuler pour quitter l&apos;installation, puis fermez les programmes.</translation>
+        <translation>Il est vivement recommandé de quitter tous les programmes en cours avant de lancer cette installation. Si vous devez fermer des programmes, cliquez sur Annuler pour quitter l'installation, puis fermez les programmes.</translation>
     </message>
     <message>
         <source>Click Next to continue with the installation.</source>
-        <translation>Cliquez sur Suivant pour poursuivre l&apos;installation.</translation>
+        <translation>Cliquez sur Suivant pour poursuivre l'installation.</translation>
     </message>
     <message>
         <source>Select components to install</source>
@@ -2226,7 +2323,7 @@ puis relancez le programme d&apos;installation.</translation>
     </message>
     <message>
         <source>The program, the terminal program, the help pages and the uninstaller. Always installed.</source>
-        <translation>Le programme, le programme en terminal, les pages d&apos;aide et le programme de désinstallation. Toujours installé.</translation>
+        <translation>Le programme, le programme en terminal, les pages d'aide et le programme de désinstallation. Toujours installé.</translation>
     </message>
     <message>
         <source>Libraries</source>
@@ -2242,7 +2339,7 @@ puis relancez le programme d&apos;installation.</translation>
     </message>
     <message>
         <source>Copying installation files</source>
-        <translation>Copie des fichiers d&apos;installation</translation>
+        <translation>Copie des fichiers d'installation</translation>
     </message>
     <message>
         <source>Processing</source>
@@ -2261,12 +2358,12 @@ puis relancez le programme d&apos;installation.</translation>
         <translation>Terminer</translation>
     </message>
     <message>
-        <source>The shared libraries of the HTTP component (libcurl, libsodium and what they need) that this system lacks, installed in the destination&apos;s lib folder: %1 of %2.</source>
-        <translation>Les bibliothèques partagées du composant HTTP (libcurl, libsodium et ce dont elles ont besoin) qui manquent à ce système, installées dans le dossier lib de la destination&#xa0;: %1 sur %2.</translation>
+        <source>The shared libraries of the HTTP component (libcurl, libsodium and what they need) that this system lacks, installed in the destination's lib folder: %1 of %2.</source>
+        <translation>Les bibliothèques partagées du composant HTTP (libcurl, libsodium et ce dont elles ont besoin) qui manquent à ce système, installées dans le dossier lib de la destination : %1 sur %2.</translation>
     </message>
     <message>
         <source>Space required: %1    Space available: %2</source>
-        <translation>Espace requis&#xa0;: %1    Espace disponible&#xa0;: %2</translation>
+        <translation>Espace requis : %1    Espace disponible : %2</translation>
     </message>
     <message>
         <source>Installed in %1.</source>

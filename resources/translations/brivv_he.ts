@@ -143,6 +143,77 @@
     </message>
 </context>
 <context>
+    <name>RunReport</name>
+    <message>
+        <source>"%1" is missing</source>
+        <translation>"%1" חסר</translation>
+    </message>
+    <message>
+        <source>"%1" is not a string</source>
+        <translation>"%1" אינו מחרוזת</translation>
+    </message>
+    <message>
+        <source>"%1" is not a whole number from %2 to %3</source>
+        <translation>"%1" אינו מספר שלם בין %2 ל-%3</translation>
+    </message>
+    <message>
+        <source>"outcome" "%1" is not one of the outcomes</source>
+        <translation>"outcome" "%1" אינו אחת מהתוצאות</translation>
+    </message>
+    <message>
+        <source>not a JSON document (%1)</source>
+        <translation>אינו מסמך JSON (%1)</translation>
+    </message>
+    <message>
+        <source>not a report: the document is not an object</source>
+        <translation>אינו דוח: המסמך אינו אובייקט</translation>
+    </message>
+    <message>
+        <source>a report of version %1; this program reads %2</source>
+        <translation>דוח בגרסה %1; תוכנה זו קוראת גרסה %2</translation>
+    </message>
+    <message>
+        <source>"command" "%1" is neither get nor follow</source>
+        <translation>"command" "%1" אינו get ואינו follow</translation>
+    </message>
+    <message>
+        <source>"%1" is not a list</source>
+        <translation>"%1" אינו רשימה</translation>
+    </message>
+    <message>
+        <source>"options" holds something that is not a string</source>
+        <translation>"options" מכיל משהו שאינו מחרוזת</translation>
+    </message>
+    <message>
+        <source>"save_to" is not an absolute path</source>
+        <translation>"save_to" אינו נתיב מוחלט</translation>
+    </message>
+    <message>
+        <source>"cancelled" is not true or false</source>
+        <translation>"cancelled" אינו true ואינו false</translation>
+    </message>
+    <message>
+        <source>page %1: </source>
+        <translation>דף %1: </translation>
+    </message>
+    <message>
+        <source>not an object</source>
+        <translation>אינו אובייקט</translation>
+    </message>
+    <message>
+        <source>entry %1: </source>
+        <translation>רשומה %1: </translation>
+    </message>
+    <message>
+        <source>"%1" is not an http, https or ftp address</source>
+        <translation>"%1" אינו כתובת http, https או ftp</translation>
+    </message>
+    <message>
+        <source>the local path "%1" is not a file in the save-to folder "%2"</source>
+        <translation>הנתיב המקומי "%1" אינו קובץ בתיקיית השמירה "%2"</translation>
+    </message>
+</context>
+<context>
     <name>TAtomicFile</name>
     <message>
         <source>%1 "%2": %3</source>
@@ -316,7 +387,10 @@
     </message>
     <message numerus="yes">
         <source>Waiting %n s (server busy)...</source>
-        <translation><numerusform>ממתין %n שנ׳ (השרת עמוס)...</numerusform><numerusform>ממתין %n שנ׳ (השרת עמוס)...</numerusform></translation>
+        <translation>
+            <numerusform>ממתין %n שנ׳ (השרת עמוס)...</numerusform>
+            <numerusform>ממתין %n שנ׳ (השרת עמוס)...</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -925,7 +999,10 @@ PATH יורד מתיקייה ברמה העליונה, עם "/" בין החלקי
     </message>
     <message numerus="yes">
         <source>%n file(s) not downloaded:</source>
-        <translation><numerusform>%n קובץ לא הורד:</numerusform><numerusform>%n קבצים לא הורדו:</numerusform></translation>
+        <translation>
+            <numerusform>%n קובץ לא הורד:</numerusform>
+            <numerusform>%n קבצים לא הורדו:</numerusform>
+        </translation>
     </message>
     <message>
         <source>the cookies cannot be saved as "%1": it is a folder</source>
@@ -934,6 +1011,26 @@ PATH יורד מתיקייה ברמה העליונה, עם "/" בין החלקי
     <message>
         <source>the cookies cannot be saved as "%1": its folder does not exist</source>
         <translation>לא ניתן לשמור את העוגיות בשם "%1": התיקייה שלו אינה קיימת</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>אין קובץ כזה</translation>
+    </message>
+    <message>
+        <source>not a report brivv-cli can retry</source>
+        <translation>אינו דוח ש-brivv-cli יכול לנסות שוב</translation>
+    </message>
+    <message>
+        <source>its options hold more than the options of a run</source>
+        <translation>האפשרויות שלו מכילות יותר מהאפשרויות של הרצה</translation>
+    </message>
+    <message>
+        <source>the report could not be written</source>
+        <translation>לא ניתן היה לכתוב את הדוח</translation>
+    </message>
+    <message>
+        <source>nothing to retry: every file of the report is done or present</source>
+        <translation>אין מה לנסות שוב: כל קובץ בדוח הושלם או כבר קיים</translation>
     </message>
 </context>
 <context>

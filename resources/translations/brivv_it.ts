@@ -1,4 +1,4 @@
-<?xml version="1.0" encoding="utf-8"?>
+<?xml version='1.0' encoding='utf-8'?>
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT" sourcelanguage="en">
 <context>
@@ -67,7 +67,7 @@
     </message>
     <message>
         <source>a number without digits in its exponent</source>
-        <translation>un numero senza cifre nell&apos;esponente</translation>
+        <translation>un numero senza cifre nell'esponente</translation>
     </message>
     <message>
         <source>a number too long</source>
@@ -138,14 +138,85 @@
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <extracomment>&quot;LTR&quot; for a language written left to right, &quot;RTL&quot; for one written right to left (Hebrew).</extracomment>
+        <extracomment>"LTR" for a language written left to right, "RTL" for one written right to left (Hebrew).</extracomment>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>RunReport</name>
+    <message>
+        <source>"%1" is missing</source>
+        <translation>manca «%1»</translation>
+    </message>
+    <message>
+        <source>"%1" is not a string</source>
+        <translation>«%1» non è una stringa</translation>
+    </message>
+    <message>
+        <source>"%1" is not a whole number from %2 to %3</source>
+        <translation>«%1» non è un numero intero da %2 a %3</translation>
+    </message>
+    <message>
+        <source>"outcome" "%1" is not one of the outcomes</source>
+        <translation>«outcome» «%1» non è nessuno degli esiti</translation>
+    </message>
+    <message>
+        <source>not a JSON document (%1)</source>
+        <translation>non è un documento JSON (%1)</translation>
+    </message>
+    <message>
+        <source>not a report: the document is not an object</source>
+        <translation>non è un rapporto: il documento non è un oggetto</translation>
+    </message>
+    <message>
+        <source>a report of version %1; this program reads %2</source>
+        <translation>un rapporto della versione %1; questo programma legge la %2</translation>
+    </message>
+    <message>
+        <source>"command" "%1" is neither get nor follow</source>
+        <translation>«command» «%1» non è né get né follow</translation>
+    </message>
+    <message>
+        <source>"%1" is not a list</source>
+        <translation>«%1» non è un elenco</translation>
+    </message>
+    <message>
+        <source>"options" holds something that is not a string</source>
+        <translation>«options» contiene qualcosa che non è una stringa</translation>
+    </message>
+    <message>
+        <source>"save_to" is not an absolute path</source>
+        <translation>«save_to» non è un percorso assoluto</translation>
+    </message>
+    <message>
+        <source>"cancelled" is not true or false</source>
+        <translation>«cancelled» non è né true né false</translation>
+    </message>
+    <message>
+        <source>page %1: </source>
+        <translation>pagina %1: </translation>
+    </message>
+    <message>
+        <source>not an object</source>
+        <translation>non è un oggetto</translation>
+    </message>
+    <message>
+        <source>entry %1: </source>
+        <translation>voce %1: </translation>
+    </message>
+    <message>
+        <source>"%1" is not an http, https or ftp address</source>
+        <translation>«%1» non è un indirizzo http, https o ftp</translation>
+    </message>
+    <message>
+        <source>the local path "%1" is not a file in the save-to folder "%2"</source>
+        <translation>il percorso locale «%1» non è un file nella cartella di destinazione «%2»</translation>
     </message>
 </context>
 <context>
     <name>TAtomicFile</name>
     <message>
-        <source>%1 &quot;%2&quot;: %3</source>
+        <source>%1 "%2": %3</source>
         <translation>%1 «%2»: %3</translation>
     </message>
     <message>
@@ -153,7 +224,7 @@
         <translation>impossibile creare una cartella con nome vuoto</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; exists and is not a directory</source>
+        <source>"%1" exists and is not a directory</source>
         <translation>«%1» esiste e non è una cartella</translation>
     </message>
     <message>
@@ -169,11 +240,11 @@
         <translation>impossibile esaminare</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a regular file</source>
+        <source>"%1" is not a regular file</source>
         <translation>«%1» non è un file regolare</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is larger than %2 MiB</source>
+        <source>"%1" is larger than %2 MiB</source>
         <translation>«%1» supera %2 MiB</translation>
     </message>
     <message>
@@ -205,23 +276,23 @@
         <translation>impossibile aprire la cartella</translation>
     </message>
     <message>
-        <source>another program has kept &quot;%1&quot; locked for %2 seconds</source>
+        <source>another program has kept "%1" locked for %2 seconds</source>
         <translation>un altro programma tiene bloccato «%1» da %2 secondi</translation>
     </message>
 </context>
 <context>
     <name>TBookmarkFile</name>
     <message>
-        <source>Invalid level (%1) for item &quot;%2&quot;</source>
+        <source>Invalid level (%1) for item "%2"</source>
         <translation>Livello non valido (%1) per la voce «%2»</translation>
     </message>
     <message>
-        <source>The bookmark file could not be read; it is left as it is:<byte value="xd"/>%1</source>
-        <translation>Non è stato possibile leggere il file dei segnalibri; viene lasciato com&apos;è:<byte value="xd"/>%1</translation>
+        <source>The bookmark file could not be read; it is left as it is:<byte value="xd" />%1</source>
+        <translation>Non è stato possibile leggere il file dei segnalibri; viene lasciato com'è:<byte value="xd" />%1</translation>
     </message>
     <message>
-        <source>The bookmark file &quot;%1&quot; could not be read at start and was left as it is; this run&apos;s bookmark changes are not saved.</source>
-        <translation>Non è stato possibile leggere il file dei segnalibri «%1» all&apos;avvio ed è stato lasciato com&apos;è; le modifiche ai segnalibri di questa sessione non vengono salvate.</translation>
+        <source>The bookmark file "%1" could not be read at start and was left as it is; this run's bookmark changes are not saved.</source>
+        <translation>Non è stato possibile leggere il file dei segnalibri «%1» all'avvio ed è stato lasciato com'è; le modifiche ai segnalibri di questa sessione non vengono salvate.</translation>
     </message>
 </context>
 <context>
@@ -259,8 +330,8 @@
         <translation>Annullato.</translation>
     </message>
     <message>
-        <source>The following Error has occured:<byte value="xd"/><byte value="xd"/>&quot;%1&quot;<byte value="xd"/><byte value="xd"/>File(s) may be missing or damaged.<byte value="xd"/>Correct problem and press &quot;Selected&quot; to Resume.</source>
-        <translation>Si è verificato il seguente errore:<byte value="xd"/><byte value="xd"/>«%1»<byte value="xd"/><byte value="xd"/>Alcuni file potrebbero mancare o essere danneggiati.<byte value="xd"/>Correggere il problema e premere «Selezione» per riprendere.</translation>
+        <source>The following Error has occured:<byte value="xd" /><byte value="xd" />"%1"<byte value="xd" /><byte value="xd" />File(s) may be missing or damaged.<byte value="xd" />Correct problem and press "Selected" to Resume.</source>
+        <translation>Si è verificato il seguente errore:<byte value="xd" /><byte value="xd" />«%1»<byte value="xd" /><byte value="xd" />Alcuni file potrebbero mancare o essere danneggiati.<byte value="xd" />Correggere il problema e premere «Selezione» per riprendere.</translation>
     </message>
     <message>
         <source>Clear History?</source>
@@ -279,7 +350,7 @@
         <translation>%1 (ripreso da %2)</translation>
     </message>
     <message>
-        <source>Remove Partial File: &quot;%1&quot;?</source>
+        <source>Remove Partial File: "%1"?</source>
         <translation>Rimuovere il file parziale «%1»?</translation>
     </message>
     <message>
@@ -296,7 +367,7 @@
     </message>
     <message>
         <source>Receiving Header...</source>
-        <translation>Ricezione dell&apos;intestazione...</translation>
+        <translation>Ricezione dell'intestazione...</translation>
     </message>
     <message>
         <source>Receiving Data...</source>
@@ -316,7 +387,10 @@
     </message>
     <message numerus="yes">
         <source>Waiting %n s (server busy)...</source>
-        <translation><numerusform>Attesa di %n s (server occupato)...</numerusform><numerusform>Attesa di %n s (server occupato)...</numerusform></translation>
+        <translation>
+            <numerusform>Attesa di %n s (server occupato)...</numerusform>
+            <numerusform>Attesa di %n s (server occupato)...</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -338,7 +412,7 @@
         <translation>impostazioni non salvate, il file esistente viene mantenuto: %1</translation>
     </message>
     <message>
-        <source>settings not saved, the existing file is kept: &quot;%1&quot; was changed by another program and is no settings file (line %2)</source>
+        <source>settings not saved, the existing file is kept: "%1" was changed by another program and is no settings file (line %2)</source>
         <translation>impostazioni non salvate, il file esistente viene mantenuto: «%1» è stato modificato da un altro programma e non è un file di impostazioni (riga %2)</translation>
     </message>
     <message>
@@ -372,11 +446,11 @@
         <translation>Non è stato indicato alcun file di output.</translation>
     </message>
     <message>
-        <source>Cannot create &quot;%1&quot;: %2</source>
+        <source>Cannot create "%1": %2</source>
         <translation>Impossibile creare «%1»: %2</translation>
     </message>
     <message>
-        <source>Cannot continue &quot;%1&quot;: %2</source>
+        <source>Cannot continue "%1": %2</source>
         <translation>Impossibile proseguire «%1»: %2</translation>
     </message>
     <message>
@@ -392,7 +466,7 @@
         <translation>Impossibile scrivere il file di output: %1</translation>
     </message>
     <message>
-        <source>Cannot write &quot;%1&quot;: %2</source>
+        <source>Cannot write "%1": %2</source>
         <translation>Impossibile scrivere «%1»: %2</translation>
     </message>
 </context>
@@ -410,7 +484,7 @@
 <context>
     <name>TPasswordProtect</name>
     <message>
-        <source>%1 &quot;%2&quot;: %3</source>
+        <source>%1 "%2": %3</source>
         <translation>%1 «%2»: %3</translation>
     </message>
     <message>
@@ -422,23 +496,23 @@
         <translation>impossibile esaminare la chiave delle password</translation>
     </message>
     <message>
-        <source>the password key &quot;%1&quot; is not a regular file</source>
+        <source>the password key "%1" is not a regular file</source>
         <translation>la chiave delle password «%1» non è un file regolare</translation>
     </message>
     <message>
-        <source>the password key &quot;%1&quot; belongs to another user</source>
+        <source>the password key "%1" belongs to another user</source>
         <translation>la chiave delle password «%1» appartiene a un altro utente</translation>
     </message>
     <message>
-        <source>the password key &quot;%1&quot; is open to other users (mode %2, must be 0600)</source>
+        <source>the password key "%1" is open to other users (mode %2, must be 0600)</source>
         <translation>la chiave delle password «%1» è accessibile ad altri utenti (modo %2, deve essere 0600)</translation>
     </message>
     <message>
-        <source>the password key &quot;%1&quot; has the wrong size</source>
+        <source>the password key "%1" has the wrong size</source>
         <translation>la chiave delle password «%1» ha una dimensione errata</translation>
     </message>
     <message>
-        <source>cannot read the password key &quot;%1&quot;</source>
+        <source>cannot read the password key "%1"</source>
         <translation>impossibile leggere la chiave delle password «%1»</translation>
     </message>
     <message>
@@ -454,11 +528,11 @@
         <translation>impossibile inizializzare la libreria di cifratura</translation>
     </message>
     <message>
-        <source>there is no password key &quot;%1&quot;</source>
+        <source>there is no password key "%1"</source>
         <translation>non esiste alcuna chiave delle password «%1»</translation>
     </message>
     <message>
-        <source>the password key &quot;%1&quot; vanished</source>
+        <source>the password key "%1" vanished</source>
         <translation>la chiave delle password «%1» è scomparsa</translation>
     </message>
     <message>
@@ -475,8 +549,8 @@
     <message numerus="yes">
         <source>The newest installation of Brivv! in %1 was undone. %n more installation(s) there remain and keep Brivv! installed; uninstall again to remove them.</source>
         <translation>
-            <numerusform>L&apos;installazione più recente di Brivv! in %1 è stata annullata. Vi resta %n altra installazione, che mantiene installato Brivv!; disinstallare di nuovo per rimuoverla.</numerusform>
-            <numerusform>L&apos;installazione più recente di Brivv! in %1 è stata annullata. Vi restano %n altre installazioni, che mantengono installato Brivv!; disinstallare di nuovo per rimuoverle.</numerusform>
+            <numerusform>L'installazione più recente di Brivv! in %1 è stata annullata. Vi resta %n altra installazione, che mantiene installato Brivv!; disinstallare di nuovo per rimuoverla.</numerusform>
+            <numerusform>L'installazione più recente di Brivv! in %1 è stata annullata. Vi restano %n altre installazioni, che mantengono installato Brivv!; disinstallare di nuovo per rimuoverle.</numerusform>
         </translation>
     </message>
     <message>
@@ -486,8 +560,8 @@
     <message numerus="yes">
         <source>Brivv! was installed %n times in %1. Undo the newest installation?</source>
         <translation>
-            <numerusform>Brivv! è stato installato %n volta in %1. Annullare l&apos;installazione più recente?</numerusform>
-            <numerusform>Brivv! è stato installato %n volte in %1. Annullare l&apos;installazione più recente?</numerusform>
+            <numerusform>Brivv! è stato installato %n volta in %1. Annullare l'installazione più recente?</numerusform>
+            <numerusform>Brivv! è stato installato %n volte in %1. Annullare l'installazione più recente?</numerusform>
         </translation>
     </message>
     <message>
@@ -502,7 +576,7 @@
         <translation>impossibile leggere il file dei segnalibri: %1</translation>
     </message>
     <message>
-        <source>there is no bookmark file &quot;%1&quot;</source>
+        <source>there is no bookmark file "%1"</source>
         <translation>non esiste alcun file dei segnalibri «%1»</translation>
     </message>
     <message>
@@ -510,7 +584,7 @@
         <translation>%1: %2; sono state lette solo le righe precedenti</translation>
     </message>
     <message>
-        <source>no bookmark or folder at &quot;%1&quot;</source>
+        <source>no bookmark or folder at "%1"</source>
         <translation>nessun segnalibro o cartella in «%1»</translation>
     </message>
     <message>
@@ -518,20 +592,20 @@
         <translation> e altri %1</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; names %2 bookmarks or folders: %3; give one of these paths</source>
+        <source>"%1" names %2 bookmarks or folders: %3; give one of these paths</source>
         <translation>«%1» indica %2 segnalibri o cartelle: %3; indicare uno di questi percorsi</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is a folder, not a bookmark</source>
+        <source>"%1" is a folder, not a bookmark</source>
         <translation>«%1» è una cartella, non un segnalibro</translation>
     </message>
     <message>
-        <source>the bookmark &quot;%1&quot; has no address</source>
+        <source>the bookmark "%1" has no address</source>
         <translation>il segnalibro «%1» non ha un indirizzo</translation>
     </message>
     <message>
         <source>option %1 needs a value</source>
-        <translation>l&apos;opzione %1 richiede un valore</translation>
+        <translation>l'opzione %1 richiede un valore</translation>
     </message>
     <message>
         <source>--get takes new or all</source>
@@ -579,7 +653,7 @@
     </message>
     <message>
         <source>the ADDRESS is missing</source>
-        <translation>manca l&apos;INDIRIZZO</translation>
+        <translation>manca l'INDIRIZZO</translation>
     </message>
     <message>
         <source>only one ADDRESS is taken</source>
@@ -603,7 +677,7 @@
     </message>
     <message>
         <source>the stored login was refused; trying the one of --user</source>
-        <translation>l&apos;accesso salvato è stato rifiutato; si prova quello di --user</translation>
+        <translation>l'accesso salvato è stato rifiutato; si prova quello di --user</translation>
     </message>
     <message>
         <source>page %1: %2</source>
@@ -614,7 +688,7 @@
         <translation>non tentato: i download si sono fermati prima</translation>
     </message>
     <message>
-        <source>Try &apos;brivv-cli --help&apos; for more information.</source>
+        <source>Try 'brivv-cli --help' for more information.</source>
         <translation>Usare «brivv-cli --help» per ulteriori informazioni.</translation>
     </message>
     <message>
@@ -622,7 +696,7 @@
         <translation>%1 (si usano i valori predefiniti)</translation>
     </message>
     <message>
-        <source>the save-to directory &quot;%1&quot; does not exist</source>
+        <source>the save-to directory "%1" does not exist</source>
         <translation>la cartella di destinazione «%1» non esiste</translation>
     </message>
     <message>
@@ -636,7 +710,7 @@
     <message>
         <source>Login for host %1, realm %2
 Username: </source>
-        <translation>Accesso per l&apos;host %1, realm %2
+        <translation>Accesso per l'host %1, realm %2
 Nome utente: </translation>
     </message>
     <message>
@@ -651,7 +725,7 @@ Nome utente: </translation>
         <source>Usage: brivv-cli COMMAND [options] ADDRESS
        brivv-cli retry [options] FILE
        brivv-cli bookmarks [--format json]
-Lists a web page&apos;s links and files, downloads its files, or follows its links.
+Lists a web page's links and files, downloads its files, or follows its links.
 
 Commands:
   list     retrieve the page; print its file list, then its link list
@@ -664,7 +738,7 @@ Commands:
            present, with the options of its run, into its save-to directory; then write
            their new outcomes into FILE (takes only --user, --password-file,
            --config-dir and -q)
-  bookmarks  print the bookmarks of Brivv&apos;s window ($XDG_DATA_HOME/brivv/Bookmark.txt)
+  bookmarks  print the bookmarks of Brivv's window ($XDG_DATA_HOME/brivv/Bookmark.txt)
   --help, --version
 
 Options (for this run only; nothing given here is saved):
@@ -672,13 +746,13 @@ Options (for this run only; nothing given here is saved):
                            else your download directory)
       --all                get: download all files of checked types, also present ones;
                            an existing file is kept and the new one gets a numbered name
-                           (&quot;a-0001.zip&quot;) unless --overwrite is given
+                           ("a-0001.zip") unless --overwrite is given
       --select TEXT        get: download only the files whose name, address or description
                            contains TEXT (letter case ignored); follow: follow only the
                            links that match
       --get new|all        follow: afterwards download the gathered files (new or all)
-      --types LIST         the file types, comma-separated; a leading &quot;-&quot; lists a type
-                           unchecked: ZIP,JPG,-GIF (default: Brivv&apos;s file types)
+      --types LIST         the file types, comma-separated; a leading "-" lists a type
+                           unchecked: ZIP,JPG,-GIF (default: Brivv's file types)
       --overwrite          a download may replace a local file of the same name
       --accumulate         keep the lists when a new page of the same site is shown
       --show-tags          the page text shows the tags too
@@ -686,37 +760,37 @@ Options (for this run only; nothing given here is saved):
       --selected-types-only  files of unchecked types are left out of the file list
       --user NAME          answer a login question with this user name; the password comes
                            from --password-file FILE, else $BRIVV_PASSWORD, else a prompt;
-                           these answer only logins asked by ADDRESS&apos;s scheme, host and port
+                           these answer only logins asked by ADDRESS's scheme, host and port
       --password-file FILE the file whose first line is the password
       --on-timeout retry|skip|abort   the answer when a server stops answering (default skip)
       --timeout SECONDS    seconds without an answer before --on-timeout applies
                            (default 20)
       --parallel N         download up to N files, or fetch up to N pages of follow, at
-                           once, 1 to 64 (default: the &quot;Downloads at once&quot; setting, 1
+                           once, 1 to 64 (default: the "Downloads at once" setting, 1
                            unless changed); to a server that speaks HTTP/2 they go as
                            streams of one connection, to any other over at most 8
-      --ca-certificate FILE  trust the certificates of FILE (PEM) instead of the system&apos;s
-                           (default: the &quot;CACertificateFile&quot; setting, else $SSL_CERT_FILE)
-      --ca-directory DIR   trust the hashed certificates of DIR instead of the system&apos;s
+      --ca-certificate FILE  trust the certificates of FILE (PEM) instead of the system's
+                           (default: the "CACertificateFile" setting, else $SSL_CERT_FILE)
+      --ca-directory DIR   trust the hashed certificates of DIR instead of the system's
                            (default: the setting, else $SSL_CERT_DIR)
       --insecure           accept any certificate for this run (a warning says so)
       --wait SECONDS       pause between two requests to one host, 0 to 600 (default 0)
-      --cookies FILE       send the cookies of FILE, a Netscape cookies.txt as browsers&apos;
+      --cookies FILE       send the cookies of FILE, a Netscape cookies.txt as browsers'
                            export add-ons write it, where they belong (default: the
-                           &quot;Cookies file&quot; setting, none unless set); a line that is not a
+                           "Cookies file" setting, none unless set); a line that is not a
                            cookie is skipped with a warning naming its number. Cookies the
                            servers set are kept for the run
       --save-cookies FILE  at the end, write every cookie of the run to FILE (the same
                            format, mode 0600, replacing FILE whole); also without --cookies
       --limit-rate RATE    receive at most RATE bytes per second, all downloads together:
                            500, 200k (k = 1024), 1.5M (M = 1024 k); 0 for no limit
-                           (default: the &quot;Limit rate&quot; setting, none unless set)
+                           (default: the "Limit rate" setting, none unless set)
       --config-dir DIR     the settings directory (default $XDG_CONFIG_HOME/brivv)
       --format tsv|json    the list format (default tsv); bookmarks: json or the
                            indented list (tsv)
       --keep-partial       a download that fails, is cancelled (Ctrl+C) or is skipped after
                            a time-out keeps what arrived as NAME.part, to be continued by a
-                           later get (default: a failed one&apos;s is removed; for Ctrl+C and
+                           later get (default: a failed one's is removed; for Ctrl+C and
                            skips you are asked on a terminal, without one it is removed)
       --no-resume          get: a file whose NAME.part an earlier run kept is downloaded
                            from its first byte again, replacing NAME.part (default: only
@@ -741,27 +815,27 @@ then).
 Credentials entered for a login are kept, encrypted, for the next run.
 
 Bookmarks: bookmarks prints one line per node, indented by two blanks per level: a folder
-as its name and &quot;/&quot;, a bookmark as #N (its place in its folder), a TAB and its address,
-escaped as above. --format json gives {&quot;bookmarks&quot;: [...]} with folders as {&quot;type&quot;: &quot;folder&quot;,
-&quot;name&quot;: ..., &quot;children&quot;: [...]} and bookmarks as {&quot;type&quot;: &quot;bookmark&quot;, &quot;address&quot;: ...}; a byte
+as its name and "/", a bookmark as #N (its place in its folder), a TAB and its address,
+escaped as above. --format json gives {"bookmarks": [...]} with folders as {"type": "folder",
+"name": ..., "children": [...]} and bookmarks as {"type": "bookmark", "address": ...}; a byte
 that is not part of valid UTF-8 stands for the character of its value (Latin-1: the byte
 0xE9 becomes U+00E9), so the output is always valid UTF-8.
-@PATH stands for a bookmark&apos;s address wherever ADDRESS is asked for:
+@PATH stands for a bookmark's address wherever ADDRESS is asked for:
   brivv-cli list @Bookmarks/News/#2
   brivv-cli get @Bookmarks/News/http://example.org/today.html
-PATH runs from a top-level folder down, &quot;/&quot; between the parts; a part is a folder&apos;s name, a
-bookmark&apos;s address, or #N, the Nth node of that level (#N is always a place, never a name).
-Names are compared byte for byte and may hold &quot;/&quot;: a path that fits more than one node is
+PATH runs from a top-level folder down, "/" between the parts; a part is a folder's name, a
+bookmark's address, or #N, the Nth node of that level (#N is always a place, never a name).
+Names are compared byte for byte and may hold "/": a path that fits more than one node is
 refused, with the #N path of each. A bad line in the file is reported on standard error and
 the nodes before it are used. brivv-cli never writes the bookmark file.
 
-Report: a JSON object {&quot;version&quot;: 1, &quot;command&quot;: &quot;get&quot; or &quot;follow&quot;, &quot;options&quot;: [the
-options of the run as given], &quot;save_to&quot;: the absolute save-to directory, &quot;cancelled&quot;: true
-or false, &quot;pages&quot;: [{&quot;address&quot;, &quot;outcome&quot;, &quot;reason&quot;, &quot;status&quot;}], &quot;entries&quot;: [{&quot;name&quot;,
-&quot;address&quot;, &quot;local_path&quot;, &quot;bytes&quot;, &quot;outcome&quot;, &quot;reason&quot;, &quot;status&quot;}], &quot;totals&quot;: {&quot;entries&quot;,
-&quot;done&quot;, &quot;present&quot;, &quot;failed&quot;, &quot;skipped&quot;, &quot;cancelled&quot;, &quot;not tried&quot;, &quot;bytes&quot;}}. &quot;status&quot; is
-the HTTP status of the last reply (0: none came); &quot;bytes&quot; is the size of a file done, or
-what had arrived. A later version of Brivv that changes the format changes &quot;version&quot;.
+Report: a JSON object {"version": 1, "command": "get" or "follow", "options": [the
+options of the run as given], "save_to": the absolute save-to directory, "cancelled": true
+or false, "pages": [{"address", "outcome", "reason", "status"}], "entries": [{"name",
+"address", "local_path", "bytes", "outcome", "reason", "status"}], "totals": {"entries",
+"done", "present", "failed", "skipped", "cancelled", "not tried", "bytes"}}. "status" is
+the HTTP status of the last reply (0: none came); "bytes" is the size of a file done, or
+what had arrived. A later version of Brivv that changes the format changes "version".
 
 Exit status: 0 done; 1 done, but the cookies could not be saved (--save-cookies); 2 wrong
 usage; 3 the page, or a followed page, could not be retrieved, timed out, was redirected at
@@ -797,7 +871,7 @@ Comandi:
   --help, --version
 
 Opzioni (solo per questa esecuzione; nulla di quanto indicato qui viene salvato):
-  -d, --save-to DIR        la cartella di destinazione (predefinita: l&apos;ultima usata da
+  -d, --save-to DIR        la cartella di destinazione (predefinita: l'ultima usata da
                            Brivv, altrimenti la cartella dei download)
       --all                get: scarica tutti i file dei tipi spuntati, anche quelli
                            presenti; un file esistente viene mantenuto e quello nuovo riceve
@@ -814,62 +888,62 @@ Opzioni (solo per questa esecuzione; nulla di quanto indicato qui viene salvato)
       --accumulate         mantiene gli elenchi quando viene mostrata una nuova pagina dello
                            stesso sito
       --show-tags          il testo della pagina mostra anche i tag
-      --no-linked-images   le immagini all&apos;interno di un link non sono considerate
+      --no-linked-images   le immagini all'interno di un link non sono considerate
                            destinazioni
-      --selected-types-only  i file dei tipi non spuntati sono esclusi dall&apos;elenco dei file
+      --selected-types-only  i file dei tipi non spuntati sono esclusi dall'elenco dei file
       --user NOME          risponde a una richiesta di accesso con questo nome utente; la
                            password viene da --password-file FILE, altrimenti da
                            $BRIVV_PASSWORD, altrimenti da una richiesta sul terminale;
                            queste risposte valgono solo per gli accessi richiesti da schema,
-                           host e porta dell&apos;INDIRIZZO
+                           host e porta dell'INDIRIZZO
       --password-file FILE  il file la cui prima riga è la password
       --on-timeout retry|skip|abort  la risposta quando un server smette di rispondere
                            (predefinita: skip)
       --timeout SECONDI    secondi senza risposta prima che si applichi --on-timeout
                            (predefinito: 20)
       --parallel N         scarica fino a N file, o recupera fino a N pagine di follow,
-                           contemporaneamente, da 1 a 64 (predefinito: l&apos;impostazione
+                           contemporaneamente, da 1 a 64 (predefinito: l'impostazione
                            «Download simultanei», 1 se non modificata); verso un server che
-                           parla HTTP/2 vanno come flussi di un&apos;unica connessione, verso
+                           parla HTTP/2 vanno come flussi di un'unica connessione, verso
                            qualsiasi altro su al massimo 8
       --ca-certificate FILE  si fida dei certificati di FILE (PEM) invece di quelli di
-                           sistema (predefinito: l&apos;impostazione «CACertificateFile»,
+                           sistema (predefinito: l'impostazione «CACertificateFile»,
                            altrimenti $SSL_CERT_FILE)
       --ca-directory DIR   si fida dei certificati con hash di DIR invece di quelli di
-                           sistema (predefinito: l&apos;impostazione, altrimenti $SSL_CERT_DIR)
+                           sistema (predefinito: l'impostazione, altrimenti $SSL_CERT_DIR)
       --insecure           accetta qualsiasi certificato per questa esecuzione (un avviso lo
                            segnala)
       --wait SECONDI       pausa tra due richieste allo stesso host, da 0 a 600
                            (predefinito: 0)
       --cookies FILE       invia i cookie di FILE, un cookies.txt di Netscape come lo
                            scrivono i componenti aggiuntivi di esportazione dei browser, ai
-                           siti a cui appartengono (predefinito: l&apos;impostazione «File dei
+                           siti a cui appartengono (predefinito: l'impostazione «File dei
                            cookie», nessuno se non impostata); una riga che non è un cookie
                            viene saltata con un avviso che ne indica il numero. I cookie
-                           impostati dai server vengono conservati per l&apos;esecuzione
-      --save-cookies FILE  alla fine, scrive ogni cookie dell&apos;esecuzione in FILE (stesso
+                           impostati dai server vengono conservati per l'esecuzione
+      --save-cookies FILE  alla fine, scrive ogni cookie dell'esecuzione in FILE (stesso
                            formato, modalità 0600, sostituendo FILE per intero); anche senza
                            --cookies
       --limit-rate VELOCITÀ  riceve al massimo VELOCITÀ byte al secondo, tutti i download
                            insieme: 500, 200k (k = 1024), 1.5M (M = 1024 k); 0 per nessun
-                           limite (predefinito: l&apos;impostazione «Limite di velocità», nessuno
+                           limite (predefinito: l'impostazione «Limite di velocità», nessuno
                            se non impostata)
       --config-dir DIR     la cartella delle impostazioni (predefinita:
                            $XDG_CONFIG_HOME/brivv)
       --format tsv|json    il formato degli elenchi (predefinito: tsv); bookmarks: json o
-                           l&apos;elenco rientrato (tsv)
+                           l'elenco rientrato (tsv)
       --keep-partial       un download che non riesce, viene annullato (Ctrl+C) o viene
                            saltato dopo un timeout conserva ciò che è arrivato come
                            NOME.part, da proseguire con un get successivo (predefinito:
                            quello di un download non riuscito viene rimosso; per Ctrl+C e i
                            file saltati viene chiesto sul terminale, senza terminale viene
                            rimosso)
-      --no-resume          get: un file di cui un&apos;esecuzione precedente ha conservato
+      --no-resume          get: un file di cui un'esecuzione precedente ha conservato
                            NOME.part viene scaricato di nuovo dal primo byte, sostituendo
                            NOME.part (predefinito: viene richiesto solo il resto, che viene
                            aggiunto quando il server invia esattamente il resto dello stesso
                            file; altrimenti il download ricomincia da sé)
-      --report FILE        get, follow: scrive un rapporto dell&apos;esecuzione in FILE alla sua
+      --report FILE        get, follow: scrive un rapporto dell'esecuzione in FILE alla sua
                            fine (anche se annullata, Ctrl+C, o fermata da un segnale): il
                            comando, le sue opzioni, le pagine e ogni file con il suo esito
                            (done, present, failed, skipped, cancelled, not tried), motivo e
@@ -885,34 +959,34 @@ get e follow --get stampano il percorso locale completo di ogni file scaricato. 
 viene scritto come NOME.part e prende il suo nome solo quando è arrivato intero con il
 codice 200, quindi un file con il proprio nome è sempre completo (con --overwrite il vecchio
 file viene sostituito solo allora).
-Le credenziali inserite per un accesso vengono conservate, cifrate, per l&apos;esecuzione
+Le credenziali inserite per un accesso vengono conservate, cifrate, per l'esecuzione
 successiva.
 
 Segnalibri: bookmarks stampa una riga per nodo, rientrata di due spazi per livello: una
 cartella come il suo nome seguito da «/», un segnalibro come #N (la sua posizione nella
 cartella), una TAB e il suo indirizzo, con escape come sopra. --format json produce
-{&quot;bookmarks&quot;: [...]} con le cartelle come {&quot;type&quot;: &quot;folder&quot;, &quot;name&quot;: ..., &quot;children&quot;: [...]}
-e i segnalibri come {&quot;type&quot;: &quot;bookmark&quot;, &quot;address&quot;: ...}; un byte che non fa parte di UTF-8
+{"bookmarks": [...]} con le cartelle come {"type": "folder", "name": ..., "children": [...]}
+e i segnalibri come {"type": "bookmark", "address": ...}; un byte che non fa parte di UTF-8
 valido rappresenta il carattere del suo valore (Latin-1: il byte 0xE9 diventa U+00E9),
-quindi l&apos;output è sempre UTF-8 valido.
-@PERCORSO sta per l&apos;indirizzo di un segnalibro ovunque sia richiesto un INDIRIZZO:
+quindi l'output è sempre UTF-8 valido.
+@PERCORSO sta per l'indirizzo di un segnalibro ovunque sia richiesto un INDIRIZZO:
   brivv-cli list @Bookmarks/News/#2
   brivv-cli get @Bookmarks/News/http://example.org/today.html
 PERCORSO va da una cartella di primo livello verso il basso, con «/» tra le parti; una parte
-è il nome di una cartella, l&apos;indirizzo di un segnalibro o #N, l&apos;N-esimo nodo di quel livello
+è il nome di una cartella, l'indirizzo di un segnalibro o #N, l'N-esimo nodo di quel livello
 (#N è sempre una posizione, mai un nome). I nomi vengono confrontati byte per byte e possono
 contenere «/»: un percorso che corrisponde a più di un nodo viene rifiutato, con il percorso
 #N di ciascuno. Una riga errata nel file viene segnalata sullo standard error e vengono
 usati i nodi che la precedono. brivv-cli non scrive mai il file dei segnalibri.
 
-Rapporto: un oggetto JSON {&quot;version&quot;: 1, &quot;command&quot;: &quot;get&quot; o &quot;follow&quot;, &quot;options&quot;: [le
-opzioni dell&apos;esecuzione come indicate], &quot;save_to&quot;: la cartella di destinazione assoluta,
-&quot;cancelled&quot;: true o false, &quot;pages&quot;: [{&quot;address&quot;, &quot;outcome&quot;, &quot;reason&quot;, &quot;status&quot;}],
-&quot;entries&quot;: [{&quot;name&quot;, &quot;address&quot;, &quot;local_path&quot;, &quot;bytes&quot;, &quot;outcome&quot;, &quot;reason&quot;, &quot;status&quot;}],
-&quot;totals&quot;: {&quot;entries&quot;, &quot;done&quot;, &quot;present&quot;, &quot;failed&quot;, &quot;skipped&quot;, &quot;cancelled&quot;, &quot;not tried&quot;,
-&quot;bytes&quot;}}. &quot;status&quot; è lo stato HTTP dell&apos;ultima risposta (0: non ne è arrivata nessuna);
-&quot;bytes&quot; è la dimensione di un file completato, o di quanto era arrivato. Una versione
-successiva di Brivv che cambia il formato cambia &quot;version&quot;.
+Rapporto: un oggetto JSON {"version": 1, "command": "get" o "follow", "options": [le
+opzioni dell'esecuzione come indicate], "save_to": la cartella di destinazione assoluta,
+"cancelled": true o false, "pages": [{"address", "outcome", "reason", "status"}],
+"entries": [{"name", "address", "local_path", "bytes", "outcome", "reason", "status"}],
+"totals": {"entries", "done", "present", "failed", "skipped", "cancelled", "not tried",
+"bytes"}}. "status" è lo stato HTTP dell'ultima risposta (0: non ne è arrivata nessuna);
+"bytes" è la dimensione di un file completato, o di quanto era arrivato. Una versione
+successiva di Brivv che cambia il formato cambia "version".
 
 Stato di uscita: 0 completato; 1 completato, ma non è stato possibile salvare i cookie
 (--save-cookies); 2 uso errato; 3 non è stato possibile recuperare la pagina, o una pagina
@@ -954,15 +1028,38 @@ Esempio: scaricare i file ZIP di un elenco di directory in ~/zips:
     </message>
     <message numerus="yes">
         <source>%n file(s) not downloaded:</source>
-        <translation><numerusform>%n file non scaricato:</numerusform><numerusform>%n file non scaricati:</numerusform></translation>
+        <translation>
+            <numerusform>%n file non scaricato:</numerusform>
+            <numerusform>%n file non scaricati:</numerusform>
+        </translation>
     </message>
     <message>
-        <source>the cookies cannot be saved as &quot;%1&quot;: it is a folder</source>
+        <source>the cookies cannot be saved as "%1": it is a folder</source>
         <translation>impossibile salvare i cookie come «%1»: è una cartella</translation>
     </message>
     <message>
-        <source>the cookies cannot be saved as &quot;%1&quot;: its folder does not exist</source>
+        <source>the cookies cannot be saved as "%1": its folder does not exist</source>
         <translation>impossibile salvare i cookie come «%1»: la sua cartella non esiste</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>file inesistente</translation>
+    </message>
+    <message>
+        <source>not a report brivv-cli can retry</source>
+        <translation>non è un rapporto che brivv-cli possa riprovare</translation>
+    </message>
+    <message>
+        <source>its options hold more than the options of a run</source>
+        <translation>le sue opzioni contengono più delle opzioni di un'esecuzione</translation>
+    </message>
+    <message>
+        <source>the report could not be written</source>
+        <translation>impossibile scrivere il rapporto</translation>
+    </message>
+    <message>
+        <source>nothing to retry: every file of the report is done or present</source>
+        <translation>niente da riprovare: ogni file del rapporto è completato o già presente</translation>
     </message>
 </context>
 <context>
@@ -1062,7 +1159,7 @@ Esempio: scaricare i file ZIP di un elenco di directory in ~/zips:
         <translation>Chiudi</translation>
     </message>
     <message>
-        <source>Delete: &quot;%1&quot;?</source>
+        <source>Delete: "%1"?</source>
         <translation>Eliminare «%1»?</translation>
     </message>
 </context>
@@ -1119,8 +1216,8 @@ Esempio: scaricare i file ZIP di un elenco di directory in ~/zips:
 <context>
     <name>brivv::THelpViewer</name>
     <message>
-        <source>The help index &quot;%1&quot; cannot be read.</source>
-        <translation>Impossibile leggere l&apos;indice della guida «%1».</translation>
+        <source>The help index "%1" cannot be read.</source>
+        <translation>Impossibile leggere l'indice della guida «%1».</translation>
     </message>
     <message>
         <source>Brivv! Help</source>
@@ -1178,7 +1275,7 @@ Esempio: scaricare i file ZIP di un elenco di directory in ~/zips:
     </message>
     <message>
         <source>Go Back to the Previous URL</source>
-        <translation>Torna all&apos;indirizzo precedente</translation>
+        <translation>Torna all'indirizzo precedente</translation>
     </message>
     <message>
         <source>Fo&amp;ward</source>
@@ -1186,7 +1283,7 @@ Esempio: scaricare i file ZIP di un elenco di directory in ~/zips:
     </message>
     <message>
         <source>Go Foward to the Next URL</source>
-        <translation>Vai all&apos;indirizzo successivo</translation>
+        <translation>Vai all'indirizzo successivo</translation>
     </message>
     <message>
         <source>&amp;New</source>
@@ -1262,7 +1359,7 @@ Esempio: scaricare i file ZIP di un elenco di directory in ~/zips:
     </message>
     <message>
         <source>Go! to URL</source>
-        <translation>Vai all&apos;URL</translation>
+        <translation>Vai all'URL</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1489,11 +1586,11 @@ Esempio: scaricare i file ZIP di un elenco di directory in ~/zips:
         <translation>&amp;Proprietà...</translation>
     </message>
     <message>
-        <source>The settings could not be saved:<byte value="xd"/>%1</source>
-        <translation>Non è stato possibile salvare le impostazioni:<byte value="xd"/>%1</translation>
+        <source>The settings could not be saved:<byte value="xd" />%1</source>
+        <translation>Non è stato possibile salvare le impostazioni:<byte value="xd" />%1</translation>
     </message>
     <message>
-        <source>No web browser could be started to open &quot;%1&quot;.</source>
+        <source>No web browser could be started to open "%1".</source>
         <translation>Non è stato possibile avviare un browser web per aprire «%1».</translation>
     </message>
     <message>
@@ -1507,7 +1604,7 @@ Esempio: scaricare i file ZIP di un elenco di directory in ~/zips:
     <message>
         <source>Run Re&amp;port...</source>
         <comment>File menu</comment>
-        <translation>&amp;Rapporto dell&apos;esecuzione...</translation>
+        <translation>&amp;Rapporto dell'esecuzione...</translation>
     </message>
     <message>
         <source>1 file downloaded</source>
@@ -1530,7 +1627,7 @@ Esempio: scaricare i file ZIP di un elenco di directory in ~/zips:
         <translation>, non riusciti: %1</translation>
     </message>
     <message>
-        <source>The folder &quot;%1&quot; the files were saved to is not there any more.</source>
+        <source>The folder "%1" the files were saved to is not there any more.</source>
         <translation>La cartella «%1» in cui sono stati salvati i file non esiste più.</translation>
     </message>
     <message>
@@ -1597,7 +1694,7 @@ Esempio: scaricare i file ZIP di un elenco di directory in ~/zips:
     </message>
     <message>
         <source>Show Header &amp;Info</source>
-        <translation>Mostra le &amp;informazioni dell&apos;intestazione</translation>
+        <translation>Mostra le &amp;informazioni dell'intestazione</translation>
     </message>
     <message>
         <source>File/Link Boxes</source>
@@ -1644,7 +1741,7 @@ Esempio: scaricare i file ZIP di un elenco di directory in ~/zips:
         <translation>&amp;Download simultanei:</translation>
     </message>
     <message>
-        <source>the system&apos;s certificates</source>
+        <source>the system's certificates</source>
         <translation>i certificati di sistema</translation>
     </message>
     <message>
@@ -1700,8 +1797,8 @@ Esempio: scaricare i file ZIP di un elenco di directory in ~/zips:
         <translation>Errore</translation>
     </message>
     <message>
-        <source>The settings could not be saved:<byte value="xd"/>%1</source>
-        <translation>Non è stato possibile salvare le impostazioni:<byte value="xd"/>%1</translation>
+        <source>The settings could not be saved:<byte value="xd" />%1</source>
+        <translation>Non è stato possibile salvare le impostazioni:<byte value="xd" />%1</translation>
     </message>
     <message>
         <source>&amp;Notify When Done While Minimized</source>
@@ -1764,7 +1861,7 @@ Esempio: scaricare i file ZIP di un elenco di directory in ~/zips:
     </message>
     <message>
         <source>Run Report</source>
-        <translation>Rapporto dell&apos;esecuzione</translation>
+        <translation>Rapporto dell'esecuzione</translation>
     </message>
     <message>
         <source>Files: %1 done, %2 present, %3 not downloaded</source>
@@ -1854,19 +1951,19 @@ Esempio: scaricare i file ZIP di un elenco di directory in ~/zips:
         <translation>&amp;Proprietà...</translation>
     </message>
     <message>
-        <source>Unable to delete directory.<byte value="xd"/>No Directory Selected.</source>
-        <translation>Impossibile eliminare la cartella.<byte value="xd"/>Nessuna cartella selezionata.</translation>
+        <source>Unable to delete directory.<byte value="xd" />No Directory Selected.</source>
+        <translation>Impossibile eliminare la cartella.<byte value="xd" />Nessuna cartella selezionata.</translation>
     </message>
     <message>
-        <source>Unable to delete directory.<byte value="xd"/>&quot;%1&quot; holds your home directory.</source>
-        <translation>Impossibile eliminare la cartella.<byte value="xd"/>«%1» contiene la tua cartella home.</translation>
+        <source>Unable to delete directory.<byte value="xd" />"%1" holds your home directory.</source>
+        <translation>Impossibile eliminare la cartella.<byte value="xd" />«%1» contiene la tua cartella home.</translation>
     </message>
     <message>
-        <source>Move the Directory &quot;%1&quot; to the Trash?</source>
+        <source>Move the Directory "%1" to the Trash?</source>
         <translation>Spostare la cartella «%1» nel cestino?</translation>
     </message>
     <message>
-        <source>Unable to delete directory &quot;%1&quot;</source>
+        <source>Unable to delete directory "%1"</source>
         <translation>Impossibile eliminare la cartella «%1»</translation>
     </message>
     <message>
@@ -1881,8 +1978,8 @@ Esempio: scaricare i file ZIP di un elenco di directory in ~/zips:
         </translation>
     </message>
     <message>
-        <source>Unable to move to the Trash:<byte value="xd"/>%1</source>
-        <translation>Impossibile spostare nel cestino:<byte value="xd"/>%1</translation>
+        <source>Unable to move to the Trash:<byte value="xd" />%1</source>
+        <translation>Impossibile spostare nel cestino:<byte value="xd" />%1</translation>
     </message>
     <message numerus="yes">
         <source>Move Selected Files (%n)?</source>
@@ -1899,32 +1996,32 @@ Esempio: scaricare i file ZIP di un elenco di directory in ~/zips:
         </translation>
     </message>
     <message>
-        <source>Select &quot;Move To&quot; Location</source>
+        <source>Select "Move To" Location</source>
         <translation>Seleziona la destinazione di «Sposta in»</translation>
     </message>
     <message>
-        <source>Select &quot;Copy To&quot; Location</source>
+        <source>Select "Copy To" Location</source>
         <translation>Seleziona la destinazione di «Copia in»</translation>
     </message>
     <message>
-        <source>Can&apos;t Move to the Source Directory</source>
+        <source>Can't Move to the Source Directory</source>
         <translation>Impossibile spostare nella cartella di origine</translation>
     </message>
     <message>
-        <source>Can&apos;t Copy to the Source Directory</source>
+        <source>Can't Copy to the Source Directory</source>
         <translation>Impossibile copiare nella cartella di origine</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; exists in &quot;%2&quot;.<byte value="xd"/>Replace it?</source>
-        <translation>Il file «%1» esiste in «%2».<byte value="xd"/>Sostituirlo?</translation>
+        <source>The file "%1" exists in "%2".<byte value="xd" />Replace it?</source>
+        <translation>Il file «%1» esiste in «%2».<byte value="xd" />Sostituirlo?</translation>
     </message>
     <message>
-        <source>Unable to move:<byte value="xd"/>%1</source>
-        <translation>Impossibile spostare:<byte value="xd"/>%1</translation>
+        <source>Unable to move:<byte value="xd" />%1</source>
+        <translation>Impossibile spostare:<byte value="xd" />%1</translation>
     </message>
     <message>
-        <source>Unable to copy:<byte value="xd"/>%1</source>
-        <translation>Impossibile copiare:<byte value="xd"/>%1</translation>
+        <source>Unable to copy:<byte value="xd" />%1</source>
+        <translation>Impossibile copiare:<byte value="xd" />%1</translation>
     </message>
 </context>
 <context>
@@ -2032,7 +2129,7 @@ Esempio: scaricare i file ZIP di un elenco di directory in ~/zips:
         <translation>Caricamento di Brivv...</translation>
     </message>
     <message>
-        <source>Done!  Let&apos;s Go Brivv!</source>
+        <source>Done!  Let's Go Brivv!</source>
         <translation>Fatto!  Via con Brivv!</translation>
     </message>
     <message>
@@ -2078,15 +2175,15 @@ Esempio: scaricare i file ZIP di un elenco di directory in ~/zips:
     </message>
     <message>
         <source>%1 exists and is not a link; left as it is</source>
-        <translation>%1 esiste e non è un collegamento; lasciato com&apos;è</translation>
+        <translation>%1 esiste e non è un collegamento; lasciato com'è</translation>
     </message>
     <message>
         <source>the installation archive holds an unsafe link: %1</source>
-        <translation>l&apos;archivio di installazione contiene un collegamento non sicuro: %1</translation>
+        <translation>l'archivio di installazione contiene un collegamento non sicuro: %1</translation>
     </message>
     <message>
         <source>%1 exists and was not installed by this setup program; choose another destination or remove it</source>
-        <translation>%1 esiste e non è stato installato da questo programma di installazione; scegliere un&apos;altra destinazione o rimuoverlo</translation>
+        <translation>%1 esiste e non è stato installato da questo programma di installazione; scegliere un'altra destinazione o rimuoverlo</translation>
     </message>
     <message>
         <source>Brivv! needs shared libraries that this system lacks: %1.</source>
@@ -2105,7 +2202,7 @@ quindi eseguire di nuovo il programma di installazione.</translation>
         <translation>Nessun pacchetto noto per %1.</translation>
     </message>
     <message>
-        <source>The group &quot;Libraries&quot; brings %1: include it on the components page.</source>
+        <source>The group "Libraries" brings %1: include it on the components page.</source>
         <translation>Il gruppo «Librerie» fornisce %1: includerlo nella pagina dei componenti.</translation>
     </message>
     <message>
@@ -2121,7 +2218,7 @@ quindi eseguire di nuovo il programma di installazione.</translation>
     <name>brivv::setup::TForm1</name>
     <message>
         <source>Installation aborted by the user</source>
-        <translation>Installazione interrotta dall&apos;utente</translation>
+        <translation>Installazione interrotta dall'utente</translation>
     </message>
     <message>
         <source>Brivv! Install</source>
@@ -2160,7 +2257,7 @@ quindi eseguire di nuovo il programma di installazione.</translation>
     </message>
     <message>
         <source>The software has been properly installed. You may start the software by clicking on the icon.</source>
-        <translation>Il software è stato installato correttamente. È possibile avviarlo facendo clic sull&apos;icona.</translation>
+        <translation>Il software è stato installato correttamente. È possibile avviarlo facendo clic sull'icona.</translation>
     </message>
     <message>
         <source>Setup incomplete</source>
@@ -2192,11 +2289,11 @@ quindi eseguire di nuovo il programma di installazione.</translation>
     </message>
     <message>
         <source>It is strongly recommended that you exit all Windows programs before running this setup. If you need to close any programs, click Cancel to quit the setup and then close the programs.</source>
-        <translation>Si consiglia vivamente di chiudere tutti i programmi in esecuzione prima di avviare questa installazione. Se occorre chiudere dei programmi, fare clic su Annulla per uscire dall&apos;installazione e quindi chiudere i programmi.</translation>
+        <translation>Si consiglia vivamente di chiudere tutti i programmi in esecuzione prima di avviare questa installazione. Se occorre chiudere dei programmi, fare clic su Annulla per uscire dall'installazione e quindi chiudere i programmi.</translation>
     </message>
     <message>
         <source>Click Next to continue with the installation.</source>
-        <translation>Fare clic su Avanti per continuare l&apos;installazione.</translation>
+        <translation>Fare clic su Avanti per continuare l'installazione.</translation>
     </message>
     <message>
         <source>Select components to install</source>
@@ -2259,7 +2356,7 @@ quindi eseguire di nuovo il programma di installazione.</translation>
         <translation>Fine</translation>
     </message>
     <message>
-        <source>The shared libraries of the HTTP component (libcurl, libsodium and what they need) that this system lacks, installed in the destination&apos;s lib folder: %1 of %2.</source>
+        <source>The shared libraries of the HTTP component (libcurl, libsodium and what they need) that this system lacks, installed in the destination's lib folder: %1 of %2.</source>
         <translation>Le librerie condivise del componente HTTP (libcurl, libsodium e ciò di cui hanno bisogno) che mancano in questo sistema, installate nella cartella lib della destinazione: %1 di %2.</translation>
     </message>
     <message>

@@ -143,6 +143,77 @@
     </message>
 </context>
 <context>
+    <name>RunReport</name>
+    <message>
+        <source>"%1" is missing</source>
+        <translation>「%1」がありません</translation>
+    </message>
+    <message>
+        <source>"%1" is not a string</source>
+        <translation>「%1」は文字列ではありません</translation>
+    </message>
+    <message>
+        <source>"%1" is not a whole number from %2 to %3</source>
+        <translation>「%1」は %2 から %3 までの整数ではありません</translation>
+    </message>
+    <message>
+        <source>"outcome" "%1" is not one of the outcomes</source>
+        <translation>「outcome」の「%1」はどの結果でもありません</translation>
+    </message>
+    <message>
+        <source>not a JSON document (%1)</source>
+        <translation>JSON 文書ではありません (%1)</translation>
+    </message>
+    <message>
+        <source>not a report: the document is not an object</source>
+        <translation>レポートではありません: 文書がオブジェクトではありません</translation>
+    </message>
+    <message>
+        <source>a report of version %1; this program reads %2</source>
+        <translation>バージョン %1 のレポートです。このプログラムが読めるのはバージョン %2 です</translation>
+    </message>
+    <message>
+        <source>"command" "%1" is neither get nor follow</source>
+        <translation>「command」の「%1」は get でも follow でもありません</translation>
+    </message>
+    <message>
+        <source>"%1" is not a list</source>
+        <translation>「%1」はリストではありません</translation>
+    </message>
+    <message>
+        <source>"options" holds something that is not a string</source>
+        <translation>「options」に文字列でないものが含まれています</translation>
+    </message>
+    <message>
+        <source>"save_to" is not an absolute path</source>
+        <translation>「save_to」は絶対パスではありません</translation>
+    </message>
+    <message>
+        <source>"cancelled" is not true or false</source>
+        <translation>「cancelled」は true でも false でもありません</translation>
+    </message>
+    <message>
+        <source>page %1: </source>
+        <translation>ページ %1: </translation>
+    </message>
+    <message>
+        <source>not an object</source>
+        <translation>オブジェクトではありません</translation>
+    </message>
+    <message>
+        <source>entry %1: </source>
+        <translation>項目 %1: </translation>
+    </message>
+    <message>
+        <source>"%1" is not an http, https or ftp address</source>
+        <translation>「%1」は http、https、ftp のアドレスではありません</translation>
+    </message>
+    <message>
+        <source>the local path "%1" is not a file in the save-to folder "%2"</source>
+        <translation>ローカルパス「%1」は保存先フォルダー「%2」内のファイルではありません</translation>
+    </message>
+</context>
+<context>
     <name>TAtomicFile</name>
     <message>
         <source>%1 "%2": %3</source>
@@ -316,7 +387,9 @@
     </message>
     <message numerus="yes">
         <source>Waiting %n s (server busy)...</source>
-        <translation><numerusform>%n 秒待機中 (サーバーが混雑)...</numerusform></translation>
+        <translation>
+            <numerusform>%n 秒待機中 (サーバーが混雑)...</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -930,7 +1003,9 @@ retry のレポートを書き込めなかった。
     </message>
     <message numerus="yes">
         <source>%n file(s) not downloaded:</source>
-        <translation><numerusform>ダウンロードされなかったファイル %n 個:</numerusform></translation>
+        <translation>
+            <numerusform>ダウンロードされなかったファイル %n 個:</numerusform>
+        </translation>
     </message>
     <message>
         <source>the cookies cannot be saved as "%1": it is a folder</source>
@@ -939,6 +1014,26 @@ retry のレポートを書き込めなかった。
     <message>
         <source>the cookies cannot be saved as "%1": its folder does not exist</source>
         <translation>Cookie を「%1」として保存できません: そのフォルダーが存在しません</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>そのようなファイルはありません</translation>
+    </message>
+    <message>
+        <source>not a report brivv-cli can retry</source>
+        <translation>brivv-cli が再試行できるレポートではありません</translation>
+    </message>
+    <message>
+        <source>its options hold more than the options of a run</source>
+        <translation>そのオプションには実行のオプション以外のものが含まれています</translation>
+    </message>
+    <message>
+        <source>the report could not be written</source>
+        <translation>レポートを書き込めませんでした</translation>
+    </message>
+    <message>
+        <source>nothing to retry: every file of the report is done or present</source>
+        <translation>再試行するものはありません: レポートのファイルはすべて完了済みか既存です</translation>
     </message>
 </context>
 <context>

@@ -143,6 +143,77 @@
     </message>
 </context>
 <context>
+    <name>RunReport</name>
+    <message>
+        <source>"%1" is missing</source>
+        <translation>"%1"이(가) 없습니다</translation>
+    </message>
+    <message>
+        <source>"%1" is not a string</source>
+        <translation>"%1"은(는) 문자열이 아닙니다</translation>
+    </message>
+    <message>
+        <source>"%1" is not a whole number from %2 to %3</source>
+        <translation>"%1"은(는) %2에서 %3 사이의 정수가 아닙니다</translation>
+    </message>
+    <message>
+        <source>"outcome" "%1" is not one of the outcomes</source>
+        <translation>"outcome" "%1"은(는) 어떤 결과에도 해당하지 않습니다</translation>
+    </message>
+    <message>
+        <source>not a JSON document (%1)</source>
+        <translation>JSON 문서가 아닙니다(%1)</translation>
+    </message>
+    <message>
+        <source>not a report: the document is not an object</source>
+        <translation>보고서가 아닙니다: 문서가 객체가 아닙니다</translation>
+    </message>
+    <message>
+        <source>a report of version %1; this program reads %2</source>
+        <translation>버전 %1의 보고서입니다. 이 프로그램은 버전 %2을(를) 읽습니다</translation>
+    </message>
+    <message>
+        <source>"command" "%1" is neither get nor follow</source>
+        <translation>"command" "%1"은(는) get도 follow도 아닙니다</translation>
+    </message>
+    <message>
+        <source>"%1" is not a list</source>
+        <translation>"%1"은(는) 목록이 아닙니다</translation>
+    </message>
+    <message>
+        <source>"options" holds something that is not a string</source>
+        <translation>"options"에 문자열이 아닌 항목이 있습니다</translation>
+    </message>
+    <message>
+        <source>"save_to" is not an absolute path</source>
+        <translation>"save_to"가 절대 경로가 아닙니다</translation>
+    </message>
+    <message>
+        <source>"cancelled" is not true or false</source>
+        <translation>"cancelled"가 true도 false도 아닙니다</translation>
+    </message>
+    <message>
+        <source>page %1: </source>
+        <translation>페이지 %1: </translation>
+    </message>
+    <message>
+        <source>not an object</source>
+        <translation>객체가 아닙니다</translation>
+    </message>
+    <message>
+        <source>entry %1: </source>
+        <translation>항목 %1: </translation>
+    </message>
+    <message>
+        <source>"%1" is not an http, https or ftp address</source>
+        <translation>"%1"은(는) http, https 또는 ftp 주소가 아닙니다</translation>
+    </message>
+    <message>
+        <source>the local path "%1" is not a file in the save-to folder "%2"</source>
+        <translation>로컬 경로 "%1"은(는) 저장 폴더 "%2" 안의 파일이 아닙니다</translation>
+    </message>
+</context>
+<context>
     <name>TAtomicFile</name>
     <message>
         <source>%1 "%2": %3</source>
@@ -316,7 +387,9 @@
     </message>
     <message numerus="yes">
         <source>Waiting %n s (server busy)...</source>
-        <translation><numerusform>%n초 기다리는 중(서버 사용 중)...</numerusform></translation>
+        <translation>
+            <numerusform>%n초 기다리는 중(서버 사용 중)...</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -924,7 +997,9 @@ retry의 보고서를 기록할 수 없음.
     </message>
     <message numerus="yes">
         <source>%n file(s) not downloaded:</source>
-        <translation><numerusform>다운로드하지 않은 파일 %n개:</numerusform></translation>
+        <translation>
+            <numerusform>다운로드하지 않은 파일 %n개:</numerusform>
+        </translation>
     </message>
     <message>
         <source>the cookies cannot be saved as "%1": it is a folder</source>
@@ -933,6 +1008,26 @@ retry의 보고서를 기록할 수 없음.
     <message>
         <source>the cookies cannot be saved as "%1": its folder does not exist</source>
         <translation>쿠키를 "%1"(으)로 저장할 수 없습니다: 해당 폴더가 없습니다</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>그런 파일이 없습니다</translation>
+    </message>
+    <message>
+        <source>not a report brivv-cli can retry</source>
+        <translation>brivv-cli가 다시 시도할 수 있는 보고서가 아닙니다</translation>
+    </message>
+    <message>
+        <source>its options hold more than the options of a run</source>
+        <translation>옵션에 실행 옵션 이외의 것이 들어 있습니다</translation>
+    </message>
+    <message>
+        <source>the report could not be written</source>
+        <translation>보고서를 쓸 수 없습니다</translation>
+    </message>
+    <message>
+        <source>nothing to retry: every file of the report is done or present</source>
+        <translation>다시 시도할 것이 없습니다: 보고서의 모든 파일이 완료되었거나 이미 있습니다</translation>
     </message>
 </context>
 <context>

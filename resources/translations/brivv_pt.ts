@@ -143,6 +143,77 @@
     </message>
 </context>
 <context>
+    <name>RunReport</name>
+    <message>
+        <source>"%1" is missing</source>
+        <translation>falta "%1"</translation>
+    </message>
+    <message>
+        <source>"%1" is not a string</source>
+        <translation>"%1" não é uma cadeia de caracteres</translation>
+    </message>
+    <message>
+        <source>"%1" is not a whole number from %2 to %3</source>
+        <translation>"%1" não é um número inteiro de %2 a %3</translation>
+    </message>
+    <message>
+        <source>"outcome" "%1" is not one of the outcomes</source>
+        <translation>"outcome" "%1" não é nenhum dos resultados</translation>
+    </message>
+    <message>
+        <source>not a JSON document (%1)</source>
+        <translation>não é um documento JSON (%1)</translation>
+    </message>
+    <message>
+        <source>not a report: the document is not an object</source>
+        <translation>não é um relatório: o documento não é um objeto</translation>
+    </message>
+    <message>
+        <source>a report of version %1; this program reads %2</source>
+        <translation>um relatório da versão %1; este programa lê a %2</translation>
+    </message>
+    <message>
+        <source>"command" "%1" is neither get nor follow</source>
+        <translation>"command" "%1" não é get nem follow</translation>
+    </message>
+    <message>
+        <source>"%1" is not a list</source>
+        <translation>"%1" não é uma lista</translation>
+    </message>
+    <message>
+        <source>"options" holds something that is not a string</source>
+        <translation>"options" contém algo que não é uma cadeia de caracteres</translation>
+    </message>
+    <message>
+        <source>"save_to" is not an absolute path</source>
+        <translation>"save_to" não é um caminho absoluto</translation>
+    </message>
+    <message>
+        <source>"cancelled" is not true or false</source>
+        <translation>"cancelled" não é true nem false</translation>
+    </message>
+    <message>
+        <source>page %1: </source>
+        <translation>página %1: </translation>
+    </message>
+    <message>
+        <source>not an object</source>
+        <translation>não é um objeto</translation>
+    </message>
+    <message>
+        <source>entry %1: </source>
+        <translation>entrada %1: </translation>
+    </message>
+    <message>
+        <source>"%1" is not an http, https or ftp address</source>
+        <translation>"%1" não é um endereço http, https ou ftp</translation>
+    </message>
+    <message>
+        <source>the local path "%1" is not a file in the save-to folder "%2"</source>
+        <translation>o caminho local "%1" não é um arquivo da pasta de destino "%2"</translation>
+    </message>
+</context>
+<context>
     <name>TAtomicFile</name>
     <message>
         <source>%1 "%2": %3</source>
@@ -316,7 +387,10 @@
     </message>
     <message numerus="yes">
         <source>Waiting %n s (server busy)...</source>
-        <translation><numerusform>Aguardando %n s (servidor ocupado)...</numerusform><numerusform>Aguardando %n s (servidor ocupado)...</numerusform></translation>
+        <translation>
+            <numerusform>Aguardando %n s (servidor ocupado)...</numerusform>
+            <numerusform>Aguardando %n s (servidor ocupado)...</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -940,7 +1014,10 @@ Exemplo: baixar os arquivos ZIP de uma listagem de diretório para ~/zips:
     </message>
     <message numerus="yes">
         <source>%n file(s) not downloaded:</source>
-        <translation><numerusform>%n arquivo não baixado:</numerusform><numerusform>%n arquivos não baixados:</numerusform></translation>
+        <translation>
+            <numerusform>%n arquivo não baixado:</numerusform>
+            <numerusform>%n arquivos não baixados:</numerusform>
+        </translation>
     </message>
     <message>
         <source>the cookies cannot be saved as "%1": it is a folder</source>
@@ -949,6 +1026,26 @@ Exemplo: baixar os arquivos ZIP de uma listagem de diretório para ~/zips:
     <message>
         <source>the cookies cannot be saved as "%1": its folder does not exist</source>
         <translation>os cookies não podem ser salvos como "%1": a pasta não existe</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>o arquivo não existe</translation>
+    </message>
+    <message>
+        <source>not a report brivv-cli can retry</source>
+        <translation>não é um relatório que o brivv-cli possa tentar de novo</translation>
+    </message>
+    <message>
+        <source>its options hold more than the options of a run</source>
+        <translation>suas opções contêm mais do que as opções de uma execução</translation>
+    </message>
+    <message>
+        <source>the report could not be written</source>
+        <translation>não foi possível gravar o relatório</translation>
+    </message>
+    <message>
+        <source>nothing to retry: every file of the report is done or present</source>
+        <translation>nada para tentar de novo: todos os arquivos do relatório estão concluídos ou já existem</translation>
     </message>
 </context>
 <context>

@@ -1,4 +1,4 @@
-<?xml version="1.0" encoding="utf-8"?>
+<?xml version='1.0' encoding='utf-8'?>
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU" sourcelanguage="en">
 <context>
@@ -138,14 +138,85 @@
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <extracomment>&quot;LTR&quot; for a language written left to right, &quot;RTL&quot; for one written right to left (Hebrew).</extracomment>
+        <extracomment>"LTR" for a language written left to right, "RTL" for one written right to left (Hebrew).</extracomment>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>RunReport</name>
+    <message>
+        <source>"%1" is missing</source>
+        <translation>отсутствует «%1»</translation>
+    </message>
+    <message>
+        <source>"%1" is not a string</source>
+        <translation>«%1» не является строкой</translation>
+    </message>
+    <message>
+        <source>"%1" is not a whole number from %2 to %3</source>
+        <translation>«%1» не является целым числом от %2 до %3</translation>
+    </message>
+    <message>
+        <source>"outcome" "%1" is not one of the outcomes</source>
+        <translation>«outcome» «%1» не является ни одним из результатов</translation>
+    </message>
+    <message>
+        <source>not a JSON document (%1)</source>
+        <translation>не документ JSON (%1)</translation>
+    </message>
+    <message>
+        <source>not a report: the document is not an object</source>
+        <translation>не отчёт: документ не является объектом</translation>
+    </message>
+    <message>
+        <source>a report of version %1; this program reads %2</source>
+        <translation>отчёт версии %1; эта программа читает версию %2</translation>
+    </message>
+    <message>
+        <source>"command" "%1" is neither get nor follow</source>
+        <translation>«command» «%1» не является ни get, ни follow</translation>
+    </message>
+    <message>
+        <source>"%1" is not a list</source>
+        <translation>«%1» не является списком</translation>
+    </message>
+    <message>
+        <source>"options" holds something that is not a string</source>
+        <translation>«options» содержит что-то, что не является строкой</translation>
+    </message>
+    <message>
+        <source>"save_to" is not an absolute path</source>
+        <translation>«save_to» не является абсолютным путём</translation>
+    </message>
+    <message>
+        <source>"cancelled" is not true or false</source>
+        <translation>«cancelled» не является ни true, ни false</translation>
+    </message>
+    <message>
+        <source>page %1: </source>
+        <translation>страница %1: </translation>
+    </message>
+    <message>
+        <source>not an object</source>
+        <translation>не объект</translation>
+    </message>
+    <message>
+        <source>entry %1: </source>
+        <translation>запись %1: </translation>
+    </message>
+    <message>
+        <source>"%1" is not an http, https or ftp address</source>
+        <translation>«%1» не является адресом http, https или ftp</translation>
+    </message>
+    <message>
+        <source>the local path "%1" is not a file in the save-to folder "%2"</source>
+        <translation>локальный путь «%1» не является файлом в папке сохранения «%2»</translation>
     </message>
 </context>
 <context>
     <name>TAtomicFile</name>
     <message>
-        <source>%1 &quot;%2&quot;: %3</source>
+        <source>%1 "%2": %3</source>
         <translation>%1 «%2»: %3</translation>
     </message>
     <message>
@@ -153,7 +224,7 @@
         <translation>не удаётся создать каталог с пустым именем</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; exists and is not a directory</source>
+        <source>"%1" exists and is not a directory</source>
         <translation>«%1» существует и не является каталогом</translation>
     </message>
     <message>
@@ -169,11 +240,11 @@
         <translation>не удаётся проверить</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a regular file</source>
+        <source>"%1" is not a regular file</source>
         <translation>«%1» не является обычным файлом</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is larger than %2 MiB</source>
+        <source>"%1" is larger than %2 MiB</source>
         <translation>«%1» больше %2 МиБ</translation>
     </message>
     <message>
@@ -205,22 +276,22 @@
         <translation>не удаётся открыть каталог</translation>
     </message>
     <message>
-        <source>another program has kept &quot;%1&quot; locked for %2 seconds</source>
+        <source>another program has kept "%1" locked for %2 seconds</source>
         <translation>другая программа держит «%1» заблокированным уже %2 с</translation>
     </message>
 </context>
 <context>
     <name>TBookmarkFile</name>
     <message>
-        <source>Invalid level (%1) for item &quot;%2&quot;</source>
+        <source>Invalid level (%1) for item "%2"</source>
         <translation>Недопустимый уровень (%1) у элемента «%2»</translation>
     </message>
     <message>
-        <source>The bookmark file could not be read; it is left as it is:<byte value="xd"/>%1</source>
-        <translation>Не удалось прочитать файл закладок; он оставлен без изменений:<byte value="xd"/>%1</translation>
+        <source>The bookmark file could not be read; it is left as it is:<byte value="xd" />%1</source>
+        <translation>Не удалось прочитать файл закладок; он оставлен без изменений:<byte value="xd" />%1</translation>
     </message>
     <message>
-        <source>The bookmark file &quot;%1&quot; could not be read at start and was left as it is; this run&apos;s bookmark changes are not saved.</source>
+        <source>The bookmark file "%1" could not be read at start and was left as it is; this run's bookmark changes are not saved.</source>
         <translation>Не удалось прочитать файл закладок «%1» при запуске, он оставлен без изменений; изменения закладок в этом сеансе не сохраняются.</translation>
     </message>
 </context>
@@ -259,8 +330,8 @@
         <translation>Отменено.</translation>
     </message>
     <message>
-        <source>The following Error has occured:<byte value="xd"/><byte value="xd"/>&quot;%1&quot;<byte value="xd"/><byte value="xd"/>File(s) may be missing or damaged.<byte value="xd"/>Correct problem and press &quot;Selected&quot; to Resume.</source>
-        <translation>Произошла ошибка:<byte value="xd"/><byte value="xd"/>«%1»<byte value="xd"/><byte value="xd"/>Файлы могут отсутствовать или быть повреждены.<byte value="xd"/>Устраните проблему и нажмите «Выбранные», чтобы продолжить.</translation>
+        <source>The following Error has occured:<byte value="xd" /><byte value="xd" />"%1"<byte value="xd" /><byte value="xd" />File(s) may be missing or damaged.<byte value="xd" />Correct problem and press "Selected" to Resume.</source>
+        <translation>Произошла ошибка:<byte value="xd" /><byte value="xd" />«%1»<byte value="xd" /><byte value="xd" />Файлы могут отсутствовать или быть повреждены.<byte value="xd" />Устраните проблему и нажмите «Выбранные», чтобы продолжить.</translation>
     </message>
     <message>
         <source>Clear History?</source>
@@ -279,7 +350,7 @@
         <translation>%1 (продолжение с %2)</translation>
     </message>
     <message>
-        <source>Remove Partial File: &quot;%1&quot;?</source>
+        <source>Remove Partial File: "%1"?</source>
         <translation>Удалить частично загруженный файл «%1»?</translation>
     </message>
     <message>
@@ -342,7 +413,7 @@
         <translation>настройки не сохранены, существующий файл оставлен: %1</translation>
     </message>
     <message>
-        <source>settings not saved, the existing file is kept: &quot;%1&quot; was changed by another program and is no settings file (line %2)</source>
+        <source>settings not saved, the existing file is kept: "%1" was changed by another program and is no settings file (line %2)</source>
         <translation>настройки не сохранены, существующий файл оставлен: «%1» изменён другой программой и не является файлом настроек (строка %2)</translation>
     </message>
     <message>
@@ -376,11 +447,11 @@
         <translation>Не указан выходной файл.</translation>
     </message>
     <message>
-        <source>Cannot create &quot;%1&quot;: %2</source>
+        <source>Cannot create "%1": %2</source>
         <translation>Не удаётся создать «%1»: %2</translation>
     </message>
     <message>
-        <source>Cannot continue &quot;%1&quot;: %2</source>
+        <source>Cannot continue "%1": %2</source>
         <translation>Не удаётся продолжить «%1»: %2</translation>
     </message>
     <message>
@@ -396,7 +467,7 @@
         <translation>Не удаётся записать выходной файл: %1</translation>
     </message>
     <message>
-        <source>Cannot write &quot;%1&quot;: %2</source>
+        <source>Cannot write "%1": %2</source>
         <translation>Не удаётся записать «%1»: %2</translation>
     </message>
 </context>
@@ -414,7 +485,7 @@
 <context>
     <name>TPasswordProtect</name>
     <message>
-        <source>%1 &quot;%2&quot;: %3</source>
+        <source>%1 "%2": %3</source>
         <translation>%1 «%2»: %3</translation>
     </message>
     <message>
@@ -426,23 +497,23 @@
         <translation>не удаётся проверить ключ паролей</translation>
     </message>
     <message>
-        <source>the password key &quot;%1&quot; is not a regular file</source>
+        <source>the password key "%1" is not a regular file</source>
         <translation>ключ паролей «%1» не является обычным файлом</translation>
     </message>
     <message>
-        <source>the password key &quot;%1&quot; belongs to another user</source>
+        <source>the password key "%1" belongs to another user</source>
         <translation>ключ паролей «%1» принадлежит другому пользователю</translation>
     </message>
     <message>
-        <source>the password key &quot;%1&quot; is open to other users (mode %2, must be 0600)</source>
+        <source>the password key "%1" is open to other users (mode %2, must be 0600)</source>
         <translation>ключ паролей «%1» доступен другим пользователям (режим %2, требуется 0600)</translation>
     </message>
     <message>
-        <source>the password key &quot;%1&quot; has the wrong size</source>
+        <source>the password key "%1" has the wrong size</source>
         <translation>ключ паролей «%1» имеет неверный размер</translation>
     </message>
     <message>
-        <source>cannot read the password key &quot;%1&quot;</source>
+        <source>cannot read the password key "%1"</source>
         <translation>не удаётся прочитать ключ паролей «%1»</translation>
     </message>
     <message>
@@ -458,11 +529,11 @@
         <translation>не удаётся инициализировать библиотеку шифрования</translation>
     </message>
     <message>
-        <source>there is no password key &quot;%1&quot;</source>
+        <source>there is no password key "%1"</source>
         <translation>ключ паролей «%1» отсутствует</translation>
     </message>
     <message>
-        <source>the password key &quot;%1&quot; vanished</source>
+        <source>the password key "%1" vanished</source>
         <translation>ключ паролей «%1» исчез</translation>
     </message>
     <message>
@@ -508,7 +579,7 @@
         <translation>не удалось прочитать файл закладок: %1</translation>
     </message>
     <message>
-        <source>there is no bookmark file &quot;%1&quot;</source>
+        <source>there is no bookmark file "%1"</source>
         <translation>файл закладок «%1» отсутствует</translation>
     </message>
     <message>
@@ -516,7 +587,7 @@
         <translation>%1: %2; прочитаны только предшествующие строки</translation>
     </message>
     <message>
-        <source>no bookmark or folder at &quot;%1&quot;</source>
+        <source>no bookmark or folder at "%1"</source>
         <translation>нет закладки или папки по пути «%1»</translation>
     </message>
     <message>
@@ -524,15 +595,15 @@
         <translation> и ещё %1</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; names %2 bookmarks or folders: %3; give one of these paths</source>
+        <source>"%1" names %2 bookmarks or folders: %3; give one of these paths</source>
         <translation>«%1» соответствует %2 закладкам или папкам: %3; укажите один из этих путей</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is a folder, not a bookmark</source>
+        <source>"%1" is a folder, not a bookmark</source>
         <translation>«%1» — папка, а не закладка</translation>
     </message>
     <message>
-        <source>the bookmark &quot;%1&quot; has no address</source>
+        <source>the bookmark "%1" has no address</source>
         <translation>у закладки «%1» нет адреса</translation>
     </message>
     <message>
@@ -620,7 +691,7 @@
         <translation>не выполнялось: загрузки были остановлены раньше</translation>
     </message>
     <message>
-        <source>Try &apos;brivv-cli --help&apos; for more information.</source>
+        <source>Try 'brivv-cli --help' for more information.</source>
         <translation>Дополнительную информацию можно получить по команде «brivv-cli --help».</translation>
     </message>
     <message>
@@ -628,7 +699,7 @@
         <translation>%1 (используются значения по умолчанию)</translation>
     </message>
     <message>
-        <source>the save-to directory &quot;%1&quot; does not exist</source>
+        <source>the save-to directory "%1" does not exist</source>
         <translation>каталог сохранения «%1» не существует</translation>
     </message>
     <message>
@@ -657,7 +728,7 @@ Username: </source>
         <source>Usage: brivv-cli COMMAND [options] ADDRESS
        brivv-cli retry [options] FILE
        brivv-cli bookmarks [--format json]
-Lists a web page&apos;s links and files, downloads its files, or follows its links.
+Lists a web page's links and files, downloads its files, or follows its links.
 
 Commands:
   list     retrieve the page; print its file list, then its link list
@@ -670,7 +741,7 @@ Commands:
            present, with the options of its run, into its save-to directory; then write
            their new outcomes into FILE (takes only --user, --password-file,
            --config-dir and -q)
-  bookmarks  print the bookmarks of Brivv&apos;s window ($XDG_DATA_HOME/brivv/Bookmark.txt)
+  bookmarks  print the bookmarks of Brivv's window ($XDG_DATA_HOME/brivv/Bookmark.txt)
   --help, --version
 
 Options (for this run only; nothing given here is saved):
@@ -678,13 +749,13 @@ Options (for this run only; nothing given here is saved):
                            else your download directory)
       --all                get: download all files of checked types, also present ones;
                            an existing file is kept and the new one gets a numbered name
-                           (&quot;a-0001.zip&quot;) unless --overwrite is given
+                           ("a-0001.zip") unless --overwrite is given
       --select TEXT        get: download only the files whose name, address or description
                            contains TEXT (letter case ignored); follow: follow only the
                            links that match
       --get new|all        follow: afterwards download the gathered files (new or all)
-      --types LIST         the file types, comma-separated; a leading &quot;-&quot; lists a type
-                           unchecked: ZIP,JPG,-GIF (default: Brivv&apos;s file types)
+      --types LIST         the file types, comma-separated; a leading "-" lists a type
+                           unchecked: ZIP,JPG,-GIF (default: Brivv's file types)
       --overwrite          a download may replace a local file of the same name
       --accumulate         keep the lists when a new page of the same site is shown
       --show-tags          the page text shows the tags too
@@ -692,37 +763,37 @@ Options (for this run only; nothing given here is saved):
       --selected-types-only  files of unchecked types are left out of the file list
       --user NAME          answer a login question with this user name; the password comes
                            from --password-file FILE, else $BRIVV_PASSWORD, else a prompt;
-                           these answer only logins asked by ADDRESS&apos;s scheme, host and port
+                           these answer only logins asked by ADDRESS's scheme, host and port
       --password-file FILE the file whose first line is the password
       --on-timeout retry|skip|abort   the answer when a server stops answering (default skip)
       --timeout SECONDS    seconds without an answer before --on-timeout applies
                            (default 20)
       --parallel N         download up to N files, or fetch up to N pages of follow, at
-                           once, 1 to 64 (default: the &quot;Downloads at once&quot; setting, 1
+                           once, 1 to 64 (default: the "Downloads at once" setting, 1
                            unless changed); to a server that speaks HTTP/2 they go as
                            streams of one connection, to any other over at most 8
-      --ca-certificate FILE  trust the certificates of FILE (PEM) instead of the system&apos;s
-                           (default: the &quot;CACertificateFile&quot; setting, else $SSL_CERT_FILE)
-      --ca-directory DIR   trust the hashed certificates of DIR instead of the system&apos;s
+      --ca-certificate FILE  trust the certificates of FILE (PEM) instead of the system's
+                           (default: the "CACertificateFile" setting, else $SSL_CERT_FILE)
+      --ca-directory DIR   trust the hashed certificates of DIR instead of the system's
                            (default: the setting, else $SSL_CERT_DIR)
       --insecure           accept any certificate for this run (a warning says so)
       --wait SECONDS       pause between two requests to one host, 0 to 600 (default 0)
-      --cookies FILE       send the cookies of FILE, a Netscape cookies.txt as browsers&apos;
+      --cookies FILE       send the cookies of FILE, a Netscape cookies.txt as browsers'
                            export add-ons write it, where they belong (default: the
-                           &quot;Cookies file&quot; setting, none unless set); a line that is not a
+                           "Cookies file" setting, none unless set); a line that is not a
                            cookie is skipped with a warning naming its number. Cookies the
                            servers set are kept for the run
       --save-cookies FILE  at the end, write every cookie of the run to FILE (the same
                            format, mode 0600, replacing FILE whole); also without --cookies
       --limit-rate RATE    receive at most RATE bytes per second, all downloads together:
                            500, 200k (k = 1024), 1.5M (M = 1024 k); 0 for no limit
-                           (default: the &quot;Limit rate&quot; setting, none unless set)
+                           (default: the "Limit rate" setting, none unless set)
       --config-dir DIR     the settings directory (default $XDG_CONFIG_HOME/brivv)
       --format tsv|json    the list format (default tsv); bookmarks: json or the
                            indented list (tsv)
       --keep-partial       a download that fails, is cancelled (Ctrl+C) or is skipped after
                            a time-out keeps what arrived as NAME.part, to be continued by a
-                           later get (default: a failed one&apos;s is removed; for Ctrl+C and
+                           later get (default: a failed one's is removed; for Ctrl+C and
                            skips you are asked on a terminal, without one it is removed)
       --no-resume          get: a file whose NAME.part an earlier run kept is downloaded
                            from its first byte again, replacing NAME.part (default: only
@@ -747,27 +818,27 @@ then).
 Credentials entered for a login are kept, encrypted, for the next run.
 
 Bookmarks: bookmarks prints one line per node, indented by two blanks per level: a folder
-as its name and &quot;/&quot;, a bookmark as #N (its place in its folder), a TAB and its address,
-escaped as above. --format json gives {&quot;bookmarks&quot;: [...]} with folders as {&quot;type&quot;: &quot;folder&quot;,
-&quot;name&quot;: ..., &quot;children&quot;: [...]} and bookmarks as {&quot;type&quot;: &quot;bookmark&quot;, &quot;address&quot;: ...}; a byte
+as its name and "/", a bookmark as #N (its place in its folder), a TAB and its address,
+escaped as above. --format json gives {"bookmarks": [...]} with folders as {"type": "folder",
+"name": ..., "children": [...]} and bookmarks as {"type": "bookmark", "address": ...}; a byte
 that is not part of valid UTF-8 stands for the character of its value (Latin-1: the byte
 0xE9 becomes U+00E9), so the output is always valid UTF-8.
-@PATH stands for a bookmark&apos;s address wherever ADDRESS is asked for:
+@PATH stands for a bookmark's address wherever ADDRESS is asked for:
   brivv-cli list @Bookmarks/News/#2
   brivv-cli get @Bookmarks/News/http://example.org/today.html
-PATH runs from a top-level folder down, &quot;/&quot; between the parts; a part is a folder&apos;s name, a
-bookmark&apos;s address, or #N, the Nth node of that level (#N is always a place, never a name).
-Names are compared byte for byte and may hold &quot;/&quot;: a path that fits more than one node is
+PATH runs from a top-level folder down, "/" between the parts; a part is a folder's name, a
+bookmark's address, or #N, the Nth node of that level (#N is always a place, never a name).
+Names are compared byte for byte and may hold "/": a path that fits more than one node is
 refused, with the #N path of each. A bad line in the file is reported on standard error and
 the nodes before it are used. brivv-cli never writes the bookmark file.
 
-Report: a JSON object {&quot;version&quot;: 1, &quot;command&quot;: &quot;get&quot; or &quot;follow&quot;, &quot;options&quot;: [the
-options of the run as given], &quot;save_to&quot;: the absolute save-to directory, &quot;cancelled&quot;: true
-or false, &quot;pages&quot;: [{&quot;address&quot;, &quot;outcome&quot;, &quot;reason&quot;, &quot;status&quot;}], &quot;entries&quot;: [{&quot;name&quot;,
-&quot;address&quot;, &quot;local_path&quot;, &quot;bytes&quot;, &quot;outcome&quot;, &quot;reason&quot;, &quot;status&quot;}], &quot;totals&quot;: {&quot;entries&quot;,
-&quot;done&quot;, &quot;present&quot;, &quot;failed&quot;, &quot;skipped&quot;, &quot;cancelled&quot;, &quot;not tried&quot;, &quot;bytes&quot;}}. &quot;status&quot; is
-the HTTP status of the last reply (0: none came); &quot;bytes&quot; is the size of a file done, or
-what had arrived. A later version of Brivv that changes the format changes &quot;version&quot;.
+Report: a JSON object {"version": 1, "command": "get" or "follow", "options": [the
+options of the run as given], "save_to": the absolute save-to directory, "cancelled": true
+or false, "pages": [{"address", "outcome", "reason", "status"}], "entries": [{"name",
+"address", "local_path", "bytes", "outcome", "reason", "status"}], "totals": {"entries",
+"done", "present", "failed", "skipped", "cancelled", "not tried", "bytes"}}. "status" is
+the HTTP status of the last reply (0: none came); "bytes" is the size of a file done, or
+what had arrived. A later version of Brivv that changes the format changes "version".
 
 Exit status: 0 done; 1 done, but the cookies could not be saved (--save-cookies); 2 wrong
 usage; 3 the page, or a followed page, could not be retrieved, timed out, was redirected at
@@ -886,8 +957,8 @@ get и follow --get выводят полный локальный путь ка
 
 Закладки: bookmarks выводит по строке на узел с отступом в два пробела на уровень: папку —
 как её имя и «/», закладку — как #N (её место в папке), TAB и её адрес, экранированный
-как выше. --format json выдаёт {&quot;bookmarks&quot;: [...]}, где папки — {&quot;type&quot;: &quot;folder&quot;,
-&quot;name&quot;: ..., &quot;children&quot;: [...]}, а закладки — {&quot;type&quot;: &quot;bookmark&quot;, &quot;address&quot;: ...}; байт,
+как выше. --format json выдаёт {"bookmarks": [...]}, где папки — {"type": "folder",
+"name": ..., "children": [...]}, а закладки — {"type": "bookmark", "address": ...}; байт,
 не входящий в допустимый UTF-8, означает символ со своим значением (Latin-1: байт 0xE9
 становится U+00E9), поэтому вывод всегда в допустимом UTF-8.
 @PATH заменяет адрес закладки везде, где требуется ADDRESS:
@@ -900,14 +971,14 @@ PATH идёт от папки верхнего уровня вниз, части
 в стандартный поток ошибок, и используются узлы до неё. brivv-cli никогда не записывает
 файл закладок.
 
-Отчёт: объект JSON {&quot;version&quot;: 1, &quot;command&quot;: &quot;get&quot; или &quot;follow&quot;, &quot;options&quot;: [параметры
-запуска в том виде, как они заданы], &quot;save_to&quot;: абсолютный путь каталога сохранения,
-&quot;cancelled&quot;: true или false, &quot;pages&quot;: [{&quot;address&quot;, &quot;outcome&quot;, &quot;reason&quot;, &quot;status&quot;}],
-&quot;entries&quot;: [{&quot;name&quot;, &quot;address&quot;, &quot;local_path&quot;, &quot;bytes&quot;, &quot;outcome&quot;, &quot;reason&quot;, &quot;status&quot;}],
-&quot;totals&quot;: {&quot;entries&quot;, &quot;done&quot;, &quot;present&quot;, &quot;failed&quot;, &quot;skipped&quot;, &quot;cancelled&quot;, &quot;not tried&quot;,
-&quot;bytes&quot;}}. &quot;status&quot; — HTTP-статус последнего ответа (0: ответа не было); &quot;bytes&quot; — размер
+Отчёт: объект JSON {"version": 1, "command": "get" или "follow", "options": [параметры
+запуска в том виде, как они заданы], "save_to": абсолютный путь каталога сохранения,
+"cancelled": true или false, "pages": [{"address", "outcome", "reason", "status"}],
+"entries": [{"name", "address", "local_path", "bytes", "outcome", "reason", "status"}],
+"totals": {"entries", "done", "present", "failed", "skipped", "cancelled", "not tried",
+"bytes"}}. "status" — HTTP-статус последнего ответа (0: ответа не было); "bytes" — размер
 скачанного файла или того, что успело прийти. Более поздняя версия Brivv, меняющая
-формат, меняет &quot;version&quot;.
+формат, меняет "version".
 
 Код возврата: 0 готово; 1 готово, но cookie не удалось сохранить (--save-cookies);
 2 неверное использование; 3 страницу или страницу follow не удалось получить, истекло
@@ -955,12 +1026,32 @@ PATH идёт от папки верхнего уровня вниз, части
         </translation>
     </message>
     <message>
-        <source>the cookies cannot be saved as &quot;%1&quot;: it is a folder</source>
+        <source>the cookies cannot be saved as "%1": it is a folder</source>
         <translation>не удаётся сохранить cookie в «%1»: это каталог</translation>
     </message>
     <message>
-        <source>the cookies cannot be saved as &quot;%1&quot;: its folder does not exist</source>
+        <source>the cookies cannot be saved as "%1": its folder does not exist</source>
         <translation>не удаётся сохранить cookie в «%1»: его каталог не существует</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>нет такого файла</translation>
+    </message>
+    <message>
+        <source>not a report brivv-cli can retry</source>
+        <translation>это не отчёт, который brivv-cli может повторить</translation>
+    </message>
+    <message>
+        <source>its options hold more than the options of a run</source>
+        <translation>его параметры содержат больше, чем параметры запуска</translation>
+    </message>
+    <message>
+        <source>the report could not be written</source>
+        <translation>не удалось записать отчёт</translation>
+    </message>
+    <message>
+        <source>nothing to retry: every file of the report is done or present</source>
+        <translation>нечего повторять: каждый файл отчёта загружен или уже существует</translation>
     </message>
 </context>
 <context>
@@ -1060,7 +1151,7 @@ PATH идёт от папки верхнего уровня вниз, части
         <translation>Закрыть</translation>
     </message>
     <message>
-        <source>Delete: &quot;%1&quot;?</source>
+        <source>Delete: "%1"?</source>
         <translation>Удалить «%1»?</translation>
     </message>
 </context>
@@ -1117,7 +1208,7 @@ PATH идёт от папки верхнего уровня вниз, части
 <context>
     <name>brivv::THelpViewer</name>
     <message>
-        <source>The help index &quot;%1&quot; cannot be read.</source>
+        <source>The help index "%1" cannot be read.</source>
         <translation>Не удаётся прочитать указатель справки «%1».</translation>
     </message>
     <message>
@@ -1487,11 +1578,11 @@ PATH идёт от папки верхнего уровня вниз, части
         <translation>&amp;Свойства...</translation>
     </message>
     <message>
-        <source>The settings could not be saved:<byte value="xd"/>%1</source>
-        <translation>Не удалось сохранить настройки:<byte value="xd"/>%1</translation>
+        <source>The settings could not be saved:<byte value="xd" />%1</source>
+        <translation>Не удалось сохранить настройки:<byte value="xd" />%1</translation>
     </message>
     <message>
-        <source>No web browser could be started to open &quot;%1&quot;.</source>
+        <source>No web browser could be started to open "%1".</source>
         <translation>Не удалось запустить веб-браузер, чтобы открыть «%1».</translation>
     </message>
     <message>
@@ -1528,7 +1619,7 @@ PATH идёт от папки верхнего уровня вниз, части
         <translation>, с ошибкой: %1</translation>
     </message>
     <message>
-        <source>The folder &quot;%1&quot; the files were saved to is not there any more.</source>
+        <source>The folder "%1" the files were saved to is not there any more.</source>
         <translation>Папка «%1», в которую сохранялись файлы, больше не существует.</translation>
     </message>
     <message>
@@ -1642,7 +1733,7 @@ PATH идёт от папки верхнего уровня вниз, части
         <translation>&amp;Одновременных загрузок:</translation>
     </message>
     <message>
-        <source>the system&apos;s certificates</source>
+        <source>the system's certificates</source>
         <translation>системные сертификаты</translation>
     </message>
     <message>
@@ -1698,8 +1789,8 @@ PATH идёт от папки верхнего уровня вниз, части
         <translation>Ошибка</translation>
     </message>
     <message>
-        <source>The settings could not be saved:<byte value="xd"/>%1</source>
-        <translation>Не удалось сохранить настройки:<byte value="xd"/>%1</translation>
+        <source>The settings could not be saved:<byte value="xd" />%1</source>
+        <translation>Не удалось сохранить настройки:<byte value="xd" />%1</translation>
     </message>
     <message>
         <source>&amp;Notify When Done While Minimized</source>
@@ -1852,19 +1943,19 @@ PATH идёт от папки верхнего уровня вниз, части
         <translation>&amp;Свойства...</translation>
     </message>
     <message>
-        <source>Unable to delete directory.<byte value="xd"/>No Directory Selected.</source>
-        <translation>Не удаётся удалить каталог.<byte value="xd"/>Каталог не выбран.</translation>
+        <source>Unable to delete directory.<byte value="xd" />No Directory Selected.</source>
+        <translation>Не удаётся удалить каталог.<byte value="xd" />Каталог не выбран.</translation>
     </message>
     <message>
-        <source>Unable to delete directory.<byte value="xd"/>&quot;%1&quot; holds your home directory.</source>
-        <translation>Не удаётся удалить каталог.<byte value="xd"/>«%1» содержит ваш домашний каталог.</translation>
+        <source>Unable to delete directory.<byte value="xd" />"%1" holds your home directory.</source>
+        <translation>Не удаётся удалить каталог.<byte value="xd" />«%1» содержит ваш домашний каталог.</translation>
     </message>
     <message>
-        <source>Move the Directory &quot;%1&quot; to the Trash?</source>
+        <source>Move the Directory "%1" to the Trash?</source>
         <translation>Переместить каталог «%1» в корзину?</translation>
     </message>
     <message>
-        <source>Unable to delete directory &quot;%1&quot;</source>
+        <source>Unable to delete directory "%1"</source>
         <translation>Не удаётся удалить каталог «%1»</translation>
     </message>
     <message>
@@ -1880,8 +1971,8 @@ PATH идёт от папки верхнего уровня вниз, части
         </translation>
     </message>
     <message>
-        <source>Unable to move to the Trash:<byte value="xd"/>%1</source>
-        <translation>Не удаётся переместить в корзину:<byte value="xd"/>%1</translation>
+        <source>Unable to move to the Trash:<byte value="xd" />%1</source>
+        <translation>Не удаётся переместить в корзину:<byte value="xd" />%1</translation>
     </message>
     <message numerus="yes">
         <source>Move Selected Files (%n)?</source>
@@ -1900,32 +1991,32 @@ PATH идёт от папки верхнего уровня вниз, части
         </translation>
     </message>
     <message>
-        <source>Select &quot;Move To&quot; Location</source>
+        <source>Select "Move To" Location</source>
         <translation>Выберите, куда переместить</translation>
     </message>
     <message>
-        <source>Select &quot;Copy To&quot; Location</source>
+        <source>Select "Copy To" Location</source>
         <translation>Выберите, куда копировать</translation>
     </message>
     <message>
-        <source>Can&apos;t Move to the Source Directory</source>
+        <source>Can't Move to the Source Directory</source>
         <translation>Нельзя переместить в исходный каталог</translation>
     </message>
     <message>
-        <source>Can&apos;t Copy to the Source Directory</source>
+        <source>Can't Copy to the Source Directory</source>
         <translation>Нельзя копировать в исходный каталог</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; exists in &quot;%2&quot;.<byte value="xd"/>Replace it?</source>
-        <translation>Файл «%1» уже есть в «%2».<byte value="xd"/>Заменить его?</translation>
+        <source>The file "%1" exists in "%2".<byte value="xd" />Replace it?</source>
+        <translation>Файл «%1» уже есть в «%2».<byte value="xd" />Заменить его?</translation>
     </message>
     <message>
-        <source>Unable to move:<byte value="xd"/>%1</source>
-        <translation>Не удаётся переместить:<byte value="xd"/>%1</translation>
+        <source>Unable to move:<byte value="xd" />%1</source>
+        <translation>Не удаётся переместить:<byte value="xd" />%1</translation>
     </message>
     <message>
-        <source>Unable to copy:<byte value="xd"/>%1</source>
-        <translation>Не удаётся копировать:<byte value="xd"/>%1</translation>
+        <source>Unable to copy:<byte value="xd" />%1</source>
+        <translation>Не удаётся копировать:<byte value="xd" />%1</translation>
     </message>
 </context>
 <context>
@@ -2033,7 +2124,7 @@ PATH идёт от папки верхнего уровня вниз, части
         <translation>Загрузка Brivv...</translation>
     </message>
     <message>
-        <source>Done!  Let&apos;s Go Brivv!</source>
+        <source>Done!  Let's Go Brivv!</source>
         <translation>Готово!  Поехали, Brivv!</translation>
     </message>
     <message>
@@ -2107,7 +2198,7 @@ then run the setup program again.</source>
         <translation>Пакет для %1 неизвестен.</translation>
     </message>
     <message>
-        <source>The group &quot;Libraries&quot; brings %1: include it on the components page.</source>
+        <source>The group "Libraries" brings %1: include it on the components page.</source>
         <translation>Группа «Библиотеки» содержит %1: включите её на странице компонентов.</translation>
     </message>
     <message>
@@ -2261,7 +2352,7 @@ then run the setup program again.</source>
         <translation>Готово</translation>
     </message>
     <message>
-        <source>The shared libraries of the HTTP component (libcurl, libsodium and what they need) that this system lacks, installed in the destination&apos;s lib folder: %1 of %2.</source>
+        <source>The shared libraries of the HTTP component (libcurl, libsodium and what they need) that this system lacks, installed in the destination's lib folder: %1 of %2.</source>
         <translation>Разделяемые библиотеки HTTP-компонента (libcurl, libsodium и их зависимости), которых нет в этой системе, устанавливаются в папку lib каталога установки: %1 из %2.</translation>
     </message>
     <message>

@@ -143,6 +143,77 @@
     </message>
 </context>
 <context>
+    <name>RunReport</name>
+    <message>
+        <source>"%1" is missing</source>
+        <translation>thiếu "%1"</translation>
+    </message>
+    <message>
+        <source>"%1" is not a string</source>
+        <translation>"%1" không phải là chuỗi</translation>
+    </message>
+    <message>
+        <source>"%1" is not a whole number from %2 to %3</source>
+        <translation>"%1" không phải là số nguyên từ %2 đến %3</translation>
+    </message>
+    <message>
+        <source>"outcome" "%1" is not one of the outcomes</source>
+        <translation>"outcome" "%1" không phải là một trong các kết quả</translation>
+    </message>
+    <message>
+        <source>not a JSON document (%1)</source>
+        <translation>không phải là tài liệu JSON (%1)</translation>
+    </message>
+    <message>
+        <source>not a report: the document is not an object</source>
+        <translation>không phải là báo cáo: tài liệu không phải là đối tượng</translation>
+    </message>
+    <message>
+        <source>a report of version %1; this program reads %2</source>
+        <translation>báo cáo phiên bản %1; chương trình này đọc phiên bản %2</translation>
+    </message>
+    <message>
+        <source>"command" "%1" is neither get nor follow</source>
+        <translation>"command" "%1" không phải get cũng không phải follow</translation>
+    </message>
+    <message>
+        <source>"%1" is not a list</source>
+        <translation>"%1" không phải là danh sách</translation>
+    </message>
+    <message>
+        <source>"options" holds something that is not a string</source>
+        <translation>"options" chứa thứ không phải là chuỗi</translation>
+    </message>
+    <message>
+        <source>"save_to" is not an absolute path</source>
+        <translation>"save_to" không phải là đường dẫn tuyệt đối</translation>
+    </message>
+    <message>
+        <source>"cancelled" is not true or false</source>
+        <translation>"cancelled" không phải true cũng không phải false</translation>
+    </message>
+    <message>
+        <source>page %1: </source>
+        <translation>trang %1: </translation>
+    </message>
+    <message>
+        <source>not an object</source>
+        <translation>không phải là đối tượng</translation>
+    </message>
+    <message>
+        <source>entry %1: </source>
+        <translation>mục %1: </translation>
+    </message>
+    <message>
+        <source>"%1" is not an http, https or ftp address</source>
+        <translation>"%1" không phải là địa chỉ http, https hoặc ftp</translation>
+    </message>
+    <message>
+        <source>the local path "%1" is not a file in the save-to folder "%2"</source>
+        <translation>đường dẫn cục bộ "%1" không phải là tệp trong thư mục lưu "%2"</translation>
+    </message>
+</context>
+<context>
     <name>TAtomicFile</name>
     <message>
         <source>%1 "%2": %3</source>
@@ -316,7 +387,9 @@
     </message>
     <message numerus="yes">
         <source>Waiting %n s (server busy)...</source>
-        <translation><numerusform>Đang chờ %n giây (máy chủ bận)...</numerusform></translation>
+        <translation>
+            <numerusform>Đang chờ %n giây (máy chủ bận)...</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -932,7 +1005,9 @@ Ví dụ: tải các tệp ZIP của một trang liệt kê thư mục về ~/zi
     </message>
     <message numerus="yes">
         <source>%n file(s) not downloaded:</source>
-        <translation><numerusform>%n tệp chưa tải về được:</numerusform></translation>
+        <translation>
+            <numerusform>%n tệp chưa tải về được:</numerusform>
+        </translation>
     </message>
     <message>
         <source>the cookies cannot be saved as "%1": it is a folder</source>
@@ -941,6 +1016,26 @@ Ví dụ: tải các tệp ZIP của một trang liệt kê thư mục về ~/zi
     <message>
         <source>the cookies cannot be saved as "%1": its folder does not exist</source>
         <translation>không lưu được cookie thành "%1": thư mục của nó không tồn tại</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>không có tệp này</translation>
+    </message>
+    <message>
+        <source>not a report brivv-cli can retry</source>
+        <translation>không phải là báo cáo mà brivv-cli có thể thử lại</translation>
+    </message>
+    <message>
+        <source>its options hold more than the options of a run</source>
+        <translation>các tùy chọn của nó chứa nhiều hơn các tùy chọn của một lần chạy</translation>
+    </message>
+    <message>
+        <source>the report could not be written</source>
+        <translation>không thể ghi báo cáo</translation>
+    </message>
+    <message>
+        <source>nothing to retry: every file of the report is done or present</source>
+        <translation>không có gì để thử lại: mọi tệp trong báo cáo đều đã xong hoặc đã có</translation>
     </message>
 </context>
 <context>

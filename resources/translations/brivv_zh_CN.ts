@@ -143,6 +143,77 @@
     </message>
 </context>
 <context>
+    <name>RunReport</name>
+    <message>
+        <source>"%1" is missing</source>
+        <translation>缺少“%1”</translation>
+    </message>
+    <message>
+        <source>"%1" is not a string</source>
+        <translation>“%1”不是字符串</translation>
+    </message>
+    <message>
+        <source>"%1" is not a whole number from %2 to %3</source>
+        <translation>“%1”不是 %2 到 %3 之间的整数</translation>
+    </message>
+    <message>
+        <source>"outcome" "%1" is not one of the outcomes</source>
+        <translation>“outcome”的“%1”不是任何一种结果</translation>
+    </message>
+    <message>
+        <source>not a JSON document (%1)</source>
+        <translation>不是 JSON 文档（%1）</translation>
+    </message>
+    <message>
+        <source>not a report: the document is not an object</source>
+        <translation>不是报告：文档不是对象</translation>
+    </message>
+    <message>
+        <source>a report of version %1; this program reads %2</source>
+        <translation>版本 %1 的报告；本程序读取版本 %2</translation>
+    </message>
+    <message>
+        <source>"command" "%1" is neither get nor follow</source>
+        <translation>“command”的“%1”既不是 get 也不是 follow</translation>
+    </message>
+    <message>
+        <source>"%1" is not a list</source>
+        <translation>“%1”不是列表</translation>
+    </message>
+    <message>
+        <source>"options" holds something that is not a string</source>
+        <translation>“options”包含不是字符串的内容</translation>
+    </message>
+    <message>
+        <source>"save_to" is not an absolute path</source>
+        <translation>“save_to”不是绝对路径</translation>
+    </message>
+    <message>
+        <source>"cancelled" is not true or false</source>
+        <translation>“cancelled”既不是 true 也不是 false</translation>
+    </message>
+    <message>
+        <source>page %1: </source>
+        <translation>页面 %1：</translation>
+    </message>
+    <message>
+        <source>not an object</source>
+        <translation>不是对象</translation>
+    </message>
+    <message>
+        <source>entry %1: </source>
+        <translation>条目 %1：</translation>
+    </message>
+    <message>
+        <source>"%1" is not an http, https or ftp address</source>
+        <translation>“%1”不是 http、https 或 ftp 地址</translation>
+    </message>
+    <message>
+        <source>the local path "%1" is not a file in the save-to folder "%2"</source>
+        <translation>本地路径“%1”不是保存文件夹“%2”中的文件</translation>
+    </message>
+</context>
+<context>
     <name>TAtomicFile</name>
     <message>
         <source>%1 "%2": %3</source>
@@ -316,7 +387,9 @@
     </message>
     <message numerus="yes">
         <source>Waiting %n s (server busy)...</source>
-        <translation><numerusform>正在等待 %n 秒（服务器繁忙）...</numerusform></translation>
+        <translation>
+            <numerusform>正在等待 %n 秒（服务器繁忙）...</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -916,7 +989,9 @@ PATH 从顶层文件夹向下，各部分之间用 "/" 分隔；每一部分是�
     </message>
     <message numerus="yes">
         <source>%n file(s) not downloaded:</source>
-        <translation><numerusform>%n 个文件未下载：</numerusform></translation>
+        <translation>
+            <numerusform>%n 个文件未下载：</numerusform>
+        </translation>
     </message>
     <message>
         <source>the cookies cannot be saved as "%1": it is a folder</source>
@@ -925,6 +1000,26 @@ PATH 从顶层文件夹向下，各部分之间用 "/" 分隔；每一部分是�
     <message>
         <source>the cookies cannot be saved as "%1": its folder does not exist</source>
         <translation>无法将 Cookie 保存为“%1”：其所在文件夹不存在</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>没有该文件</translation>
+    </message>
+    <message>
+        <source>not a report brivv-cli can retry</source>
+        <translation>不是 brivv-cli 可以重试的报告</translation>
+    </message>
+    <message>
+        <source>its options hold more than the options of a run</source>
+        <translation>其选项包含的内容超出了运行的选项</translation>
+    </message>
+    <message>
+        <source>the report could not be written</source>
+        <translation>无法写入报告</translation>
+    </message>
+    <message>
+        <source>nothing to retry: every file of the report is done or present</source>
+        <translation>没有可重试的内容：报告中的每个文件都已完成或已存在</translation>
     </message>
 </context>
 <context>

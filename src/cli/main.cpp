@@ -76,8 +76,6 @@ std::string AbsolutePath(const std::string& path) {
   return path;
 }
 
-std::string ReportText(const char* text) { return Translate("brivv-cli", text); }
-
 bool IsDirectory(const std::string& path) {
   struct stat st {};
   return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
@@ -130,9 +128,9 @@ int ReadReport(const std::string& file, TRunReportFile& report) {
   if (!read.ok()) {
     why = read.error();
   } else if (!exists) {
-    why = ReportText("no such file");
+    why = Translate("brivv-cli", "no such file");
   } else if (!ParseRunReport(text, report, why)) {
-    why = ReportText("not a report brivv-cli can retry") + ": " + why;
+    why = Translate("brivv-cli", "not a report brivv-cli can retry") + ": " + why;
   } else {
     return kExitOk;
   }
@@ -151,7 +149,7 @@ bool OptionsOfReport(const TRunReportFile& report, const TCliOptions& retry, TCl
   const std::optional<TCliOptions> parsed = ParseCliOptions(args, error);
   if (!parsed) return false;
   if (parsed->RunOptions != report.Options) {
-    error = ReportText("its options hold more than the options of a run");
+    error = Translate("brivv-cli", "its options hold more than the options of a run");
     return false;
   }
   out = *parsed;
@@ -169,7 +167,8 @@ bool OptionsOfReport(const TRunReportFile& report, const TCliOptions& retry, TCl
 int WriteReport(const std::string& file, const TRunReportFile& report, int status) {
   const Status written = WriteFileAtomically(file, RunReportJson(report));
   if (written.ok()) return status;
-  std::fprintf(stderr, "brivv-cli: %s: %s\n", ReportText("the report could not be written").c_str(),
+  std::fprintf(stderr, "brivv-cli: %s: %s\n",
+               Translate("brivv-cli", "the report could not be written").c_str(),
                EscapeForTerminal(written.error()).c_str());
   return kExitReport;
 }
@@ -468,9 +467,10 @@ int Main(int argc, char** argv) {
     if (const int read = ReadReport(options->ReportFile, retryReport); read != kExitOk) return read;
     TCliOptions runOptions;
     if (!OptionsOfReport(retryReport, *options, runOptions, error)) {
-      std::fprintf(
-          stderr, "brivv-cli: %s: %s: %s\n", EscapeForTerminal(options->ReportFile).c_str(),
-          ReportText("not a report brivv-cli can retry").c_str(), EscapeForTerminal(error).c_str());
+      std::fprintf(stderr, "brivv-cli: %s: %s: %s\n",
+                   EscapeForTerminal(options->ReportFile).c_str(),
+                   Translate("brivv-cli", "not a report brivv-cli can retry").c_str(),
+                   EscapeForTerminal(error).c_str());
       return kExitReport;
     }
     *options = std::move(runOptions);
@@ -483,7 +483,8 @@ int Main(int argc, char** argv) {
     if (!any) {
       std::fprintf(
           stderr, "brivv-cli: %s\n",
-          ReportText("nothing to retry: every file of the report is done or present").c_str());
+          Translate("brivv-cli", "nothing to retry: every file of the report is done or present")
+              .c_str());
       return kExitOk;
     }
   }

@@ -206,15 +206,7 @@ TModalResult TTerminalView::ShowMessage(TMessageKind, const std::string& text,
 
 void TTerminalView::ShowWarning(const std::string& text) {
   ClearProgress();
-  std::string_view rest(text);
-  std::string shown = "brivv-cli: warning: ";
-  while (true) {
-    const std::size_t end = rest.find('\n');
-    shown += EscapeForTerminal(rest.substr(0, end));
-    shown += '\n';
-    if (end == std::string_view::npos) break;
-    rest.remove_prefix(end + 1);
-  }
+  const std::string shown = "brivv-cli: warning: " + EscapeLinesForTerminal(text) + "\n";
   std::fwrite(shown.data(), 1, shown.size(), stderr);
   std::fflush(stderr);
 }

@@ -9,7 +9,8 @@
 namespace brivv {
 namespace {
 
-// A reason in the user's language, its "%1".. filled in.
+// A reason in the user's language, its "%1".. filled in; each text is marked for the catalogues
+// where it is written.
 std::string Says(const char* text, std::initializer_list<std::string_view> args = {}) {
   return FillArgs(Translate("RunReport", text), args);
 }
@@ -39,8 +40,11 @@ class TReportReader {
 
   bool Text(const TJsonValue& object, const char* name, std::string& out, bool required = true) {
     const TJsonValue* v = object.Find(name);
-    if (!v) return !required || Fail(Says("\"%1\" is missing", {name}));
-    if (!v->IsString()) return Fail(Says("\"%1\" is not a string", {name}));
+    if (!v)
+      return !required ||
+             Fail(Says(BRIVV_TRANSLATE_NOOP("RunReport", "\"%1\" is missing"), {name}));
+    if (!v->IsString())
+      return Fail(Says(BRIVV_TRANSLATE_NOOP("RunReport", "\"%1\" is not a string"), {name}));
     out = v->Text;
     return true;
   }
@@ -48,10 +52,11 @@ class TReportReader {
   bool Integer(const TJsonValue& object, const char* name, std::int64_t low, std::int64_t high,
                std::int64_t& out) {
     const TJsonValue* v = object.Find(name);
-    if (!v) return Fail(Says("\"%1\" is missing", {name}));
+    if (!v) return Fail(Says(BRIVV_TRANSLATE_NOOP("RunReport", "\"%1\" is missing"), {name}));
     if (!v->AsInteger(out) || out < low || out > high) {
-      return Fail(Says("\"%1\" is not a whole number from %2 to %3",
-                       {name, std::to_string(low), std::to_string(high)}));
+      return Fail(
+          Says(BRIVV_TRANSLATE_NOOP("RunReport", "\"%1\" is not a whole number from %2 to %3"),
+               {name, std::to_string(low), std::to_string(high)}));
     }
     return true;
   }
@@ -60,7 +65,10 @@ class TReportReader {
     std::string word;
     if (!Text(object, "outcome", word)) return false;
     const auto outcome = OutcomeFromName(word);
-    if (!outcome) return Fail(Says("\"outcome\" \"%1\" is not one of the outcomes", {word}));
+    if (!outcome)
+      return Fail(
+          Says(BRIVV_TRANSLATE_NOOP("RunReport", "\"outcome\" \"%1\" is not one of the outcomes"),
+               {word}));
     out = *outcome;
     return true;
   }
@@ -207,59 +215,74 @@ bool ParseRunReport(std::string_view text, TRunReportFile& report, std::string& 
   TJsonValue root;
   std::string jsonError;
   if (!ParseJson(text, root, jsonError)) {
-    error = Says("not a JSON document (%1)", {jsonError});
+    error = Says(BRIVV_TRANSLATE_NOOP("RunReport", "not a JSON document (%1)"), {jsonError});
     return false;
   }
   TReportReader read(error);
-  if (!root.IsObject()) return read.Fail(Says("not a report: the document is not an object"));
+  if (!root.IsObject())
+    return read.Fail(
+        Says(BRIVV_TRANSLATE_NOOP("RunReport", "not a report: the document is not an object")));
   std::int64_t version = 0;
   if (!read.Integer(root, "version", 0, std::numeric_limits<int>::max(), version)) return false;
   if (version != TRunReportFile::kVersion) {
-    return read.Fail(Says("a report of version %1; this program reads %2",
-                          {std::to_string(version), std::to_string(TRunReportFile::kVersion)}));
+    return read.Fail(
+        Says(BRIVV_TRANSLATE_NOOP("RunReport", "a report of version %1; this program reads %2"),
+             {std::to_string(version), std::to_string(TRunReportFile::kVersion)}));
   }
   report.Version = static_cast<int>(version);
   if (!read.Text(root, "command", report.Command)) return false;
   if (report.Command != "get" && report.Command != "follow") {
-    return read.Fail(Says("\"command\" \"%1\" is neither get nor follow", {report.Command}));
+    return read.Fail(
+        Says(BRIVV_TRANSLATE_NOOP("RunReport", "\"command\" \"%1\" is neither get nor follow"),
+             {report.Command}));
   }
   const TJsonValue* options = root.Find("options");
-  if (!options || !options->IsArray()) return read.Fail(Says("\"%1\" is not a list", {"options"}));
+  if (!options || !options->IsArray())
+    return read.Fail(Says(BRIVV_TRANSLATE_NOOP("RunReport", "\"%1\" is not a list"), {"options"}));
   for (const TJsonValue& o : options->Items) {
-    if (!o.IsString()) return read.Fail(Says("\"options\" holds something that is not a string"));
+    if (!o.IsString())
+      return read.Fail(Says(
+          BRIVV_TRANSLATE_NOOP("RunReport", "\"options\" holds something that is not a string")));
     report.Options.push_back(o.Text);
   }
   if (!read.Text(root, "save_to", report.SaveTo)) return false;
   if (report.SaveTo.empty() || report.SaveTo[0] != '/' ||
       report.SaveTo.find('\0') != std::string::npos) {
-    return read.Fail(Says("\"save_to\" is not an absolute path"));
+    return read.Fail(
+        Says(BRIVV_TRANSLATE_NOOP("RunReport", "\"save_to\" is not an absolute path")));
   }
   if (const TJsonValue* cancelled = root.Find("cancelled")) {
     if (cancelled->Kind != TJsonValue::TKind::Bool) {
-      return read.Fail(Says("\"cancelled\" is not true or false"));
+      return read.Fail(
+          Says(BRIVV_TRANSLATE_NOOP("RunReport", "\"cancelled\" is not true or false")));
     }
     report.Cancelled = cancelled->Bool;
   }
   const TJsonValue* pages = root.Find("pages");
-  if (!pages || !pages->IsArray()) return read.Fail(Says("\"%1\" is not a list", {"pages"}));
+  if (!pages || !pages->IsArray())
+    return read.Fail(Says(BRIVV_TRANSLATE_NOOP("RunReport", "\"%1\" is not a list"), {"pages"}));
   for (std::size_t i = 0; i < pages->Items.size(); ++i) {
     const TJsonValue& p = pages->Items[i];
-    const std::string where = Says("page %1: ", {std::to_string(i + 1)});
+    const std::string where =
+        Says(BRIVV_TRANSLATE_NOOP("RunReport", "page %1: "), {std::to_string(i + 1)});
     TReportPage page;
     std::int64_t status = 0;
     if (!p.IsObject() || !read.Text(p, "address", page.Address) || !read.Outcome(p, page.Outcome) ||
         !read.Text(p, "reason", page.Reason) || !read.Integer(p, "status", 0, 999, status)) {
-      error = where + (p.IsObject() ? error : Says("not an object"));
+      error =
+          where + (p.IsObject() ? error : Says(BRIVV_TRANSLATE_NOOP("RunReport", "not an object")));
       return false;
     }
     page.Status = static_cast<int>(status);
     report.Pages.push_back(std::move(page));
   }
   const TJsonValue* entries = root.Find("entries");
-  if (!entries || !entries->IsArray()) return read.Fail(Says("\"%1\" is not a list", {"entries"}));
+  if (!entries || !entries->IsArray())
+    return read.Fail(Says(BRIVV_TRANSLATE_NOOP("RunReport", "\"%1\" is not a list"), {"entries"}));
   for (std::size_t i = 0; i < entries->Items.size(); ++i) {
     const TJsonValue& e = entries->Items[i];
-    const std::string where = Says("entry %1: ", {std::to_string(i + 1)});
+    const std::string where =
+        Says(BRIVV_TRANSLATE_NOOP("RunReport", "entry %1: "), {std::to_string(i + 1)});
     TReportEntry entry;
     std::int64_t status = 0;
     if (!e.IsObject() || !read.Text(e, "name", entry.Name, false) ||
@@ -267,18 +290,22 @@ bool ParseRunReport(std::string_view text, TRunReportFile& report, std::string& 
         !read.Integer(e, "bytes", 0, std::numeric_limits<std::int64_t>::max(), entry.Bytes) ||
         !read.Outcome(e, entry.Outcome) || !read.Text(e, "reason", entry.Reason) ||
         !read.Integer(e, "status", 0, 999, status)) {
-      error = where + (e.IsObject() ? error : Says("not an object"));
+      error =
+          where + (e.IsObject() ? error : Says(BRIVV_TRANSLATE_NOOP("RunReport", "not an object")));
       return false;
     }
     if (!TReportReader::FetchableAddress(entry.Address) ||
         entry.Address.find_first_of(std::string_view("\0\r\n", 3)) != std::string::npos) {
-      return read.Fail(where +
-                       Says("\"%1\" is not an http, https or ftp address", {entry.Address}));
+      return read.Fail(where + Says(BRIVV_TRANSLATE_NOOP(
+                                        "RunReport", "\"%1\" is not an http, https or ftp address"),
+                                    {entry.Address}));
     }
     if (!entry.LocalPath.empty() && !InSaveTo(entry.LocalPath, report.SaveTo)) {
-      return read.Fail(where +
-                       Says("the local path \"%1\" is not a file in the save-to folder \"%2\"",
-                            {entry.LocalPath, report.SaveTo}));
+      return read.Fail(
+          where +
+          Says(BRIVV_TRANSLATE_NOOP(
+                   "RunReport", "the local path \"%1\" is not a file in the save-to folder \"%2\""),
+               {entry.LocalPath, report.SaveTo}));
     }
     entry.Status = static_cast<int>(status);
     report.Entries.push_back(std::move(entry));

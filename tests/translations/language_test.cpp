@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QGlyphRun>
 #include <QProcess>
 #include <QRegularExpression>
@@ -85,6 +86,35 @@ TEST_P(LanguageTest, TerminalProgram) {
       << run.Err.toStdString();
 }
 
+// The reasons of a refused report come from the engine and brivv-cli both, and are in the
+// catalogue (a text that lupdate cannot see would stay English).
+TEST_P(LanguageTest, RefusedReport) {
+  const TCase& c = GetParam();
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString file = dir.filePath(QStringLiteral("report.json"));
+  QFile f(file);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("[]");
+  f.close();
+  const TRun run = RunProgram(BinaryDir() + QStringLiteral("/src/cli/brivv-cli"),
+                              {QStringLiteral("retry"), file}, c.language);
+  EXPECT_EQ(run.Status, 11);
+  QString refused = QStringLiteral("not a report brivv-cli can retry");
+  QString why = QStringLiteral("not a report: the document is not an object");
+  if (c.german) {
+    const TCatalogue german = German();
+    refused = TranslationOrSource(german, QStringLiteral("brivv-cli"), refused);
+    why = TranslationOrSource(german, QStringLiteral("RunReport"), why);
+    EXPECT_NE(refused.toStdString(), "not a report brivv-cli can retry");
+    EXPECT_NE(why.toStdString(), "not a report: the document is not an object");
+  }
+  EXPECT_EQ(run.Err.toStdString(),
+            (QStringLiteral("brivv-cli: ") + file + QStringLiteral(": ") + refused +
+             QStringLiteral(": ") + why + QLatin1Char('\n'))
+                .toStdString());
+}
+
 TEST_P(LanguageTest, SetupProgram) {
   const TCase& c = GetParam();
   QTemporaryDir empty;
@@ -127,9 +157,11 @@ TEST(WindowLoader, HebrewKeepsTheOrderOfAFilledInPath) {
   QStringList reordered;
   int checked = 0;
   for (const TCatalogueMessage& m : Catalogue("he").Messages) {
-    // brivv-cli's texts go to a terminal; "Bytes:" is read back by its figures.
+    // brivv-cli's texts and its report's reasons go to a terminal; "Bytes:" is read back by its
+    // figures.
     if (m.Context == QLatin1String("brivv-cli") || m.Context == QLatin1String("CliOptions") ||
-        m.Context == QLatin1String("Json") || m.Source.startsWith(QLatin1String("Bytes:"))) {
+        m.Context == QLatin1String("Json") || m.Context == QLatin1String("RunReport") ||
+        m.Source.startsWith(QLatin1String("Bytes:"))) {
       continue;
     }
     for (QString text : m.Translations) {
