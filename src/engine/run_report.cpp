@@ -263,14 +263,16 @@ bool ParseRunReport(std::string_view text, TRunReportFile& report, std::string& 
     return read.Fail(Says(BRIVV_TRANSLATE_NOOP("RunReport", "\"%1\" is not a list"), {"pages"}));
   for (std::size_t i = 0; i < pages->Items.size(); ++i) {
     const TJsonValue& p = pages->Items[i];
-    const std::string where =
-        Says(BRIVV_TRANSLATE_NOOP("RunReport", "page %1: "), {std::to_string(i + 1)});
+    // Which one, named only when it is refused.
+    const auto where = [i] {
+      return Says(BRIVV_TRANSLATE_NOOP("RunReport", "page %1: "), {std::to_string(i + 1)});
+    };
     TReportPage page;
     std::int64_t status = 0;
     if (!p.IsObject() || !read.Text(p, "address", page.Address) || !read.Outcome(p, page.Outcome) ||
         !read.Text(p, "reason", page.Reason) || !read.Integer(p, "status", 0, 999, status)) {
-      error =
-          where + (p.IsObject() ? error : Says(BRIVV_TRANSLATE_NOOP("RunReport", "not an object")));
+      error = where() +
+              (p.IsObject() ? error : Says(BRIVV_TRANSLATE_NOOP("RunReport", "not an object")));
       return false;
     }
     page.Status = static_cast<int>(status);
@@ -281,8 +283,10 @@ bool ParseRunReport(std::string_view text, TRunReportFile& report, std::string& 
     return read.Fail(Says(BRIVV_TRANSLATE_NOOP("RunReport", "\"%1\" is not a list"), {"entries"}));
   for (std::size_t i = 0; i < entries->Items.size(); ++i) {
     const TJsonValue& e = entries->Items[i];
-    const std::string where =
-        Says(BRIVV_TRANSLATE_NOOP("RunReport", "entry %1: "), {std::to_string(i + 1)});
+    // Which one, named only when it is refused.
+    const auto where = [i] {
+      return Says(BRIVV_TRANSLATE_NOOP("RunReport", "entry %1: "), {std::to_string(i + 1)});
+    };
     TReportEntry entry;
     std::int64_t status = 0;
     if (!e.IsObject() || !read.Text(e, "name", entry.Name, false) ||
@@ -290,19 +294,20 @@ bool ParseRunReport(std::string_view text, TRunReportFile& report, std::string& 
         !read.Integer(e, "bytes", 0, std::numeric_limits<std::int64_t>::max(), entry.Bytes) ||
         !read.Outcome(e, entry.Outcome) || !read.Text(e, "reason", entry.Reason) ||
         !read.Integer(e, "status", 0, 999, status)) {
-      error =
-          where + (e.IsObject() ? error : Says(BRIVV_TRANSLATE_NOOP("RunReport", "not an object")));
+      error = where() +
+              (e.IsObject() ? error : Says(BRIVV_TRANSLATE_NOOP("RunReport", "not an object")));
       return false;
     }
     if (!TReportReader::FetchableAddress(entry.Address) ||
         entry.Address.find_first_of(std::string_view("\0\r\n", 3)) != std::string::npos) {
-      return read.Fail(where + Says(BRIVV_TRANSLATE_NOOP(
-                                        "RunReport", "\"%1\" is not an http, https or ftp address"),
-                                    {entry.Address}));
+      return read.Fail(
+          where() +
+          Says(BRIVV_TRANSLATE_NOOP("RunReport", "\"%1\" is not an http, https or ftp address"),
+               {entry.Address}));
     }
     if (!entry.LocalPath.empty() && !InSaveTo(entry.LocalPath, report.SaveTo)) {
       return read.Fail(
-          where +
+          where() +
           Says(BRIVV_TRANSLATE_NOOP(
                    "RunReport", "the local path \"%1\" is not a file in the save-to folder \"%2\""),
                {entry.LocalPath, report.SaveTo}));
